@@ -145,13 +145,13 @@ struct LookupRules {
 };
 
 struct BackendProfile {
-    SearchRules search;
-    PagingRules paging;
-    QueryLanguageRules queryLanguage;
-    ReplyRules reply;
-    AddressRules address;
-    RecordRules records;
-    DefinitionProbe probe;
+    SearchRules search = {};
+    PagingRules paging = {};
+    QueryLanguageRules queryLanguage = {};
+    ReplyRules reply = {};
+    AddressRules address = {};
+    RecordRules records = {};
+    DefinitionProbe probe = {};
     WriteRules write = {};
     LinkRules links = {};
     SessionRules session = {};
@@ -162,59 +162,28 @@ struct BackendProfile {
 // The parts several systems share.
 namespace profile_parts {
 
-inline constexpr PagingRules kOraclePaging{.pageSizeKey = "limit",
-                                           .offsetKey = "offset",
-                                           .inQueryText = false,
-                                           .firstPosition = 0,
-                                           .ordersByParameter = true,
-                                           .positionFirst = false};
-inline constexpr PagingRules kPlainPaging{.pageSizeKey = "limit",
-                                          .offsetKey = "offset",
-                                          .inQueryText = false,
-                                          .firstPosition = 0,
-                                          .ordersByParameter = false,
-                                          .positionFirst = false};
+inline constexpr PagingRules kOraclePaging{.pageSizeKey = "limit", .offsetKey = "offset", .ordersByParameter = true};
+inline constexpr PagingRules kPlainPaging{.pageSizeKey = "limit", .offsetKey = "offset"};
 // OData servers ignore a plain "skip", so every page would be the first.
-inline constexpr PagingRules kODataPaging{.pageSizeKey = "$top",
-                                          .offsetKey = "$skip",
-                                          .inQueryText = false,
-                                          .firstPosition = 0,
-                                          .ordersByParameter = false,
-                                          .positionFirst = false};
-inline constexpr QueryLanguageRules kNoQueryLanguage{
-    .select = "", .escapesQuotes = false, .pageSizeWord = "", .firstPageSize = ""};
-inline constexpr SearchRules kOracleSearch{
-    .filterKey = "q", .shortestFilter = 2, .collectsCriteria = true, .containsFunction = false};
+inline constexpr PagingRules kODataPaging{.pageSizeKey = "$top", .offsetKey = "$skip"};
+inline constexpr SearchRules kOracleSearch{.filterKey = "q", .shortestFilter = 2};
 // OData V2 asks "substringof"; the V4 services override it.
-inline constexpr SearchRules kODataSearch{
-    .filterKey = "$filter", .shortestFilter = 2, .collectsCriteria = true, .containsFunction = false};
+inline constexpr SearchRules kODataSearch{.filterKey = "$filter", .shortestFilter = 2};
 
 constexpr ReplyRules rowsUnder(std::string_view key)
 {
-    return {.rowsKey = key, .holdsRestRows = true, .hiddenField = ""};
+    return {.rowsKey = key, .holdsRestRows = true};
 }
 
-inline constexpr AddressRules kLinkedRows{.takesAlternateHost = true,
-                                          .moduleFormOnly = false,
-                                          .searchPath = "",
-                                          .searchesAtQuery = false,
-                                          .rowsHaveLinks = true,
-                                          .opensRowsByLink = true,
-                                          .localTable = false};
+inline constexpr AddressRules kLinkedRows{.rowsHaveLinks = true, .opensRowsByLink = true};
 
-inline constexpr RecordRules kCachedReads{.restRecords = true, .cachesEveryEvent = false, .cachesCopies = false};
+inline constexpr RecordRules kCachedReads{.restRecords = true, .cachesEveryEvent = false};
 inline constexpr RecordRules kCachedReadsAndCopies{.restRecords = true, .cachesEveryEvent = false, .cachesCopies = true};
-inline constexpr RecordRules kNoRestRecords{.restRecords = false, .cachesEveryEvent = true, .cachesCopies = false};
 
 // Every system without a probe of its own learns through the Oracle Cloud login.
 inline constexpr DefinitionProbe kCloudProbe{.operation = "getEntityDetailsForCloud",
                                              .login = EntityType::oracleCloud,
                                              .missingLogin = "no active Oracle Cloud login",
-                                             .byInstanceCode = false,
-                                             .pathSuffix = "",
-                                             .recordInODataResults = false,
-                                             .savesInMenuPaths = false,
-                                             .cachedNeedsElementNames = false,
                                              .localByName = true};
 
 }  // namespace profile_parts

@@ -136,9 +136,7 @@ std::optional<RecordRead> BackendSystem::recordRead(const Session& session, cons
 {
     RecordRead read{.instance = record.given,
                     .url = record.entityPath,
-                    .accepted = AcceptedStatus::anySuccess,
                     .logPrefix = "Error at FormHeaderRepository -> fetchCloudEntityDetails  ",
-                    .keepsAddress = false,
                     .remembersInstance = true};
     if (!read.instance)
         read.instance = session.logins().getAppInstance(record.definition ? record.definition->entityType : std::nullopt);
@@ -147,7 +145,7 @@ std::optional<RecordRead> BackendSystem::recordRead(const Session& session, cons
             return std::nullopt;
         const auto entityUrl = EntityUrls::getFullEntityUrl(session.settings(), &*read.instance, record.definition);
         if (entityUrl)
-            read.url = *entityUrl + record.keyPart;
+            read.url = *entityUrl + primaryKeyPartForEbs(record.definition, record.formData);
     }
     if (!read.instance)
         throw std::runtime_error("No logged-in instance to read " + read.url.value_or(""));

@@ -59,8 +59,6 @@ struct RecordToRead {
     const std::optional<std::string>& entityPath;
     const std::optional<Json>& formData;
     const std::optional<AppInstance>& given;
-    // The key part appended to the entity URL of a record read without its own path.
-    std::string keyPart;
 };
 
 // How a record of the system is read: with which instance, at which address, taking which

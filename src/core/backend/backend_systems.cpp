@@ -15,20 +15,9 @@ namespace plexar {
 
 BackendProfile erpProfile()
 {
-    using namespace profile_parts;
-    return {.search = {.filterKey = "q", .shortestFilter = 2, .collectsCriteria = false, .containsFunction = false},
-            .paging = kPlainPaging,
-            .queryLanguage = kNoQueryLanguage,
-            .reply = {.rowsKey = "", .holdsRestRows = false, .hiddenField = ""},
-            .address = {.takesAlternateHost = true,
-                        .moduleFormOnly = false,
-                        .searchPath = "",
-                        .searchesAtQuery = false,
-                        .rowsHaveLinks = false,
-                        .opensRowsByLink = false,
-                        .localTable = false},
-            .records = kNoRestRecords,
-            .probe = kCloudProbe};
+    return {.search = {.filterKey = "q", .shortestFilter = 2, .collectsCriteria = false},
+            .paging = profile_parts::kPlainPaging,
+            .probe = profile_parts::kCloudProbe};
 }
 
 // The objects are built once, on first use, and never change.

@@ -21,6 +21,14 @@ std::optional<std::string> getEntityFullURL(const LoginState& logins, std::optio
     return backendSystemOf(entityType).entityUrlOnLogin(logins, module, path);
 }
 
+std::optional<std::string> getOracleCloudBaseApi(const LoginState& logins)
+{
+    const auto login = logins.getLoginSession(EntityType::oracleCloud);
+    if (!login || !login->instance)
+        return std::nullopt;
+    return login->instance->baseApi;
+}
+
 std::optional<std::string> getEntityFullURLForSAP(const LoginState& logins, std::optional<std::string_view> module,
                                                   std::string_view path)
 {
@@ -34,7 +42,7 @@ std::optional<std::string> oracleCloudResourceUrl(const LoginState& logins, std:
                                                   std::string_view path)
 {
     const auto host = logins.getHostDetails(EntityType::oracleCloud);
-    const auto baseApi = logins.getOracleCloudBaseApi();
+    const auto baseApi = getOracleCloudBaseApi(logins);
     if (!isSetText(host) || !isSetText(baseApi) || !isSetText(module))
         return std::nullopt;
     return joinUrl({*host, *module, "resources", *baseApi, path});

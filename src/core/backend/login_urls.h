@@ -14,6 +14,8 @@ namespace plexar {
 
 std::optional<std::string> getEntityFullURL(const LoginState& logins, std::optional<std::string_view> module,
                                             std::string_view path, std::optional<EntityType> entityType);
+// The base path of the Oracle Cloud login's instance.
+std::optional<std::string> getOracleCloudBaseApi(const LoginState& logins);
 // "<host of the SAP HANA cloud login>/<module>/<path>".
 std::optional<std::string> getEntityFullURLForSAP(const LoginState& logins, std::optional<std::string_view> module,
                                                   std::string_view path);

@@ -8,7 +8,9 @@
 #include "session/session.h"
 #include "util/common_utils.h"
 #include "util/content_types.h"
+#include "util/percent_encoding.h"
 #include "util/text_replace.h"
+#include "util/value_text.h"
 
 namespace plexar {
 namespace {
@@ -81,6 +83,31 @@ std::optional<std::string> selfLinkName(const std::optional<Json>& formData)
     return name;
 }
 
+std::string primaryKeyPartForEbs(const EntityDefinition* definition, const std::optional<Json>& formData)
+{
+    const Json data = formData && formData->is_object() ? *formData : Json::object();
+    std::string part;
+    bool hasKeyFields = false;
+    if (definition && definition->formFields)
+        for (const MenuFormField& field : *definition->formFields) {
+            if (!field.isPrimaryKey.value_or(false))
+                continue;
+            hasKeyFields = true;
+            if (data.contains(field.name))
+                part += field.name + "=" + percentEncode(textForm(data[field.name])) + ",";
+        }
+    if (!hasKeyFields) {
+        static constexpr std::pair<std::string_view, std::string_view> kFallbacks[] = {
+            {"Rowid", "Rowid"}, {"rowid", "Rowid"}, {"Id", "Id"}, {"id", "id"}};
+        for (const auto& [key, written] : kFallbacks)
+            if (const auto found = data.find(key); found != data.end()) {
+                part = std::string(written) + "=" + percentEncode(textForm(*found));
+                break;
+            }
+    }
+    return "(" + part + ")";
+}
+
 AppInstance chosenInstance(const LoginState& logins, const std::optional<AppInstance>& given,
                            std::optional<EntityType> type)
 {
@@ -99,15 +126,19 @@ const EntityDefinition& definitionToRead(const RecordToRead& record)
     return *record.definition;
 }
 
+RecordRead exactReadAt(AppInstance instance, std::optional<std::string> url, std::string_view logPrefix)
+{
+    return {.instance = std::move(instance),
+            .url = std::move(url),
+            .accepted = AcceptedStatus::exactlyOk,
+            .logPrefix = logPrefix,
+            .keepsAddress = true};
+}
+
 std::optional<RecordRead> readAtRecordAddress(const Session& session, const RecordToRead& record)
 {
-    const AppInstance chosen = chosenInstance(session.logins(), record.given, definitionToRead(record).entityType);
-    return RecordRead{.instance = chosen,
-            .url = record.entityPath,
-            .accepted = AcceptedStatus::exactlyOk,
-            .logPrefix = "Error at fetchEntityDetails  ",
-            .keepsAddress = true,
-            .remembersInstance = false};
+    return exactReadAt(chosenInstance(session.logins(), record.given, definitionToRead(record).entityType),
+                       record.entityPath, "Error at fetchEntityDetails  ");
 }
 
 Result<DeleteTarget> deleteAtEntityUrl(const GlobalSettings& settings, const EntityDefinition& definition,

@@ -20,12 +20,20 @@ std::optional<std::string> selfLinkName(const std::optional<Json>& formData);
 
 // --- Record reads and deletes ---
 
+// The key part appended to the entity URL of a record read without its own path:
+// "(A=1,B=2,)" from the primary-key fields of the definition that the form data holds,
+// else from the first of Rowid, rowid, Id, id that it holds, else "()".
+std::string primaryKeyPartForEbs(const EntityDefinition* definition, const std::optional<Json>& formData);
+
 // The given instance, else the logged-in one of the type; throws without either, as a
 // read without an instance cannot start.
 AppInstance chosenInstance(const LoginState& logins, const std::optional<AppInstance>& given,
                            std::optional<EntityType> type);
 // The definition of a document read by its type; throws without one.
 const EntityDefinition& definitionToRead(const RecordToRead& record);
+// A read of the record at `url` with `instance` that takes a 200 only and keeps the
+// address as the document's full path; `logPrefix` starts the log line of a failure.
+RecordRead exactReadAt(AppInstance instance, std::optional<std::string> url, std::string_view logPrefix);
 // The read of a record at its own address with the given instance, else the logged-in
 // one of the definition's type: 200 only; the address becomes the full entity path.
 std::optional<RecordRead> readAtRecordAddress(const Session& session, const RecordToRead& record);

@@ -16,9 +16,7 @@ FormHeaderPtr FormHeaderRepository::fetchEntityDetails(std::optional<AppInstance
                           .recordRead(session, {.definition = formHeader->entityDefinition.get(),
                                                 .entityPath = formHeader->entityPath,
                                                 .formData = formHeader->formData,
-                                                .given = given,
-                                                .keyPart = formHeader->entityPath ? std::string()
-                                                                                  : primaryKeyPartForEbs(*formHeader)});
+                                                .given = given});
     if (!read)
         return nullptr;
     if (read->remembersInstance && !appInstance)

@@ -31,9 +31,4 @@ struct RecordRequest {
 FormHeaderPtr readRecord(FormHeaderRepository& repository, const std::optional<AppInstance>& instance,
                          const RecordRequest& read);
 
-// The key part appended to the entity URL of a record read without its own path:
-// "(A=1,B=2,)" from the primary-key fields of the definition that the form data holds,
-// else from the first of Rowid, rowid, Id, id that it holds, else "()".
-std::string primaryKeyPartForEbs(const FormHeader& document);
-
 }  // namespace plexar

@@ -33,7 +33,8 @@ Result<AppInstance> instanceFor(const LoginState& logins, const HrefLink& reques
     return Error{"No back-end instance is logged in for the record."};
 }
 
-Result<HrefLinkResult> sapGet(RestService& client, const std::string& link)
+// The OData rows a record link answers with, under "d" (its "results" when it has them).
+Result<HrefLinkResult> getODataRows(RestService& client, const std::string& link)
 {
     const RestAnswer answer = client.get(link);
     if (!answer)
@@ -178,7 +179,7 @@ Result<HrefLinkResult> HrefLinkActions::completeHrefLinkAction(Session& session,
         return Error{instance.error()};
     const std::shared_ptr<RestService> client = RestService::init(session, *instance);
     if (backendSystemOf(request.formHeader->entityType()).profile().links.linksAnswerODataRows)
-        return sapGet(*client, request.link);
+        return getODataRows(*client, request.link);
     if (request.linkType == HrefLinkType::action)
         return runAction(*client, request);
     return runChildLink(session, *client, request, navigator);

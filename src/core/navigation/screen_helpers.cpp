@@ -14,7 +14,7 @@ namespace plexar {
 namespace {
 
 // The last "/"-separated segment, less the first "A " in it.
-std::string sapTitleSource(const std::string& source)
+std::string pathTailTitle(const std::string& source)
 {
     std::string segment = source.substr(source.rfind('/') + 1);
     if (const auto article = segment.find("A "); article != std::string::npos)
@@ -58,7 +58,7 @@ std::optional<std::string> docTitleOf(const EntityDefinition& entityDefinition)
                                                                      : entityDefinition.entityPath;
     if (source && backendSystemOf(entityDefinition.entityType).profile().navigation.titlesFromPathTail &&
         source->find('/') != std::string::npos)
-        source = sapTitleSource(*source);
+        source = pathTailTitle(*source);
     return getCapitalWords(source);
 }
 

@@ -58,12 +58,4 @@ std::optional<std::string> LoginState::getHostDetails(std::optional<EntityType> 
     return *instance.hostName + ":" + std::to_string(*instance.hostPort);
 }
 
-std::optional<std::string> LoginState::getOracleCloudBaseApi() const
-{
-    const LoginSession* login = activeLogin(EntityType::oracleCloud);
-    if (!login || !login->instance)
-        return std::nullopt;
-    return login->instance->baseApi;
-}
-
 }  // namespace plexar

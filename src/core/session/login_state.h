@@ -65,8 +65,6 @@ struct LoginState {
     // The host of the given instance as stored, else of the type's session with ":port".
     std::optional<std::string> getHostDetails(std::optional<EntityType> entityType,
                                               const AppInstance* appInstance = nullptr) const;
-    // The base path of the Oracle Cloud session's instance.
-    std::optional<std::string> getOracleCloudBaseApi() const;
 
 private:
     // The session of the type, if one is stored.

@@ -320,8 +320,7 @@ std::string recordRead(const BackendSystem& system)
     const auto plan = system.recordRead(test::session(), {.definition = &read,
                                                           .entityPath = path,
                                                           .formData = data,
-                                                          .given = given,
-                                                          .keyPart = ""});
+                                                          .given = given});
     if (!plan)
         return "nothing";
     const std::string_view prefix = plan->logPrefix;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "backend/service_refusal.h"
+#include "backend/system_parts.h"
 #include "form/record_loading.h"
 #include "loading_fixture.h"
 #include "session/session.h"
@@ -213,7 +214,7 @@ TEST(PrimaryKeyPart, FromKeyFieldsOrTheFallbackIds)
         document.entityDefinition = std::make_shared<EntityDefinition>();
         test::editable(document.entityDefinition).formFields = std::make_shared<std::vector<MenuFormField>>(std::move(fields));
         document.formData = std::move(data);
-        return primaryKeyPartForEbs(document);
+        return primaryKeyPartForEbs(document.entityDefinition.get(), document.formData);
     };
     const MenuFormField a("A", {.isPrimaryKey = true});
     const MenuFormField b("B", {.isPrimaryKey = true});

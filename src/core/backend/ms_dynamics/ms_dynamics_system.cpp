@@ -17,15 +17,13 @@ namespace {
 using namespace profile_parts;
 
 // OData V4 asks "contains".
-constexpr SearchRules kDynamicsSearch{
-    .filterKey = "$filter", .shortestFilter = 2, .collectsCriteria = true, .containsFunction = true};
+constexpr SearchRules kDynamicsSearch{.filterKey = "$filter", .shortestFilter = 2, .containsFunction = true};
 
 BackendProfile dynamicsProfile(const WriteRules& write, const LinkRules& links, const NavigationRules& navigation,
                                const LookupRules& lookup = {})
 {
     return {.search = kDynamicsSearch,
             .paging = kODataPaging,
-            .queryLanguage = kNoQueryLanguage,
             .reply = rowsUnder("value"),
             .address = kLinkedRows,
             .records = kCachedReadsAndCopies,
@@ -89,12 +87,7 @@ std::optional<RecordRead> DynamicsSystem::recordRead(const Session& session, con
     const AppInstance chosen = chosenInstance(session.logins(), record.given, definition.entityType);
     std::string url = joinUrl(
         {chosen.hostName.value_or(""), EntityUrls::getPathPreFix(&definition), record.entityPath.value_or("")});
-    return RecordRead{.instance = chosen,
-                      .url = std::move(url),
-                      .accepted = AcceptedStatus::exactlyOk,
-                      .logPrefix = "Error at FormHeaderRepository -> fetchD365EntityDetails  ",
-                      .keepsAddress = true,
-                      .remembersInstance = false};
+    return exactReadAt(chosen, std::move(url), "Error at FormHeaderRepository -> fetchD365EntityDetails  ");
 }
 
 std::optional<std::string> DynamicsSystem::documentName(const EntityDefinition* definition,

@@ -2,6 +2,7 @@
 
 #include "backend/entity_urls.h"
 #include "backend/login_headers.h"
+#include "backend/login_urls.h"
 #include "backend/search_query.h"
 #include "backend/system_parts.h"
 #include "session/session.h"
@@ -11,23 +12,28 @@
 namespace plexar {
 namespace {
 
-using namespace profile_parts;
-
-constexpr ReplyRules kItemsReply = rowsUnder("items");
+// The profile both Oracle systems share, with their own writes, logins, navigation and lookups.
+BackendProfile oracleProfile(const WriteRules& write, const SessionRules& session, const NavigationRules& navigation,
+                             const LookupRules& lookup)
+{
+    using namespace profile_parts;
+    return {.search = kOracleSearch,
+            .paging = kOraclePaging,
+            .reply = rowsUnder("items"),
+            .address = kLinkedRows,
+            .records = kCachedReads,
+            .probe = kCloudProbe,
+            .write = write,
+            .session = session,
+            .navigation = navigation,
+            .lookup = lookup};
+}
 
 }  // namespace
 
 BackendProfile oracleEbsProfile()
 {
-    return {.search = kOracleSearch,
-            .paging = kOraclePaging,
-            .queryLanguage = kNoQueryLanguage,
-            .reply = kItemsReply,
-            .address = kLinkedRows,
-            .records = kCachedReads,
-            .probe = kCloudProbe,
-            .navigation = {.dashboardWhenAtBottom = true},
-            .lookup = {.lovLinks = true}};
+    return oracleProfile({}, {}, {.dashboardWhenAtBottom = true}, {.lovLinks = true});
 }
 
 Result<FirstPage> OracleSystem::firstSearchPage(const SearchQueryInputs& in) const
@@ -38,7 +44,7 @@ Result<FirstPage> OracleSystem::firstSearchPage(const SearchQueryInputs& in) con
     const EntityDefinition& d = in.entityDefinition;
     const std::string host = in.session.logins().getHostDetails(d.entityType, *instance).value_or("");
     const std::string module = d.entityModule.value_or("");
-    const auto baseApi = in.session.logins().getOracleCloudBaseApi();
+    const auto baseApi = getOracleCloudBaseApi(in.session.logins());
     const bool resources = (module == "fscmRestApi" || module == "hcmRestApi") && baseApi;
     const std::string base = resources ? joinUrl({host, module, "resources", *baseApi, d.entityPath.value_or("")})
                                        : joinUrl({host, module, d.entityPath.value_or("")});
@@ -57,10 +63,7 @@ std::optional<RecordRead> OracleSystem::recordRead(const Session& session, const
     return RecordRead{
         .instance = session.logins().getAppInstance(record.definition ? record.definition->entityType : std::nullopt),
         .url = record.entityPath,
-        .accepted = AcceptedStatus::anySuccess,
-        .logPrefix = "Error at FormHeaderRepository -> fetchCloudEntityDetails  ",
-        .keepsAddress = false,
-        .remembersInstance = false};
+        .logPrefix = "Error at FormHeaderRepository -> fetchCloudEntityDetails  "};
 }
 
 Result<DeleteTarget> OracleSystem::deleteTarget(const GlobalSettings& settings, const EntityDefinition& definition,
@@ -75,18 +78,11 @@ Result<> OracleSystem::findChildTabs(ChildTabSources& sources) const
 }
 
 OracleCloudSystem::OracleCloudSystem()
-    : OracleSystem(BackendProfile{
-          .search = kOracleSearch,
-          .paging = kOraclePaging,
-          .queryLanguage = kNoQueryLanguage,
-          .reply = kItemsReply,
-          .address = kLinkedRows,
-          .records = kCachedReads,
-          .probe = kCloudProbe,
-          .write = {.numbersAsNumbers = true, .takesDefinitionPostPathCode = false, .linesNamedByService = true},
-          .session = {.keepsOneSession = true},
-          .navigation = {.applicationType = ApplicationType::Oracle, .dashboardWhenAtBottom = true, .cloudResults = true},
-          .lookup = {.lovLinks = true, .lovModule = "fscmRestApi"}})
+    : OracleSystem(oracleProfile(
+          {.numbersAsNumbers = true, .takesDefinitionPostPathCode = false, .linesNamedByService = true},
+          {.keepsOneSession = true},
+          {.applicationType = ApplicationType::Oracle, .dashboardWhenAtBottom = true, .cloudResults = true},
+          {.lovLinks = true, .lovModule = "fscmRestApi"}))
 {
 }
 

@@ -82,10 +82,8 @@ constexpr DefinitionProbe kSimilarProbe{.operation = "getEntityDetailsForOracleC
                                         .missingLogin = "no active instance for the entity",
                                         .byInstanceCode = true,
                                         .pathSuffix = "/entity",
-                                        .recordInODataResults = false,
                                         .savesInMenuPaths = true,
-                                        .cachedNeedsElementNames = true,
-                                        .localByName = false};
+                                        .cachedNeedsElementNames = true};
 
 }  // namespace
 
@@ -93,7 +91,6 @@ OracleCloudSimilarSystem::OracleCloudSimilarSystem()
     : BackendSystem(BackendProfile{
           .search = kOracleSearch,
           .paging = kOraclePaging,
-          .queryLanguage = kNoQueryLanguage,
           .reply = rowsUnder("items"),
           .address = kLinkedRows,
           .records = kCachedReads,

@@ -16,19 +16,12 @@ namespace {
 
 using namespace profile_parts;
 
-constexpr ReplyRules kSapReply{.rowsKey = "", .holdsRestRows = true, .hiddenField = "__metadata"};
-
-constexpr AddressRules kSapAddress = kLinkedRows;
+constexpr ReplyRules kSapReply{.holdsRestRows = true, .hiddenField = "__metadata"};
 
 constexpr DefinitionProbe kSapProbe{.operation = "getEntityDetailsForSAPCloud",
                                     .login = EntityType::sapHanaCloud,
                                     .missingLogin = "no active SAP HANA cloud login",
-                                    .byInstanceCode = false,
-                                    .pathSuffix = "",
-                                    .recordInODataResults = true,
-                                    .savesInMenuPaths = false,
-                                    .cachedNeedsElementNames = false,
-                                    .localByName = false};
+                                    .recordInODataResults = true};
 
 // A new login replaces the other sessions of the type.
 constexpr SessionRules kOneSession{.keepsOneSession = true};
@@ -36,8 +29,7 @@ constexpr SessionRules kOneSession{.keepsOneSession = true};
 constexpr LinkRules kSapLinks{.referencePrefix = "to_", .linksAnswerODataRows = true};
 
 // The on-premise and similar systems are searched through the ERP's pages.
-constexpr SearchRules kErpPagesSearch{
-    .filterKey = "$filter", .shortestFilter = 2, .collectsCriteria = false, .containsFunction = false};
+constexpr SearchRules kErpPagesSearch{.filterKey = "$filter", .shortestFilter = 2, .collectsCriteria = false};
 
 // The profile every SAP system shares, with its own search, writes, logins and navigation.
 BackendProfile sapProfile(const SearchRules& search, const WriteRules& write, const SessionRules& session,
@@ -45,9 +37,8 @@ BackendProfile sapProfile(const SearchRules& search, const WriteRules& write, co
 {
     return {.search = search,
             .paging = kODataPaging,
-            .queryLanguage = kNoQueryLanguage,
             .reply = kSapReply,
-            .address = kSapAddress,
+            .address = kLinkedRows,
             .records = kCachedReadsAndCopies,
             .probe = kSapProbe,
             .write = write,
@@ -156,10 +147,7 @@ std::optional<RecordRead> SapSystem::recordRead(const Session& session, const Re
 {
     return RecordRead{.instance = record.given ? record.given : session.logins().getAppInstance(EntityType::sapHanaCloud),
                       .url = record.entityPath,
-                      .accepted = AcceptedStatus::anySuccess,
-                      .logPrefix = "Error at FormHeaderRepository -> fetchSAPCloudEntityDetails ",
-                      .keepsAddress = false,
-                      .remembersInstance = false};
+                      .logPrefix = "Error at FormHeaderRepository -> fetchSAPCloudEntityDetails "};
 }
 
 Json SapSystem::recordOfReply(Json reply) const

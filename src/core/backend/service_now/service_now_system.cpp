@@ -34,22 +34,10 @@ std::string sysIdAddress(const std::string& host, const EntityDefinition& defini
 // ServiceNow records live on the instance's own host.
 ServiceNowSystem::ServiceNowSystem()
     : BackendSystem(BackendProfile{
-          .search = {.filterKey = "sysparm_query", .shortestFilter = 3, .collectsCriteria = true, .containsFunction = false},
-          .paging = {.pageSizeKey = "sysparm_limit",
-                     .offsetKey = "sysparm_offset",
-                     .inQueryText = false,
-                     .firstPosition = 0,
-                     .ordersByParameter = false,
-                     .positionFirst = false},
-          .queryLanguage = kNoQueryLanguage,
+          .search = {.filterKey = "sysparm_query", .shortestFilter = 3},
+          .paging = {.pageSizeKey = "sysparm_limit", .offsetKey = "sysparm_offset"},
           .reply = rowsUnder("result"),
-          .address = {.takesAlternateHost = false,
-                      .moduleFormOnly = false,
-                      .searchPath = "",
-                      .searchesAtQuery = false,
-                      .rowsHaveLinks = true,
-                      .opensRowsByLink = true,
-                      .localTable = false},
+          .address = {.takesAlternateHost = false, .rowsHaveLinks = true, .opensRowsByLink = true},
           .records = kCachedReadsAndCopies,
           .probe = kCloudProbe,
           .links = {.objectsAreReferences = true},
@@ -130,12 +118,7 @@ std::optional<RecordRead> ServiceNowSystem::recordRead(const Session& session, c
             throw std::runtime_error("A ServiceNow record without form data has no sys_id to read");
         url = sysIdAddress(chosen.hostName.value_or(""), definition, nullptr, record.formData->value("sys_id", Json()));
     }
-    return RecordRead{.instance = chosen,
-                      .url = std::move(url),
-                      .accepted = AcceptedStatus::exactlyOk,
-                      .logPrefix = "Error at FormHeaderRepository -> fetchD365EntityDetails  ",
-                      .keepsAddress = true,
-                      .remembersInstance = false};
+    return exactReadAt(chosen, std::move(url), "Error at FormHeaderRepository -> fetchD365EntityDetails  ");
 }
 
 // Under "result" when the reply has it.
