@@ -31,7 +31,7 @@ private:
 std::shared_ptr<const EntityDefinition> withoutElementNames(const std::shared_ptr<const EntityDefinition>& definition)
 {
     return changedCopy(definition,
-                       [](EntityDefinition& copy) { copy.elementNames = std::make_shared<std::vector<std::string>>(); });
+                       [](EntityDefinition& copy) { copy.elementNames = std::make_shared<const std::vector<std::string>>(); });
 }
 
 bool hasData(const FormHeader& document)
@@ -95,7 +95,8 @@ Result<bool> FormButtonElement::_completeForProgramRequest(Session& session, Sho
         return false;
     const std::shared_ptr<const EntityDefinition> definition = withoutElementNames(*found);
     const FormHeaderPtr child = FormHeader::withEntity(_params.link.href, definition);
-    child->formFields = definition->formFields ? definition->formFields : child->formFields;
+    if (definition->formFields)
+        child->formFields = std::make_shared<std::vector<MenuFormField>>(*definition->formFields);
     Json data = Json::object();
     for (const MenuFormField& field : *child->formFields)
         data[field.name] = field.defaultValue ? Json(*field.defaultValue) : Json();

@@ -171,19 +171,8 @@ std::shared_ptr<ChildFormMap> childFormsForRow(const ChildFormMap& childForms, s
 FormHeaderPtr lineForRow(const FormHeader& tab, const RowPath& rowPath, Json& row, const FormHeader* previous,
                          FieldsForKeys& fieldForKey)
 {
-    auto definition = std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*tab.entityDefinition));
-    definition->entityName = tab.entityDefinition->entityName;
-    if (rowPath.path)
-        definition->entityPath = rowPath.path;
-    if (rowPath.name)
-        definition->entityName = rowPath.name;
-    definition->elementNames = std::make_shared<std::vector<std::string>>();
-    definition->formFields = std::make_shared<std::vector<MenuFormField>>();
-
-    auto line = FormHeader::withEntity(rowPath.path, definition);
-    line->formFields = definition->formFields;  // one list: the line's fields are the definition's
-    line->formFields->reserve(row.size());
-
+    std::vector<MenuFormField> fields;
+    fields.reserve(row.size());
     const Json dataDefinition = row.value("dataDefinition", Json::object());
     Json texts = Json::object();
     for (auto& [key, value] : row.items()) {
@@ -198,8 +187,20 @@ FormHeaderPtr lineForRow(const FormHeader& tab, const RowPath& rowPath, Json& ro
             field.isReadonly = true;
         }
         texts[field.name] = field.textEditingController.value_or("");
-        line->formFields->push_back(std::move(field));
+        fields.push_back(std::move(field));
     }
+
+    // The line's definition lists the fields as the row made them; the line edits its own copy.
+    auto definition = std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*tab.entityDefinition));
+    definition->entityName = tab.entityDefinition->entityName;
+    if (rowPath.path)
+        definition->entityPath = rowPath.path;
+    if (rowPath.name)
+        definition->entityName = rowPath.name;
+    definition->elementNames = std::make_shared<const std::vector<std::string>>();
+    definition->formFields = std::make_shared<const std::vector<MenuFormField>>(fields);
+    auto line = FormHeader::withEntity(rowPath.path, definition);
+    line->formFields = std::make_shared<std::vector<MenuFormField>>(std::move(fields));
 
     Json data = Json::object();
     for (const auto& [key, value] : row.items())
