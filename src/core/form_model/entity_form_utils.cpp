@@ -23,8 +23,7 @@ SectionField copyOf(const MenuFormField& field)
     return std::make_shared<MenuFormField>(MenuFormField::withCopy(field));
 }
 
-std::optional<std::size_t> indexOfName(const std::shared_ptr<const std::vector<MenuFormField>>& list,
-                                       const std::string& name)
+std::optional<std::size_t> indexOfName(const std::vector<MenuFormField>* list, const std::string& name)
 {
     if (!list)
         return std::nullopt;
@@ -159,9 +158,9 @@ void EntityFormUtils::createMappedEntityFormFieldsList(FormHeader& formHeader, c
         if (placed.contains(key) || isServiceEntry(key, value))
             continue;
         SectionField field;
-        if (auto own = indexOfName(ownFields, key)) {
+        if (auto own = indexOfName(ownFields.get(), key)) {
             field = fieldIn(ownFields, *own);
-        } else if (auto defined = indexOfName(definitionFields, key)) {
+        } else if (auto defined = indexOfName(definitionFields.get(), key)) {
             field = copyOf((*definitionFields)[*defined]);
         } else {
             field = std::make_shared<MenuFormField>(

@@ -50,9 +50,14 @@ TEST(LineDocumentsTest, EachRowBecomesALineDocument)
     const FormHeader& first = *(*tab.formLines)[0];
     EXPECT_EQ(first.entityPath, "/l/1b");  // the last self link wins
     EXPECT_EQ(first.entityDefinition->entityName, "second");
-    // The line edits its own copy of the fields its definition lists.
-    EXPECT_EQ(*first.formFields, *first.entityDefinition->formFields);
-    EXPECT_NE(first.formFields.get(), first.entityDefinition->formFields.get());
+    // The line edits fields of its own; its definition lists the same fields without the
+    // row's values.
+    const auto& defined = *first.entityDefinition->formFields;
+    ASSERT_EQ(defined.size(), 2u);
+    EXPECT_EQ(defined[0].name, "qty");
+    EXPECT_EQ(defined[1].name, "links");
+    EXPECT_EQ(textOf(first, "qty"), "2");
+    EXPECT_NE(defined[0].textEditingController, "2");
     ASSERT_EQ(first.formFields->size(), 2u);
     EXPECT_EQ((*first.formFields)[0].label, "Quantity");  // a copy of the defined field
     EXPECT_EQ((*first.formFields)[1].label.value_or("").rfind("Links", 0), 0u);
