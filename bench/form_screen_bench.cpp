@@ -16,7 +16,10 @@
 #include "core/services/preference_store.h"
 #include "core/session/session.h"
 #include "support/plain_table_model.h"
+#include "app/program_screens.h"
 #include "ui/common/core_worker.h"
+#include "ui/common/screen_context.h"
+#include "ui/common/shared_screen_parts.h"
 #include "ui/form/form_tab_body.h"
 
 namespace {
@@ -75,6 +78,9 @@ void BM_RecordFormBuildAndPaint(benchmark::State& state)
 {
     plexar::Session session(std::make_unique<plexar::InMemoryPreferenceStore>());
     plexar::CoreWorker worker{session};
+    const plexar::ProgramScreens launchers;
+    plexar::SharedScreenParts parts;
+    const plexar::ScreenContext screens(worker, launchers, parts);
     const plexar::Json row = recordRow();
     const std::vector<plexar::Json> lines = lineRows();
     const auto device = plexar::DeviceDetails::forWindow(1280, 800);
@@ -97,9 +103,9 @@ void BM_RecordFormBuildAndPaint(benchmark::State& state)
         lineTab.documents = basics.documents;
 
         QTabWidget tabs;
-        tabs.addTab(new plexar::FormTabBody(worker, basics, findDocuments, std::nullopt, nullptr, device, &tabs),
+        tabs.addTab(new plexar::FormTabBody(screens, basics, findDocuments, std::nullopt, nullptr, device, &tabs),
                     "Basics");
-        tabs.addTab(new plexar::FormTabBody(worker, lineTab, findDocuments, std::nullopt, nullptr, device, &tabs),
+        tabs.addTab(new plexar::FormTabBody(screens, lineTab, findDocuments, std::nullopt, nullptr, device, &tabs),
                     "Lines");
         paintBothTabs(tabs);
     }

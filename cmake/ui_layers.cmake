@@ -1,8 +1,8 @@
 # The screens (src/ui) are ordered in layers as the core is: shared widgets and the shell at
 # the bottom, navigation above them, the screens above that, each screen folder above the
 # ones it opens or embeds. A folder includes its own headers and those of lower folders
-# only; a screen that opens one above or beside it asks for it through the launchers of the
-# application object (ui/common/screen_launchers.h), which src/app registers. Folders joined
+# only; a screen that opens one above or beside it asks for it through the launchers it is
+# built with (ui/common/screen_launchers.h), which src/app implements once. Folders joined
 # by "+" share a layer. The build checks every include of src/ui against this order before
 # it compiles the screens, and names each include that runs back up.
 

@@ -28,7 +28,6 @@
 #include "ui/common/core_worker.h"
 #include "ui/common/qor_error_widget_with_app_bar.h"
 #include "ui/home/main_window.h"
-#include "ui/search/search_screen_launcher.h"
 
 namespace {
 
@@ -57,8 +56,7 @@ plexar::CoreServices desktopServices(plexar::Session& session, std::shared_ptr<p
 int main(int argc, char** argv)
 {
     using namespace plexar;
-    ReportingApplication app(argc, argv);
-    app.launchers() = programLaunchers();
+    ReportingApplication app(argc, argv, std::make_unique<ProgramScreens>());
     ReportingApplication::setOrganizationName(QStringLiteral("Qorvane"));
     ReportingApplication::setApplicationName(QStringLiteral("Plexar"));
 
@@ -78,12 +76,12 @@ int main(int argc, char** argv)
     }
 
     CoreWorker worker(std::move(session));  // declared first: outlives the window and its pending results
-    installSearchScreen(app.launchers(), worker);
+    const ScreenContext screens = app.screensOn(worker);
     ErrorHandler errorHandler;
     errorHandler.setBuilder(
-        [&worker](const ErrorDetails& details) { return QorErrorWidgetWithAppBar::showWidget(details, worker); });
+        [screens](const ErrorDetails& details) { return QorErrorWidgetWithAppBar::showWidget(details, screens); });
 
-    MainWindow window(worker);
+    MainWindow window(screens);
     window.show();
     return ErrorHandler::runApp([&app] { return app.exec(); }).value_or(1);
 }

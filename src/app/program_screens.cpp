@@ -1,5 +1,9 @@
 #include "app/program_screens.h"
 
+#include <stdexcept>
+#include <string>
+
+#include "ui/admin/app_actions_screen.h"
 #include "ui/charts/sample_charts.h"
 #include "ui/config_lists/chart_list_screen.h"
 #include "ui/dashboard/customization_list_screen.h"
@@ -13,70 +17,83 @@
 #include "ui/home/home_page.h"
 #include "ui/home/main_window.h"
 #include "ui/install/application_list_screen.h"
-#include "ui/navigation/placeholder_page.h"
 #include "ui/reports/report_list_screen.h"
 #include "ui/scanner/barcode_scan.h"
+#include "ui/search/entity_search_screen.h"
 #include "ui/search/saved_query_list_screen.h"
 #include "ui/settings/app_config_screen.h"
 
 namespace plexar {
 
-namespace {
-
-QString text(const std::optional<std::string>& value)
+QWidget* ProgramScreens::searchScreen(const ScreenContext& screens, const SearchScreenRequest& request) const
 {
-    return QString::fromStdString(value.value_or(""));
+    return new EntitySearchScreen(screens, request);
 }
 
-}  // namespace
-
-ScreenLaunchers programLaunchers()
+QWidget* ProgramScreens::formScreen(const ScreenContext& screens, const FormOpenRequest& request, bool embedded) const
 {
-    return {
-        .searchScreen = [](const SearchScreenRequest& request) -> QWidget* {
-            const EntityDefinition& definition = *request.entityDefinition;
-            const auto label = request.menuPath ? request.menuPath->label : std::nullopt;
-            return new PlaceholderPage(text(label ? label : definition.entityName ? definition.entityName
-                                                                                  : definition.entityPath),
-                                       QStringLiteral("Search of %1").arg(text(definition.entityPath)));
-        },
-        .formScreen = [](CoreWorker& worker, const FormOpenRequest& request, bool embedded) -> QWidget* {
-            return new EntityFormScreen(worker, request, {.embedded = embedded});
-        },
-        .chartScreen = [](const std::string& pathCode) -> QWidget* { return sampleChartScreen(pathCode); },
-        .barcodeScan = []() -> QWidget* { return BarcodeScan::asPage(); },
-        .moduleDashboard = [](CoreWorker& worker, const ModuleDashboardRequest& request) -> QWidget* {
-            return new ModuleDashboard(worker, request);
-        },
-        .routeDashboard = [](CoreWorker& worker, const DashboardRoute& route) -> QWidget* {
-            return dashboardScreenFor(worker, route);
-        },
-        .homePage = [](CoreWorker& worker) -> QWidget* { return new HomePage(worker); },
-        .restartApp = [](QWidget* context) { MainWindow::restartApp(context); },
-        .drawerScreen = [](CoreWorker& worker, const std::string& key, const QString& title) -> QWidget* {
-            if (key == "app_default")
-                return new AppDefaultListScreen(worker);
-            if (key == "qorvane_application")
-                return new ApplicationListScreen(worker);
-            if (key == "app_config")
-                return AppConfigScreen::forProcess(worker);
-            if (key == "user_favourite")
-                return new UserFavouriteScreen(worker);
-            if (key == "chart_definition")
-                return new ChartListScreen(worker);
-            if (key == "saved_search_result")
-                return new SavedQueryListScreen(worker, std::nullopt, false, std::nullopt);
-            if (key == "report_screen")
-                return new ReportListScreen(worker, std::nullopt, false, std::nullopt);
-            if (key == "tab_header")
-                return new TabListScreen(worker);
-            if (key == "dashboard_list")
-                return new DashboardListScreen(worker);
-            if (key == "customization_list")
-                return new CustomizationListScreen(worker);
-            return new PlaceholderPage(title, QString());
-        },
-    };
+    return new EntityFormScreen(screens, request, {.embedded = embedded});
+}
+
+QWidget* ProgramScreens::chartScreen(const ScreenContext& screens, const std::string& pathCode) const
+{
+    return sampleChartScreen(screens, pathCode);
+}
+
+QWidget* ProgramScreens::barcodeScan(const ScreenContext& screens) const
+{
+    return BarcodeScan::asPage(screens);
+}
+
+QWidget* ProgramScreens::moduleDashboard(const ScreenContext& screens, const ModuleDashboardRequest& request) const
+{
+    return new ModuleDashboard(screens, request);
+}
+
+QWidget* ProgramScreens::routeDashboard(const ScreenContext& screens, const DashboardRoute& route) const
+{
+    return dashboardScreenFor(screens, route);
+}
+
+QWidget* ProgramScreens::homePage(const ScreenContext& screens) const
+{
+    return new HomePage(screens);
+}
+
+QWidget* ProgramScreens::localScreen(const ScreenContext& screens, LocalScreen screen) const
+{
+    switch (screen) {
+    case LocalScreen::appDefaults:
+        return new AppDefaultListScreen(screens);
+    case LocalScreen::applications:
+        return new ApplicationListScreen(screens);
+    case LocalScreen::settings:
+        return AppConfigScreen::forProcess(screens);
+    case LocalScreen::appActions:
+        return AppActionsScreen::forProcess(screens);
+    case LocalScreen::favourites:
+        return new UserFavouriteScreen(screens);
+    case LocalScreen::charts:
+        return new ChartListScreen(screens);
+    case LocalScreen::savedQueries:
+        return new SavedQueryListScreen(screens, std::nullopt, false, std::nullopt);
+    case LocalScreen::reports:
+        return new ReportListScreen(screens, std::nullopt, false, std::nullopt);
+    case LocalScreen::tabs:
+        return new TabListScreen(screens);
+    case LocalScreen::dashboards:
+        return new DashboardListScreen(screens);
+    case LocalScreen::customizations:
+        return new CustomizationListScreen(screens);
+    }
+    // Every screen has its case above (the build fails on one left out); only a value
+    // cast from outside the enumeration ends here.
+    throw std::invalid_argument("no local screen " + std::to_string(static_cast<int>(screen)));
+}
+
+void ProgramScreens::restartApp(QWidget* context) const
+{
+    MainWindow::restartApp(context);
 }
 
 }  // namespace plexar

@@ -1,13 +1,22 @@
 #pragma once
-// The screens the program registers as the launchers of its application object: every
-// screen that navigation opens, and the one placeholder page that stands in, naming the
-// screen and saying it is not available yet, for a screen not built yet.
+// The one table of the screens that navigation opens: the program builds each of them
+// here, with the context of the screen that opens it. A launcher the interface names but
+// this class does not build, or a local screen it leaves out, does not compile.
 #include "ui/common/screen_launchers.h"
 
 namespace plexar {
 
-// The search screen is a placeholder here; installSearchScreen sets the real one, which
-// needs the worker the program runs on.
-ScreenLaunchers programLaunchers();
+class ProgramScreens : public ScreenLaunchers {
+public:
+    QWidget* searchScreen(const ScreenContext& screens, const SearchScreenRequest& request) const override;
+    QWidget* formScreen(const ScreenContext& screens, const FormOpenRequest& request, bool embedded) const override;
+    QWidget* chartScreen(const ScreenContext& screens, const std::string& pathCode) const override;
+    QWidget* barcodeScan(const ScreenContext& screens) const override;
+    QWidget* moduleDashboard(const ScreenContext& screens, const ModuleDashboardRequest& request) const override;
+    QWidget* routeDashboard(const ScreenContext& screens, const DashboardRoute& route) const override;
+    QWidget* homePage(const ScreenContext& screens) const override;
+    QWidget* localScreen(const ScreenContext& screens, LocalScreen screen) const override;
+    void restartApp(QWidget* context) const override;
+};
 
 }  // namespace plexar

@@ -4,7 +4,10 @@
 
 namespace plexar {
 
-ReportingApplication::ReportingApplication(int& argc, char** argv) : ScreenApplication(argc, argv) {}
+ReportingApplication::ReportingApplication(int& argc, char** argv, std::unique_ptr<const ScreenLaunchers> launchers)
+    : ScreenApplication(argc, argv, std::move(launchers))
+{
+}
 
 bool ReportingApplication::notify(QObject* receiver, QEvent* event)
 {

@@ -10,7 +10,7 @@ namespace plexar {
 class ReportingApplication final : public ScreenApplication {
     Q_OBJECT
 public:
-    ReportingApplication(int& argc, char** argv);
+    ReportingApplication(int& argc, char** argv, std::unique_ptr<const ScreenLaunchers> launchers);
 
     bool notify(QObject* receiver, QEvent* event) override;
 };

@@ -1,14 +1,14 @@
 #pragma once
 // A frame source for scanner tests: cameras as the test lists them, and still images sent
 // as frames when the test says so. ScopedFrameSource hands one to every scanner page made
-// in its scope; the frames come from support/still_barcodes.h.
+// with the parts it is given, in its scope; the frames come from support/still_barcodes.h.
 #include <QImage>
 #include <optional>
 #include <vector>
 
 #include "platform/frame_source.h"
 #include "support/still_barcodes.h"
-#include "ui/common/screen_application.h"
+#include "ui/common/shared_screen_parts.h"
 
 namespace plexar::test {
 
@@ -34,22 +34,23 @@ private:
 
 class ScopedFrameSource {
 public:
-    explicit ScopedFrameSource(std::vector<CameraDescription> cameras, bool opens = true)
-        : _previous(ScreenApplication::instance().frameSources())
+    ScopedFrameSource(SharedScreenParts& parts, std::vector<CameraDescription> cameras, bool opens = true)
+        : _parts(parts), _previous(parts.frameSources())
     {
-        ScreenApplication::instance().frameSources() = [this, cameras, opens] {
+        parts.frameSources() = [this, cameras, opens] {
             auto source = std::make_unique<StillFrameSource>(cameras, opens);
             last = source.get();
             return source;
         };
     }
-    ~ScopedFrameSource() { ScreenApplication::instance().frameSources() = _previous; }
+    ~ScopedFrameSource() { _parts.frameSources() = _previous; }
     ScopedFrameSource(const ScopedFrameSource&) = delete;
     ScopedFrameSource& operator=(const ScopedFrameSource&) = delete;
 
     StillFrameSource* last = nullptr;  // the source of the page made last
 
 private:
+    SharedScreenParts& _parts;
     FrameSourceFactory _previous;
 };
 

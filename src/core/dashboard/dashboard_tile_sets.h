@@ -13,11 +13,13 @@ namespace plexar {
 
 // What a tile does when pressed.
 enum class TileAction {
-    dashboardHandling,        // the dashboard opens the tile's code itself
+    dashboardHandling,        // the dashboard opens the module of the tile's code
     openSettings,             // the settings screen
     navigateToSearchScreen,   // the search screen of the local table named by the code
     openAdminActions,         // the administrator actions screen
     navigateToDefaultOracleDashboard,
+    openSavedQueries,         // the list of saved queries
+    openDashboards,           // the list of all dashboards
 };
 
 struct DashboardTile {

@@ -21,7 +21,6 @@
 #include "ui/common/material_icons.h"
 #include "ui/common/progress_indicators.h"
 #include "ui/common/screen_navigator.h"
-#include "ui/common/selected_color_scheme.h"
 #include "ui/common/snack_bar.h"
 #include "ui/fields/button_form_field.h"
 #include "ui/fields/form_field_control.h"
@@ -36,14 +35,15 @@ enum Page { kLoading, kContent, kError };
 
 }  // namespace
 
-AppActionsScreen::AppActionsScreen(CoreWorker& worker, JobServices services, std::optional<std::string> actionName,
+AppActionsScreen::AppActionsScreen(const ScreenContext& screens, JobServices services,
+                                   std::optional<std::string> actionName,
                                    AppActionsService::ApplicationSource applications, QWidget* parent)
     : QWidget(parent),
-      _worker(worker),
+      _screens(screens),
       _services(services),
       _applications(applications),
       _signals(new AppActionsCubitSignals(
-          worker,
+          screens.worker(),
           [services, applications, actionName = std::move(actionName)](Session& session) {
               auto content = std::make_shared<AppActionsService>(session, applications);
               return std::make_shared<AppActionsCubit>(session, std::move(content), Json::object(), services(session),
@@ -53,19 +53,19 @@ AppActionsScreen::AppActionsScreen(CoreWorker& worker, JobServices services, std
       _body(new QStackedWidget),
       _boxes(new QVBoxLayout),
       _save(new QToolButton),
-      _progress(showProgressIndicator(true, selectedColorScheme()))
+      _progress(showProgressIndicator(true, _screens.colorScheme()))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* bar = new AppBar(tr("Actions"));
-    const QColor headerText = QColor::fromRgba(selectedColorScheme().headerText);
+    auto* bar = new AppBar(_screens.look(), tr("Actions"));
+    const QColor headerText = QColor::fromRgba(_screens.colorScheme().headerText);
     _save->setIcon(MaterialIcons::icon(QStringLiteral("save"), headerText, 24));
     _save->setAutoRaise(true);
     _save->setToolTip(tr("Save Document"));
     // This screen has no values of its own to store.
     connect(_save, &QToolButton::clicked, this, [this] {
-        customSnackBar(this, tr("Form is successfully saved"), QColor::fromRgba(kLightGreen));
+        customSnackBar(_screens.textStyles(), this, tr("Form is successfully saved"), QColor::fromRgba(kLightGreen));
     });
     bar->addAction(_save);
     _progress->setFixedSize(24, 24);
@@ -75,17 +75,17 @@ AppActionsScreen::AppActionsScreen(CoreWorker& worker, JobServices services, std
 
     _body->insertWidget(kLoading, new plain::ShowCircularProgressIndicator);
     _body->insertWidget(kContent, scrollingBoxes(_boxes));
-    _body->insertWidget(kError, new ShowErrorStatus);
+    _body->insertWidget(kError, new ShowErrorStatus(_screens.textStyles()));
     layout->addWidget(_body, 1);
 
     connect(_signals, &AppActionsCubitSignals::stateChanged, this, &AppActionsScreen::show);
     _signals->run([](AppActionsCubit& cubit) { cubit.getAllData(); });
 }
 
-AppActionsScreen* AppActionsScreen::forProcess(CoreWorker& worker, std::optional<std::string> actionName)
+AppActionsScreen* AppActionsScreen::forProcess(const ScreenContext& screens, std::optional<std::string> actionName)
 {
     return new AppActionsScreen(
-        worker,
+        screens,
         [launcher = std::make_shared<ProcessLocalServerLauncher>()](Session& session) {
             return AdminJobServices::ofSession(session, launcher, std::make_shared<GenerationJobService>());
         },
@@ -145,7 +145,7 @@ void AppActionsScreen::showContent(const ScreenPartsSnapshot& parts)
         QList<GenericFormField*> controls;
         for (const MenuFormField& field : box.fields)
             controls.append(control(field));
-        _boxes->addWidget(fieldBox(QString::fromStdString(boxHeading(box.name)), controls));
+        _boxes->addWidget(fieldBox(QString::fromStdString(boxHeading(box.name)), controls, _screens.colorScheme()));
     }
 }
 
@@ -156,11 +156,11 @@ GenericFormField* AppActionsScreen::control(const MenuFormField& field)
         description.buttonType = AppActionsService::buttonTypeOf(field);
         description.onPressed = [this, field](const std::optional<Json>&) { pressed(field); };
     }
-    auto* made = new GenericFormField(std::move(description), nullptr);
+    auto* made = new GenericFormField(_screens, std::move(description), nullptr);
     if (field.dbColumnName) {
         // A parameter of a field-attribute action: its text is kept for the next form.
         onFieldEdited(*made, this, [this, made, key = *field.dbColumnName] {
-            _worker.post([key, text = fieldText(*made).value_or("")](Session& session) {
+            _screens.worker().post([key, text = fieldText(*made).value_or("")](Session& session) {
                 ActionParameters::setText(session, key, text);
             });
         });
@@ -173,7 +173,7 @@ void AppActionsScreen::pressed(const MenuFormField& entry)
 {
     if (entry.buttonFunctionName == AppActionsService::kOpenActionForm) {
         if (ScreenNavigator* navigator = ScreenNavigator::of(this))
-            navigator->push([&] { return new AppActionsScreen(_worker, _services, entry.buttonPath, _applications); });
+            navigator->push([&] { return new AppActionsScreen(_screens, _services, entry.buttonPath, _applications); });
         return;
     }
     _signals->run([entry](AppActionsCubit& cubit) { AppActionsService::startAction(cubit, entry); });
@@ -184,13 +184,15 @@ void AppActionsScreen::showSheet(const AppActionsState& state)
     const QString message = QString::fromStdString(state.message);
     switch (state.kind) {
     case AppActionsStateKind::AppActionsUpdating:
-        showBottomSheet(this, message + QString::fromUtf8(kProgressTail), {.hideCloseButton = true});
+        showBottomSheet(_screens.look(), this, message + QString::fromUtf8(kProgressTail), {.hideCloseButton = true});
         break;
     case AppActionsStateKind::AppActionsUpdated:
-        showBottomSheet(this, QString::fromUtf8(kSucceeded) + message, {.color = QColor::fromRgba(kGreen)});
+        showBottomSheet(_screens.look(), this, QString::fromUtf8(kSucceeded) + message,
+                        {.color = QColor::fromRgba(kGreen)});
         break;
     case AppActionsStateKind::AppActionsUpdateError:
-        showBottomSheet(this, QString::fromUtf8(kFailed) + message, {.color = QColor::fromRgba(kRedAccent)});
+        showBottomSheet(_screens.look(), this, QString::fromUtf8(kFailed) + message,
+                        {.color = QColor::fromRgba(kRedAccent)});
         break;
     default:
         break;

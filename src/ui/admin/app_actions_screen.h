@@ -12,6 +12,7 @@
 #include "core/admin/admin_job_services.h"
 #include "core/admin/app_actions_service.h"
 #include "core/admin/app_actions_state.h"
+#include "ui/common/screen_context.h"
 
 class QStackedWidget;
 class QToolButton;
@@ -20,7 +21,6 @@ class QVBoxLayout;
 namespace plexar {
 
 class AppActionsCubitSignals;
-class CoreWorker;
 class GenericFormField;
 class Session;
 
@@ -39,10 +39,10 @@ public:
     // `actionName`: the form of that field-attribute action; none for the catalogue.
     // `applications`: where the per-application entries come from (the process's catalogue
     // when none is given).
-    AppActionsScreen(CoreWorker& worker, JobServices services, std::optional<std::string> actionName = {},
+    AppActionsScreen(const ScreenContext& screens, JobServices services, std::optional<std::string> actionName = {},
                      AppActionsService::ApplicationSource applications = {}, QWidget* parent = nullptr);
     // The catalogue over the program's own services.
-    static AppActionsScreen* forProcess(CoreWorker& worker, std::optional<std::string> actionName = {});
+    static AppActionsScreen* forProcess(const ScreenContext& screens, std::optional<std::string> actionName = {});
 
     AppActionsStateKind stateKind() const { return _kind; }
     // The control of the entry or field with that label; none when not shown.
@@ -60,7 +60,7 @@ private:
     void pressed(const MenuFormField& entry);
     GenericFormField* control(const MenuFormField& field);
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     JobServices _services;
     AppActionsService::ApplicationSource _applications;
     AppActionsCubitSignals* _signals;

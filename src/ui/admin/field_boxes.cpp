@@ -32,12 +32,12 @@ FieldDescription fieldDescriptionOf(const MenuFormField& field)
     return description;
 }
 
-QFrame* fieldBox(const QString& heading, const QList<GenericFormField*>& controls)
+QFrame* fieldBox(const QString& heading, const QList<GenericFormField*>& controls, const ColorScheme& scheme)
 {
     auto* box = new QFrame;
     box->setObjectName(QStringLiteral("fieldBox"));
     // On the scheme's surface, where the fields' labels read.
-    const ShellColors colors = shellColors();
+    const ShellColors colors = shellColors(scheme);
     box->setStyleSheet(QStringLiteral("#fieldBox { background: %1; border: 1px solid %2; border-radius: 5px; }")
                            .arg(cssColor(toQColor(colors.surface)), cssColor(toQColor(colors.boundary))));
     auto* layout = new QVBoxLayout(box);

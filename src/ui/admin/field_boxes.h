@@ -19,7 +19,7 @@ class GenericFormField;
 // kind, choices and flags.
 FieldDescription fieldDescriptionOf(const MenuFormField& field);
 
-QFrame* fieldBox(const QString& heading, const QList<GenericFormField*>& controls);
+QFrame* fieldBox(const QString& heading, const QList<GenericFormField*>& controls, const ColorScheme& scheme);
 
 // A frameless scrolling page holding `boxes` (the column the screen fills with field
 // boxes) at the top, 10 apart and 10 in from the edges.

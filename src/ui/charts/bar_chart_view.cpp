@@ -30,7 +30,7 @@ QAbstractBarSeries* barSeries(const ChartSeries& series, bool vertical)
 
 }  // namespace
 
-QWidget* barChartView(const ChartSeries& series, bool vertical, int width, int height)
+QWidget* barChartView(const ChartSeries& series, bool vertical, int width, int height, bool animated)
 {
     auto* chart = new QChart;
     QAbstractBarSeries* bars = barSeries(series, vertical);
@@ -49,7 +49,7 @@ QWidget* barChartView(const ChartSeries& series, bool vertical, int width, int h
     bars->attachAxis(valueAxis);
     valueAxis->applyNiceNumbers();
 
-    QChartView* canvas = chartCanvas(chart, width - kInset, height - kHeightTakenByCard, true);
+    QChartView* canvas = chartCanvas(chart, width - kInset, height - kHeightTakenByCard, animated);
     canvas->setObjectName(vertical ? QStringLiteral("verticalBarChart") : QStringLiteral("horizontalBarChart"));
     canvas->setRubberBand(vertical ? QChartView::HorizontalRubberBand : QChartView::VerticalRubberBand);
 

@@ -4,13 +4,12 @@
 
 #include "core/form/form_screen_utils.h"
 #include "ui/common/argb_color.h"
-#include "ui/common/screen_application.h"
 
 namespace plexar {
 QChartView* chartCanvas(QChart* chart, int width, int height, bool animated)
 {
     chart->legend()->hide();
-    chart->setAnimationOptions(animated && ScreenApplication::instance().chartAnimations() ? QChart::SeriesAnimations : QChart::NoAnimation);
+    chart->setAnimationOptions(animated ? QChart::SeriesAnimations : QChart::NoAnimation);
     chart->setBackgroundRoundness(0);
     auto* view = new QChartView(chart);
     view->setRenderHint(QPainter::Antialiasing);

@@ -8,7 +8,7 @@
 
 namespace plexar {
 
-// `animated` charts animate only while the application's chart animations are on.
+// An `animated` chart animates its series when first shown.
 QChartView* chartCanvas(QChart* chart, int width, int height, bool animated);
 // The bar and slice colour of the point at `index`.
 QColor chartPointColor(std::size_t index);

@@ -18,7 +18,7 @@ ChartDrawingChoice chartDrawingFor(std::optional<ChartType> type)
 }
 
 QWidget* chartDrawing(const ChartHeader& header, const std::vector<ChartField>& fields, const Json& rows,
-                      int width, int height)
+                      int width, int height, bool animated)
 {
     const Result<ChartSeries> series = prepareChartSeries(header, fields, rows);
     if (!series) {
@@ -30,13 +30,13 @@ QWidget* chartDrawing(const ChartHeader& header, const std::vector<ChartField>& 
     const ChartDrawingChoice choice = chartDrawingFor(header.chartType);
     switch (choice.kind) {
     case ChartDrawingKind::Line:
-        return lineChartView(*series, width, height);
+        return lineChartView(*series, width, height, animated);
     case ChartDrawingKind::Pie:
-        return pieChartView(*series, choice.doughnut, width, height);
+        return pieChartView(*series, choice.doughnut, width, height, animated);
     case ChartDrawingKind::Bar:
         break;
     }
-    return barChartView(*series, choice.vertical, width, height);
+    return barChartView(*series, choice.vertical, width, height, animated);
 }
 
 QString legendText(const std::string& label)

@@ -40,8 +40,8 @@ LoadedModuleCharts loadCharts(Session& session, const ModuleChartsRequest& reque
 
 }  // namespace
 
-ChartForModule::ChartForModule(CoreWorker& worker, ModuleChartsRequest request, QWidget* parent)
-    : QWidget(parent), _worker(worker), _request(std::move(request)), _body(new QVBoxLayout(this))
+ChartForModule::ChartForModule(const ScreenContext& screens, ModuleChartsRequest request, QWidget* parent)
+    : QWidget(parent), _screens(screens), _request(std::move(request)), _body(new QVBoxLayout(this))
 {
     _body->setContentsMargins(0, 0, 0, 0);
     load();
@@ -51,8 +51,9 @@ void ChartForModule::load()
 {
     _charts.clear();
     showInBody(new ProgressRing(palette().color(QPalette::Highlight), kThickRingStroke));
-    _worker.call<LoadedModuleCharts>([request = _request](Session& session) { return loadCharts(session, request); },
-                                     this, [this](LoadedModuleCharts result) { showLoaded(std::move(result)); });
+    _screens.worker().call<LoadedModuleCharts>(
+        [request = _request](Session& session) { return loadCharts(session, request); }, this,
+        [this](LoadedModuleCharts result) { showLoaded(std::move(result)); });
 }
 
 void ChartForModule::showLoaded(LoadedModuleCharts result)
@@ -69,7 +70,7 @@ void ChartForModule::showLoaded(LoadedModuleCharts result)
     const int side = font().pointSize() > 0 ? font().pointSize() : 14;
     flow->setContentsMargins(side, kVerticalInset, side, kVerticalInset);
     for (const ChartHeaderWithData& chart : _charts)
-        flow->addWidget(new GenericChart(_worker,
+        flow->addWidget(new GenericChart(_screens,
                                          {.chartHeader = chart.chartHeader,
                                           .rows = chart.rows.value_or(Json::array()),
                                           .insideTab = true,
@@ -89,11 +90,11 @@ void ChartForModule::hideChart(const ChartHeader& chartHeader)
 {
     const auto matches = [&](const ChartHeaderWithData& chart) { return chart.chartHeader.id == chartHeader.id; };
     if (std::erase_if(_charts, matches) > 0)
-        _worker.call<Result<>>(
+        _screens.worker().call<Result<>>(
             [chartHeader](Session& session) { return hideModuleChart(session, chartHeader); }, this,
             [this](Result<> hidden) {
                 if (!hidden)
-                    showFailure(this, hidden.error());
+                    showFailure(_screens.look(), this, hidden.error());
             });
     // Jobs run in order, so the load that follows sees the saved flags.
     load();

@@ -6,18 +6,18 @@
 #include <vector>
 
 #include "core/output/module_charts.h"
+#include "ui/common/screen_context.h"
 
 class QVBoxLayout;
 
 namespace plexar {
 
-class CoreWorker;
 struct LoadedModuleCharts;
 
 class ChartForModule final : public QWidget {
     Q_OBJECT
 public:
-    ChartForModule(CoreWorker& worker, ModuleChartsRequest request, QWidget* parent = nullptr);
+    ChartForModule(const ScreenContext& screens, ModuleChartsRequest request, QWidget* parent = nullptr);
 
     // Shown when no chart is selected or a read failed.
     static constexpr const char* kNoCharts = "No default chart is defined for this module.";
@@ -35,7 +35,7 @@ private:
     void showLoaded(LoadedModuleCharts result);
     void showInBody(QWidget* content);
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     ModuleChartsRequest _request;
     std::vector<ChartHeaderWithData> _charts;
     QVBoxLayout* _body;

@@ -43,13 +43,13 @@ std::shared_ptr<const MenuPath> shared(const std::optional<MenuPath>& path)
 
 }  // namespace
 
-ChartFromHeader::ChartFromHeader(CoreWorker& worker, ChartHeader chartHeader, std::optional<AppInstance> instance,
-                                 QWidget* parent)
-    : QWidget(parent), _worker(worker), _chartHeader(std::move(chartHeader)), _body(new QVBoxLayout(this))
+ChartFromHeader::ChartFromHeader(const ScreenContext& screens, ChartHeader chartHeader,
+                                 std::optional<AppInstance> instance, QWidget* parent)
+    : QWidget(parent), _screens(screens), _chartHeader(std::move(chartHeader)), _body(new QVBoxLayout(this))
 {
     _body->setContentsMargins(0, 0, 0, 0);
     _body->addWidget(new ProgressRing(palette().color(QPalette::Highlight), kThickRingStroke), 0, Qt::AlignCenter);
-    _worker.call<LoadedChart>([header = _chartHeader, instance = std::move(instance)](Session& session) {
+    _screens.worker().call<LoadedChart>([header = _chartHeader, instance = std::move(instance)](Session& session) {
         return loadChart(session, header, instance);
     },
                               this, [this](LoadedChart result) { showLoaded(result); });
@@ -65,7 +65,7 @@ void ChartFromHeader::showLoaded(const LoadedChart& result)
     } else {
         const std::optional<Json>& rows = result.chart->rows;
         const bool hasRows = rows && rows->is_array() && !rows->empty();
-        _body->addWidget(new GenericChart(_worker,
+        _body->addWidget(new GenericChart(_screens,
                                           {.chartHeader = _chartHeader,
                                            .rows = hasRows ? *rows : Json::array(),
                                            .insideTab = true,
@@ -75,13 +75,13 @@ void ChartFromHeader::showLoaded(const LoadedChart& result)
     emit loaded();
 }
 
-IndependentChartScreen::IndependentChartScreen(CoreWorker& worker, ChartHeader chartHeader, QWidget* parent)
+IndependentChartScreen::IndependentChartScreen(const ScreenContext& screens, ChartHeader chartHeader, QWidget* parent)
     : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new AppBar(titleFor(chartHeader), this));
-    layout->addWidget(new ChartFromHeader(worker, std::move(chartHeader)), 1, Qt::AlignCenter);
+    layout->addWidget(new AppBar(screens.look(), titleFor(chartHeader), this));
+    layout->addWidget(new ChartFromHeader(screens, std::move(chartHeader)), 1, Qt::AlignCenter);
 }
 
 QString IndependentChartScreen::titleFor(const ChartHeader& chartHeader)

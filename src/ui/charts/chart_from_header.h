@@ -8,19 +8,19 @@
 
 #include "core/definition/app_instance.h"
 #include "core/definition/chart_header.h"
+#include "ui/common/screen_context.h"
 
 class QVBoxLayout;
 
 namespace plexar {
 
-class CoreWorker;
 struct LoadedChart;
 
 class ChartFromHeader final : public QWidget {
     Q_OBJECT
 public:
-    ChartFromHeader(CoreWorker& worker, ChartHeader chartHeader, std::optional<AppInstance> instance = std::nullopt,
-                    QWidget* parent = nullptr);
+    ChartFromHeader(const ScreenContext& screens, ChartHeader chartHeader,
+                    std::optional<AppInstance> instance = std::nullopt, QWidget* parent = nullptr);
 
     // Shown when the chart or its menu path cannot be found, or its read failed.
     static constexpr const char* kNoChart = "No default chart header is defined for this module.";
@@ -32,7 +32,7 @@ signals:
 private:
     void showLoaded(const LoadedChart& result);
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     ChartHeader _chartHeader;
     QVBoxLayout* _body;
 };
@@ -41,7 +41,7 @@ private:
 class IndependentChartScreen final : public QWidget {
     Q_OBJECT
 public:
-    IndependentChartScreen(CoreWorker& worker, ChartHeader chartHeader, QWidget* parent = nullptr);
+    IndependentChartScreen(const ScreenContext& screens, ChartHeader chartHeader, QWidget* parent = nullptr);
 
     static QString titleFor(const ChartHeader& chartHeader);
 };

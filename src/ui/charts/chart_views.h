@@ -32,16 +32,17 @@ inline constexpr int kVerticalBarLabelAngle = 30;
 inline constexpr int kLegendTextLimit = 15;
 inline constexpr int kLegendTextCut = 14;
 
-QWidget* barChartView(const ChartSeries& series, bool vertical, int width, int height);
-QWidget* lineChartView(const ChartSeries& series, int width, int height);
-QWidget* pieChartView(const ChartSeries& series, bool doughnut, int width, int height);
+// `animated`: the series animate when first shown (see chartCanvas).
+QWidget* barChartView(const ChartSeries& series, bool vertical, int width, int height, bool animated);
+QWidget* lineChartView(const ChartSeries& series, int width, int height, bool animated);
+QWidget* pieChartView(const ChartSeries& series, bool doughnut, int width, int height, bool animated);
 // The numbered legend entries of the points, flowing left to right.
 QWidget* chartLegend(const std::vector<ChartPoint>& points, int maxHeight, int topInset);
 
 // The drawing the chart type picks, or the centred text "Invalid Data Set" when the
 // fields name no group or value column.
 QWidget* chartDrawing(const ChartHeader& header, const std::vector<ChartField>& fields, const Json& rows,
-                      int width, int height);
+                      int width, int height, bool animated);
 
 // The legend's text of a group.
 QString legendText(const std::string& label);

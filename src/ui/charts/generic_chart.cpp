@@ -42,9 +42,9 @@ QAction* menuEntry(QMenu& menu, const QString& icon, const QColor& color, const 
 
 }  // namespace
 
-GenericChart::GenericChart(CoreWorker& worker, GenericChartInputs inputs, QWidget* parent)
+GenericChart::GenericChart(const ScreenContext& screens, GenericChartInputs inputs, QWidget* parent)
     : QWidget(parent),
-      _worker(worker),
+      _screens(screens),
       _inputs(std::move(inputs)),
       _width(static_cast<int>(_inputs.chartHeader.drawnWidth())),
       _height(static_cast<int>(_inputs.chartHeader.drawnHeight())),
@@ -55,7 +55,7 @@ GenericChart::GenericChart(CoreWorker& worker, GenericChartInputs inputs, QWidge
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     if (!_inputs.insideTab)
-        layout->addWidget(new AppBar(titleText(_inputs.chartHeader), this));
+        layout->addWidget(new AppBar(_screens.look(), titleText(_inputs.chartHeader), this));
     _body->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(_body, 1);
 
@@ -70,7 +70,7 @@ GenericChart::GenericChart(CoreWorker& worker, GenericChartInputs inputs, QWidge
     connect(entries[1], &QAction::triggered, this, &GenericChart::edit);
     connect(entries[2], &QAction::triggered, this, &GenericChart::viewData);
 
-    showInBody(new ShowUnKnownStatus);
+    showInBody(new ShowUnKnownStatus(_screens.textStyles()));
     refresh();
 }
 
@@ -83,7 +83,7 @@ QString GenericChart::titleText(const ChartHeader& header)
 void GenericChart::refresh()
 {
     showInBody(new ProgressRing(palette().color(QPalette::Highlight), kThickRingStroke));
-    _worker.call<Result<std::vector<ChartField>>>(
+    _screens.worker().call<Result<std::vector<ChartField>>>(
         [header = _inputs.chartHeader](Session& session) { return readChartFields(session, header); }, this,
         [this](Result<std::vector<ChartField>> fields) { showFields(std::move(fields)); });
 }
@@ -116,7 +116,8 @@ QWidget* GenericChart::card(const std::vector<ChartField>& fields)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(titleRow());
-    layout->addWidget(chartDrawing(_inputs.chartHeader, fields, _inputs.rows, _width, _height), 1);
+    layout->addWidget(
+        chartDrawing(_inputs.chartHeader, fields, _inputs.rows, _width, _height, _screens.chartAnimations()), 1);
 
     auto* outer = new QWidget;
     auto* margins = new QHBoxLayout(outer);
@@ -160,8 +161,8 @@ void GenericChart::edit()
 {
     const std::shared_ptr<const MenuPath>& path = _inputs.chartMenuPath;
     if (!path || !path->entityDefinition)
-        return sayScreenNotAvailable(this, tr("Edit"));
-    NavigateFormLink(_worker, this,
+        return sayScreenNotAvailable(_screens.textStyles(), this, tr("Edit"));
+    NavigateFormLink(_screens, this,
                      {.pathUrl = "chart_header",
                       .entityDefinition = path->entityDefinition,
                       .formData = _inputs.chartHeader.toMapFromEntity(),
@@ -174,8 +175,8 @@ void GenericChart::viewData()
 {
     const std::shared_ptr<const MenuPath>& path = _inputs.dataMenuPath;
     if (!path || !path->entityDefinition)
-        return sayScreenNotAvailable(this, tr("View Data"));
-    NavigateFormLink(_worker, this,
+        return sayScreenNotAvailable(_screens.textStyles(), this, tr("View Data"));
+    NavigateFormLink(_screens, this,
                      {.pathUrl = "chart_header",
                       .entityDefinition = path->entityDefinition,
                       .formData = Json::object({{"items", _inputs.rows}}),

@@ -13,13 +13,12 @@
 #include "core/definition/menu_path.h"
 #include "core/util/json.h"
 #include "core/util/result.h"
+#include "ui/common/screen_context.h"
 
 class QMenu;
 class QVBoxLayout;
 
 namespace plexar {
-
-class CoreWorker;
 
 struct GenericChartInputs {
     ChartHeader chartHeader;
@@ -33,7 +32,7 @@ struct GenericChartInputs {
 class GenericChart final : public QWidget {
     Q_OBJECT
 public:
-    GenericChart(CoreWorker& worker, GenericChartInputs inputs, QWidget* parent = nullptr);
+    GenericChart(const ScreenContext& screens, GenericChartInputs inputs, QWidget* parent = nullptr);
 
     // The chart's name in capital words, cut to its first 30 characters.
     static QString titleText(const ChartHeader& header);
@@ -58,7 +57,7 @@ private:
     void edit();
     void viewData();
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     GenericChartInputs _inputs;
     int _width;
     int _height;

@@ -7,7 +7,7 @@
 
 namespace plexar {
 
-QWidget* lineChartView(const ChartSeries& series, int width, int height)
+QWidget* lineChartView(const ChartSeries& series, int width, int height, bool animated)
 {
     auto* line = new QLineSeries;
     line->setName(QString::fromStdString(series.displayName));
@@ -19,7 +19,8 @@ QWidget* lineChartView(const ChartSeries& series, int width, int height)
     chart->addSeries(line);
     chart->createDefaultAxes();
 
-    QChartView* canvas = chartCanvas(chart, static_cast<int>(0.95 * width), static_cast<int>(0.75 * height) - 48, true);
+    QChartView* canvas =
+        chartCanvas(chart, static_cast<int>(0.95 * width), static_cast<int>(0.75 * height) - 48, animated);
     canvas->setObjectName(QStringLiteral("lineChart"));
 
     auto* view = new QWidget;

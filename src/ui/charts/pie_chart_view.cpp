@@ -8,7 +8,7 @@
 
 namespace plexar {
 
-QWidget* pieChartView(const ChartSeries& series, bool doughnut, int width, int height)
+QWidget* pieChartView(const ChartSeries& series, bool doughnut, int width, int height, bool animated)
 {
     if (series.points.empty()) {
         auto* none = new QLabel(QStringLiteral("No data found"));
@@ -36,7 +36,7 @@ QWidget* pieChartView(const ChartSeries& series, bool doughnut, int width, int h
     auto* chart = new QChart;
     chart->addSeries(pie);
 
-    QChartView* canvas = chartCanvas(chart, chartWidth, chartHeight, true);
+    QChartView* canvas = chartCanvas(chart, chartWidth, chartHeight, animated);
     canvas->setObjectName(doughnut ? QStringLiteral("doughnutChart") : QStringLiteral("pieChart"));
 
     auto* view = new QWidget;

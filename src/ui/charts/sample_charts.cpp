@@ -15,20 +15,22 @@
 
 #include "ui/charts/chart_canvas.h"
 #include "ui/common/app_bar.h"
+#include "ui/common/screen_context.h"
 
 namespace plexar {
 namespace {
 
-QWidget* samplePage(const QString& title, QChart* chart, bool animated, const QString& name)
+QWidget* samplePage(const ScreenContext& screens, const QString& title, QChart* chart, bool animated,
+                    const QString& name)
 {
     auto* page = new QWidget;
     page->setObjectName(name);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(new AppBar(title, page));
+    layout->addWidget(new AppBar(screens.look(), title, page));
     chart->setBackgroundBrush(Qt::white);
-    auto* view = chartCanvas(chart, 1, 1, animated);
+    auto* view = chartCanvas(chart, 1, 1, animated && screens.chartAnimations());
     view->setMinimumSize(0, 0);
     view->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     view->setObjectName(QStringLiteral("sampleChart"));
@@ -45,7 +47,7 @@ void attachAxes(QChart* chart, QAbstractSeries* series, QAbstractAxis* domain, Q
     series->attachAxis(measure);
 }
 
-QWidget* randomBarSample()
+QWidget* randomBarSample(const ScreenContext& screens)
 {
     auto* set = new QBarSet(QStringLiteral("Sales"));
     for (int i = 0; i < randomBarSampleLabels().size(); ++i)
@@ -58,10 +60,10 @@ QWidget* randomBarSample()
     auto* labels = new QBarCategoryAxis;
     labels->append(randomBarSampleLabels());
     attachAxes(chart, bars, labels, new QValueAxis, Qt::AlignLeft, Qt::AlignBottom);
-    return samplePage(QStringLiteral(" Chart Details"), chart, true, QStringLiteral("randomBarSample"));
+    return samplePage(screens, QStringLiteral(" Chart Details"), chart, true, QStringLiteral("randomBarSample"));
 }
 
-QWidget* groupedBarSample()
+QWidget* groupedBarSample(const ScreenContext& screens)
 {
     struct Sales {
         const char* device;
@@ -79,7 +81,8 @@ QWidget* groupedBarSample()
     auto* years = new QBarCategoryAxis;
     years->append({QStringLiteral("2014"), QStringLiteral("2015"), QStringLiteral("2016"), QStringLiteral("2017")});
     attachAxes(chart, bars, years, new QValueAxis, Qt::AlignLeft, Qt::AlignBottom);
-    QWidget* page = samplePage(QStringLiteral("Bar Group Example"), chart, false, QStringLiteral("groupedBarSample"));
+    QWidget* page =
+        samplePage(screens, QStringLiteral("Bar Group Example"), chart, false, QStringLiteral("groupedBarSample"));
     chart->legend()->show();  // names the three series
     return page;
 }
@@ -90,7 +93,7 @@ qint64 dayMs(int year, int month, int day)
     return QDateTime(QDate(year, month, day), QTime(0, 0)).toMSecsSinceEpoch();
 }
 
-QWidget* timeSeriesSample()
+QWidget* timeSeriesSample(const ScreenContext& screens)
 {
     auto* line = new QLineSeries;
     line->setName(QStringLiteral("Sales"));
@@ -118,10 +121,10 @@ QWidget* timeSeriesSample()
     attachAxes(chart, line, dates, sales, Qt::AlignBottom, Qt::AlignLeft);
     band->attachAxis(dates);
     band->attachAxis(sales);
-    return samplePage(QStringLiteral("Line Example"), chart, false, QStringLiteral("timeSeriesSample"));
+    return samplePage(screens, QStringLiteral("Line Example"), chart, false, QStringLiteral("timeSeriesSample"));
 }
 
-QWidget* doughnutSample()
+QWidget* doughnutSample(const ScreenContext& screens)
 {
     auto* pie = new QPieSeries;
     pie->setName(QStringLiteral("Sales"));
@@ -136,7 +139,7 @@ QWidget* doughnutSample()
     pie->setHoleSize(0.2);
     auto* chart = new QChart;
     chart->addSeries(pie);
-    return samplePage(QStringLiteral("Pie Example"), chart, false, QStringLiteral("doughnutSample"));
+    return samplePage(screens, QStringLiteral("Pie Example"), chart, false, QStringLiteral("doughnutSample"));
 }
 
 }  // namespace
@@ -150,15 +153,15 @@ QStringList randomBarSampleLabels()
     return labels;
 }
 
-QWidget* sampleChartScreen(const std::string& pathCode)
+QWidget* sampleChartScreen(const ScreenContext& screens, const std::string& pathCode)
 {
     if (pathCode == "pie_chart")
-        return doughnutSample();
+        return doughnutSample(screens);
     if (pathCode == "bar_group_chart")
-        return groupedBarSample();
+        return groupedBarSample(screens);
     if (pathCode == "line_chart")
-        return timeSeriesSample();
-    return randomBarSample();
+        return timeSeriesSample(screens);
+    return randomBarSample(screens);
 }
 
 }  // namespace plexar

@@ -1,14 +1,13 @@
 #include "ui/common/app_bar.h"
 
-#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
 
 #include "ui/common/argb_color.h"
+#include "ui/common/back_button.h"
 #include "ui/common/material_icons.h"
-#include "ui/common/screen_application.h"
-#include "ui/common/screen_navigator.h"
+#include "ui/common/screen_look.h"
 #include "ui/common/shell_colors.h"
 #include "ui/common/text_styles.h"
 
@@ -18,19 +17,12 @@ namespace {
 
 constexpr int kHeight = 56;
 
-// The dialog the bar's screen is shown in, when it stands in one rather than on a
-// navigator: there the back arrow closes the dialog.
-QDialog* hostingDialog(const QWidget& bar)
-{
-    return ScreenNavigator::of(&bar) ? nullptr : qobject_cast<QDialog*>(bar.window());
-}
-
 }  // namespace
 
-AppBar::AppBar(const QString& title, QWidget* parent)
-    : QFrame(parent), _back(new QToolButton(this)), _title(new QLabel(title, this))
+AppBar::AppBar(const ScreenLook& look, const QString& title, QWidget* parent)
+    : QFrame(parent), _back(new QToolButton(this)), _way(new BackButton(*_back, *this)), _title(new QLabel(title, this))
 {
-    const ShellColors colors = shellColors();
+    const ShellColors colors = shellColors(look.scheme);
     setFixedHeight(kHeight);
     setAutoFillBackground(true);
     QPalette background = palette();
@@ -41,17 +33,8 @@ AppBar::AppBar(const QString& title, QWidget* parent)
     _back->setIconSize({kIconPixelSize, kIconPixelSize});
     _back->setAutoRaise(true);
     _back->setToolTip(tr("Back"));
-    _back->hide();
-    connect(_back, &QToolButton::clicked, this, [this] {
-        if (_backAction)
-            _backAction();
-        else if (auto* navigator = ScreenNavigator::of(this))
-            navigator->pop();
-        else if (QDialog* dialog = hostingDialog(*this))
-            dialog->reject();
-    });
 
-    DeviceTextStyle headerStyle = ScreenApplication::instance().textStyles().headerTextWithHeaderTextColor;
+    DeviceTextStyle headerStyle = look.text.headerTextWithHeaderTextColor;
     headerStyle.color = toQColor(colors.headerText);
     headerStyle.applyTo(*_title);
 
@@ -83,22 +66,7 @@ void AppBar::addAction(QWidget* action)
 
 void AppBar::setBackAction(std::function<void()> back)
 {
-    _backAction = std::move(back);
-    _back->show();
-}
-
-void AppBar::showEvent(QShowEvent* event)
-{
-    if (ScreenNavigator* navigator = ScreenNavigator::of(this))
-        connect(navigator, &QStackedWidget::widgetRemoved, this, &AppBar::showBackWhenBelowIsAPage,
-                Qt::UniqueConnection);
-    showBackWhenBelowIsAPage();
-    QFrame::showEvent(event);
-}
-
-void AppBar::showBackWhenBelowIsAPage()
-{
-    _back->setVisible(_backAction || ScreenNavigator::hasScreenBelow(this) || hostingDialog(*this));
+    _way->setAction(std::move(back));
 }
 
 }  // namespace plexar

@@ -1,7 +1,7 @@
 #pragma once
-// The title bar of a screen, in the selected scheme's header colours, with a back button
-// while the screen sits above another one in its navigator (also after the screens
-// below it are gone).
+// The title bar of a screen, in the header colours of the look's scheme, with a back
+// button while the screen has a way back (BackButton): it sits above another one in its
+// navigator (also after the screens below it are gone) or stands in a dialog.
 #include <QFrame>
 #include <functional>
 
@@ -10,30 +10,27 @@ class QToolButton;
 
 namespace plexar {
 
+class BackButton;
+struct ScreenLook;
+
 class AppBar final : public QFrame {
     Q_OBJECT
 public:
-    explicit AppBar(const QString& title, QWidget* parent = nullptr);
+    AppBar(const ScreenLook& look, const QString& title, QWidget* parent = nullptr);
 
     QString title() const;
     void setTitle(const QString& title);
     bool backVisible() const;
     QToolButton* backButton() const { return _back; }
-
     // Adds a widget (an icon button, a progress mark) at the end of the bar.
     void addAction(QWidget* action);
     // The back button is always shown and runs `back` instead of leaving the screen.
     void setBackAction(std::function<void()> back);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void showBackWhenBelowIsAPage();
-
     QToolButton* _back;
+    BackButton* _way;
     QLabel* _title;
-    std::function<void()> _backAction;
 };
 
 }  // namespace plexar

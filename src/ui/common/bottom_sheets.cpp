@@ -5,11 +5,12 @@
 #include <QVBoxLayout>
 
 #include "core/form_model/form_navigator.h"
+#include "core/session/color_schemes.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/escape_closes.h"
 #include "ui/common/message_sheet.h"
 #include "ui/common/overlay_anchor.h"
-#include "ui/common/selected_color_scheme.h"
+#include "ui/common/screen_look.h"
 
 namespace plexar {
 
@@ -47,14 +48,14 @@ protected:
 
 }  // namespace
 
-MessageSheet* showBottomSheet(QWidget* context, const QString& text, const BottomSheetOptions& options)
+MessageSheet* showBottomSheet(const ScreenLook& look, QWidget* context, const QString& text,
+                              const BottomSheetOptions& options)
 {
-    const ColorScheme& scheme = selectedColorScheme();
     QWidget* window = context->window();
     for (MessageSheet* showing : window->findChildren<MessageSheet*>(Qt::FindDirectChildrenOnly))
         delete showing;
-    const QColor color = options.color.value_or(withOpacity(scheme.headerBg, kDefaultSheetOpacity));
-    auto* sheet = new MessageSheet(color, options.showLoading, text, options.hideCloseButton, scheme, window);
+    const QColor color = options.color.value_or(withOpacity(look.scheme.headerBg, kDefaultSheetOpacity));
+    auto* sheet = new MessageSheet(color, options.showLoading, text, options.hideCloseButton, look, window);
     QObject::connect(sheet, &MessageSheet::closeRequested, sheet, [sheet] { closeNow(sheet); });
     new OverlayAnchor(sheet, OverlayAnchor::Area::Bottom);
     closeOnEscape(sheet);
@@ -62,17 +63,17 @@ MessageSheet* showBottomSheet(QWidget* context, const QString& text, const Botto
     return sheet;
 }
 
-MessageSheet* showFailure(QWidget* context, const std::string& text)
+MessageSheet* showFailure(const ScreenLook& look, QWidget* context, const std::string& text)
 {
-    return showBottomSheet(context, QString::fromStdString(text), {.color = QColor::fromRgba(kFailureDeepOrange)});
+    return showBottomSheet(look, context, QString::fromStdString(text),
+                           {.color = QColor::fromRgba(kFailureDeepOrange)});
 }
 
-MessageSheet* showCustomModalBottomSheet(QWidget* context, const QString& text,
+MessageSheet* showCustomModalBottomSheet(const ScreenLook& look, QWidget* context, const QString& text,
                                          const ModalSheetOptions& options)
 {
     auto* shade = new ModalShade(context->window());
-    auto* sheet = new MessageSheet(options.color, options.showLoading, text, false,
-                                   selectedColorScheme(), shade);
+    auto* sheet = new MessageSheet(options.color, options.showLoading, text, false, look, shade);
     sheet->setAttribute(Qt::WA_NoMousePropagation);  // clicks on the sheet leave it open
     QObject::connect(sheet, &MessageSheet::closeRequested, shade, [shade] { closeNow(shade); });
     new OverlayAnchor(sheet, OverlayAnchor::Area::Bottom);

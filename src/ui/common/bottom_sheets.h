@@ -13,6 +13,7 @@ class QWidget;
 namespace plexar {
 
 class MessageSheet;
+struct ScreenLook;
 
 struct BottomSheetOptions {
     std::optional<QColor> color{};  // none: the scheme's header colour at 80 % opacity
@@ -25,21 +26,21 @@ struct ModalSheetOptions {
     bool showLoading = false;
 };
 
-// Shows the message sheet along the bottom of the window of `context`, which stays
-// usable; the sheet replaces one shown the same way before and stays until closed.
-MessageSheet* showBottomSheet(QWidget* context, const QString& text,
+// Shows the message sheet, in `look`, along the bottom of the window of `context`, which
+// stays usable; the sheet replaces one shown the same way before and stays until closed.
+MessageSheet* showBottomSheet(const ScreenLook& look, QWidget* context, const QString& text,
                               const BottomSheetOptions& options = {});
 
 // Shows a failure the core reported, in the failure colour, as a bottom sheet.
-MessageSheet* showFailure(QWidget* context, const std::string& text);
+MessageSheet* showFailure(const ScreenLook& look, QWidget* context, const std::string& text);
 
 // The value read, or an empty one once the failure is shown over `context`: for a screen
 // that shows what it has either way.
 template <class T>
-T valueOrShownFailure(QWidget* context, Result<T> read)
+T valueOrShownFailure(const ScreenLook& look, QWidget* context, Result<T> read)
 {
     if (!read) {
-        showFailure(context, read.error());
+        showFailure(look, context, read.error());
         return T{};
     }
     return std::move(*read);
@@ -47,7 +48,7 @@ T valueOrShownFailure(QWidget* context, Result<T> read)
 
 // Shows the message sheet, always with its "Close Message" button, over a shade that
 // covers the window of `context`; a click on the shade or the button closes both.
-MessageSheet* showCustomModalBottomSheet(QWidget* context, const QString& text,
+MessageSheet* showCustomModalBottomSheet(const ScreenLook& look, QWidget* context, const QString& text,
                                          const ModalSheetOptions& options = {});
 
 }  // namespace plexar

@@ -9,7 +9,7 @@
 #include "core/session/color_schemes.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/progress_indicators.h"
-#include "ui/common/screen_application.h"
+#include "ui/common/screen_look.h"
 #include "ui/common/text_styles.h"
 
 namespace plexar {
@@ -23,10 +23,11 @@ constexpr int kGap = 16;
 }  // namespace
 
 MessageSheet::MessageSheet(const QColor& color, bool showLoading, const QString& text,
-                           bool hideCloseButton, const ColorScheme& scheme, QWidget* parent)
+                           bool hideCloseButton, const ScreenLook& look, QWidget* parent)
     : QFrame(parent), _color(color), _text(new QLabel(text)),
-      _progress(showProgressIndicator(showLoading, scheme))
+      _progress(showProgressIndicator(showLoading, look.scheme))
 {
+    const ColorScheme& scheme = look.scheme;
     setFixedHeight(kHeight);
 
     auto* content = new QWidget;
@@ -50,7 +51,7 @@ MessageSheet::MessageSheet(const QColor& color, bool showLoading, const QString&
         const QColor button = toQColor(scheme.icon);
         _close->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; }")
                                   .arg(cssColor(button), cssColor(textColorOn(button))));
-        _close->setFont(ScreenApplication::instance().textStyles().normalTextWhite.font());
+        _close->setFont(look.text.normalTextWhite.font());
         connect(_close, &QPushButton::clicked, this, &MessageSheet::closeRequested);
         column->addWidget(_close, 0, Qt::AlignHCenter);
     }

@@ -10,7 +10,7 @@ class QPushButton;
 
 namespace plexar {
 
-struct ColorScheme;
+struct ScreenLook;
 
 class MessageSheet final : public QFrame {
     Q_OBJECT
@@ -18,7 +18,7 @@ public:
     static constexpr int kHeight = 200;
 
     MessageSheet(const QColor& color, bool showLoading, const QString& text, bool hideCloseButton,
-                 const ColorScheme& scheme, QWidget* parent = nullptr);
+                 const ScreenLook& look, QWidget* parent = nullptr);
 
     QColor color() const { return _color; }
     QString text() const;

@@ -1,6 +1,6 @@
 #pragma once
 // The list of pinned forms, on the window's thread, telling its bars when a form is
-// pinned or removed. The application object keeps the one of a run.
+// pinned or removed. The screens' shared parts keep the one of a run (SharedScreenParts).
 #include <QObject>
 
 #include "core/navigation/pinned_forms.h"

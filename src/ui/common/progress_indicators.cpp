@@ -8,7 +8,6 @@
 #include "ui/common/argb_color.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/progress_ring.h"
-#include "ui/common/selected_color_scheme.h"
 #include "ui/common/text_styles.h"
 
 namespace plexar {
@@ -36,11 +35,11 @@ QWidget* showProgressIndicator(bool showLoading, const ColorScheme& scheme)
     return new ProgressRing(toQColor(scheme.headerBg), kSheetRingStroke, QColor(Qt::white));
 }
 
-QWidget* showProgressIcon(const QColor& color, bool showProgress)
+QWidget* showProgressIcon(const QColor& color, bool showProgress, const ColorScheme& scheme)
 {
     if (showProgress)
         return new ProgressRing(color);
-    const AppTheme& theme = appThemeForScheme(selectedColorScheme().name);
+    const AppTheme& theme = appThemeForScheme(scheme.name);
     return iconLabel(QStringLiteral("navigate_next"), toQColor(theme.icon), kNextIconSize);
 }
 

@@ -15,8 +15,8 @@ struct ColorScheme;
 QWidget* showProgressIndicator(bool showLoading, const ColorScheme& scheme);
 
 // A ring in `color` while `showProgress` is true, else the navigate_next icon of size 32
-// in the selected theme's icon colour.
-QWidget* showProgressIcon(const QColor& color, bool showProgress);
+// in the icon colour of the theme of `scheme`.
+QWidget* showProgressIcon(const QColor& color, bool showProgress, const ColorScheme& scheme);
 
 // The content of the advanced search button: a white ring while `showProgress` is true,
 // else "View Advanced Search" in bold white beside the screen_search_desktop icon.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/session/color_schemes.h"
 #include "core/session/session.h"
 #include "core/util/argb.h"
 #include "core/util/file_utils.h"
@@ -14,7 +15,6 @@
 #include "ui/common/core_worker.h"
 #include "ui/common/error_log_file.h"
 #include "ui/common/progress_ring.h"
-#include "ui/common/selected_color_scheme.h"
 #include "ui/common/text_styles.h"
 
 namespace plexar {
@@ -30,19 +30,19 @@ constexpr double kNoticeFontSize = 14;
 
 }  // namespace
 
-QorErrorWidgetWithAppBar::QorErrorWidgetWithAppBar(const QString& message, CoreWorker& worker,
+QorErrorWidgetWithAppBar::QorErrorWidgetWithAppBar(const QString& message, const ScreenContext& screens,
                                                    QWidget* parent)
-    : QWidget(parent), _progress(new ProgressRing(toQColor(selectedColorScheme().headerBg), kProgressStroke))
+    : QWidget(parent), _progress(new ProgressRing(toQColor(screens.colorScheme().headerBg), kProgressStroke))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new AppBar(QStringLiteral("Error"), this));
+    column->addWidget(new AppBar(screens.look(), QStringLiteral("Error"), this));
     _body = new QVBoxLayout;
     _body->setContentsMargins(24, 24, 24, 24);
     _body->addWidget(_progress, 0, Qt::AlignCenter);
     column->addLayout(_body, 1);
 
-    worker.call<std::optional<std::filesystem::path>>(
+    screens.worker().call<std::optional<std::filesystem::path>>(
         [text = message.toStdString()](Session& session) { return writeErrorLog(session.files(), text); }, this,
         [this](std::optional<std::filesystem::path> path) {
             showLogFile(path ? toQString(*path) : QStringLiteral("null"));
@@ -50,9 +50,9 @@ QorErrorWidgetWithAppBar::QorErrorWidgetWithAppBar(const QString& message, CoreW
 }
 
 QorErrorWidgetWithAppBar* QorErrorWidgetWithAppBar::showWidget(const ErrorDetails& details,
-                                                               CoreWorker& worker)
+                                                               const ScreenContext& screens)
 {
-    return new QorErrorWidgetWithAppBar(messageFor(details), worker);
+    return new QorErrorWidgetWithAppBar(messageFor(details), screens);
 }
 
 QString QorErrorWidgetWithAppBar::messageFor(const ErrorDetails& details)

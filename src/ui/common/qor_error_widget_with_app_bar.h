@@ -5,22 +5,21 @@
 #include <QWidget>
 
 #include "ui/common/error_boundary.h"
+#include "ui/common/screen_context.h"
 
 class QLabel;
 class QVBoxLayout;
 
 namespace plexar {
 
-class CoreWorker;
-
 class QorErrorWidgetWithAppBar final : public QWidget {
     Q_OBJECT
 public:
     // The error screen for `message` (customErrorWidget); starts writing the log file.
-    QorErrorWidgetWithAppBar(const QString& message, CoreWorker& worker, QWidget* parent = nullptr);
+    QorErrorWidgetWithAppBar(const QString& message, const ScreenContext& screens, QWidget* parent = nullptr);
 
     // The error screen for the details of a failed build.
-    static QorErrorWidgetWithAppBar* showWidget(const ErrorDetails& details, CoreWorker& worker);
+    static QorErrorWidgetWithAppBar* showWidget(const ErrorDetails& details, const ScreenContext& screens);
 
     // The log text for the details: the fixed notice, a blank line, the exception and
     // each stack line followed by a line break.

@@ -1,14 +1,9 @@
 #include "ui/common/screen_application.h"
 
-#include "core/util/device_details.h"
-#include "platform/qt_camera_frame_source.h"
-
 namespace plexar {
 
-ScreenApplication::ScreenApplication(int& argc, char** argv)
-    : QApplication(argc, argv),
-      _textStyles(DeviceDetails{}.defaultFontSize),
-      _frameSources([] { return std::make_unique<QtCameraFrameSource>(); })
+ScreenApplication::ScreenApplication(int& argc, char** argv, std::unique_ptr<const ScreenLaunchers> launchers)
+    : QApplication(argc, argv), _launchers(std::move(launchers))
 {
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // The screens that navigation opens but other parts of the program build: the search
 // screen of an entity, the record form, the sample charts, the barcode scanner, a
-// module's dashboard and the screens behind the drawer's entries. Each is made by a
-// replaceable function, which the program registers on its application object
-// (src/app/program_screens.h), so a screen opens another without knowing it.
+// module's dashboard, the home page and the screens of the local configuration. Each is
+// one function of this interface, which the program implements once (ProgramScreens,
+// src/app/program_screens.h) and hands to its application object: a screen opens another
+// without knowing it, and one the program does not build does not compile.
 #include <QString>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,7 +21,7 @@ class QWidget;
 
 namespace plexar {
 
-class CoreWorker;
+class ScreenContext;
 struct DashboardRoute;
 
 struct SearchScreenRequest {
@@ -44,23 +44,39 @@ struct ModuleDashboardRequest {
     std::optional<AppInstance> appInstance{};
 };
 
-struct ScreenLaunchers {
-    std::function<QWidget*(const SearchScreenRequest&)> searchScreen{};
+// The screens of the local configuration that the drawer, the dashboard tiles and the
+// screen titles open.
+enum class LocalScreen {
+    appDefaults,     // the list of app defaults
+    applications,    // the application catalogue
+    settings,        // the settings screen
+    appActions,      // the administrator actions
+    favourites,      // the user's favourites
+    charts,          // the list of charts
+    savedQueries,    // the list of saved queries
+    reports,         // the list of reports
+    tabs,            // the list of tabs
+    dashboards,      // the list of all dashboards
+    customizations,  // the list of the configuration's tables
+};
+
+class ScreenLaunchers {
+public:
+    virtual ~ScreenLaunchers() = default;
+
+    virtual QWidget* searchScreen(const ScreenContext& screens, const SearchScreenRequest& request) const = 0;
     // The record form; `embedded`: shown inside a dialog, without its own app bar and
     // window bar.
-    std::function<QWidget*(CoreWorker& worker, const FormOpenRequest&, bool embedded)> formScreen{};
-    std::function<QWidget*(const std::string& pathCode)> chartScreen{};
-    std::function<QWidget*()> barcodeScan{};
-    std::function<QWidget*(CoreWorker& worker, const ModuleDashboardRequest&)> moduleDashboard{};
+    virtual QWidget* formScreen(const ScreenContext& screens, const FormOpenRequest& request, bool embedded) const = 0;
+    virtual QWidget* chartScreen(const ScreenContext& screens, const std::string& pathCode) const = 0;
+    virtual QWidget* barcodeScan(const ScreenContext& screens) const = 0;
+    virtual QWidget* moduleDashboard(const ScreenContext& screens, const ModuleDashboardRequest& request) const = 0;
     // The dashboard a route leads to (see dashboardScreenFor).
-    std::function<QWidget*(CoreWorker& worker, const DashboardRoute&)> routeDashboard{};
-    std::function<QWidget*(CoreWorker& worker)> homePage{};
+    virtual QWidget* routeDashboard(const ScreenContext& screens, const DashboardRoute& route) const = 0;
+    virtual QWidget* homePage(const ScreenContext& screens) const = 0;
+    virtual QWidget* localScreen(const ScreenContext& screens, LocalScreen screen) const = 0;
     // Rebuilds the root of the window that holds `context` (see MainWindow::restartApp).
-    std::function<void(QWidget* context)> restartApp{};
-    // A screen of the local configuration, by its key and title: the screens behind the
-    // drawer's entries, the dashboard tiles of settings, actions, queries and dashboards,
-    // and the list of all dashboards of the screen titles.
-    std::function<QWidget*(CoreWorker& worker, const std::string& key, const QString& title)> drawerScreen{};
+    virtual void restartApp(QWidget* context) const = 0;
 };
 
 }  // namespace plexar

@@ -4,12 +4,11 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-#include "core/session/session.h"
 #include "core/session/app_themes.h"
+#include "core/session/session.h"
 #include "ui/common/app_theme_style.h"
 #include "ui/common/core_worker.h"
-#include "ui/common/screen_application.h"
-#include "ui/common/selected_color_scheme.h"
+#include "ui/common/screen_context.h"
 
 namespace plexar {
 
@@ -32,10 +31,15 @@ void applyTheme(std::string_view schemeName)
 
 }  // namespace
 
+const ColorScheme& ScreenSettings::colorScheme() const
+{
+    return colorSchemeNamed(_settings.selectedColorSchemeName);
+}
+
 void ScreenSettings::update(GlobalSettings settings)
 {
     _settings = std::move(settings);
-    const std::string scheme(selectedColorScheme().name);
+    const std::string scheme(colorScheme().name);
     if (_appliedScheme != scheme) {
         applyTheme(scheme);
         _appliedScheme = scheme;
@@ -43,14 +47,15 @@ void ScreenSettings::update(GlobalSettings settings)
     emit changed();
 }
 
-void sendSettings(CoreWorker& worker, QObject* receiver, std::function<void()> then)
+void sendSettings(const ScreenContext& screens, QObject* receiver, std::function<void()> then)
 {
-    worker.call<GlobalSettings>([](Session& session) { return session.settings(); }, receiver,
-                                [then = std::move(then)](GlobalSettings settings) {
-                                    ScreenApplication::instance().screenSettings().update(std::move(settings));
-                                    if (then)
-                                        then();
-                                });
+    screens.worker().call<GlobalSettings>(
+        [](Session& session) { return session.settings(); }, receiver,
+        [&target = screens.settings(), then = std::move(then)](GlobalSettings settings) {
+            target.update(std::move(settings));
+            if (then)
+                then();
+        });
 }
 
 }  // namespace plexar

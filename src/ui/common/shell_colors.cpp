@@ -1,12 +1,11 @@
 #include "ui/common/shell_colors.h"
 
-#include "ui/common/selected_color_scheme.h"
+#include "core/session/app_themes.h"
 
 namespace plexar {
 
-ShellColors shellColors()
+ShellColors shellColors(const ColorScheme& scheme)
 {
-    const ColorScheme& scheme = selectedColorScheme();
     return shellColorsFor(scheme, appThemeForScheme(scheme.name));
 }
 

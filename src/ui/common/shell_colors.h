@@ -1,10 +1,10 @@
 #pragma once
-// The colours the shell's screens draw with under the selected scheme: the scheme's roles
-// made readable against what they are drawn on (see core/shell/readable_colors.h).
+// The colours the shell's screens draw with under a scheme: the scheme's roles made
+// readable against what they are drawn on (see core/shell/readable_colors.h).
 #include "core/shell/readable_colors.h"
 
 namespace plexar {
 
-ShellColors shellColors();
+ShellColors shellColors(const ColorScheme& scheme);
 
 }  // namespace plexar

@@ -7,16 +7,15 @@
 #include "core/form_model/form_navigator.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/overlay_anchor.h"
-#include "ui/common/screen_application.h"
 #include "ui/common/text_styles.h"
 
 namespace plexar {
 
-SnackBar::SnackBar(const QString& text, const QColor& color, QWidget* window)
+SnackBar::SnackBar(const QString& text, const QColor& color, const TextStyles& styles, QWidget* window)
     : QFrame(window), _text(new QLabel(text, this)), _color(color)
 {
     _text->setWordWrap(true);
-    DeviceTextStyle style = ScreenApplication::instance().textStyles().normalText;
+    DeviceTextStyle style = styles.normalText;
     style.color = textColorOn(color);
     style.applyTo(*_text);
     auto* row = new QHBoxLayout(this);
@@ -39,17 +38,17 @@ void SnackBar::paintEvent(QPaintEvent*)
     QPainter(this).fillRect(rect(), _color);
 }
 
-SnackBar* customSnackBar(QWidget* context, const QString& text, const QColor& color)
+SnackBar* customSnackBar(const TextStyles& styles, QWidget* context, const QString& text, const QColor& color)
 {
     QWidget* window = context->window();
     for (SnackBar* showing : window->findChildren<SnackBar*>(Qt::FindDirectChildrenOnly))
         delete showing;
-    return new SnackBar(text, color, window);
+    return new SnackBar(text, color, styles, window);
 }
 
-void sayScreenNotAvailable(QWidget* context, const QString& entry)
+void sayScreenNotAvailable(const TextStyles& styles, QWidget* context, const QString& entry)
 {
-    customSnackBar(context, QObject::tr("The screen of \"%1\" is not available here yet").arg(entry),
+    customSnackBar(styles, context, QObject::tr("The screen of \"%1\" is not available here yet").arg(entry),
                    QColor::fromRgba(kCancelledBlueGrey));
 }
 

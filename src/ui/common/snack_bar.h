@@ -9,12 +9,15 @@ class QLabel;
 
 namespace plexar {
 
+class TextStyles;
+
 class SnackBar final : public QFrame {
     Q_OBJECT
 public:
     static constexpr int kDurationMs = 3000;
 
-    SnackBar(const QString& text, const QColor& color, QWidget* window);
+    // The text in the normal style of `styles`.
+    SnackBar(const QString& text, const QColor& color, const TextStyles& styles, QWidget* window);
 
     QString text() const;
     QColor color() const { return _color; }
@@ -32,10 +35,10 @@ private:
 };
 
 // Shows `text` on `color` at the bottom of the window of `context` (customSnackBar).
-SnackBar* customSnackBar(QWidget* context, const QString& text, const QColor& color);
+SnackBar* customSnackBar(const TextStyles& styles, QWidget* context, const QString& text, const QColor& color);
 
 // Tells the user that the screen a chosen entry (`entry`, e.g. "View Data") leads to is
 // not available yet, for controls that have no screen to open in this case.
-void sayScreenNotAvailable(QWidget* context, const QString& entry);
+void sayScreenNotAvailable(const TextStyles& styles, QWidget* context, const QString& entry);
 
 }  // namespace plexar

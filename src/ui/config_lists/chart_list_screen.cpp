@@ -7,9 +7,9 @@
 
 namespace plexar {
 
-ChartListScreen::ChartListScreen(CoreWorker& worker, std::optional<std::string> moduleName, bool isEmbedded,
+ChartListScreen::ChartListScreen(const ScreenContext& screens, std::optional<std::string> moduleName, bool isEmbedded,
                                  std::optional<std::string> applicationCode, QWidget* parent) :
-    ConfigListScreen(worker, isEmbedded ? std::nullopt : std::optional<QString>(tr(kTitle)),
+    ConfigListScreen(screens, isEmbedded ? std::nullopt : std::optional<QString>(tr(kTitle)),
                      {.pathCode = "chart_header",
                       .menuPath = [](Session& session) { return LocalMenuPaths::getChatMenuPath(session); }},
                      parent)
@@ -28,7 +28,7 @@ ChartListScreen::ChartListScreen(CoreWorker& worker, std::optional<std::string> 
 
 void ChartListScreen::open(const ChartHeader& chart)
 {
-    push([&]() -> QWidget* { return new IndependentChartScreen(_worker, chart); });
+    push([&]() -> QWidget* { return new IndependentChartScreen(_screens, chart); });
 }
 
 }  // namespace plexar

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "ui/common/screen_context.h"
 #include "ui/config_lists/config_list_screen.h"
 
 namespace plexar {
@@ -14,8 +15,9 @@ struct ChartHeader;
 class ChartListScreen final : public ConfigListScreen {
     Q_OBJECT
 public:
-    ChartListScreen(CoreWorker& worker, std::optional<std::string> moduleName = std::nullopt, bool isEmbedded = false,
-                    std::optional<std::string> applicationCode = std::nullopt, QWidget* parent = nullptr);
+    ChartListScreen(const ScreenContext& screens, std::optional<std::string> moduleName = std::nullopt,
+                    bool isEmbedded = false, std::optional<std::string> applicationCode = std::nullopt,
+                    QWidget* parent = nullptr);
 
     static constexpr const char* kTitle = "Charts List";
 

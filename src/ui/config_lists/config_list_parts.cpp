@@ -10,13 +10,14 @@
 
 namespace plexar {
 
-QVBoxLayout* configListFrame(QWidget& screen, const std::optional<QString>& title, std::function<void()> search)
+QVBoxLayout* configListFrame(QWidget& screen, const ScreenLook& look, const std::optional<QString>& title,
+                             std::function<void()> search)
 {
     auto* layout = new QVBoxLayout(&screen);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     if (title) {
-        auto* bar = new AppBar(*title, &screen);
+        auto* bar = new AppBar(look, *title, &screen);
         auto* button = new QToolButton(bar);
         button->setObjectName(QStringLiteral("searchConfigurations"));
         button->setIcon(MaterialIcons::icon(QStringLiteral("search"), Qt::white));

@@ -14,9 +14,12 @@ class QWidget;
 
 namespace plexar {
 
-// Lays the screen out as its title bar with the search icon (none when `title` is none)
-// over the body, which it gives.
-QVBoxLayout* configListFrame(QWidget& screen, const std::optional<QString>& title, std::function<void()> search);
+struct ScreenLook;
+
+// Lays the screen out as its title bar, in `look`, with the search icon (none when `title`
+// is none) over the body, which it gives.
+QVBoxLayout* configListFrame(QWidget& screen, const ScreenLook& look, const std::optional<QString>& title,
+                             std::function<void()> search);
 // The entries top to bottom, or a card with `noEntriesText` when there are none.
 QWidget* configList(const std::vector<QWidget*>& entries, const std::string& noEntriesText,
                     const DeviceDetails& device);

@@ -11,10 +11,12 @@
 
 namespace plexar {
 
-ConfigListScreen::ConfigListScreen(CoreWorker& worker, const std::optional<QString>& title, ConfigListSearch search,
-                                   QWidget* parent)
-    : QWidget(parent), _worker(worker), _search(std::move(search)),
-      _body(configListFrame(*this, title, [this] { this->search(); }))
+ConfigListScreen::ConfigListScreen(const ScreenContext& screens, const std::optional<QString>& title,
+                                   ConfigListSearch search, QWidget* parent)
+    : QWidget(parent),
+      _screens(screens),
+      _search(std::move(search)),
+      _body(configListFrame(*this, screens.look(), title, [this] { this->search(); }))
 {
 }
 
@@ -27,15 +29,15 @@ void ConfigListScreen::push(const ScreenNavigator::ScreenBuilder& build)
 void ConfigListScreen::search()
 {
     if (!_search.menuPath) {
-        navigateToSearchScreen(_worker, this, _search.pathCode);
+        navigateToSearchScreen(_screens, this, _search.pathCode);
         return;
     }
-    _worker.call<FoundMenuPath>(_search.menuPath, this, [this](FoundMenuPath menuPath) {
+    _screens.worker().call<FoundMenuPath>(_search.menuPath, this, [this](FoundMenuPath menuPath) {
         if (!menuPath) {
-            showFailure(this, menuPath.error());
+            showFailure(_screens.look(), this, menuPath.error());
             return;
         }
-        navigateToSearchScreen(_worker, this, _search.pathCode,
+        navigateToSearchScreen(_screens, this, _search.pathCode,
                                *menuPath ? std::make_shared<MenuPath>(**menuPath) : nullptr);
     });
 }
@@ -46,7 +48,7 @@ void ConfigListScreen::show(const ConfigListRows& list)
     const DeviceDetails device = windowDevice(this);
     std::vector<QWidget*> entries;
     for (const NavigationListTileFields& row : list.rows)
-        entries.push_back(new NavigationListTile(row, device));
+        entries.push_back(new NavigationListTile(_screens.look(), row, device));
     if (list.closingCard)
         entries.push_back(new FullPageCard(
             {.message = QString::fromStdString(*list.closingCard), .icon = QStringLiteral("error_outline")}, device));

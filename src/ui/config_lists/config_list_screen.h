@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "core/session/local_menu_paths.h"
 #include "core/definition/menu_path.h"
+#include "core/session/local_menu_paths.h"
 #include "core/util/result.h"
 #include "ui/common/core_worker.h"
+#include "ui/common/screen_context.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/navigation/navigation_list_tile.h"
 
@@ -40,7 +41,7 @@ class ConfigListScreen : public QWidget {
     Q_OBJECT
 protected:
     // Without a `title` the screen has no title bar.
-    ConfigListScreen(CoreWorker& worker, const std::optional<QString>& title, ConfigListSearch search,
+    ConfigListScreen(const ScreenContext& screens, const std::optional<QString>& title, ConfigListSearch search,
                      QWidget* parent);
 
     // Reads the records on the worker, then shows the rows `rowsOf` makes of them, or
@@ -48,11 +49,10 @@ protected:
     template <class Records>
     void load(std::function<Result<Records>(Session&)> read, std::function<ConfigListRows(const Records&)> rowsOf)
     {
-        _worker.call<Result<Records>>(std::move(read), this,
-                                      [this, rowsOf = std::move(rowsOf)](Result<Records> records) {
-                                          show(records ? rowsOf(*records)
-                                                       : ConfigListRows{.rows = {}, .noEntriesText = records.error()});
-                                      });
+        _screens.worker().call<Result<Records>>(
+            std::move(read), this, [this, rowsOf = std::move(rowsOf)](Result<Records> records) {
+                show(records ? rowsOf(*records) : ConfigListRows{.rows = {}, .noEntriesText = records.error()});
+            });
     }
 
     // The same for a list of records shown a row each, with a card of `noEntriesText`
@@ -73,7 +73,7 @@ protected:
     // Shows the screen `build` makes on top of this one.
     void push(const ScreenNavigator::ScreenBuilder& build);
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
 
 private:
     void search();

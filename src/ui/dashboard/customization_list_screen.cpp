@@ -9,16 +9,16 @@
 
 namespace plexar {
 
-CustomizationListScreen::CustomizationListScreen(CoreWorker& worker, QWidget* parent) : QWidget(parent)
+CustomizationListScreen::CustomizationListScreen(const ScreenContext& screens, QWidget* parent) : QWidget(parent)
 {
-    QVBoxLayout* body = configListFrame(*this, tr(kTitle), [this, &worker] {
-        QuickSearchIcon::openQuickSearch(worker, this);
+    QVBoxLayout* body = configListFrame(*this, screens.look(), tr(kTitle), [this, screens] {
+        QuickSearchIcon::openQuickSearch(screens, this);
     });
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(new DashboardNavigationList(
-        worker, {.moduleGroupType = ModuleGroupType::CONFIG}, true, parent));
+        screens, {.moduleGroupType = ModuleGroupType::CONFIG}, true, parent));
     body->addWidget(scroll, 1);
 }
 

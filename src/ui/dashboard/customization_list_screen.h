@@ -3,14 +3,14 @@
 // the local store holds. The title bar's search finds screens by typed words.
 #include <QWidget>
 
-namespace plexar {
+#include "ui/common/screen_context.h"
 
-class CoreWorker;
+namespace plexar {
 
 class CustomizationListScreen final : public QWidget {
     Q_OBJECT
 public:
-    explicit CustomizationListScreen(CoreWorker& worker, QWidget* parent = nullptr);
+    explicit CustomizationListScreen(const ScreenContext& screens, QWidget* parent = nullptr);
 
     static constexpr const char* kTitle = "Configurations";
 };

@@ -12,20 +12,20 @@
 
 namespace plexar {
 
-DashboardBar dashboardBar(CoreWorker& worker, const QString& title, const std::optional<AppInstance>& instance,
-                          const QWidget* context, bool withNotifications)
+DashboardBar dashboardBar(const ScreenContext& screens, const QString& title,
+                          const std::optional<AppInstance>& instance, const QWidget* context, bool withNotifications)
 {
     auto* bar = new QFrame;
     bar->setObjectName(QStringLiteral("dashboardBar"));
-    bar->setStyleSheet(
-        QStringLiteral("#dashboardBar { background: %1; }").arg(toQColor(shellColors().headerBg).name()));
+    bar->setStyleSheet(QStringLiteral("#dashboardBar { background: %1; }")
+                           .arg(toQColor(shellColors(screens.colorScheme()).headerBg).name()));
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(8, 4, 8, 4);
-    auto* screenTitle = new ScreenTitle(worker, title, instance, windowDevice(context), {.onCurrentDashboard = true});
+    auto* screenTitle = new ScreenTitle(screens, title, instance, windowDevice(context), {.onCurrentDashboard = true});
     layout->addWidget(screenTitle, 1);
-    layout->addWidget(new QuickSearchIcon(worker));
+    layout->addWidget(new QuickSearchIcon(screens));
     if (withNotifications)
-        layout->addWidget(new NotificationIcon(worker));
+        layout->addWidget(new NotificationIcon(screens));
     return {bar, screenTitle};
 }
 

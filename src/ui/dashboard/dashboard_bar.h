@@ -6,13 +6,13 @@
 #include <optional>
 
 #include "core/definition/app_instance.h"
+#include "ui/common/screen_context.h"
 
 class QFrame;
 class QWidget;
 
 namespace plexar {
 
-class CoreWorker;
 class ScreenTitle;
 
 struct DashboardBar {
@@ -21,7 +21,8 @@ struct DashboardBar {
 };
 
 // Measured by the window of `context`.
-DashboardBar dashboardBar(CoreWorker& worker, const QString& title, const std::optional<AppInstance>& instance,
-                          const QWidget* context, bool withNotifications = true);
+DashboardBar dashboardBar(const ScreenContext& screens, const QString& title,
+                          const std::optional<AppInstance>& instance, const QWidget* context,
+                          bool withNotifications = true);
 
 }  // namespace plexar

@@ -7,8 +7,8 @@
 
 namespace plexar {
 
-DashboardListScreen::DashboardListScreen(CoreWorker& worker, QWidget* parent)
-    : ConfigListScreen(worker, tr(kTitle), {.pathCode = "user_dashboard"}, parent)
+DashboardListScreen::DashboardListScreen(const ScreenContext& screens, QWidget* parent)
+    : ConfigListScreen(screens, tr(kTitle), {.pathCode = "user_dashboard"}, parent)
 {
     load<DashboardList>([](Session& session) { return getAllDashboards(session); }, [this](const DashboardList& dashboards) {
         ConfigListRows list{.rows = {}, .noEntriesText = kNoDashboardMenusFound};
@@ -28,17 +28,17 @@ void DashboardListScreen::open(const DashboardListEntry& entry)
     ScreenNavigator* navigator = ScreenNavigator::of(this);
     if (!navigator)
         return;
-    CoreWorker& worker = _worker;
+    const ScreenContext& screens = _screens;
     if (entry.userDashboard) {
-        navigator->replaceAll([&worker, entry]() -> QWidget* {
-            return new UserDashboardScreen(worker, entry.instance, *entry.userDashboard);
+        navigator->replaceAll([screens, entry]() -> QWidget* {
+            return new UserDashboardScreen(screens, entry.instance, *entry.userDashboard);
         });
         return;
     }
     DashboardRoute route;
     route.kind = DashboardKind::erpDefault;
     route.instance = entry.instance.value_or(AppInstance());
-    navigator->replaceAll([&worker, route]() -> QWidget* { return new DefaultDashboardErp(worker, route); });
+    navigator->replaceAll([screens, route]() -> QWidget* { return new DefaultDashboardErp(screens, route); });
 }
 
 }  // namespace plexar

@@ -15,14 +15,14 @@ constexpr double kColumnShare = 0.48;
 
 }  // namespace
 
-DashboardNavigationList::DashboardNavigationList(CoreWorker& worker, ModuleListRequest request, bool hideChart,
-                                                 QWidget* parent)
+DashboardNavigationList::DashboardNavigationList(const ScreenContext& screens, ModuleListRequest request,
+                                                 bool hideChart, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("dashboardNavigationList"));
     const int deviceWidth = static_cast<int>(windowDevice(parent).deviceWidth.value_or(0));
     _columnWidth = hideChart ? deviceWidth : static_cast<int>(kColumnShare * deviceWidth);
-    _modules = new ModuleNavigationList(worker, request);
+    _modules = new ModuleNavigationList(screens, request);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (deviceWidth <= kNarrowWindowWidth) {
@@ -36,7 +36,7 @@ DashboardNavigationList::DashboardNavigationList(CoreWorker& worker, ModuleListR
     _modules->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     column->addWidget(_modules);
     if (!hideChart) {
-        _messages = new MessageForModule(worker, request.appInstance, request.moduleGroupType);
+        _messages = new MessageForModule(screens, request.appInstance, request.moduleGroupType);
         _messages->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
         column->addWidget(_messages);
     }
@@ -50,7 +50,7 @@ DashboardNavigationList::DashboardNavigationList(CoreWorker& worker, ModuleListR
     scroll->setFixedWidth(_columnWidth);
     layout->addWidget(scroll);
     if (!hideChart) {
-        _charts = new ChartForModule(worker, {.instance = request.appInstance, .groupType = request.moduleGroupType});
+        _charts = new ChartForModule(screens, {.instance = request.appInstance, .groupType = request.moduleGroupType});
         _charts->setFixedWidth(_columnWidth);
         layout->addWidget(_charts);
     }

@@ -4,6 +4,7 @@
 // of the window wide (the whole width when charts are hidden).
 #include <QWidget>
 
+#include "ui/common/screen_context.h"
 #include "ui/dashboard/module_navigation_list.h"
 
 namespace plexar {
@@ -14,7 +15,7 @@ class MessageForModule;
 class DashboardNavigationList final : public QWidget {
     Q_OBJECT
 public:
-    DashboardNavigationList(CoreWorker& worker, ModuleListRequest request, bool hideChart = false,
+    DashboardNavigationList(const ScreenContext& screens, ModuleListRequest request, bool hideChart = false,
                             QWidget* parent = nullptr);
 
     ModuleNavigationList* moduleList() const { return _modules; }

@@ -14,23 +14,23 @@
 
 namespace plexar {
 
-void openDashboard(CoreWorker& worker, const AppInstance& instance, QWidget* context)
+void openDashboard(const ScreenContext& screens, const AppInstance& instance, QWidget* context)
 {
     ScreenNavigator* navigator = ScreenNavigator::of(context);
     if (!navigator)
         return;
-    worker.call<Result<DashboardRoute>>(
+    screens.worker().call<Result<DashboardRoute>>(
         [instance](Session& session) {
             return navigateToDashboard(session, instance, LocalScheduleProgram::of(session));
         },
         navigator,
-        [navigator, &worker](Result<DashboardRoute> chosen) {
+        [navigator, screens](Result<DashboardRoute> chosen) {
             if (!chosen) {
-                showFailure(navigator, chosen.error());
+                showFailure(screens.look(), navigator, chosen.error());
                 return;
             }
             const DashboardRoute route = std::move(*chosen);
-            const auto build = [&worker, route] { return dashboardScreenFor(worker, route); };
+            const auto build = [screens, route] { return dashboardScreenFor(screens, route); };
             switch (route.placement) {
                 case DashboardPlacement::push:
                     navigator->push(build);
@@ -46,16 +46,16 @@ void openDashboard(CoreWorker& worker, const AppInstance& instance, QWidget* con
                     break;
             }
         });
-    worker.post([](Session& session) { LocalScheduleProgram::of(session).runPending(); });
+    screens.worker().post([](Session& session) { LocalScheduleProgram::of(session).runPending(); });
 }
 
-QWidget* dashboardScreenFor(CoreWorker& worker, const DashboardRoute& route)
+QWidget* dashboardScreenFor(const ScreenContext& screens, const DashboardRoute& route)
 {
     if (route.kind == DashboardKind::user && route.userDashboard)
-        return new UserDashboardScreen(worker, route.instance, *route.userDashboard);
+        return new UserDashboardScreen(screens, route.instance, *route.userDashboard);
     if (route.kind == DashboardKind::erpDefault)
-        return new DefaultDashboardErp(worker, route);
-    return new FixedDashboard(worker, route);
+        return new DefaultDashboardErp(screens, route);
+    return new FixedDashboard(screens, route);
 }
 
 }  // namespace plexar

@@ -3,10 +3,8 @@
 #include <QPointer>
 
 #include "core/dashboard/dashboard_tile_sets.h"
-#include "core/definition/backend_profile.h"
 #include "core/startup/dashboard_navigation.h"
 #include "ui/common/bottom_sheets.h"
-#include "ui/common/screen_application.h"
 #include "ui/common/screen_launchers.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/navigation/shell_navigation.h"
@@ -14,47 +12,45 @@
 namespace plexar {
 namespace {
 
-void pushLocalScreen(CoreWorker& worker, QWidget* context, const std::string& key, const QString& title)
+void pushLocalScreen(const ScreenContext& screens, QWidget* context, LocalScreen screen)
 {
     if (ScreenNavigator* navigator = ScreenNavigator::of(context))
-        navigator->push([&] { return ScreenApplication::instance().launchers().drawerScreen(worker, key, title); });
-}
-
-// The tiles the dashboard opens by their code.
-void openByCode(CoreWorker& worker, const DashboardTile& tile, const DashboardRoute& route, QWidget* context)
-{
-    if (backendProfileOf(tile.entityType).navigation.menuOpens == MenuOpens::moduleDashboard) {
-        navigateToModuleDashboard(worker, context,
-                                  {tile.moduleCode.value_or(tile.code), route.instance.type, route.instance});
-    } else if (tile.code == "user_dashboard") {
-        pushLocalScreen(worker, context, "dashboard_list", QStringLiteral("All Dashboards"));
-    } else {
-        pushLocalScreen(worker, context, tile.code, QString::fromStdString(tile.label));
-    }
+        navigator->push([&] { return screens.launchers().localScreen(screens, screen); });
 }
 
 }  // namespace
 
-void openDashboardTile(CoreWorker& worker, const DashboardTile& tile, const DashboardRoute& route, QWidget* context)
+void openDashboardTile(const ScreenContext& screens, const DashboardTile& tile, const DashboardRoute& route,
+                       QWidget* context)
 {
     switch (tile.action) {
     case TileAction::dashboardHandling:
-        openByCode(worker, tile, route, context);
+        navigateToModuleDashboard(screens, context,
+                                  {tile.moduleCode.value_or(tile.code), route.instance.type, route.instance});
         return;
     case TileAction::openSettings:
+        pushLocalScreen(screens, context, LocalScreen::settings);
+        return;
     case TileAction::openAdminActions:
-        pushLocalScreen(worker, context, tile.code, QString::fromStdString(tile.label));
+        pushLocalScreen(screens, context, LocalScreen::appActions);
+        return;
+    case TileAction::openSavedQueries:
+        pushLocalScreen(screens, context, LocalScreen::savedQueries);
+        return;
+    case TileAction::openDashboards:
+        pushLocalScreen(screens, context, LocalScreen::dashboards);
         return;
     case TileAction::navigateToSearchScreen: {
         const QPointer<QWidget> where(context);
-        navigateToSearchScreen(worker, context, tile.code, {}, [where, code = tile.code](bool opened) {
+        navigateToSearchScreen(screens, context, tile.code, {}, [screens, where, code = tile.code](bool opened) {
             if (!opened && where)
-                showBottomSheet(where, QStringLiteral("No menu path is configured for ") + QString::fromStdString(code));
+                showBottomSheet(screens.look(), where,
+                                QStringLiteral("No menu path is configured for ") + QString::fromStdString(code));
         });
         return;
     }
     case TileAction::navigateToDefaultOracleDashboard:
-        navigateToDefaultOracleDashboard(worker, context, route.instance);
+        navigateToDefaultOracleDashboard(screens, context, route.instance);
         return;
     }
 }

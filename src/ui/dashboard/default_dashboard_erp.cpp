@@ -10,14 +10,16 @@
 
 namespace plexar {
 
-DefaultDashboardErp::DefaultDashboardErp(CoreWorker& worker, DashboardRoute route, QWidget* parent)
-    : TabbedDashboard(worker, route.instance, parent), _worker(worker), _route(std::move(route))
+DefaultDashboardErp::DefaultDashboardErp(const ScreenContext& screens, DashboardRoute route, QWidget* parent)
+    : TabbedDashboard(screens, route.instance, parent), _screens(screens), _route(std::move(route))
 {
     setObjectName(QStringLiteral("defaultDashboardErp"));
     const EntityType type = effectiveEntityType(std::nullopt, _route.instance);
-    _worker.call<Result<std::vector<ModuleGroup>>>(
+    _screens.worker().call<Result<std::vector<ModuleGroup>>>(
         [type](Session& session) { return dashboardModuleGroups(session, type); }, this,
-        [this](Result<std::vector<ModuleGroup>> groups) { showGroups(valueOrShownFailure(this, std::move(groups))); });
+        [this](Result<std::vector<ModuleGroup>> groups) {
+            showGroups(valueOrShownFailure(_screens.look(), this, std::move(groups)));
+        });
 }
 
 void DefaultDashboardErp::showGroups(const std::vector<ModuleGroup>& groups)
@@ -32,7 +34,7 @@ void DefaultDashboardErp::showGroups(const std::vector<ModuleGroup>& groups)
                                         .appInstance = _route.instance,
                                         .moduleGroupType =
                                             ModuleGroupIntegrator::getModuleGroupTypeFromString(group.moduleGroupType)};
-        tabs->addTab(new DashboardNavigationList(_worker, request, false, this), tabIcon(group.icon),
+        tabs->addTab(new DashboardNavigationList(_screens, request, false, this), tabIcon(group.icon),
                      QString::fromStdString(group.moduleGroupType.value_or("")));
     }
     emit loaded();

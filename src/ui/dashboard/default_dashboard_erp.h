@@ -7,6 +7,7 @@
 
 #include "core/definition/module_group.h"
 #include "core/startup/dashboard_navigation.h"
+#include "ui/common/screen_context.h"
 #include "ui/dashboard/tabbed_dashboard.h"
 
 namespace plexar {
@@ -14,14 +15,14 @@ namespace plexar {
 class DefaultDashboardErp final : public TabbedDashboard {
     Q_OBJECT
 public:
-    DefaultDashboardErp(CoreWorker& worker, DashboardRoute route, QWidget* parent = nullptr);
+    DefaultDashboardErp(const ScreenContext& screens, DashboardRoute route, QWidget* parent = nullptr);
 
     const DashboardRoute& route() const { return _route; }
 
 private:
     void showGroups(const std::vector<ModuleGroup>& groups);
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     DashboardRoute _route;
 };
 

@@ -13,7 +13,6 @@
 #include "ui/common/material_icons.h"
 #include "ui/common/screen_launchers.h"
 #include "ui/common/screen_navigator.h"
-#include "ui/common/selected_color_scheme.h"
 #include "ui/common/window_device.h"
 #include "ui/dashboard/dashboard_bar.h"
 #include "ui/dashboard/dashboard_tile_action.h"
@@ -36,15 +35,15 @@ std::optional<EntityType> FixedDashboard::moduleEntityType(DashboardKind kind)
     return kind == DashboardKind::ebsDefault ? std::optional(EntityType::oracleCloudSimilar) : std::nullopt;
 }
 
-FixedDashboard::FixedDashboard(CoreWorker& worker, DashboardRoute route, QWidget* parent)
-    : QWidget(parent), _worker(worker), _route(std::move(route)), _tabs(new QTabWidget),
+FixedDashboard::FixedDashboard(const ScreenContext& screens, DashboardRoute route, QWidget* parent)
+    : QWidget(parent), _screens(screens), _route(std::move(route)), _tabs(new QTabWidget),
       _bottomBar(new QButtonGroup(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    const DashboardBar bar = dashboardBar(worker, tr(kTitle), _route.instance, parent, false);
+    const DashboardBar bar = dashboardBar(screens, tr(kTitle), _route.instance, parent, false);
     _title = bar.title;
     layout->addWidget(bar.bar);
 
@@ -67,7 +66,8 @@ QWidget* FixedDashboard::tabOf(const std::vector<DashboardTile>& tiles)
     flow->setContentsMargins(16, 16, 16, 16);
     flow->setSpacing(10);
     for (const DashboardTile& tile : tiles) {
-        auto* button = new TileButton(QString::fromStdString(tile.icon), QString::fromStdString(tile.label), page);
+        auto* button = new TileButton(QString::fromStdString(tile.icon), QString::fromStdString(tile.label),
+                                      _screens.colorScheme(), page);
         button->setToolTip(QString::fromStdString(tile.code));
         connect(button, &TileButton::clicked, this, [this, &tile, button] { openTile(tile, button); });
         flow->addWidget(button);
@@ -83,11 +83,11 @@ QWidget* FixedDashboard::tabOf(const std::vector<DashboardTile>& tiles)
 void FixedDashboard::openTile(const DashboardTile& tile, QWidget* button)
 {
     if (backendProfileOf(tile.entityType).navigation.menuOpens != MenuOpens::moduleDashboard) {
-        openDashboardTile(_worker, tile, _route, button);
+        openDashboardTile(_screens, tile, _route, button);
         return;
     }
     // Modules open for the dashboard's back-end type, without an instance of their own.
-    navigateToModuleDashboard(_worker, this,
+    navigateToModuleDashboard(_screens, this,
                               {tile.moduleCode.value_or(tile.code), moduleEntityType(_route.kind), std::nullopt});
 }
 
@@ -97,7 +97,7 @@ QWidget* FixedDashboard::bottomBarWidget()
     bar->setObjectName(QStringLiteral("fixedDashboardBottomBar"));
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
-    const QColor selected = toQColor(selectedColorScheme().headerBg);
+    const QColor selected = toQColor(_screens.colorScheme().headerBg);
     const std::pair<const char*, const char*> items[] = {{"Home", "home"}, {"Favourites", "favorite"}};
     for (int index = 0; index < 2; ++index) {
         auto* item = new QToolButton;
@@ -129,9 +129,9 @@ void FixedDashboard::onBottomBarTap(int index)
 {
     _bottomBar->button(index)->setChecked(true);
     if (index == 0) {
-        navigateToHomePage(_worker, this);
+        navigateToHomePage(_screens, this);
     } else if (ScreenNavigator* navigator = ScreenNavigator::of(this)) {
-        navigator->push([this] { return new UserFavouriteScreen(_worker); });
+        navigator->push([this] { return new UserFavouriteScreen(_screens); });
     }
 }
 

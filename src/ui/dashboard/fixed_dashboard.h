@@ -10,13 +10,13 @@
 
 #include "core/dashboard/dashboard_tile_sets.h"
 #include "core/startup/dashboard_navigation.h"
+#include "ui/common/screen_context.h"
 
 class QButtonGroup;
 class QTabWidget;
 
 namespace plexar {
 
-class CoreWorker;
 class ScreenTitle;
 class TileButton;
 
@@ -25,7 +25,7 @@ class FixedDashboard final : public QWidget {
 public:
     static constexpr const char* kTitle = "Qorvane Plexar";
 
-    FixedDashboard(CoreWorker& worker, DashboardRoute route, QWidget* parent = nullptr);
+    FixedDashboard(const ScreenContext& screens, DashboardRoute route, QWidget* parent = nullptr);
 
     // The four tile sets of a kind, in the order of the tabs SCM, Finance, Others and Ext.
     static std::vector<const std::vector<DashboardTile>*> tabSetsFor(DashboardKind kind);
@@ -47,7 +47,7 @@ private:
     QWidget* bottomBarWidget();
     void onBottomBarTap(int index);
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     DashboardRoute _route;
     ScreenTitle* _title;
     QTabWidget* _tabs;

@@ -13,7 +13,6 @@
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/progress_ring.h"
-#include "ui/common/screen_application.h"
 #include "ui/common/snack_bar.h"
 #include "ui/common/text_styles.h"
 #include "ui/common/window_device.h"
@@ -57,9 +56,9 @@ QWidget* loadingArea()
 
 }  // namespace
 
-GenericMessage::GenericMessage(CoreWorker& worker, MessageBox messageBox, HideMessage hideMessage,
+GenericMessage::GenericMessage(const ScreenContext& screens, MessageBox messageBox, HideMessage hideMessage,
                                std::optional<AppInstance> appInstance, QWidget* parent)
-    : QWidget(parent), _worker(worker), _messageBox(std::move(messageBox)), _hideMessage(std::move(hideMessage)),
+    : QWidget(parent), _screens(screens), _messageBox(std::move(messageBox)), _hideMessage(std::move(hideMessage)),
       _appInstance(std::move(appInstance))
 {
     setObjectName(QStringLiteral("genericMessage"));
@@ -96,7 +95,7 @@ QWidget* GenericMessage::card()
     name->setWordWrap(true);
     name->setAlignment(Qt::AlignCenter);
     name->setMaximumWidth(static_cast<int>(size.width * kNameShare));
-    ScreenApplication::instance().textStyles().normalText.applyTo(*name);
+    _screens.textStyles().normalText.applyTo(*name);
     header->addWidget(name);
     header->addStretch();
     _refresh = headerButton(QStringLiteral("refresh"), tr("Refresh"), frame);
@@ -126,7 +125,7 @@ QWidget* GenericMessage::card()
     auto* caption = new QLabel(QString::fromStdString(_messageBox.messageLabel.value_or("")));
     caption->setObjectName(QStringLiteral("messageLabel"));
     caption->setWordWrap(true);
-    ScreenApplication::instance().textStyles().smallTextItalic.applyTo(*caption);
+    _screens.textStyles().smallTextItalic.applyTo(*caption);
     textLayout->addWidget(caption);
     _text = new QLabel;
     _text->setObjectName(QStringLiteral("messageText"));
@@ -148,7 +147,7 @@ void GenericMessage::refresh()
 {
     _text->clear();
     _bodyPages->setCurrentIndex(loadingBody);
-    _worker.call<MessageTileContent>(
+    _screens.worker().call<MessageTileContent>(
         [box = _messageBox, instance = _appInstance](Session& session) {
             return initMessageBox(session, box, instance);
         },
@@ -160,7 +159,7 @@ void GenericMessage::showContent(MessageTileContent content)
 {
     _content = std::move(content);
     if (_content.failure)
-        showFailure(this, *_content.failure);
+        showFailure(_screens.look(), this, *_content.failure);
     if (!_content.text) {
         if (_pages->count() == 1)
             _pages->addWidget(new FullPageCard({.message = QString::fromUtf8(kNoDefaultElementsMessage.data()),
@@ -175,7 +174,7 @@ void GenericMessage::showContent(MessageTileContent content)
     _bodyPages->setCurrentIndex(textBody);
     const bool hasText = StringExtension::isNotNull(*_content.text);
     _text->setText(hasText ? QString::fromStdString(*_content.text) : tr(kNoNewMessage));
-    const TextStyles& styles = ScreenApplication::instance().textStyles();
+    const TextStyles& styles = _screens.textStyles();
     (isMultiLineMessage(_messageBox) ? styles.normalText : styles.headerText).applyTo(*_text);
     emit messageShown();
 }
@@ -185,15 +184,15 @@ void GenericMessage::hideBox()
     if (_hideMessage)
         _hideMessage(_messageBox);
     else  // a tab page's message: its tab line shows it
-        customSnackBar(this, tr(kShownByItsTab), QColor::fromRgba(kNoticeGrey));
+        customSnackBar(_screens.textStyles(), this, tr(kShownByItsTab), QColor::fromRgba(kNoticeGrey));
 }
 
 void GenericMessage::edit()
 {
     const auto& menuPath = _content.messageBoxMenuPath;
     if (!menuPath)
-        return sayScreenNotAvailable(this, tr("Edit"));
-    NavigateFormLink(_worker, this,
+        return sayScreenNotAvailable(_screens.textStyles(), this, tr("Edit"));
+    NavigateFormLink(_screens, this,
                      {.pathUrl = "message_box",
                       .entityDefinition = menuPath->entityDefinition,
                       .formData = _messageBox.toMapFromEntity(),
@@ -206,8 +205,8 @@ void GenericMessage::viewData()
 {
     const auto& menuPath = _content.dataMenuPath;
     if (!menuPath || !menuPath->entityDefinition)
-        return sayScreenNotAvailable(this, tr("View Data"));
-    NavigateFormLink(_worker, this,
+        return sayScreenNotAvailable(_screens.textStyles(), this, tr("View Data"));
+    NavigateFormLink(_screens, this,
                      {.pathUrl = "message_box",
                       .entityDefinition = menuPath->entityDefinition,
                       .formData = Json{{"items", _content.rows}},

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/dashboard/message_tile.h"
+#include "ui/common/screen_context.h"
 
 class QLabel;
 class QMenu;
@@ -16,14 +17,12 @@ class QToolButton;
 
 namespace plexar {
 
-class CoreWorker;
-
 class GenericMessage final : public QWidget {
     Q_OBJECT
 public:
     using HideMessage = std::function<void(const MessageBox&)>;
 
-    GenericMessage(CoreWorker& worker, MessageBox messageBox, HideMessage hideMessage,
+    GenericMessage(const ScreenContext& screens, MessageBox messageBox, HideMessage hideMessage,
                    std::optional<AppInstance> appInstance, QWidget* parent = nullptr);
 
     static constexpr const char* kNoNewMessage = "No new message";
@@ -52,7 +51,7 @@ private:
     void edit();
     void viewData();
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     MessageBox _messageBox;
     HideMessage _hideMessage;
     std::optional<AppInstance> _appInstance;

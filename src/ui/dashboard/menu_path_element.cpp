@@ -5,7 +5,8 @@
 
 namespace plexar {
 
-PrimaryNavigationElement* menuPathElement(const MenuPathEntry& entry, CoreWorker& worker, const DeviceDetails& device)
+PrimaryNavigationElement* menuPathElement(const MenuPathEntry& entry, const ScreenContext& screens,
+                                          const DeviceDetails& device)
 {
     const MenuPath& path = *entry.menuPath;
     const QString icon = QString::fromStdString(path.icon.value_or(""));
@@ -23,7 +24,7 @@ PrimaryNavigationElement* menuPathElement(const MenuPathEntry& entry, CoreWorker
                                          .menuPath = entry.menuPath,
                                          .boxIndex = entry.index,
                                          .appInstance = entry.appInstance},
-                                        worker, device);
+                                        screens, device);
 }
 
 }  // namespace plexar

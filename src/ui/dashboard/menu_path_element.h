@@ -8,10 +8,10 @@
 #include "core/definition/menu_path.h"
 #include "core/util/device_details.h"
 #include "core/util/enums.h"
+#include "ui/common/screen_context.h"
 
 namespace plexar {
 
-class CoreWorker;
 class PrimaryNavigationElement;
 
 struct MenuPathEntry {
@@ -22,6 +22,7 @@ struct MenuPathEntry {
     int index = 0;
 };
 
-PrimaryNavigationElement* menuPathElement(const MenuPathEntry& entry, CoreWorker& worker, const DeviceDetails& device);
+PrimaryNavigationElement* menuPathElement(const MenuPathEntry& entry, const ScreenContext& screens,
+                                          const DeviceDetails& device);
 
 }  // namespace plexar

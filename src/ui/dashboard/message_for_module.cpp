@@ -17,9 +17,9 @@ constexpr int kVerticalInset = 16;
 
 }  // namespace
 
-MessageForModule::MessageForModule(CoreWorker& worker, std::optional<AppInstance> appInstance,
+MessageForModule::MessageForModule(const ScreenContext& screens, std::optional<AppInstance> appInstance,
                                    std::optional<ModuleGroupType> moduleGroupType, QWidget* parent)
-    : FlowSizedWidget(parent), _worker(worker), _appInstance(std::move(appInstance)),
+    : FlowSizedWidget(parent), _screens(screens), _appInstance(std::move(appInstance)),
       _moduleGroupType(moduleGroupType), _body(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("messageStrip"));
@@ -31,12 +31,14 @@ void MessageForModule::load()
 {
     clearLayout(*_body);
     _body->addWidget(new ProgressRing(palette().color(QPalette::Highlight)), 0, Qt::AlignHCenter);
-    _worker.call<Result<std::vector<MessageBox>>>(
+    _screens.worker().call<Result<std::vector<MessageBox>>>(
         [instance = _appInstance, type = _moduleGroupType](Session& session) {
             return dashboardMessageBoxes(session, instance, type);
         },
         this,
-        [this](Result<std::vector<MessageBox>> boxes) { showBoxes(valueOrShownFailure(this, std::move(boxes))); });
+        [this](Result<std::vector<MessageBox>> boxes) {
+            showBoxes(valueOrShownFailure(_screens.look(), this, std::move(boxes)));
+        });
 }
 
 void MessageForModule::showBoxes(std::vector<MessageBox> boxes)
@@ -50,7 +52,7 @@ void MessageForModule::showBoxes(std::vector<MessageBox> boxes)
         flow->setContentsMargins(side, kVerticalInset, side, kVerticalInset);
         for (const MessageBox& box : _boxes)
             flow->addWidget(new GenericMessage(
-                _worker, box, [this](const MessageBox& hidden) { hideMessage(hidden); }, _appInstance));
+                _screens, box, [this](const MessageBox& hidden) { hideMessage(hidden); }, _appInstance));
         _body->addWidget(tiles);
     }
     emit loaded();
@@ -58,11 +60,11 @@ void MessageForModule::showBoxes(std::vector<MessageBox> boxes)
 
 void MessageForModule::hideMessage(const MessageBox& messageBox)
 {
-    _worker.call<Result<>>(
+    _screens.worker().call<Result<>>(
         [messageBox](Session& session) { return hideMessageBox(session, messageBox); }, this,
         [this](Result<> hidden) {
             if (!hidden)
-                showFailure(this, hidden.error());
+                showFailure(_screens.look(), this, hidden.error());
         });
     load();
 }

@@ -8,24 +8,22 @@
 #include "core/definition/app_instance.h"
 #include "core/definition/message_box.h"
 #include "core/util/enums.h"
+#include "ui/common/screen_context.h"
 #include "ui/navigation/flow_sized_widget.h"
 
 class QVBoxLayout;
 
 namespace plexar {
 
-class CoreWorker;
-
 class MessageForModule final : public FlowSizedWidget {
     Q_OBJECT
 public:
-    MessageForModule(CoreWorker& worker, std::optional<AppInstance> appInstance,
+    MessageForModule(const ScreenContext& screens, std::optional<AppInstance> appInstance,
                      std::optional<ModuleGroupType> moduleGroupType, QWidget* parent = nullptr);
 
     // The boxes shown by the last read, in their order.
     const std::vector<MessageBox>& messageBoxes() const { return _boxes; }
     void hideMessage(const MessageBox& messageBox);
-
 
 signals:
     // A read has ended and its tiles are placed.
@@ -35,7 +33,7 @@ private:
     void load();
     void showBoxes(std::vector<MessageBox> boxes);
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     std::optional<AppInstance> _appInstance;
     std::optional<ModuleGroupType> _moduleGroupType;
     std::vector<MessageBox> _boxes;

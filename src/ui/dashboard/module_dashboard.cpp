@@ -10,7 +10,6 @@
 #include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
-#include "ui/common/selected_color_scheme.h"
 #include "ui/common/window_device.h"
 #include "ui/config_lists/chart_list_screen.h"
 #include "ui/dashboard/module_navigator.h"
@@ -24,23 +23,23 @@
 
 namespace plexar {
 
-ModuleDashboard::ModuleDashboard(CoreWorker& worker, ModuleDashboardRequest request, QWidget* parent)
-    : QWidget(parent), _worker(worker), _request(std::move(request)), _moduleCode(_request.module.value_or("")),
+ModuleDashboard::ModuleDashboard(const ScreenContext& screens, ModuleDashboardRequest request, QWidget* parent)
+    : QWidget(parent), _screens(screens), _request(std::move(request)), _moduleCode(_request.module.value_or("")),
       _applicationCode(_request.appInstance ? _request.appInstance->applicationCode : std::nullopt),
-      _bar(new AppBar(QString::fromStdString(moduleDashboardTitle(_moduleCode, std::nullopt)))),
+      _bar(new AppBar(_screens.look(), QString::fromStdString(moduleDashboardTitle(_moduleCode, std::nullopt)))),
       _body(new QStackedLayout)
 {
-    _bar->addAction(new QuickSearchIcon(worker));
-    _bar->addAction(new NotificationIcon(worker));
+    _bar->addAction(new QuickSearchIcon(screens));
+    _bar->addAction(new NotificationIcon(screens));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(_bar);
     layout->addLayout(_body, 1);
-    layout->addWidget(new WindowListBarDown(worker, windowDevice(this), nullptr, true));
+    layout->addWidget(new WindowListBarDown(screens, windowDevice(this), nullptr, true));
 
-    _body->addWidget(new ShowCircularProgressIndicator(std::nullopt, windowDevice(this), selectedColorScheme()));
-    _worker.call<MainDashBoardService>(
+    _body->addWidget(new ShowCircularProgressIndicator(std::nullopt, windowDevice(this), _screens.colorScheme()));
+    _screens.worker().call<MainDashBoardService>(
         [service = MainDashBoardService(_moduleCode, _request.appInstance),
          type = _request.entityType](Session& session) mutable {
             // A failed read leaves the service without menus: the navigator says so.
@@ -58,7 +57,7 @@ void ModuleDashboard::showTabs(MainDashBoardService service)
     _tabs->setObjectName(QStringLiteral("moduleTabs"));
     _tabs->setUsesScrollButtons(device.deviceWidth.value_or(0) < 600);
     _navigator = new ModuleNavigator(
-        _worker, std::move(service), {.moduleCode = _moduleCode, .instance = _request.appInstance}, device,
+        _screens, std::move(service), {.moduleCode = _moduleCode, .instance = _request.appInstance}, device,
         [this](const std::string& groupCode) {
             _bar->setTitle(QString::fromStdString(moduleDashboardTitle(_moduleCode, groupCode)));
         });
@@ -66,10 +65,10 @@ void ModuleDashboard::showTabs(MainDashBoardService service)
         _tabs->addTab(page, MaterialIcons::icon(QString::fromLatin1(icon), iconColor, 20), label);
     };
     add(_navigator, "navigation", tr("Navigator"));
-    add(new UserFavouriteScreen(_worker, _moduleCode, true, _applicationCode), "favorite_border", tr("Favourites"));
-    add(new ChartListScreen(_worker, _moduleCode, true, _applicationCode), "pie_chart", tr("Charts"));
-    add(new ReportListScreen(_worker, _moduleCode, true, _applicationCode), "bubble_chart", tr("Reports"));
-    add(new SavedQueryListScreen(_worker, _moduleCode, true, _applicationCode), "search_off", tr("Queries"));
+    add(new UserFavouriteScreen(_screens, _moduleCode, true, _applicationCode), "favorite_border", tr("Favourites"));
+    add(new ChartListScreen(_screens, _moduleCode, true, _applicationCode), "pie_chart", tr("Charts"));
+    add(new ReportListScreen(_screens, _moduleCode, true, _applicationCode), "bubble_chart", tr("Reports"));
+    add(new SavedQueryListScreen(_screens, _moduleCode, true, _applicationCode), "search_off", tr("Queries"));
     clearLayout(*_body);
     _body->addWidget(_tabs);
     emit tabsShown();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/dashboard/module_menus.h"
+#include "ui/common/screen_context.h"
 #include "ui/common/screen_launchers.h"
 
 class QStackedLayout;
@@ -16,13 +17,12 @@ class QTabWidget;
 namespace plexar {
 
 class AppBar;
-class CoreWorker;
 class ModuleNavigator;
 
 class ModuleDashboard final : public QWidget {
     Q_OBJECT
 public:
-    ModuleDashboard(CoreWorker& worker, ModuleDashboardRequest request, QWidget* parent = nullptr);
+    ModuleDashboard(const ScreenContext& screens, ModuleDashboardRequest request, QWidget* parent = nullptr);
 
     const ModuleDashboardRequest& request() const { return _request; }
     AppBar* appBar() const { return _bar; }
@@ -37,7 +37,7 @@ signals:
 private:
     void showTabs(MainDashBoardService service);
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     ModuleDashboardRequest _request;
     std::string _moduleCode;
     std::optional<std::string> _applicationCode;

@@ -21,8 +21,8 @@ constexpr int kSpacing = 8;
 
 }  // namespace
 
-ModuleNavigationList::ModuleNavigationList(CoreWorker& worker, ModuleListRequest request, QWidget* parent)
-    : FlowSizedWidget(parent), _worker(worker), _request(std::move(request)),
+ModuleNavigationList::ModuleNavigationList(const ScreenContext& screens, ModuleListRequest request, QWidget* parent)
+    : FlowSizedWidget(parent), _screens(screens), _request(std::move(request)),
       _entityType(effectiveEntityType(_request.entityType, _request.appInstance)), _body(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("moduleNavigationList"));
@@ -34,12 +34,14 @@ ModuleNavigationList::ModuleNavigationList(CoreWorker& worker, ModuleListRequest
         return;
     }
     _body->addWidget(new ProgressRing(palette().color(QPalette::Highlight)), 0, Qt::AlignHCenter);
-    _worker.call<Result<std::vector<Module>>>(
+    _screens.worker().call<Result<std::vector<Module>>>(
         [type = _entityType, group = *_request.moduleGroupType](Session& session) {
             return moduleGroupModules(session, type, group);
         },
         this,
-        [this](Result<std::vector<Module>> modules) { showModules(valueOrShownFailure(this, std::move(modules))); });
+        [this](Result<std::vector<Module>> modules) {
+            showModules(valueOrShownFailure(_screens.look(), this, std::move(modules)));
+        });
 }
 
 QList<TileButton*> ModuleNavigationList::buttons() const
@@ -65,10 +67,11 @@ void ModuleNavigationList::showModules(const std::vector<Module>& modules)
         // A module stored with an empty icon shows the same sign as one without any.
         const bool hasIcon = module.icon && !module.icon->empty();
         auto* button = new TileButton(hasIcon ? QString::fromStdString(*module.icon) : QStringLiteral("not_interested"),
-                                      QString::fromStdString(module.moduleName.value_or("")));
+                                      QString::fromStdString(module.moduleName.value_or("")), _screens.colorScheme());
         button->setToolTip(QString::fromStdString(module.moduleCode.value_or("")));
         const ModuleDashboardRequest opened{module.moduleCode, _entityType, _request.appInstance};
-        connect(button, &TileButton::clicked, this, [this, opened] { navigateToModuleDashboard(_worker, this, opened); });
+        connect(button, &TileButton::clicked, this,
+                [this, opened] { navigateToModuleDashboard(_screens, this, opened); });
         buttons << button;
     }
     if (!buttons.isEmpty())
@@ -82,10 +85,11 @@ void ModuleNavigationList::showTiles(const std::vector<DashboardTile>& tiles)
     route.instance = _request.appInstance.value_or(AppInstance());
     QList<TileButton*> buttons;
     for (const DashboardTile& tile : tiles) {
-        auto* button = new TileButton(QString::fromStdString(tile.icon), QString::fromStdString(tile.label));
+        auto* button = new TileButton(QString::fromStdString(tile.icon), QString::fromStdString(tile.label),
+                                      _screens.colorScheme());
         button->setToolTip(QString::fromStdString(tile.code));
         connect(button, &TileButton::clicked, this,
-                [this, tile, route, button] { openDashboardTile(_worker, tile, route, button); });
+                [this, tile, route, button] { openDashboardTile(_screens, tile, route, button); });
         buttons << button;
     }
     _body->addWidget(flowOf(buttons));

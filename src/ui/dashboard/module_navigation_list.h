@@ -9,13 +9,13 @@
 #include "core/definition/app_instance.h"
 #include "core/definition/module.h"
 #include "core/util/enums.h"
+#include "ui/common/screen_context.h"
 #include "ui/navigation/flow_sized_widget.h"
 
 class QVBoxLayout;
 
 namespace plexar {
 
-class CoreWorker;
 class TileButton;
 
 struct ModuleListRequest {
@@ -27,11 +27,10 @@ struct ModuleListRequest {
 class ModuleNavigationList final : public FlowSizedWidget {
     Q_OBJECT
 public:
-    ModuleNavigationList(CoreWorker& worker, ModuleListRequest request, QWidget* parent = nullptr);
+    ModuleNavigationList(const ScreenContext& screens, ModuleListRequest request, QWidget* parent = nullptr);
 
     // The buttons in the order they show.
     QList<TileButton*> buttons() const;
-
 
 signals:
     // The buttons of the read are placed.
@@ -42,7 +41,7 @@ private:
     void showTiles(const std::vector<DashboardTile>& tiles);
     QWidget* flowOf(const QList<TileButton*>& buttons);
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     ModuleListRequest _request;
     EntityType _entityType;
     QVBoxLayout* _body;

@@ -12,7 +12,6 @@
 #include "ui/common/argb_color.h"
 #include "ui/common/clear_layout.h"
 #include "ui/common/material_icons.h"
-#include "ui/common/screen_application.h"
 #include "ui/common/screen_settings.h"
 #include "ui/common/widgets/qor_expansion_tile.h"
 #include "ui/common/widgets/screen_metrics.h"
@@ -79,10 +78,10 @@ private:
 
 }  // namespace
 
-ModuleNavigator::ModuleNavigator(CoreWorker& worker, MainDashBoardService service, ModuleChartsRequest charts,
+ModuleNavigator::ModuleNavigator(const ScreenContext& screens, MainDashBoardService service, ModuleChartsRequest charts,
                                  const DeviceDetails& device, std::function<void(const std::string&)> onGroupChosen,
                                  QWidget* parent)
-    : QWidget(parent), _worker(worker), _service(std::move(service)), _device(device),
+    : QWidget(parent), _screens(screens), _service(std::move(service)), _device(device),
       _onGroupChosen(std::move(onGroupChosen))
 {
     auto* layout = new QHBoxLayout(this);
@@ -90,7 +89,7 @@ ModuleNavigator::ModuleNavigator(CoreWorker& worker, MainDashBoardService servic
     layout->setSpacing(0);
     std::vector<QWidget*> made = controls();
     if (made.empty()) {
-        auto* none = new StatusText(tr(kNoActivity), StatusLook::plain);
+        auto* none = new StatusText(tr(kNoActivity));
         none->setObjectName(QStringLiteral("noActivity"));
         made.push_back(none);
     }
@@ -105,7 +104,7 @@ ModuleNavigator::ModuleNavigator(CoreWorker& worker, MainDashBoardService servic
     _side = new QVBoxLayout(side);
     _side->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrolling(side, QStringLiteral("navigatorSide")), 1);
-    showInSide(new ChartForModule(_worker, std::move(charts)));
+    showInSide(new ChartForModule(_screens, std::move(charts)));
 }
 
 std::vector<QWidget*> ModuleNavigator::elementsOf(const std::vector<MenuPath>& menus,
@@ -121,13 +120,13 @@ std::vector<QWidget*> ModuleNavigator::elementsOf(const std::vector<MenuPath>& m
                                             .look = used,
                                             .appInstance = _service.appInstance(),
                                             .index = index++},
-                                           _worker, _device));
+                                           _screens, _device));
     return elements;
 }
 
 std::vector<QWidget*> ModuleNavigator::controls()
 {
-    const GlobalSettings& settings = ScreenApplication::instance().screenSettings().settings();
+    const GlobalSettings& settings = _screens.settings().settings();
     if (!settings.showExpansionTileForMenus || _service.groupedMenus().empty())
         return elementsOf(_service.allMenus(), navigatorLook());
     std::vector<QWidget*> made;
@@ -139,7 +138,7 @@ std::vector<QWidget*> ModuleNavigator::controls()
 
 QWidget* ModuleNavigator::groupControl(const std::string& groupCode, int colorIndex)
 {
-    const GlobalSettings& settings = ScreenApplication::instance().screenSettings().settings();
+    const GlobalSettings& settings = _screens.settings().settings();
     const QColor color = groupColor(colorIndex, settings);
     auto* frame = new QFrame;
     frame->setObjectName(QStringLiteral("navigationGroup"));

@@ -13,12 +13,11 @@
 #include "core/output/module_charts.h"
 #include "core/util/device_details.h"
 #include "core/util/enums.h"
+#include "ui/common/screen_context.h"
 
 class QVBoxLayout;
 
 namespace plexar {
-
-class CoreWorker;
 
 class ModuleNavigator final : public QWidget {
     Q_OBJECT
@@ -29,7 +28,7 @@ public:
     static constexpr const char* kNoActivity = "No activity found";
 
     // `onGroupChosen` gets the code of a group whose label was chosen.
-    ModuleNavigator(CoreWorker& worker, MainDashBoardService service, ModuleChartsRequest charts,
+    ModuleNavigator(const ScreenContext& screens, MainDashBoardService service, ModuleChartsRequest charts,
                     const DeviceDetails& device, std::function<void(const std::string& groupCode)> onGroupChosen,
                     QWidget* parent = nullptr);
 
@@ -49,7 +48,7 @@ private:
     void showGroup(const std::string& groupCode, std::optional<MenuElementType> look);
     void showInSide(QWidget* content);
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     MainDashBoardService _service;
     DeviceDetails _device;
     std::function<void(const std::string&)> _onGroupChosen;

@@ -7,7 +7,6 @@
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/screen_navigator.h"
-#include "ui/common/selected_color_scheme.h"
 #include "ui/common/widgets/simple_badge.h"
 #include "ui/dialogs/qor_dialog.h"
 #include "ui/search/saved_search_result_screen.h"
@@ -23,15 +22,17 @@ std::unique_ptr<NotificationCounter> counterOf(const std::optional<NotificationS
 
 }  // namespace
 
-NotificationIcon::NotificationIcon(CoreWorker& worker, std::optional<NotificationSource> source, PollTimer* timer,
-                                   QWidget* parent)
-    : QWidget(parent), _worker(worker),
-      _counter(worker, [source = std::move(source)](Session&) { return counterOf(source); }),
-      _bell(new QToolButton), _badge(new QLabel(QStringLiteral("…")))
+NotificationIcon::NotificationIcon(const ScreenContext& screens, std::optional<NotificationSource> source,
+                                   PollTimer* timer, QWidget* parent)
+    : QWidget(parent),
+      _screens(screens),
+      _counter(screens.worker(), [source = std::move(source)](Session&) { return counterOf(source); }),
+      _bell(new QToolButton),
+      _badge(new QLabel(QStringLiteral("…")))
 {
     setObjectName(QStringLiteral("notificationIcon"));
     _bell->setIcon(MaterialIcons::icon(QStringLiteral("notifications_active"),
-                                       QColor::fromRgba(selectedColorScheme().headerText), 24));
+                                       QColor::fromRgba(_screens.colorScheme().headerText), 24));
     _bell->setToolTip(tr("Notifications"));
     _bell->setAutoRaise(true);
     _bell->setFixedSize(48, 44);  // room for the badge at the bell's top right
@@ -81,7 +82,7 @@ void NotificationIcon::open()
                 return;
             }
             if (ScreenNavigator* navigator = ScreenNavigator::of(this))
-                navigator->push([&] { return new SavedSearchResultScreen(_worker, {.savedSearch = **found}); });
+                navigator->push([&] { return new SavedSearchResultScreen(_screens, {.savedSearch = **found}); });
         });
 }
 

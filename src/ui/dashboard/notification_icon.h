@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/dashboard/notification_count.h"
+#include "ui/common/screen_context.h"
 #include "ui/common/worker_owned.h"
 
 class QLabel;
@@ -26,7 +27,7 @@ public:
 
     // `source` gives the count; none: the saved searches of the worker's session. `timer`
     // (taken over) paces the recounts; none: a real timer.
-    NotificationIcon(CoreWorker& worker, std::optional<NotificationSource> source = {},
+    NotificationIcon(const ScreenContext& screens, std::optional<NotificationSource> source = {},
                      PollTimer* timer = nullptr, QWidget* parent = nullptr);
 
     // The badge's text: "…" until the first count has arrived.
@@ -41,7 +42,7 @@ private:
     void count();
     void open();
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     WorkerOwned<NotificationCounter> _counter;  // made and used on the worker
     QToolButton* _bell;
     QLabel* _badge;

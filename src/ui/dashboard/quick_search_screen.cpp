@@ -13,7 +13,6 @@
 #include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
-#include "ui/common/selected_color_scheme.h"
 #include "ui/common/window_device.h"
 #include "ui/dashboard/menu_path_element.h"
 #include "ui/navigation/menu_tap_action.h"
@@ -24,10 +23,11 @@
 namespace plexar {
 namespace {
 
-QToolButton* barButton(const QString& icon, const QString& tip)
+// An icon button of the bar, in the header text colour of `scheme`.
+QToolButton* barButton(const ColorScheme& scheme, const QString& icon, const QString& tip)
 {
     auto* button = new QToolButton;
-    button->setIcon(MaterialIcons::icon(icon, QColor::fromRgba(selectedColorScheme().headerText), 24));
+    button->setIcon(MaterialIcons::icon(icon, QColor::fromRgba(scheme.headerText), 24));
     button->setToolTip(tip);
     button->setAutoRaise(true);
     return button;
@@ -35,12 +35,13 @@ QToolButton* barButton(const QString& icon, const QString& tip)
 
 }  // namespace
 
-QuickSearchScreen::QuickSearchScreen(CoreWorker& worker, QWidget* parent)
-    : QWidget(parent), _worker(worker), _field(new QLineEdit),
-      _search(barButton(QStringLiteral("search"), tr("Search"))), _clear(barButton(QStringLiteral("clear"), tr("Clear"))),
+QuickSearchScreen::QuickSearchScreen(const ScreenContext& screens, QWidget* parent)
+    : QWidget(parent), _screens(screens), _field(new QLineEdit),
+      _search(barButton(screens.colorScheme(), QStringLiteral("search"), tr("Search"))),
+      _clear(barButton(screens.colorScheme(), QStringLiteral("clear"), tr("Clear"))),
       _body(new QStackedLayout)
 {
-    const QString headerText = toQColor(selectedColorScheme().headerText).name();
+    const QString headerText = toQColor(_screens.colorScheme().headerText).name();
     _field->setObjectName(QStringLiteral("quickSearchField"));
     _field->setPlaceholderText(QStringLiteral("*, % are allowed"));
     _field->setToolTip(tr("Value To Search"));
@@ -48,7 +49,7 @@ QuickSearchScreen::QuickSearchScreen(CoreWorker& worker, QWidget* parent)
     _field->setMinimumWidth(240);
     _field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: %1; font-size: 16px; }")
                               .arg(headerText));
-    auto* bar = new AppBar(tr("Value To Search"));
+    auto* bar = new AppBar(_screens.look(), tr("Value To Search"));
     bar->addAction(_field);
     bar->addAction(_search);
     bar->addAction(_clear);
@@ -77,7 +78,7 @@ void QuickSearchScreen::startSearch(const QString& text)
         break;
     }
     showInitial();
-    _worker.call<Result<std::vector<QuickSearchHit>>>(
+    _screens.worker().call<Result<std::vector<QuickSearchHit>>>(
         [request = QuickSearchService::requestFor(text.toStdString())](Session& session) {
             return QuickSearchService().getSearchResult(session, request);
         },
@@ -88,7 +89,7 @@ void QuickSearchScreen::showHits(Result<std::vector<QuickSearchHit>> hits)
 {
     const DeviceDetails device = windowDevice(this);
     if (!hits) {
-        auto* failed = new StatusText(tr(kFailed), StatusLook::plain);
+        auto* failed = new StatusText(tr(kFailed));
         failed->setObjectName(QStringLiteral("quickSearchFailed"));
         showInBody(failed);
     } else if (hits->empty()) {
@@ -101,7 +102,7 @@ void QuickSearchScreen::showHits(Result<std::vector<QuickSearchHit>> hits)
             rows->addWidget(menuPathElement({.menuPath = hit.menuPath,
                                              .name = QString::fromStdString(hit.name),
                                              .appInstance = hit.instance},
-                                            _worker, device));
+                                            _screens, device));
         rows->addStretch();
         auto* scroll = new QScrollArea;
         scroll->setObjectName(QStringLiteral("quickSearchHits"));
@@ -118,7 +119,7 @@ void QuickSearchScreen::showInitial()
     auto* initial = new QWidget;
     auto* layout = new QVBoxLayout(initial);
     layout->setContentsMargins(0, 24, 0, 0);
-    auto* none = new StatusText(tr(kNoSearch), StatusLook::plain);
+    auto* none = new StatusText(tr(kNoSearch));
     none->setObjectName(QStringLiteral("noSearchConducted"));
     layout->addWidget(none);
     layout->addSpacing(100);
@@ -128,7 +129,7 @@ void QuickSearchScreen::showInitial()
     advanced->setObjectName(QStringLiteral("viewAdvancedSearch"));
     advanced->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; font-weight: bold;"
                                            " border: none; border-radius: 0; padding: 12px; }")
-                                .arg(toQColor(selectedColorScheme().headerBg).name()));
+                                .arg(toQColor(_screens.colorScheme().headerBg).name()));
     connect(advanced, &QPushButton::clicked, this, &QuickSearchScreen::openAdvancedSearch);
     layout->addWidget(advanced);
     showInBody(initial);
@@ -136,7 +137,7 @@ void QuickSearchScreen::showInitial()
 
 void QuickSearchScreen::openAdvancedSearch()
 {
-    menuOnTapAction(_worker, {this, windowDevice(this).deviceWidth.value_or(0)},
+    menuOnTapAction(_screens, {this, windowDevice(this).deviceWidth.value_or(0)},
                     {.uriPath = std::string("menu_path"), .entityType = EntityType::local});
 }
 

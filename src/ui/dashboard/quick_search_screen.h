@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "core/dashboard/quick_search.h"
+#include "ui/common/screen_context.h"
 
 class QLineEdit;
 class QStackedLayout;
 class QToolButton;
 
 namespace plexar {
-
-class CoreWorker;
 
 class QuickSearchScreen final : public QWidget {
     Q_OBJECT
@@ -24,7 +23,7 @@ public:
     static constexpr const char* kFailed = "No results found. Try with different criteria ";
 
     // Each hit opens with the instance found for its own application.
-    explicit QuickSearchScreen(CoreWorker& worker, QWidget* parent = nullptr);
+    explicit QuickSearchScreen(const ScreenContext& screens, QWidget* parent = nullptr);
 
     QLineEdit* field() const { return _field; }
     QToolButton* searchButton() const { return _search; }
@@ -41,7 +40,7 @@ private:
     void openAdvancedSearch();
     void showInBody(QWidget* content);
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     QLineEdit* _field;
     QToolButton* _search;
     QToolButton* _clear;

@@ -9,7 +9,7 @@
 #include "core/session/app_instances.h"
 #include "core/session/session.h"
 #include "ui/common/argb_color.h"
-#include "ui/common/screen_application.h"
+#include "ui/common/back_button.h"
 #include "ui/common/screen_launchers.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/common/shell_colors.h"
@@ -19,22 +19,24 @@
 
 namespace plexar {
 
-ScreenTitle::ScreenTitle(CoreWorker& worker, const QString& title, std::optional<AppInstance> appInstance,
+ScreenTitle::ScreenTitle(const ScreenContext& screens, const QString& title, std::optional<AppInstance> appInstance,
                          const DeviceDetails& device, ScreenTitleOptions options, QWidget* parent)
     : QWidget(parent),
-      _worker(worker),
+      _screens(screens),
       _instance(appInstance ? std::move(*appInstance) : defaultLocalInstance()),
       _options(options),
       _wide(device.deviceWidth.value_or(0) >= kWideFrom)
 {
     _title = new QLabel(title);
     _title->setObjectName(QStringLiteral("screenTitle"));
-    ScreenApplication::instance().textStyles().headerText.applyTo(*_title);
-    _title->setStyleSheet(QStringLiteral("color: %1;").arg(toQColor(shellColors().headerText).name()));
+    _screens.textStyles().headerText.applyTo(*_title);
+    _title->setStyleSheet(
+        QStringLiteral("color: %1;").arg(toQColor(shellColors(_screens.colorScheme()).headerText).name()));
     if (_wide)
         buildWide();
     else
         buildNarrow(device);
+    _way = new BackButton(*_back, *this);
 }
 
 QToolButton* ScreenTitle::iconButton(const QString& icon, const QString& tooltip, const QColor& color)
@@ -55,7 +57,7 @@ QToolButton* ScreenTitle::iconButton(const QString& icon, const QString& tooltip
 
 void ScreenTitle::buildWide()
 {
-    const QColor color = toQColor(shellColors().headerText);
+    const QColor color = toQColor(shellColors(_screens.colorScheme()).headerText);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     _back = iconButton(QStringLiteral("arrow_back"), tr("Back"), color);
@@ -72,14 +74,13 @@ void ScreenTitle::buildWide()
     _title->setAlignment(Qt::AlignCenter);
     _title->setWordWrap(true);
     row->addWidget(_title, 1);
-    connect(_back, &QToolButton::clicked, this, &ScreenTitle::goBack);
     connect(_restart, &QToolButton::clicked, this, &ScreenTitle::restartApplication);
     connect(_allDashboards, &QToolButton::clicked, this, &ScreenTitle::openAllDashboards);
 }
 
 void ScreenTitle::buildNarrow(const DeviceDetails& device)
 {
-    const ShellColors colors = shellColors();
+    const ShellColors colors = shellColors(_screens.colorScheme());
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     _back = iconButton(QStringLiteral("arrow_back"), tr("Back"), toQColor(colors.headerText));
@@ -112,7 +113,6 @@ void ScreenTitle::buildNarrow(const DeviceDetails& device)
     row->addWidget(more);
     row->addWidget(_title);
     row->addStretch();
-    connect(_back, &QToolButton::clicked, this, &ScreenTitle::goBack);
 }
 
 QList<QPair<FormAction, QString>> ScreenTitle::popupMenuEntries()
@@ -124,40 +124,25 @@ QList<QPair<FormAction, QString>> ScreenTitle::popupMenuEntries()
 
 void ScreenTitle::goBack()
 {
-    if (ScreenNavigator* navigator = ScreenNavigator::of(this))
-        navigator->pop();
+    _way->goBack();
 }
 
 void ScreenTitle::goToDashboard()
 {
-    openDashboard(_worker, _instance, this);
+    openDashboard(_screens, _instance, this);
 }
 
 void ScreenTitle::restartApplication()
 {
-    ScreenApplication::instance().launchers().restartApp(this);
+    _screens.launchers().restartApp(this);
 }
 
 void ScreenTitle::openAllDashboards()
 {
     if (ScreenNavigator* navigator = ScreenNavigator::of(this))
         navigator->push([this] {
-            return ScreenApplication::instance().launchers().drawerScreen(_worker, "dashboard_list", QStringLiteral("All Dashboards"));
+            return _screens.launchers().localScreen(_screens, LocalScreen::dashboards);
         });
-}
-
-void ScreenTitle::showEvent(QShowEvent* event)
-{
-    if (ScreenNavigator* navigator = ScreenNavigator::of(this))
-        connect(navigator, &QStackedWidget::widgetRemoved, this, &ScreenTitle::showBackWhenBelowIsAPage,
-                Qt::UniqueConnection);
-    showBackWhenBelowIsAPage();
-    QWidget::showEvent(event);
-}
-
-void ScreenTitle::showBackWhenBelowIsAPage()
-{
-    _back->setVisible(ScreenNavigator::hasScreenBelow(this));
 }
 
 }  // namespace plexar

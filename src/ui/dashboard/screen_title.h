@@ -3,8 +3,8 @@
 // current dashboard, a restart of the whole application and the list of all dashboards.
 // Above a width of 600 they are icon buttons in a row before the title; at 600 and below,
 // back stays a button, the others sit in a popup menu and the title takes at most 30 %
-// of the width, cut with an ellipsis. Back shows only while the screen sits above another
-// one; on the dashboard itself the current-dashboard action is left out.
+// of the width, cut with an ellipsis. Back shows only while the screen has a way back
+// (BackButton); on the dashboard itself the current-dashboard action is left out.
 #include <QWidget>
 
 #include <optional>
@@ -12,6 +12,7 @@
 #include "core/definition/app_instance.h"
 #include "core/util/device_details.h"
 #include "core/util/enums.h"
+#include "ui/common/screen_context.h"
 
 class QLabel;
 class QMenu;
@@ -19,7 +20,7 @@ class QToolButton;
 
 namespace plexar {
 
-class CoreWorker;
+class BackButton;
 
 struct ScreenTitleOptions {
     bool onCurrentDashboard = false;  // the title of the instance's dashboard
@@ -31,7 +32,7 @@ public:
     static constexpr double kWideFrom = 601;
 
     // Without an instance the dashboard action opens the local instance's dashboard.
-    ScreenTitle(CoreWorker& worker, const QString& title, std::optional<AppInstance> appInstance,
+    ScreenTitle(const ScreenContext& screens, const QString& title, std::optional<AppInstance> appInstance,
                 const DeviceDetails& device, ScreenTitleOptions options = {}, QWidget* parent = nullptr);
 
     bool isWide() const { return _wide; }
@@ -54,21 +55,18 @@ public:
     void restartApplication();
     void openAllDashboards();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void showBackWhenBelowIsAPage();
     void buildWide();
     void buildNarrow(const DeviceDetails& device);
     QToolButton* iconButton(const QString& icon, const QString& tooltip, const QColor& color);
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     AppInstance _instance;
     ScreenTitleOptions _options;
     bool _wide;
     QLabel* _title = nullptr;
     QToolButton* _back = nullptr;
+    BackButton* _way = nullptr;
     QToolButton* _dashboard = nullptr;
     QToolButton* _restart = nullptr;
     QToolButton* _allDashboards = nullptr;

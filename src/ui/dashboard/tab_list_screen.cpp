@@ -9,9 +9,9 @@
 
 namespace plexar {
 
-TabListScreen::TabListScreen(CoreWorker& worker, QWidget* parent) :
+TabListScreen::TabListScreen(const ScreenContext& screens, QWidget* parent) :
     ConfigListScreen(
-        worker, tr(kTitle),
+        screens, tr(kTitle),
         {.pathCode = "tab_header",
          .menuPath = [](Session& session) { return LocalMenuPaths::getTabHeaderMenuPath(session); }},
         parent)
@@ -30,7 +30,7 @@ TabListScreen::TabListScreen(CoreWorker& worker, QWidget* parent) :
 void TabListScreen::open(const TabHeader& header)
 {
     push([&]() -> QWidget* {
-        return new TabScreen(_worker, {.tabHeaderId = header.id, .tabHeader = header, .showAppBar = true});
+        return new TabScreen(_screens, {.tabHeaderId = header.id, .tabHeader = header, .showAppBar = true});
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Every tab page as a list; a tap opens the page with its own title bar. The title bar
 // "Tab List" has a search of the tab_header records.
+#include "ui/common/screen_context.h"
 #include "ui/config_lists/config_list_screen.h"
 
 namespace plexar {
@@ -10,7 +11,7 @@ struct TabHeader;
 class TabListScreen final : public ConfigListScreen {
     Q_OBJECT
 public:
-    explicit TabListScreen(CoreWorker& worker, QWidget* parent = nullptr);
+    explicit TabListScreen(const ScreenContext& screens, QWidget* parent = nullptr);
 
     static constexpr const char* kTitle = "Tab List";
 

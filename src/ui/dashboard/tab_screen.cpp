@@ -10,12 +10,12 @@
 #include "core/session/session.h"
 #include "core/startup/start_up_tasks.h"
 #include "ui/charts/chart_from_header.h"
-#include "ui/common/bottom_sheets.h"
 #include "ui/common/app_bar.h"
+#include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/progress_ring.h"
-#include "ui/common/selected_color_scheme.h"
+#include "ui/common/screen_settings.h"
 #include "ui/common/window_device.h"
 #include "ui/dashboard/generic_message.h"
 #include "ui/dashboard/module_navigation_list.h"
@@ -91,8 +91,8 @@ Result<std::optional<HeaderForm>> headerFormOf(Session& session, const TabScreen
 
 }  // namespace
 
-TabScreen::TabScreen(CoreWorker& worker, const TabScreenInputs& inputs, QWidget* parent)
-    : QWidget(parent), _worker(worker), _inputs(inputs),
+TabScreen::TabScreen(const ScreenContext& screens, const TabScreenInputs& inputs, QWidget* parent)
+    : QWidget(parent), _screens(screens), _inputs(inputs),
       _title(inputs.tabHeader ? QString::fromStdString(inputs.tabHeader->tabName.value_or("")) : tr("Tab"))
 {
     setObjectName(QStringLiteral("tabScreen"));
@@ -100,12 +100,12 @@ TabScreen::TabScreen(CoreWorker& worker, const TabScreenInputs& inputs, QWidget*
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     if (inputs.showAppBar.value_or(true))
-        layout->addWidget(new AppBar(_title, this));
+        layout->addWidget(new AppBar(_screens.look(), _title, this));
     auto* body = new QWidget;
     _pages = new QStackedLayout(body);
     _pages->addWidget(new ProgressRing(palette().color(QPalette::Highlight), kLoadingStroke));
     layout->addWidget(body, 1);
-    _worker.call<LoadedTabPage>(
+    _screens.worker().call<LoadedTabPage>(
         [inputs = _inputs](Session& session) {
             TabHeaderIntegrator integrator = integratorOf(inputs);
             Result<std::vector<TabBlock>> blocks = integrator.getAllMappedTabContents(session);
@@ -124,7 +124,7 @@ void TabScreen::showPage(LoadedTabPage loaded)
             _title + QStringLiteral(" Details"),
             {.message = QString::fromUtf8(kNoDefaultElementsMessage.data()), .icon = QStringLiteral("error"),
              .plainCard = true},
-            device, selectedColorScheme())));
+            device, _screens.settings().settings())));
         emit pageShown();
         return;
     }
@@ -195,24 +195,24 @@ QWidget* TabScreen::blockWidget(const TabBlock& block, const DeviceDetails& devi
     const int deviceWidth = static_cast<int>(device.deviceWidth.value_or(0));
     switch (block.kind) {
     case TabBlockKind::moduleGroup:
-        return new ModuleNavigationList(
-            _worker, {.entityType = block.instance->type, .appInstance = block.instance,
-                      .moduleGroupType = block.moduleGroupType});
+        return new ModuleNavigationList(_screens, {.entityType = block.instance->type,
+                                                   .appInstance = block.instance,
+                                                   .moduleGroupType = block.moduleGroupType});
     case TabBlockKind::chart: {
         const ChartBlockSize size = chartBlockSize(*block.chart);
-        auto* chart = new ChartFromHeader(_worker, *block.chart, block.instance);
+        auto* chart = new ChartFromHeader(_screens, *block.chart, block.instance);
         return sized(chart, size.width + 2 * fontSize, size.height + fontSize * 5 / 2);
     }
     case TabBlockKind::message:
-        return new GenericMessage(_worker, *block.message, {}, block.instance);
+        return new GenericMessage(_screens, *block.message, {}, block.instance);
     case TabBlockKind::savedQuery:
-        return sized(new SavedSearchResultScreen(_worker, {.savedSearch = *block.query, .openedAsFullPage = false}),
+        return sized(new SavedSearchResultScreen(_screens, {.savedSearch = *block.query, .openedAsFullPage = false}),
                      deviceWidth, static_cast<int>(kQueryHeightShare * device.deviceHeight.value_or(0)));
     case TabBlockKind::report:
-        return sized(new ReportScreen(_worker, {.reportHeaderId = block.report->id.value_or(0),
-                                                .reportName = block.report->reportName,
-                                                .showAppBar = false,
-                                                .reportHeader = block.report}),
+        return sized(new ReportScreen(_screens, {.reportHeaderId = block.report->id.value_or(0),
+                                                 .reportName = block.report->reportName,
+                                                 .showAppBar = false,
+                                                 .reportHeader = block.report}),
                      deviceWidth, kReportHeight);
     case TabBlockKind::noData:
         break;
@@ -222,13 +222,13 @@ QWidget* TabScreen::blockWidget(const TabBlock& block, const DeviceDetails& devi
 
 void TabScreen::configure()
 {
-    _worker.call<Result<std::optional<HeaderForm>>>(
+    _screens.worker().call<Result<std::optional<HeaderForm>>>(
         [inputs = _inputs](Session& session) { return headerFormOf(session, inputs); }, this,
         [this](Result<std::optional<HeaderForm>> read) {
-            std::optional<HeaderForm> form = valueOrShownFailure(this, std::move(read));
+            std::optional<HeaderForm> form = valueOrShownFailure(_screens.look(), this, std::move(read));
             if (!form)
                 return;
-            NavigateFormLink(_worker, this,
+            NavigateFormLink(_screens, this,
                              {.pathUrl = "tab_header",
                               .entityDefinition = form->menuPath.entityDefinition,
                               .formData = std::move(form->formData),

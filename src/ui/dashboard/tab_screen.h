@@ -11,13 +11,12 @@
 
 #include "core/dashboard/tab_page.h"
 #include "core/util/device_details.h"
+#include "ui/common/screen_context.h"
 
 class QStackedLayout;
 class QToolButton;
 
 namespace plexar {
-
-class CoreWorker;
 
 struct TabScreenInputs {
     std::optional<std::int64_t> tabHeaderId{};
@@ -36,7 +35,7 @@ struct LoadedTabPage {
 class TabScreen final : public QWidget {
     Q_OBJECT
 public:
-    TabScreen(CoreWorker& worker, const TabScreenInputs& inputs, QWidget* parent = nullptr);
+    TabScreen(const ScreenContext& screens, const TabScreenInputs& inputs, QWidget* parent = nullptr);
 
     static constexpr const char* kNoDataFound = kTabNoDataFound;
 
@@ -59,7 +58,7 @@ private:
     QWidget* pageBody(const std::vector<TabBlock>& blocks);
     QWidget* blockWidget(const TabBlock& block, const DeviceDetails& device);
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     TabScreenInputs _inputs;  // the header once the page is read
     QString _title;
     QStackedLayout* _pages;

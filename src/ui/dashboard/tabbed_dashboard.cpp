@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "ui/common/material_icons.h"
-#include "ui/common/selected_color_scheme.h"
 #include "ui/common/window_device.h"
 #include "ui/dashboard/dashboard_bar.h"
 #include "ui/shell/full_page_card.h"
@@ -26,18 +25,19 @@ QString TabbedDashboard::titleFor(const std::optional<AppInstance>& instance)
            QString::fromStdString(instance ? instance->instanceName.value_or("") : std::string());
 }
 
-TabbedDashboard::TabbedDashboard(CoreWorker& worker, const std::optional<AppInstance>& instance, QWidget* parent)
+TabbedDashboard::TabbedDashboard(const ScreenContext& screens, const std::optional<AppInstance>& instance,
+                                 QWidget* parent)
     : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    const DashboardBar bar = dashboardBar(worker, titleFor(instance), instance, parent);
+    const DashboardBar bar = dashboardBar(screens, titleFor(instance), instance, parent);
     _title = bar.title;
     layout->addWidget(bar.bar);
     auto* body = new QWidget;
     _body = new QStackedLayout(body);
-    _body->addWidget(new ShowCircularProgressIndicator(tr(kPreparing), windowDevice(parent), selectedColorScheme()));
+    _body->addWidget(new ShowCircularProgressIndicator(tr(kPreparing), windowDevice(parent), screens.colorScheme()));
     layout->addWidget(body, 1);
 }
 

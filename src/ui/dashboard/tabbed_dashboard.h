@@ -8,13 +8,13 @@
 #include <optional>
 
 #include "core/definition/app_instance.h"
+#include "ui/common/screen_context.h"
 
 class QStackedLayout;
 class QTabWidget;
 
 namespace plexar {
 
-class CoreWorker;
 class ScreenTitle;
 
 class TabbedDashboard : public QWidget {
@@ -34,7 +34,7 @@ signals:
     void loaded();
 
 protected:
-    TabbedDashboard(CoreWorker& worker, const std::optional<AppInstance>& instance, QWidget* parent);
+    TabbedDashboard(const ScreenContext& screens, const std::optional<AppInstance>& instance, QWidget* parent);
 
     // Shows new, empty tabs for the dashboard to fill; it then emits loaded.
     QTabWidget* showTabs();

@@ -40,8 +40,8 @@ QStringList labelLines(const QFontMetrics& metrics, const QString& text, int wid
 
 }  // namespace
 
-TileButton::TileButton(const QString& icon, const QString& label, QWidget* parent)
-    : QAbstractButton(parent), _iconName(icon)
+TileButton::TileButton(const QString& icon, const QString& label, const ColorScheme& scheme, QWidget* parent)
+    : QAbstractButton(parent), _iconName(icon), _colors(shellColors(scheme))
 {
     setObjectName(QStringLiteral("dashboardTile"));
     setText(label);
@@ -71,7 +71,7 @@ QRect TileButton::labelRect() const
 
 void TileButton::paintEvent(QPaintEvent*)
 {
-    const ShellColors colors = shellColors();
+    const ShellColors& colors = _colors;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF card = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);

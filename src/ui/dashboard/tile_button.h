@@ -3,6 +3,8 @@
 // focus with Tab, acts on a click, Enter or Space, and shows a ring while it has focus.
 #include <QAbstractButton>
 
+#include "core/shell/readable_colors.h"
+
 namespace plexar {
 
 class TileButton final : public QAbstractButton {
@@ -11,7 +13,8 @@ public:
     static constexpr int kWidth = 104;
     static constexpr int kHeight = 84;
 
-    TileButton(const QString& icon, const QString& label, QWidget* parent = nullptr);
+    // On the card of `scheme`.
+    TileButton(const QString& icon, const QString& label, const ColorScheme& scheme, QWidget* parent = nullptr);
 
     QSize sizeHint() const override { return {kWidth, kHeight}; }
     const QString& iconName() const { return _iconName; }
@@ -27,6 +30,7 @@ protected:
 
 private:
     QString _iconName;
+    ShellColors _colors;
 };
 
 }  // namespace plexar

@@ -19,16 +19,16 @@ std::optional<std::string> knownIcon(const TabHeader& header)
 
 }  // namespace
 
-UserDashboardScreen::UserDashboardScreen(CoreWorker& worker, std::optional<AppInstance> appInstance,
+UserDashboardScreen::UserDashboardScreen(const ScreenContext& screens, std::optional<AppInstance> appInstance,
                                          UserDashboard dashboard, QWidget* parent)
-    : TabbedDashboard(worker, appInstance, parent), _worker(worker), _appInstance(std::move(appInstance)),
+    : TabbedDashboard(screens, appInstance, parent), _screens(screens), _appInstance(std::move(appInstance)),
       _dashboard(std::move(dashboard))
 {
     setObjectName(QStringLiteral("userDashboard"));
-    _worker.call<Result<std::vector<TabHeader>>>(
+    _screens.worker().call<Result<std::vector<TabHeader>>>(
         [dashboard = _dashboard](Session& session) { return dashboardTabHeaders(session, dashboard); }, this,
         [this](Result<std::vector<TabHeader>> headers) {
-            showTabPages(valueOrShownFailure(this, std::move(headers)));
+            showTabPages(valueOrShownFailure(_screens.look(), this, std::move(headers)));
         });
 }
 
@@ -40,11 +40,12 @@ void UserDashboardScreen::showTabPages(const std::vector<TabHeader>& headers)
     }
     QTabWidget* tabs = showTabs();
     for (const TabHeader& header : headers)
-        tabs->addTab(new TabScreen(_worker, {.tabHeaderId = header.id, .appInstance = _appInstance,
-                                             .tabHeader = header, .showAppBar = false},
-                                   this),
-                     tabIcon(knownIcon(header)),
-                     QString::fromStdString(header.tabName.value_or("")));
+        tabs->addTab(
+            new TabScreen(
+                _screens,
+                {.tabHeaderId = header.id, .appInstance = _appInstance, .tabHeader = header, .showAppBar = false},
+                this),
+            tabIcon(knownIcon(header)), QString::fromStdString(header.tabName.value_or("")));
     emit loaded();
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/definition/tab_header.h"
 #include "core/definition/user_dashboard.h"
+#include "ui/common/screen_context.h"
 #include "ui/dashboard/tabbed_dashboard.h"
 
 namespace plexar {
@@ -13,7 +14,7 @@ namespace plexar {
 class UserDashboardScreen final : public TabbedDashboard {
     Q_OBJECT
 public:
-    UserDashboardScreen(CoreWorker& worker, std::optional<AppInstance> appInstance, UserDashboard dashboard,
+    UserDashboardScreen(const ScreenContext& screens, std::optional<AppInstance> appInstance, UserDashboard dashboard,
                         QWidget* parent = nullptr);
 
     const UserDashboard& dashboard() const { return _dashboard; }
@@ -21,7 +22,7 @@ public:
 private:
     void showTabPages(const std::vector<TabHeader>& headers);
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     std::optional<AppInstance> _appInstance;
     UserDashboard _dashboard;
 };

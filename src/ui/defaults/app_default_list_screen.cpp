@@ -7,7 +7,6 @@
 
 #include "ui/common/app_bar.h"
 #include "ui/common/core_worker.h"
-#include "ui/common/selected_color_scheme.h"
 #include "ui/common/window_device.h"
 #include "ui/navigation/navigate_form_link.h"
 #include "ui/navigation/navigation_list_tile.h"
@@ -16,13 +15,13 @@
 
 namespace plexar {
 
-AppDefaultListScreen::AppDefaultListScreen(CoreWorker& worker, QWidget* parent)
-    : QWidget(parent), _worker(worker), _body(new QStackedLayout)
+AppDefaultListScreen::AppDefaultListScreen(const ScreenContext& screens, QWidget* parent)
+    : QWidget(parent), _screens(screens), _body(new QStackedLayout)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(new AppBar(tr(kTitle)));
+    layout->addWidget(new AppBar(_screens.look(), tr(kTitle)));
     layout->addLayout(_body, 1);
 }
 
@@ -32,8 +31,8 @@ void AppDefaultListScreen::showEvent(QShowEvent* event)
     if (_requested)
         return;
     _requested = true;
-    showInBody(new ShowCircularProgressIndicator(std::nullopt, windowDevice(this), selectedColorScheme()));
-    _worker.call<Result<std::vector<AppDefaultEntry>>>(
+    showInBody(new ShowCircularProgressIndicator(std::nullopt, windowDevice(this), _screens.colorScheme()));
+    _screens.worker().call<Result<std::vector<AppDefaultEntry>>>(
         [](Session& session) { return AppDefaultIntegrator::getAllNavigation(session); }, this,
         [this](Result<std::vector<AppDefaultEntry>> entries) { showEntries(std::move(entries)); });
 }
@@ -51,7 +50,8 @@ void AppDefaultListScreen::showEntries(Result<std::vector<AppDefaultEntry>> entr
     rows->setContentsMargins(0, 8, 0, 8);
     rows->setSpacing(0);
     for (const AppDefaultEntry& entry : _entries) {
-        rows->addWidget(new NavigationListTile({.title = QString::fromStdString(entry.title),
+        rows->addWidget(new NavigationListTile(_screens.look(),
+                                               {.title = QString::fromStdString(entry.title),
                                                 .icon = QString::fromStdString(entry.icon.value_or("")),
                                                 .onTap = [this, &entry] { open(entry); },
                                                 .uriPath = entry.entityPath},
@@ -90,7 +90,7 @@ void AppDefaultListScreen::showInBody(QWidget* content)
 void AppDefaultListScreen::open(const AppDefaultEntry& entry)
 {
     auto menuPath = std::make_shared<MenuPath>(entry.menuPath);
-    NavigateFormLink(_worker, this,
+    NavigateFormLink(_screens, this,
                      {.pathUrl = entry.entityPath,
                       .entityDefinition = menuPath->entityDefinition,
                       .formData = entry.formData,

@@ -9,13 +9,12 @@
 
 #include "core/admin/app_default_integrator.h"
 #include "core/util/result.h"
+#include "ui/common/screen_context.h"
 
 class QStackedLayout;
 class QVBoxLayout;
 
 namespace plexar {
-
-class CoreWorker;
 
 class AppDefaultListScreen final : public QWidget {
     Q_OBJECT
@@ -23,7 +22,7 @@ public:
     static constexpr const char* kTitle = "Application Defaults";
     static constexpr const char* kNoDefaults = "No Default elements found";
 
-    explicit AppDefaultListScreen(CoreWorker& worker, QWidget* parent = nullptr);
+    explicit AppDefaultListScreen(const ScreenContext& screens, QWidget* parent = nullptr);
 
 signals:
     // The entries, or the card saying there are none, are on screen.
@@ -39,7 +38,7 @@ private:
     void showInBody(QWidget* content);
     void open(const AppDefaultEntry& entry);
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     bool _requested = false;
     QStackedLayout* _body;
     std::vector<AppDefaultEntry> _entries;

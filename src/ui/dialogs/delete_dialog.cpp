@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/backend/rest_service.h"
+#include "core/session/color_schemes.h"
 #include "core/session/session.h"
 #include "ui/common/core_worker.h"
 #include "ui/dialogs/delete_outcome.h"
@@ -15,13 +16,13 @@
 
 namespace plexar {
 
-DeleteDialog::DeleteDialog(CoreWorker& worker, std::optional<AppInstance> appInstance, std::string href,
+DeleteDialog::DeleteDialog(const ScreenContext& screens, std::optional<AppInstance> appInstance, std::string href,
                            QWidget* parent)
-    : DialogFrame(parent), _worker(worker), _appInstance(std::move(appInstance)), _href(std::move(href))
+    : DialogFrame(parent), _screens(screens), _appInstance(std::move(appInstance)), _href(std::move(href))
 {
     auto* appBar = addTitle(QStringLiteral("Delete"));
     appBar->setStyleSheet(QStringLiteral("background: %1; color: white; padding: 8px; border-radius: 6px;")
-                              .arg(QColor::fromRgba(headerBackground()).name()));
+                              .arg(QColor::fromRgba(screens.colorScheme().headerBg).name()));
 
     _pages = new QStackedWidget(this);
     auto* question = new QWidget(_pages);
@@ -67,14 +68,16 @@ void DeleteDialog::deleteRecord()
     }
     QDialog* progress = QorDialog::showProgressPopUp(this, QStringLiteral("Delete in progress"));
     _pages->setEnabled(false);
-    _worker.call<RestAnswer>([instance = *_appInstance, href = _href](
-                                 Session& session) { return RestService::init(session, instance)->delete_(href); },
-                             this,
-                             [this, progress](RestAnswer answer) {
-                                 progress->close();
-                                 _pages->setEnabled(true);
-                                 showOutcome(deleteOutcomeText(answer));
-                             });
+    _screens.worker().call<RestAnswer>(
+        [instance = *_appInstance, href = _href](Session& session) {
+            return RestService::init(session, instance)->delete_(href);
+        },
+        this,
+        [this, progress](RestAnswer answer) {
+            progress->close();
+            _pages->setEnabled(true);
+            showOutcome(deleteOutcomeText(answer));
+        });
 }
 
 void DeleteDialog::showOutcome(const QString& text)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/definition/app_instance.h"
+#include "ui/common/screen_context.h"
 #include "ui/dialogs/dialog_frame.h"
 
 class QLabel;
@@ -12,12 +13,10 @@ class QStackedWidget;
 
 namespace plexar {
 
-class CoreWorker;
-
 class DeleteDialog final : public DialogFrame {
     Q_OBJECT
 public:
-    DeleteDialog(CoreWorker& worker, std::optional<AppInstance> appInstance, std::string href,
+    DeleteDialog(const ScreenContext& screens, std::optional<AppInstance> appInstance, std::string href,
                  QWidget* parent = nullptr);
 
     bool showQuestion() const { return _showQuestion; }
@@ -34,7 +33,7 @@ private:
     void deleteRecord();
     void showOutcome(const QString& text);
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     std::optional<AppInstance> _appInstance;
     std::string _href;
     bool _showQuestion = true;

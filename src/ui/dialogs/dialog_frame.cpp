@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/common/selected_color_scheme.h"
+#include "core/session/color_schemes.h"
 #include "ui/common/text_styles.h"
 
 namespace plexar {
@@ -56,14 +56,9 @@ QPushButton* DialogFrame::colouredButton(const QString& text, Argb background, Q
     return button;
 }
 
-Argb DialogFrame::headerBackground()
+QPushButton* DialogCloseButton::create(QDialog& dialog, const ColorScheme& scheme)
 {
-    return selectedColorScheme().headerBg;
-}
-
-QPushButton* DialogCloseButton::create(QDialog& dialog)
-{
-    auto* button = DialogFrame::colouredButton(QStringLiteral("Close"), DialogFrame::headerBackground(), &dialog);
+    auto* button = DialogFrame::colouredButton(QStringLiteral("Close"), scheme.headerBg, &dialog);
     QObject::connect(button, &QPushButton::clicked, &dialog, &QDialog::reject);
     return button;
 }

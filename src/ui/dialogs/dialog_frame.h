@@ -11,6 +11,7 @@ class QVBoxLayout;
 
 namespace plexar {
 
+struct ColorScheme;
 
 class DialogFrame : public QDialog {
     Q_OBJECT
@@ -23,17 +24,15 @@ public:
     QLabel* addTitle(const QString& text);
     // A raised button with white text on `background`.
     static QPushButton* colouredButton(const QString& text, Argb background, QWidget* parent = nullptr);
-    // The "headerBg" colour of the selected colour scheme.
-    static Argb headerBackground();
 
 private:
     QVBoxLayout* _body;
 };
 
-// A raised "Close" button in the scheme's header colour that closes its dialog.
+// A raised "Close" button in the header colour of `scheme` that closes its dialog.
 class DialogCloseButton final {
 public:
-    static QPushButton* create(QDialog& dialog);
+    static QPushButton* create(QDialog& dialog, const ColorScheme& scheme);
 };
 
 }  // namespace plexar

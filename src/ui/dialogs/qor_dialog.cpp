@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "core/session/color_schemes.h"
 #include "core/util/value_text.h"
 #include "ui/dialogs/delete_dialog.h"
 #include "ui/dialogs/dialog_frame.h"
@@ -82,11 +83,11 @@ UserAction QorDialog::confirmAction(QWidget* parent, const QString& title, const
     return dialog.exec() == QDialog::Accepted ? UserAction::Yes : UserAction::No;
 }
 
-void QorDialog::showListMessage(QWidget* parent, const Json& map)
+void QorDialog::showListMessage(QWidget* parent, const Json& map, const ColorScheme& scheme)
 {
     DialogFrame dialog(parent);
     dialog.addTitle(QStringLiteral("Action Message"));
-    dialog.body()->addWidget(DialogCloseButton::create(dialog), 0, Qt::AlignLeft);
+    dialog.body()->addWidget(DialogCloseButton::create(dialog, scheme), 0, Qt::AlignLeft);
     auto* subHeading = new QLabel(QStringLiteral("Message received from the server"), &dialog);
     subHeading->setObjectName(QStringLiteral("subHeading"));
     dialog.body()->addWidget(subHeading);
@@ -124,10 +125,10 @@ QDialog* QorDialog::showProgressPopUp(QWidget* parent, std::optional<QString> me
     return dialog;
 }
 
-void QorDialog::showDelete(CoreWorker& worker, std::optional<AppInstance> appInstance, QWidget* parent,
+void QorDialog::showDelete(const ScreenContext& screens, std::optional<AppInstance> appInstance, QWidget* parent,
                            const std::string& href)
 {
-    DeleteDialog dialog(worker, std::move(appInstance), href, parent);
+    DeleteDialog dialog(screens, std::move(appInstance), href, parent);
     dialog.exec();
 }
 
@@ -143,24 +144,30 @@ const QWidget& programWindowOf(const QWidget& widget)
     return *window;
 }
 
+// The line above a hosted screen: its title, on the scheme's header colour unless a
+// "Close" button in that colour follows it.
+struct HostedTitle {
+    QString title;
+    bool closeButton;
+    const ColorScheme& scheme;
+};
+
 // A dialog around a screen of another part of the program, with an optional title line
-// and "Close" button above it.
-int hostScreen(QWidget* parent, QWidget* screen, const std::optional<QString>& title, bool closeButton)
+// above it.
+int hostScreen(QWidget* parent, QWidget* screen, const std::optional<HostedTitle>& titled)
 {
     DialogFrame dialog(parent);
-    if (title || closeButton) {
+    if (titled) {
         auto* top = new QHBoxLayout;
-        if (title) {
-            auto* label = new QLabel(*title, &dialog);
-            label->setObjectName(QStringLiteral("title"));
-            label->setStyleSheet(closeButton ? QString()
-                                             : QStringLiteral("background: %1; color: white; padding: 8px;")
-                                                   .arg(QColor::fromRgba(DialogFrame::headerBackground()).name()));
-            top->addWidget(label, 1);
-            dialog.setWindowTitle(*title);
-        }
-        if (closeButton)
-            top->addWidget(DialogCloseButton::create(dialog), 0, Qt::AlignRight | Qt::AlignTop);
+        auto* label = new QLabel(titled->title, &dialog);
+        label->setObjectName(QStringLiteral("title"));
+        label->setStyleSheet(titled->closeButton ? QString()
+                                                 : QStringLiteral("background: %1; color: white; padding: 8px;")
+                                                       .arg(QColor::fromRgba(titled->scheme.headerBg).name()));
+        top->addWidget(label, 1);
+        dialog.setWindowTitle(titled->title);
+        if (titled->closeButton)
+            top->addWidget(DialogCloseButton::create(dialog, titled->scheme), 0, Qt::AlignRight | Qt::AlignTop);
         dialog.body()->addLayout(top);
     }
     screen->setParent(&dialog);
@@ -176,7 +183,7 @@ int hostScreen(QWidget* parent, QWidget* screen, const std::optional<QString>& t
 
 int QorDialog::showScreen(QWidget* parent, QWidget* screen)
 {
-    return hostScreen(parent, screen, std::nullopt, false);
+    return hostScreen(parent, screen, std::nullopt);
 }
 
 int QorDialog::showSearchScreen(QWidget* parent, QWidget* searchScreen)
@@ -184,15 +191,15 @@ int QorDialog::showSearchScreen(QWidget* parent, QWidget* searchScreen)
     return showScreen(parent, searchScreen);
 }
 
-int QorDialog::showForm(QWidget* parent, QWidget* formScreen, const QString& name)
+int QorDialog::showForm(QWidget* parent, QWidget* formScreen, const QString& name, const ColorScheme& scheme)
 {
-    return hostScreen(parent, formScreen, name, false);
+    return hostScreen(parent, formScreen, HostedTitle{name, false, scheme});
 }
 
 int QorDialog::showLineForm(QWidget* parent, QWidget* linesScreen, const std::optional<QString>& name,
-                            const FormHeader& formHeader)
+                            const FormHeader& formHeader, const ColorScheme& scheme)
 {
-    return hostScreen(parent, linesScreen, lineFormTitle(name, formHeader), true);
+    return hostScreen(parent, linesScreen, HostedTitle{lineFormTitle(name, formHeader), true, scheme});
 }
 
 QString QorDialog::lineFormTitle(const std::optional<QString>& name, const FormHeader& formHeader)

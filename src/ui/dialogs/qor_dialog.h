@@ -15,13 +15,14 @@
 #include "core/form/form_header.h"
 #include "core/util/enums.h"
 #include "core/util/json.h"
+#include "ui/common/screen_context.h"
 
 class QDialog;
 class QWidget;
 
 namespace plexar {
 
-class CoreWorker;
+struct ColorScheme;
 
 class QorDialog final {
 public:
@@ -37,26 +38,27 @@ public:
                                     const QString& yesLabel = QStringLiteral("Yes"),
                                     const QString& noLabel = QStringLiteral("No"));
 
-    // One key/value row per entry of the map, in its order, as selectable text.
-    static void showListMessage(QWidget* parent, const Json& map);
+    // One key/value row per entry of the map, in its order, as selectable text; its
+    // "Close" button in the header colour of `scheme`.
+    static void showListMessage(QWidget* parent, const Json& map, const ColorScheme& scheme);
 
     // Opens the "Fetching Data" pop-up and returns at once; the caller closes it. A
     // missing, empty or "null" message shows the default text.
     static QDialog* showProgressPopUp(QWidget* parent, std::optional<QString> message = std::nullopt);
 
     // Asks, sends the delete of `href` on the worker and shows the server's answer.
-    static void showDelete(CoreWorker& worker, std::optional<AppInstance> appInstance, QWidget* parent,
+    static void showDelete(const ScreenContext& screens, std::optional<AppInstance> appInstance, QWidget* parent,
                            const std::string& href);
 
     // Hosts a screen of another part of the program: any screen as it is, the search
-    // screen of an entity, a record form (titled `name` on an app bar) and the lines of a
-    // form tab (titled by lineFormTitle, with a "Close" button). Each returns the
-    // dialog's result code.
+    // screen of an entity, a record form (titled `name` on a bar in the header colour of
+    // `scheme`) and the lines of a form tab (titled by lineFormTitle, with a "Close"
+    // button in that colour). Each returns the dialog's result code.
     static int showScreen(QWidget* parent, QWidget* screen);
     static int showSearchScreen(QWidget* parent, QWidget* searchScreen);
-    static int showForm(QWidget* parent, QWidget* formScreen, const QString& name);
+    static int showForm(QWidget* parent, QWidget* formScreen, const QString& name, const ColorScheme& scheme);
     static int showLineForm(QWidget* parent, QWidget* linesScreen, const std::optional<QString>& name,
-                            const FormHeader& formHeader);
+                            const FormHeader& formHeader, const ColorScheme& scheme);
     // `name`, else the entity path of the form header's entity definition.
     static QString lineFormTitle(const std::optional<QString>& name, const FormHeader& formHeader);
 };

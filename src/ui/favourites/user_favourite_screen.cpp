@@ -10,7 +10,6 @@
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
-#include "ui/common/selected_color_scheme.h"
 #include "ui/common/window_device.h"
 #include "ui/navigation/menu_tap_action.h"
 #include "ui/navigation/navigation_fragment.h"
@@ -26,26 +25,27 @@ constexpr double kBoxesFromWidth = 900;
 
 }  // namespace
 
-UserFavouriteScreen::UserFavouriteScreen(CoreWorker& worker, std::optional<std::string> moduleName, bool isEmbedded,
-                                         std::optional<std::string> applicationCode, QWidget* parent)
-    : QWidget(parent), _worker(worker), _body(new QStackedLayout)
+UserFavouriteScreen::UserFavouriteScreen(const ScreenContext& screens, std::optional<std::string> moduleName,
+                                         bool isEmbedded, std::optional<std::string> applicationCode, QWidget* parent)
+    : QWidget(parent), _screens(screens), _body(new QStackedLayout)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     if (!isEmbedded) {
-        auto* bar = new AppBar(tr("Favourites"));
+        auto* bar = new AppBar(_screens.look(), tr("Favourites"));
         auto* search = new QToolButton;
         search->setObjectName(QStringLiteral("searchFavourites"));
-        search->setIcon(MaterialIcons::icon(QStringLiteral("search"), QColor::fromRgba(selectedColorScheme().headerText), 24));
+        search->setIcon(
+            MaterialIcons::icon(QStringLiteral("search"), QColor::fromRgba(_screens.colorScheme().headerText), 24));
         search->setAutoRaise(true);
         connect(search, &QToolButton::clicked, this, &UserFavouriteScreen::openSearch);
         bar->addAction(search);
         layout->addWidget(bar);
     }
     layout->addLayout(_body, 1);
-    showInBody(new ShowCircularProgressIndicator(std::nullopt, windowDevice(this), selectedColorScheme()));
-    _worker.call<Result<std::vector<UserFavourite>>>(
+    showInBody(new ShowCircularProgressIndicator(std::nullopt, windowDevice(this), _screens.colorScheme()));
+    _screens.worker().call<Result<std::vector<UserFavourite>>>(
         [integrator = UserFavouriteIntegrator(std::move(moduleName), std::move(applicationCode))](Session& session) {
             return integrator.getAllListWidgets(session);
         },
@@ -89,7 +89,8 @@ std::vector<QWidget*> UserFavouriteScreen::elements(MenuElementType look)
         // A menu row opens the entity of its path (here the favourites table), so the
         // list look is made of plain rows that open the favourite's own menu path.
         if (look == MenuElementType::list)
-            made.push_back(new NavigationListTile({.title = name, .icon = icon, .onTap = tap}, device));
+            made.push_back(
+                new NavigationListTile(_screens.look(), {.title = name, .icon = icon, .onTap = tap}, device));
         else
             made.push_back(new PrimaryNavigationElement({.icon = icon,
                                                          .name = name,
@@ -98,25 +99,25 @@ std::vector<QWidget*> UserFavouriteScreen::elements(MenuElementType look)
                                                          .elementType = look,
                                                          .entityType = EntityType::local,
                                                          .onTap = tap},
-                                                        _worker, device));
+                                                        _screens, device));
     }
     return made;
 }
 
 void UserFavouriteScreen::open(const UserFavourite& favourite)
 {
-    _worker.call<Result<std::optional<FavouriteTarget>>>(
+    _screens.worker().call<Result<std::optional<FavouriteTarget>>>(
         [favourite](Session& session) { return UserFavouriteIntegrator::targetOf(session, favourite); }, this,
         [this](Result<std::optional<FavouriteTarget>> found) {
             if (!found) {
-                showFailure(this, found.error());
+                showFailure(_screens.look(), this, found.error());
                 return;
             }
             const std::optional<FavouriteTarget>& target = *found;
             if (!target)
                 return;
             const MenuPath& path = *target->menuPath;
-            menuOnTapAction(_worker, {this, windowDevice(this).deviceWidth.value_or(0), false, target->appInstance},
+            menuOnTapAction(_screens, {this, windowDevice(this).deviceWidth.value_or(0), false, target->appInstance},
                             {.uriPath = path.pathUrl,
                              .module = path.moduleName,
                              .entityType = path.type.value_or(EntityType::local),
@@ -126,7 +127,7 @@ void UserFavouriteScreen::open(const UserFavourite& favourite)
 
 void UserFavouriteScreen::openSearch()
 {
-    menuOnTapAction(_worker, {this, windowDevice(this).deviceWidth.value_or(0)},
+    menuOnTapAction(_screens, {this, windowDevice(this).deviceWidth.value_or(0)},
                     {.uriPath = std::string(UserFavourite::kTableName), .entityType = EntityType::local});
 }
 

@@ -11,12 +11,12 @@
 #include "core/definition/user_favourite.h"
 #include "core/util/enums.h"
 #include "core/util/result.h"
+#include "ui/common/screen_context.h"
 
 class QStackedLayout;
 
 namespace plexar {
 
-class CoreWorker;
 class NavigationFragment;
 
 class UserFavouriteScreen final : public QWidget {
@@ -24,7 +24,7 @@ class UserFavouriteScreen final : public QWidget {
 public:
     static constexpr const char* kNoFavourites = "No favourites found.";
 
-    UserFavouriteScreen(CoreWorker& worker, std::optional<std::string> moduleName = std::nullopt,
+    UserFavouriteScreen(const ScreenContext& screens, std::optional<std::string> moduleName = std::nullopt,
                         bool isEmbedded = false, std::optional<std::string> applicationCode = std::nullopt,
                         QWidget* parent = nullptr);
 
@@ -42,7 +42,7 @@ private:
     void openSearch();
     void showInBody(QWidget* content);
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     QStackedLayout* _body;
     std::vector<UserFavourite> _favourites;
     NavigationFragment* _fragment = nullptr;

@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/session/color_schemes.h"
 #include "ui/common/argb_color.h"
-#include "ui/common/selected_color_scheme.h"
 #include "ui/common/snack_bar.h"
 #include "ui/dialogs/qor_dialog.h"
 
@@ -16,14 +16,14 @@ constexpr QRgb kLinkColor = 0xFF2196F3;       // blue
 constexpr QRgb kCancelledColor = 0xFF607D8B;  // blue-grey
 constexpr QRgb kDisabledFill = 0x8A000000;    // black at 54 %
 
-QString buttonStyle(ButtonType type, double fontSize)
+QString buttonStyle(ButtonType type, double fontSize, const ColorScheme& scheme)
 {
     if (type == ButtonType::href)
         return QStringLiteral("QPushButton { color: %1; border: none; text-align: left; background: transparent; }"
                               "QPushButton:disabled { color: black; }")
             .arg(QColor::fromRgb(kLinkColor).name());
     // Black or white, whichever reads better on the scheme's button colour (black on orange).
-    const QColor fill = QColor::fromRgba(selectedColorScheme().button);
+    const QColor fill = QColor::fromRgba(scheme.button);
     return QStringLiteral("QPushButton { color: %5; background: %1; min-height: %2px; min-width: %3px;"
                           " border-radius: 4px; }"
                           "QPushButton:disabled { background: %4; }")
@@ -35,14 +35,14 @@ QString buttonStyle(ButtonType type, double fontSize)
 
 }  // namespace
 
-ButtonFormField::ButtonFormField(const FieldDescription& description, QWidget* parent)
-    : FormFieldControl(parent), _state(description), _button(new QPushButton(this))
+ButtonFormField::ButtonFormField(const ScreenContext& screens, const FieldDescription& description, QWidget* parent)
+    : FormFieldControl(screens, parent), _state(description), _button(new QPushButton(this))
 {
     _button->setObjectName(QStringLiteral("fieldButton"));
     _button->setText(QString::fromStdString(_state.text()));
     _button->setEnabled(!_state.isReadOnly());
     _button->setFlat(_state.buttonType() == ButtonType::href);
-    _button->setStyleSheet(buttonStyle(_state.buttonType(), defaultFontSize()));
+    _button->setStyleSheet(buttonStyle(_state.buttonType(), defaultFontSize(), screens.colorScheme()));
     _button->setCursor(Qt::PointingHandCursor);
     auto* column = new QVBoxLayout(this);
     const int margin = int(_state.buttonType() == ButtonType::href ? defaultFontSize() / 2 : defaultFontSize());
@@ -60,7 +60,8 @@ void ButtonFormField::pressed()
     if (_state.needsConfirmation() &&
         QorDialog::confirmAction(this, QString::fromUtf8(ButtonFieldState::kConfirmTitle),
                                  QString::fromStdString(_state.confirmationQuestion())) != UserAction::Yes) {
-        customSnackBar(this, QString::fromStdString(_state.cancelNotice()), QColor::fromRgba(kCancelledColor));
+        customSnackBar(screens().textStyles(), this, QString::fromStdString(_state.cancelNotice()),
+                       QColor::fromRgba(kCancelledColor));
         return;
     }
     _state.run();

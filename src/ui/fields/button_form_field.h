@@ -12,7 +12,8 @@ namespace plexar {
 class ButtonFormField final : public FormFieldControl {
     Q_OBJECT
 public:
-    explicit ButtonFormField(const FieldDescription& description, QWidget* parent = nullptr);
+    explicit ButtonFormField(const ScreenContext& screens, const FieldDescription& description,
+                             QWidget* parent = nullptr);
 
     QPushButton* button() const { return _button; }
 

@@ -9,9 +9,10 @@
 
 namespace plexar {
 
-DateFormField::DateFormField(const FieldDescription& description, std::shared_ptr<FieldEditSink> sink,
-                             std::chrono::system_clock::time_point now, QWidget* parent)
-    : FormFieldControl(parent), _state(description, now), _sink(std::move(sink)), _input(new QLineEdit(this))
+DateFormField::DateFormField(const ScreenContext& screens, const FieldDescription& description,
+                             std::shared_ptr<FieldEditSink> sink, std::chrono::system_clock::time_point now,
+                             QWidget* parent)
+    : FormFieldControl(screens, parent), _state(description, now), _sink(std::move(sink)), _input(new QLineEdit(this))
 {
     _input->setObjectName(QStringLiteral("fieldText"));
     _input->setReadOnly(true);

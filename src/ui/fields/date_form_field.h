@@ -19,8 +19,9 @@ class DateFormField final : public FormFieldControl {
     Q_OBJECT
 public:
     // The pickers first open at `now`, in local time.
-    DateFormField(const FieldDescription& description, std::shared_ptr<FieldEditSink> sink,
-                  std::chrono::system_clock::time_point now, QWidget* parent = nullptr);
+    DateFormField(const ScreenContext& screens, const FieldDescription& description,
+                  std::shared_ptr<FieldEditSink> sink, std::chrono::system_clock::time_point now,
+                  QWidget* parent = nullptr);
 
     std::optional<std::string> validate() override;
 

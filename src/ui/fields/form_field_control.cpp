@@ -8,7 +8,6 @@
 
 #include "core/fields/field_look.h"
 #include "ui/common/material_icons.h"
-#include "ui/common/screen_application.h"
 #include "ui/common/shell_colors.h"
 #include "ui/common/text_styles.h"
 #include "ui/common/window_device.h"
@@ -23,9 +22,9 @@ constexpr double kLabelContrast = kTextContrast + 0.5;
 
 // A text colour of the field's look where it reads on the page and on a form's section,
 // whatever the scheme: a shade of it otherwise.
-QColor readableColor(Argb color)
+QColor readableColor(const ColorScheme& scheme, Argb color)
 {
-    return QColor::fromRgba(readableOnPageAndSurface(shellColors(), color, kLabelContrast));
+    return QColor::fromRgba(readableOnPageAndSurface(shellColors(scheme), color, kLabelContrast));
 }
 
 // Draws the text (or the line) of `widget` in `color`. A palette, not a style sheet: a
@@ -39,8 +38,8 @@ void drawIn(QWidget& widget, const QColor& color)
 
 }  // namespace
 
-FormFieldControl::FormFieldControl(QWidget* parent)
-    : QWidget(parent), _defaultFontSize(windowDevice(parent).defaultFontSize)
+FormFieldControl::FormFieldControl(const ScreenContext& screens, QWidget* parent)
+    : QWidget(parent), _screens(screens), _defaultFontSize(windowDevice(parent).defaultFontSize)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 }
@@ -70,7 +69,7 @@ void FormFieldControl::place(FieldLayout layout, QWidget* input)
     if (layout != FieldLayout::tableCell) {
         _label = new QLabel(this);
         _label->setObjectName(QStringLiteral("fieldLabel"));
-        ScreenApplication::instance().textStyles().smallText.applyTo(*_label);
+        _screens.textStyles().smallText.applyTo(*_label);
         _label->setWordWrap(true);
     }
     if (layout == FieldLayout::labelBeside) {
@@ -86,7 +85,7 @@ void FormFieldControl::place(FieldLayout layout, QWidget* input)
     column->addLayout(line);
     _error = new QLabel(this);
     _error->setObjectName(QStringLiteral("fieldError"));
-    drawIn(*_error, readableColor(kErrorColor));
+    drawIn(*_error, readableColor(_screens.colorScheme(), kErrorColor));
     _error->hide();
     column->addWidget(_error);
     if (layout != FieldLayout::tableCell) {
@@ -103,7 +102,7 @@ void FormFieldControl::setLabel(const std::string& text, Argb color)
     if (!_label)
         return;
     _label->setText(QString::fromStdString(text));
-    drawIn(*_label, readableColor(color));
+    drawIn(*_label, readableColor(_screens.colorScheme(), color));
 }
 
 void FormFieldControl::showError(const std::optional<std::string>& error)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/util/argb.h"
+#include "ui/common/screen_context.h"
 
 class QHBoxLayout;
 class QLabel;
@@ -27,7 +28,7 @@ public:
     QString errorText() const;
 
 protected:
-    explicit FormFieldControl(QWidget* parent);
+    FormFieldControl(const ScreenContext& screens, QWidget* parent);
 
     // Beside on a device wider than 900, above otherwise; alone in a table cell.
     static FieldLayout layoutFor(bool tableCell, const QWidget* parent);
@@ -40,8 +41,11 @@ protected:
     // The row that holds the input and its actions.
     QHBoxLayout* inputRow() const { return _inputRow; }
     double defaultFontSize() const { return _defaultFontSize; }
+    // What the field was built with: its look, its scanner, its dialogs.
+    const ScreenContext& screens() const { return _screens; }
 
 private:
+    ScreenContext _screens;
     QLabel* _label = nullptr;
     QLabel* _error = nullptr;
     QHBoxLayout* _inputRow = nullptr;

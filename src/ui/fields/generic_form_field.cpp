@@ -15,8 +15,9 @@
 
 namespace plexar {
 
-GenericFormField::GenericFormField(FieldDescription description, std::shared_ptr<FieldEditSink> sink,
-                                   QWidget* parent, std::chrono::system_clock::time_point now)
+GenericFormField::GenericFormField(const ScreenContext& screens, FieldDescription description,
+                                   std::shared_ptr<FieldEditSink> sink, QWidget* parent,
+                                   std::chrono::system_clock::time_point now)
     : QWidget(parent), _control(fieldControlFor(description.inputType))
 {
     setObjectName(QString::fromStdString(description.eName.value_or("")));
@@ -28,7 +29,7 @@ GenericFormField::GenericFormField(FieldDescription description, std::shared_ptr
         description.fieldWidth = windowDevice(parent).maxWidthForField;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    QWidget* shown = ErrorBoundary::buildScreen([&]() -> QWidget* { return build(description, sink, now); });
+    QWidget* shown = ErrorBoundary::buildScreen([&]() -> QWidget* { return build(screens, description, sink, now); });
     _field = qobject_cast<FormFieldControl*>(shown);
     column->addWidget(shown);
     setFocusProxy(shown);
@@ -37,28 +38,29 @@ GenericFormField::GenericFormField(FieldDescription description, std::shared_ptr
     setFocusPolicy(Qt::TabFocus);
 }
 
-FormFieldControl* GenericFormField::build(const FieldDescription& description, std::shared_ptr<FieldEditSink> sink,
+FormFieldControl* GenericFormField::build(const ScreenContext& screens, const FieldDescription& description,
+                                          std::shared_ptr<FieldEditSink> sink,
                                           std::chrono::system_clock::time_point now)
 {
     switch (_control) {
     case FieldControl::button:
-        return new ButtonFormField(description, this);
+        return new ButtonFormField(screens, description, this);
     case FieldControl::switchField:
-        return new SwitchFormField(description, std::move(sink), this);
+        return new SwitchFormField(screens, description, std::move(sink), this);
     case FieldControl::select:
-        return new SelectFormField(description, std::move(sink), this);
+        return new SelectFormField(screens, description, std::move(sink), this);
     case FieldControl::date:
-        return new DateFormField(description, std::move(sink), now, this);
+        return new DateFormField(screens, description, std::move(sink), now, this);
     case FieldControl::searchField:
-        return new SearchFormField(description, std::move(sink), this);
+        return new SearchFormField(screens, description, std::move(sink), this);
     case FieldControl::text:
         break;
     }
     if (secretColumnOf(description.eName.value_or("")))
-        return new SecretFormField(description, std::move(sink), this);
+        return new SecretFormField(screens, description, std::move(sink), this);
     FieldDescription text = description;
     text.lovHrefPath = lovHrefPathOf(description);
-    return new TextFieldWithScanner(text, std::move(sink), this);
+    return new TextFieldWithScanner(screens, text, std::move(sink), this);
 }
 
 std::optional<std::string> GenericFormField::validate()

@@ -5,7 +5,7 @@
 // typed masked. Lookups, search criteria, files and barcodes are drawn as text until
 // their own controls exist.
 //
-//   auto* field = new GenericFormField(description, sink, form);
+//   auto* field = new GenericFormField(screens, description, sink, form);
 //   if (auto error = field->validate()) ...
 #include <QWidget>
 #include <chrono>
@@ -15,6 +15,7 @@
 
 #include "core/fields/field_description.h"
 #include "core/fields/field_dispatch.h"
+#include "ui/common/screen_context.h"
 
 namespace plexar {
 
@@ -25,8 +26,10 @@ class GenericFormField final : public QWidget {
     Q_OBJECT
 public:
     // `sink` takes the field's edits; none for fields that edit no document (buttons,
-    // settings). `now` is when date pickers first open.
-    GenericFormField(FieldDescription description, std::shared_ptr<FieldEditSink> sink, QWidget* parent = nullptr,
+    // settings). `now` is when date pickers first open. The control is built with
+    // `screens`.
+    GenericFormField(const ScreenContext& screens, FieldDescription description, std::shared_ptr<FieldEditSink> sink,
+                     QWidget* parent = nullptr,
                      std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
 
     FieldControl control() const { return _control; }
@@ -36,8 +39,8 @@ public:
     std::optional<std::string> validate();
 
 private:
-    FormFieldControl* build(const FieldDescription& description, std::shared_ptr<FieldEditSink> sink,
-                            std::chrono::system_clock::time_point now);
+    FormFieldControl* build(const ScreenContext& screens, const FieldDescription& description,
+                            std::shared_ptr<FieldEditSink> sink, std::chrono::system_clock::time_point now);
 
     FieldControl _control;
     FormFieldControl* _field = nullptr;

@@ -39,11 +39,12 @@ QString cut(const std::string& text, int length)
 
 }  // namespace
 
-RestDialog::RestDialog(CoreWorker& worker, const QString& title, const QString& message, FieldLabels searchFieldMap,
-                       LookupDialogInput input, QWidget* parent)
+RestDialog::RestDialog(const ScreenContext& screens, const QString& title, const QString& message,
+                       FieldLabels searchFieldMap, LookupDialogInput input, QWidget* parent)
     : DialogFrame(parent),
+      _screens(screens),
       _appInstance(input.appInstance),
-      _search(worker, [input = std::move(input)](Session&) { return std::make_unique<LookupSearch>(input); }),
+      _search(screens.worker(), [input = std::move(input)](Session&) { return std::make_unique<LookupSearch>(input); }),
       _searchFieldMap(std::move(searchFieldMap)),
       _picked(std::string(kNoUserActionIsSelected)),
       _searchToggle(new QToolButton(this)),
@@ -171,7 +172,7 @@ void RestDialog::addInputRow(SearchInput& input, const std::string& label, bool 
     line->addWidget(value, 1);
     if (withCondition) {
         QToolButton* camera = iconButton(QStringLiteral("camera_alt"), tr("Scan"), row);
-        connectScanner(*camera, *value, [value](const QString& scanned) { value->setText(scanned); });
+        connectScanner(_screens, *camera, *value, [value](const QString& scanned) { value->setText(scanned); });
         line->addWidget(camera);
     }
     _searchRows->addWidget(row);
@@ -299,12 +300,12 @@ void RestDialog::pick(const Json& row)
     accept();
 }
 
-Json showRestMessage(CoreWorker& worker, std::optional<AppInstance> appInstance, QWidget* parent,
+Json showRestMessage(const ScreenContext& screens, std::optional<AppInstance> appInstance, QWidget* parent,
                      std::optional<MenuFormField> menuFormField, std::optional<EntityType> entityType,
                      std::optional<std::string> entityPath,
                      std::vector<std::pair<std::string, std::string>> searchFieldMap, const QString& title)
 {
-    RestDialog dialog(worker, title, QStringLiteral("Click on the value to select it"), std::move(searchFieldMap),
+    RestDialog dialog(screens, title, QStringLiteral("Click on the value to select it"), std::move(searchFieldMap),
                       {.appInstance = std::move(appInstance),
                        .menuFormField = std::move(menuFormField),
                        .entityPath = std::move(entityPath),

@@ -18,6 +18,7 @@
 #include "core/lookup/lookup_search.h"
 #include "core/util/enums.h"
 #include "core/util/json.h"
+#include "ui/common/screen_context.h"
 #include "ui/common/worker_owned.h"
 #include "ui/dialogs/dialog_frame.h"
 
@@ -41,7 +42,7 @@ public:
 
     // `searchFieldMap` (name -> label) gives the inputs shown until the lookup entity's
     // own fields are known.
-    RestDialog(CoreWorker& worker, const QString& title, const QString& message, FieldLabels searchFieldMap,
+    RestDialog(const ScreenContext& screens, const QString& title, const QString& message, FieldLabels searchFieldMap,
                LookupDialogInput input, QWidget* parent = nullptr);
 
     Json pickedValue() const { return _picked; }
@@ -68,6 +69,7 @@ private:
     void updatePaging();
     void pick(const Json& row);
 
+    ScreenContext _screens;
     std::optional<AppInstance> _appInstance;
     WorkerOwned<LookupSearch> _search;  // made and used on the worker
     FieldLabels _searchFieldMap;
@@ -92,9 +94,9 @@ private:
     QVBoxLayout* _results;
 };
 
-// The list-of-values dialog, searching on `worker`: the picked row, or the text
+// The list-of-values dialog, searching on the worker of `screens`: the picked row, or the text
 // "NoUserActionIsSelected". `searchFieldMap` (name -> label) gives its first inputs.
-Json showRestMessage(CoreWorker& worker, std::optional<AppInstance> appInstance, QWidget* parent,
+Json showRestMessage(const ScreenContext& screens, std::optional<AppInstance> appInstance, QWidget* parent,
                      std::optional<MenuFormField> menuFormField, std::optional<EntityType> entityType,
                      std::optional<std::string> entityPath, std::vector<std::pair<std::string, std::string>> searchFieldMap,
                      const QString& title);

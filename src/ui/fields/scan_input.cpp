@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "platform/frame_source.h"
-#include "ui/common/screen_application.h"
+#include "ui/common/screen_context.h"
 #include "ui/dialogs/qor_dialog.h"
 #include "ui/fields/text_field_with_scanner.h"
 #include "ui/scanner/barcode_scan.h"
@@ -19,7 +19,8 @@ constexpr Qt::Key kScanKey = Qt::Key_F9;
 // Presses the camera button for F9 in the input, where a camera is there to scan with.
 class ScanKey final : public QObject {
 public:
-    ScanKey(QToolButton& button, QWidget& input) : QObject(&button), _button(button)
+    ScanKey(const FrameSourceFactory& cameras, QToolButton& button, QWidget& input)
+        : QObject(&button), _cameras(cameras), _button(button)
     {
         input.installEventFilter(this);
     }
@@ -30,25 +31,26 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return QObject::eventFilter(watched, event);
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != kScanKey || key->modifiers() != Qt::NoModifier || !cameraAvailable(ScreenApplication::instance().frameSources()))
+        if (key->key() != kScanKey || key->modifiers() != Qt::NoModifier || !cameraAvailable(_cameras))
             return false;
         _button.click();
         return true;
     }
 
 private:
+    const FrameSourceFactory& _cameras;
     QToolButton& _button;
 };
 
 // The scanned text; none without a camera or when the page ends without a value.
-std::optional<QString> scanForInput(QWidget* parent)
+std::optional<QString> scanForInput(const ScreenContext& screens, QWidget* parent)
 {
-    if (!cameraAvailable(ScreenApplication::instance().frameSources())) {
+    if (!cameraAvailable(screens.frameSources())) {
         QorDialog::showDialogMessage(parent, QString::fromUtf8(TextFieldWithScanner::kScanMessage), nullptr,
                                      QString::fromUtf8(TextFieldWithScanner::kScanTitle));
         return std::nullopt;
     }
-    auto scanned = BarcodeScan::scanInDialog(parent);
+    auto scanned = BarcodeScan::scanInDialog(screens, parent);
     if (!scanned || scanned->isEmpty())
         return std::nullopt;
     return scanned;
@@ -56,13 +58,14 @@ std::optional<QString> scanForInput(QWidget* parent)
 
 }  // namespace
 
-void connectScanner(QToolButton& button, QWidget& input, std::function<void(const QString&)> fill)
+void connectScanner(const ScreenContext& screens, QToolButton& button, QWidget& input,
+                    std::function<void(const QString&)> fill)
 {
     button.setFocusPolicy(Qt::NoFocus);
     button.setToolTip(QObject::tr("Scan (F9)"));
-    new ScanKey(button, input);
-    QObject::connect(&button, &QToolButton::clicked, &input, [&input, fill = std::move(fill)] {
-        if (const auto scanned = scanForInput(&input))
+    new ScanKey(screens.frameSources(), button, input);
+    QObject::connect(&button, &QToolButton::clicked, &input, [screens, &input, fill = std::move(fill)] {
+        if (const auto scanned = scanForInput(screens, &input))
             fill(*scanned);
     });
 }

@@ -18,9 +18,9 @@
 
 namespace plexar {
 
-SearchFormField::SearchFormField(const FieldDescription& description, std::shared_ptr<FieldEditSink> sink,
-                                 QWidget* parent)
-    : FormFieldControl(parent),
+SearchFormField::SearchFormField(const ScreenContext& screens, const FieldDescription& description,
+                                 std::shared_ptr<FieldEditSink> sink, QWidget* parent)
+    : FormFieldControl(screens, parent),
       _description(description),
       _state(description),
       _sink(std::move(sink)),
@@ -52,7 +52,7 @@ SearchFormField::SearchFormField(const FieldDescription& description, std::share
             inputRow()->addWidget(_pickArrow);
         }
         _scan = fieldActionButton(QStringLiteral("camera_alt"), tr("Scan"), 0.9 * defaultFontSize(), this);
-        connectScanner(*_scan, *_editor, [this](const QString& scanned) {
+        connectScanner(screens, *_scan, *_editor, [this](const QString& scanned) {
             _editor->setText(scanned);
             typed(scanned);  // recorded as typed text is
         });
@@ -132,7 +132,7 @@ void SearchFormField::pick()
         [this](LookupRequest request) {
             const auto& definition = _description.entityFormField;
             const Json result = showRestMessage(
-                _sink->worker(), request.appInstance, this, definition, request.entityType, request.entityPath,
+                screens(), request.appInstance, this, definition, request.entityType, request.entityPath,
                 request.searchFields, QString::fromStdString(_state.label()));
             const auto picked = pickedValueOf(result, definition);
             if (!picked)

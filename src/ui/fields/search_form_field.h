@@ -23,8 +23,8 @@ class SearchFormField final : public FormFieldControl {
 public:
     // `sink` carries the search form (top-level document) and the criteria form; it may
     // be none: the field then records nothing.
-    SearchFormField(const FieldDescription& description, std::shared_ptr<FieldEditSink> sink,
-                    QWidget* parent = nullptr);
+    SearchFormField(const ScreenContext& screens, const FieldDescription& description,
+                    std::shared_ptr<FieldEditSink> sink, QWidget* parent = nullptr);
 
     std::optional<std::string> validate() override;
 

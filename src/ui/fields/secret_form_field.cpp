@@ -6,9 +6,9 @@
 
 namespace plexar {
 
-SecretFormField::SecretFormField(const FieldDescription& description, std::shared_ptr<FieldEditSink> sink,
-                                 QWidget* parent)
-    : FormFieldControl(parent), _state(description), _sink(std::move(sink)), _editor(new QLineEdit(this))
+SecretFormField::SecretFormField(const ScreenContext& screens, const FieldDescription& description,
+                                 std::shared_ptr<FieldEditSink> sink, QWidget* parent)
+    : FormFieldControl(screens, parent), _state(description), _sink(std::move(sink)), _editor(new QLineEdit(this))
 {
     const FieldLayout layout = layoutFor(description.isTableCell(), parent);
     _state.update(description, layout == FieldLayout::labelBeside);

@@ -17,8 +17,8 @@ class FieldEditSink;
 class SecretFormField final : public FormFieldControl {
     Q_OBJECT
 public:
-    SecretFormField(const FieldDescription& description, std::shared_ptr<FieldEditSink> sink,
-                    QWidget* parent = nullptr);
+    SecretFormField(const ScreenContext& screens, const FieldDescription& description,
+                    std::shared_ptr<FieldEditSink> sink, QWidget* parent = nullptr);
 
     std::optional<std::string> validate() override;
     QLineEdit* editor() const { return _editor; }

@@ -12,9 +12,9 @@
 
 namespace plexar {
 
-SelectFormField::SelectFormField(const FieldDescription& description, std::shared_ptr<FieldEditSink> sink,
-                                 QWidget* parent)
-    : FormFieldControl(parent), _state(description), _sink(std::move(sink)), _combo(new QComboBox(this))
+SelectFormField::SelectFormField(const ScreenContext& screens, const FieldDescription& description,
+                                 std::shared_ptr<FieldEditSink> sink, QWidget* parent)
+    : FormFieldControl(screens, parent), _state(description), _sink(std::move(sink)), _combo(new QComboBox(this))
 {
     _combo->setObjectName(QStringLiteral("fieldChoices"));
     drawLikeATextInput(*_combo);
@@ -64,7 +64,7 @@ void SelectFormField::picked(int index)
 
 void SelectFormField::showAsText()
 {
-    _text = new TextFieldWithScanner(_state.textFieldDescription(), _sink, this);
+    _text = new TextFieldWithScanner(screens(), _state.textFieldDescription(), _sink, this);
     _text->setObjectName(QStringLiteral("textView"));
     replaceBy(_text);
 }

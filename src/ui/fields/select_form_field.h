@@ -20,8 +20,8 @@ class TextFieldWithScanner;
 class SelectFormField final : public FormFieldControl {
     Q_OBJECT
 public:
-    SelectFormField(const FieldDescription& description, std::shared_ptr<FieldEditSink> sink,
-                    QWidget* parent = nullptr);
+    SelectFormField(const ScreenContext& screens, const FieldDescription& description,
+                    std::shared_ptr<FieldEditSink> sink, QWidget* parent = nullptr);
 
     std::optional<std::string> validate() override;
 

@@ -5,9 +5,12 @@
 #include "ui/fields/toggle_switch.h"
 
 namespace plexar {
-SwitchFormField::SwitchFormField(const FieldDescription& description, std::shared_ptr<FieldEditSink> sink,
-                                 QWidget* parent)
-    : FormFieldControl(parent), _state(description), _sink(std::move(sink)), _switch(new ToggleSwitch(this))
+SwitchFormField::SwitchFormField(const ScreenContext& screens, const FieldDescription& description,
+                                 std::shared_ptr<FieldEditSink> sink, QWidget* parent)
+    : FormFieldControl(screens, parent),
+      _state(description),
+      _sink(std::move(sink)),
+      _switch(new ToggleSwitch(screens.colorScheme(), this))
 {
     _switch->setObjectName(QStringLiteral("fieldSwitch"));
     _switch->setChecked(_state.isOn());

@@ -15,8 +15,8 @@ class ToggleSwitch;
 class SwitchFormField final : public FormFieldControl {
     Q_OBJECT
 public:
-    SwitchFormField(const FieldDescription& description, std::shared_ptr<FieldEditSink> sink,
-                    QWidget* parent = nullptr);
+    SwitchFormField(const ScreenContext& screens, const FieldDescription& description,
+                    std::shared_ptr<FieldEditSink> sink, QWidget* parent = nullptr);
 
     ToggleSwitch* toggle() const { return _switch; }
 

@@ -15,10 +15,12 @@
 
 namespace plexar {
 
-TextFieldLookups::TextFieldLookups(FieldDescription description, std::shared_ptr<FieldEditSink> sink, QWidget* field,
+TextFieldLookups::TextFieldLookups(const ScreenContext& screens, FieldDescription description,
+                                   std::shared_ptr<FieldEditSink> sink, QWidget* field,
                                    std::function<FieldEdit()> leave,
                                    std::function<void(const FieldEditOutcome&)> picked)
     : QObject(field),
+      _screens(screens),
       _description(std::move(description)),
       _sink(std::move(sink)),
       _field(field),
@@ -72,7 +74,7 @@ void TextFieldLookups::pick()
         [this](LookupRequest request) {
             const auto& definition = _description.entityFormField;
             const Json result = showRestMessage(
-                _sink->worker(), request.appInstance, _field, definition, request.entityType, request.entityPath,
+                _screens, request.appInstance, _field, definition, request.entityType, request.entityPath,
                 request.searchFields, QString::fromStdString(_description.eLabel.value_or(_description.eName.value_or(""))));
             auto picked = pickedValueOf(result, definition);
             if (!picked)

@@ -11,6 +11,7 @@
 #include "core/fields/field_description.h"
 #include "core/fields/field_edit.h"
 #include "core/fields/text_field_state.h"
+#include "ui/common/screen_context.h"
 
 class QHBoxLayout;
 class QToolButton;
@@ -23,9 +24,10 @@ class TextFieldLookups final : public QObject {
     Q_OBJECT
 public:
     // `field` shows the actions; `leave` gives the edit of leaving it as it is now, and
-    // `picked` shows the outcome of a pick in it.
-    TextFieldLookups(FieldDescription description, std::shared_ptr<FieldEditSink> sink, QWidget* field,
-                     std::function<FieldEdit()> leave, std::function<void(const FieldEditOutcome&)> picked);
+    // `picked` shows the outcome of a pick in it. The dialogs open with `screens`.
+    TextFieldLookups(const ScreenContext& screens, FieldDescription description, std::shared_ptr<FieldEditSink> sink,
+                     QWidget* field, std::function<FieldEdit()> leave,
+                     std::function<void(const FieldEditOutcome&)> picked);
 
     // Adds what the field offers to its input row: in a table cell the arrow alone;
     // the eye only for an editable field with a value; no arrow for a locked field.
@@ -38,6 +40,7 @@ private:
     void showValue();
     void pick();
 
+    ScreenContext _screens;
     FieldDescription _description;
     std::shared_ptr<FieldEditSink> _sink;
     QWidget* _field;

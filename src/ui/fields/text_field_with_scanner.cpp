@@ -24,9 +24,9 @@ bool isEnter(const QKeyEvent& key)
 
 }  // namespace
 
-TextFieldWithScanner::TextFieldWithScanner(const FieldDescription& description, std::shared_ptr<FieldEditSink> sink,
-                                           QWidget* parent)
-    : FormFieldControl(parent),
+TextFieldWithScanner::TextFieldWithScanner(const ScreenContext& screens, const FieldDescription& description,
+                                           std::shared_ptr<FieldEditSink> sink, QWidget* parent)
+    : FormFieldControl(screens, parent),
       _state(description),
       _sink(std::move(sink)),
       _editor(new QPlainTextEdit(this)),
@@ -51,14 +51,14 @@ TextFieldWithScanner::TextFieldWithScanner(const FieldDescription& description, 
     place(_layout, _editor);
     setLabel(_state.label(), _state.labelColor());
     _lookups = new TextFieldLookups(
-        description, _sink, this, [this] { return _state.leave(text().toStdString()); },
+        screens, description, _sink, this, [this] { return _state.leave(text().toStdString()); },
         [this](const FieldEditOutcome& outcome) { showOutcome(outcome); });
     _lookups->addTo(*inputRow(), _state, 1.3 * defaultFontSize());
     if (_state.offersScanner()) {
         _scan = fieldActionButton(QStringLiteral("camera_alt"), tr("Scan"), 1.3 * defaultFontSize(), this);
         inputRow()->addWidget(_scan, 0, Qt::AlignTop);
         inputRow()->addSpacing(int(defaultFontSize()));
-        connectScanner(*_scan, *_editor, [this](const QString& scanned) { fillScanned(scanned); });
+        connectScanner(screens, *_scan, *_editor, [this](const QString& scanned) { fillScanned(scanned); });
     }
     fitHeight();
     connect(_editor, &QPlainTextEdit::textChanged, this, &TextFieldWithScanner::textEdited);
@@ -122,7 +122,8 @@ void TextFieldWithScanner::showOutcome(const FieldEditOutcome& outcome)
         fitHeight();
     }
     if (outcome.message)
-        customSnackBar(this, QString::fromStdString(outcome.message->text), QColor::fromRgba(outcome.message->color));
+        customSnackBar(screens().textStyles(), this, QString::fromStdString(outcome.message->text),
+                       QColor::fromRgba(outcome.message->color));
     if (outcome.error)
         ErrorBoundary::reportError(*outcome.error);
 }

@@ -26,8 +26,8 @@ public:
     static constexpr const char* kScanMessage = "No camera was found on this computer.";
 
     // `sink` may be none: the field then shows and checks its text and writes nothing.
-    TextFieldWithScanner(const FieldDescription& description, std::shared_ptr<FieldEditSink> sink,
-                         QWidget* parent = nullptr);
+    TextFieldWithScanner(const ScreenContext& screens, const FieldDescription& description,
+                         std::shared_ptr<FieldEditSink> sink, QWidget* parent = nullptr);
 
     std::optional<std::string> validate() override;
 

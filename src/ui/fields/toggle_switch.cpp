@@ -15,7 +15,8 @@ constexpr Argb kOffKnob = 0xFFFAFAFA;
 
 }  // namespace
 
-ToggleSwitch::ToggleSwitch(QWidget* parent) : QAbstractButton(parent)
+ToggleSwitch::ToggleSwitch(const ColorScheme& scheme, QWidget* parent)
+    : QAbstractButton(parent), _shell(shellColors(scheme))
 {
     setCheckable(true);
     setCursor(Qt::PointingHandCursor);
@@ -31,7 +32,7 @@ void ToggleSwitch::paintEvent(QPaintEvent*)
 {
     // The switch shows on the page and on a form's section of every scheme: the edges of its
     // track and knob, or its knob when on, read 3:1 there.
-    const ShellColors shell = shellColors();
+    const ShellColors& shell = _shell;
     const QColor onKnob = QColor::fromRgba(readableOnPageAndSurface(shell, kOnKnob, kIconContrast));
     const QPen edge(QColor::fromRgba(shell.boundary), 1);
     QPainter painter(this);

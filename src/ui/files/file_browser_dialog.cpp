@@ -5,8 +5,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/session/color_schemes.h"
 #include "ui/common/material_icons.h"
-#include "ui/common/selected_color_scheme.h"
+#include "ui/common/screen_context.h"
 #include "ui/files/files_in_folder.h"
 
 namespace plexar {
@@ -14,9 +15,8 @@ namespace {
 
 constexpr QSize kDialogSize{640, 560};
 
-QWidget* titleBar(QDialog& dialog)
+QWidget* titleBar(QDialog& dialog, const ColorScheme& scheme)
 {
-    const ColorScheme& scheme = selectedColorScheme();
     const QColor text = QColor::fromRgba(scheme.headerText);
     auto* bar = new QFrame(&dialog);
     bar->setObjectName(QStringLiteral("selectFileBar"));
@@ -40,12 +40,12 @@ QWidget* titleBar(QDialog& dialog)
 
 }  // namespace
 
-FileBrowserDialog::FileBrowserDialog(CoreWorker& worker, const QString& openingFolder, QWidget* parent)
-    : DialogFrame(parent), _browser(new FilesInFolder(worker, openingFolder, this))
+FileBrowserDialog::FileBrowserDialog(const ScreenContext& screens, const QString& openingFolder, QWidget* parent)
+    : DialogFrame(parent), _browser(new FilesInFolder(screens, openingFolder, this))
 {
     setWindowTitle(QString::fromUtf8(kTitle));
     resize(kDialogSize);
-    body()->addWidget(titleBar(*this));
+    body()->addWidget(titleBar(*this, screens.colorScheme()));
     body()->addWidget(_browser, 1);
     connect(_browser, &FilesInFolder::fileChosen, this, [this](const FileDetails& file) {
         _chosen = file;
@@ -53,9 +53,10 @@ FileBrowserDialog::FileBrowserDialog(CoreWorker& worker, const QString& openingF
     });
 }
 
-std::optional<FileDetails> FileBrowserDialog::browse(CoreWorker& worker, QWidget* parent, const QString& folder)
+std::optional<FileDetails> FileBrowserDialog::browse(const ScreenContext& screens, QWidget* parent,
+                                                     const QString& folder)
 {
-    FileBrowserDialog dialog(worker, folder, parent);
+    FileBrowserDialog dialog(screens, folder, parent);
     dialog.exec();
     return dialog.chosen();
 }

@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "core/files/file_details.h"
+#include "ui/common/screen_context.h"
 #include "ui/dialogs/dialog_frame.h"
 
 namespace plexar {
 
-class CoreWorker;
 class FilesInFolder;
 
 class FileBrowserDialog final : public DialogFrame {
@@ -16,13 +16,13 @@ class FileBrowserDialog final : public DialogFrame {
 public:
     static constexpr const char* kTitle = "Select File";
 
-    FileBrowserDialog(CoreWorker& worker, const QString& openingFolder, QWidget* parent = nullptr);
+    FileBrowserDialog(const ScreenContext& screens, const QString& openingFolder, QWidget* parent = nullptr);
 
     FilesInFolder* browser() const { return _browser; }
     const std::optional<FileDetails>& chosen() const { return _chosen; }
 
     // Opens the browser at `folder` and gives the chosen file, none when it was closed.
-    static std::optional<FileDetails> browse(CoreWorker& worker, QWidget* parent, const QString& folder);
+    static std::optional<FileDetails> browse(const ScreenContext& screens, QWidget* parent, const QString& folder);
 
 private:
     FilesInFolder* _browser;

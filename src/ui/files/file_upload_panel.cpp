@@ -21,11 +21,11 @@
 
 namespace plexar {
 
-FileUploadPanel::FileUploadPanel(CoreWorker& worker, UploadCallback callback, QWidget* parent)
-    : QWidget(parent), _worker(worker), _callback(std::move(callback))
+FileUploadPanel::FileUploadPanel(const ScreenContext& screens, UploadCallback callback, QWidget* parent)
+    : QWidget(parent), _screens(screens), _callback(std::move(callback))
 {
     using Folder = std::optional<std::filesystem::path>;
-    _worker.call<Folder>(
+    _screens.worker().call<Folder>(
         [](Session& session) { return DeviceDirectory::instance(session).getInitialFileDirectory(); }, this,
         [this](Folder initialFolder) {
             if (initialFolder)
@@ -37,7 +37,7 @@ FileUploadPanel::FileUploadPanel(CoreWorker& worker, UploadCallback callback, QW
 
 void FileUploadPanel::buildNoFolderCard()
 {
-    QPushButton* back = fileButton(tr("Back"), QStringLiteral("chevron_left"));
+    QPushButton* back = fileButton(tr("Back"), QStringLiteral("chevron_left"), _screens.colorScheme());
     connect(back, &QPushButton::clicked, this, [this] {
         if (auto* navigator = ScreenNavigator::of(this))
             navigator->pop();
@@ -52,8 +52,8 @@ void FileUploadPanel::buildRow(const std::string& initialFolder)
     _path = new QLineEdit(this);
     _path->setObjectName(QStringLiteral("selectedFile"));
     _path->setFrame(false);
-    _browse = fileButton(QString::fromUtf8(kBrowse), QStringLiteral("folder_open"), this);
-    _upload = fileButton(QString::fromUtf8(kUpload), QStringLiteral("upload"), this);
+    _browse = fileButton(QString::fromUtf8(kBrowse), QStringLiteral("folder_open"), _screens.colorScheme(), this);
+    _upload = fileButton(QString::fromUtf8(kUpload), QStringLiteral("upload"), _screens.colorScheme(), this);
     _uploading = new ProgressRing(Qt::white, 2, std::nullopt, _upload);
     _uploading->setFixedSize(16, 16);
     _uploading->move(8, 8);
@@ -88,7 +88,7 @@ void FileUploadPanel::browse()
     const QString typed = _path->text();
     const QString folder =
         QFileInfo(typed).isDir() ? typed : QString::fromStdString(_state->initialFolder());
-    _state->browsed(FileBrowserDialog::browse(_worker, this, folder));
+    _state->browsed(FileBrowserDialog::browse(_screens, this, folder));
     showPath();
 }
 
@@ -97,7 +97,7 @@ void FileUploadPanel::upload()
     _upload->setEnabled(false);
     _upload->setText(QString::fromUtf8(kUploading));
     _uploading->show();
-    _worker.call<UploadArgument>(
+    _screens.worker().call<UploadArgument>(
         [selected = _state->selected()](Session&) { return FileUploadState::readForUpload(selected); }, this,
         [this](UploadArgument outcome) {
             _state->uploaded(outcome);

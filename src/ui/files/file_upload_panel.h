@@ -11,13 +11,13 @@
 #include <functional>
 
 #include "core/files/file_upload_state.h"
+#include "ui/common/screen_context.h"
 
 class QLineEdit;
 class QPushButton;
 
 namespace plexar {
 
-class CoreWorker;
 class ProgressRing;
 
 class FileUploadPanel final : public QWidget {
@@ -32,7 +32,7 @@ public:
     static constexpr const char* kNoFolder = "No files found in the directory.";
     static constexpr int kGap = 32;
 
-    FileUploadPanel(CoreWorker& worker, UploadCallback callback, QWidget* parent = nullptr);
+    FileUploadPanel(const ScreenContext& screens, UploadCallback callback, QWidget* parent = nullptr);
 
     // None when the panel shows the card for a missing folder, or before it fills in.
     QLineEdit* pathField() const { return _path; }
@@ -47,7 +47,7 @@ private:
     void upload();
     void showPath();
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     UploadCallback _callback;
     std::optional<FileUploadState> _state;
     QLineEdit* _path = nullptr;

@@ -23,8 +23,8 @@ constexpr int kGapAboveEntries = 8;
 
 }  // namespace
 
-FilesInFolder::FilesInFolder(CoreWorker& worker, const QString& openingFolder, QWidget* parent)
-    : QWidget(parent), _worker(worker), _browser(openingFolder.toStdString()), _entries(new FolderEntriesModel(this))
+FilesInFolder::FilesInFolder(const ScreenContext& screens, const QString& openingFolder, QWidget* parent)
+    : QWidget(parent), _screens(screens), _browser(openingFolder.toStdString()), _entries(new FolderEntriesModel(this))
 {
     _pages = new QStackedLayout(this);
     _pages->addWidget(buildListing());
@@ -64,7 +64,8 @@ QWidget* FilesInFolder::buildListing()
     });
     column->addWidget(_currentFolder);
 
-    QPushButton* lastFolder = fileButton(tr("Last Folder"), QStringLiteral("chevron_left"), page);
+    QPushButton* lastFolder =
+        fileButton(tr("Last Folder"), QStringLiteral("chevron_left"), _screens.colorScheme(), page);
     lastFolder->setObjectName(QStringLiteral("lastFolder"));
     connect(lastFolder, &QPushButton::clicked, this, [this] {
         _browser.lastFolder();
@@ -84,8 +85,8 @@ QWidget* FilesInFolder::buildListing()
 
 QWidget* FilesInFolder::buildEmptyPage()
 {
-    QPushButton* lastFolder = fileButton(tr("Last Folder"), QStringLiteral("chevron_left"));
-    QPushButton* homeFolder = fileButton(tr("Home Folder"), QStringLiteral("folder"));
+    QPushButton* lastFolder = fileButton(tr("Last Folder"), QStringLiteral("chevron_left"), _screens.colorScheme());
+    QPushButton* homeFolder = fileButton(tr("Home Folder"), QStringLiteral("folder"), _screens.colorScheme());
     lastFolder->setObjectName(QStringLiteral("emptyLastFolder"));
     homeFolder->setObjectName(QStringLiteral("homeFolder"));
     connect(lastFolder, &QPushButton::clicked, this, [this] {
@@ -125,7 +126,7 @@ void FilesInFolder::refresh()
     _choices->setCurrentIndex(-1);
     _currentFolder->setText(QString::fromStdString(folder));
     _pages->setCurrentWidget(_loadingPage);
-    _worker.call<Result<std::vector<FileDetails>>>(
+    _screens.worker().call<Result<std::vector<FileDetails>>>(
         [path = QString::fromStdString(listingPathOf(folder))](Session&) { return listFolder(path); }, this,
         [this, folder](Result<std::vector<FileDetails>> listing) { showListing(folder, std::move(listing)); });
 }
@@ -135,7 +136,7 @@ void FilesInFolder::showListing(const std::string& folder, Result<std::vector<Fi
     if (folder != _browser.current())
         return;  // the user moved on; that folder's listing is on its way
     if (!listing)
-        _worker.post([error = listing.error()](Session& session) { session.log(error); });
+        _screens.worker().post([error = listing.error()](Session& session) { session.log(error); });
     _entries->setEntries(listing ? std::move(*listing) : std::vector<FileDetails>{});
     _pages->setCurrentWidget(_entries->rowCount() == 0 ? _emptyPage : _pages->widget(0));
 }

@@ -9,6 +9,7 @@
 #include "core/files/file_details.h"
 #include "core/files/folder_browser.h"
 #include "core/util/result.h"
+#include "ui/common/screen_context.h"
 
 class QComboBox;
 class QLineEdit;
@@ -17,7 +18,6 @@ class QStackedLayout;
 
 namespace plexar {
 
-class CoreWorker;
 class FolderEntriesModel;
 class NoticeCard;
 
@@ -26,7 +26,7 @@ class FilesInFolder final : public QWidget {
 public:
     static constexpr int kCurrentFolderWidth = 400;
 
-    FilesInFolder(CoreWorker& worker, const QString& openingFolder, QWidget* parent = nullptr);
+    FilesInFolder(const ScreenContext& screens, const QString& openingFolder, QWidget* parent = nullptr);
 
     const FolderBrowser& browser() const { return _browser; }
     QComboBox* folderChoices() const { return _choices; }
@@ -48,7 +48,7 @@ private:
     void refresh();
     void showListing(const std::string& folder, Result<std::vector<FileDetails>> listing);
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     FolderBrowser _browser;
     FolderEntriesModel* _entries;
     QStackedLayout* _pages = nullptr;

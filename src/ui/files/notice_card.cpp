@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/session/color_schemes.h"
 #include "ui/common/material_icons.h"
 #include "ui/dialogs/dialog_frame.h"
 
@@ -47,9 +48,9 @@ QString NoticeCard::message() const
     return findChild<QLabel*>(QStringLiteral("noticeMessage"))->text();
 }
 
-QPushButton* fileButton(const QString& text, const QString& icon, QWidget* parent)
+QPushButton* fileButton(const QString& text, const QString& icon, const ColorScheme& scheme, QWidget* parent)
 {
-    QPushButton* button = DialogFrame::colouredButton(text, DialogFrame::headerBackground(), parent);
+    QPushButton* button = DialogFrame::colouredButton(text, scheme.headerBg, parent);
     button->setIcon(MaterialIcons::icon(icon, Qt::white, 18));
     return button;
 }

@@ -8,6 +8,8 @@ class QPushButton;
 
 namespace plexar {
 
+struct ColorScheme;
+
 class NoticeCard final : public QFrame {
     Q_OBJECT
 public:
@@ -18,7 +20,9 @@ public:
     QString message() const;
 };
 
-// A button of the browser's and panel's style with a Material icon before its text.
-QPushButton* fileButton(const QString& text, const QString& icon, QWidget* parent = nullptr);
+// A button of the browser's and panel's style, in the header colour of `scheme`, with a
+// Material icon before its text.
+QPushButton* fileButton(const QString& text, const QString& icon, const ColorScheme& scheme,
+                        QWidget* parent = nullptr);
 
 }  // namespace plexar

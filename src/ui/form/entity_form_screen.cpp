@@ -22,7 +22,6 @@
 #include "ui/common/material_icons.h"
 #include "ui/common/pending_edit.h"
 #include "ui/common/pinned_windows.h"
-#include "ui/common/screen_application.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/common/snack_bar.h"
 #include "ui/common/window_device.h"
@@ -80,17 +79,17 @@ QToolButton* textButton(const QString& text, const QString& tooltip, QWidget* pa
 
 }  // namespace
 
-EntityFormScreen::EntityFormScreen(CoreWorker& worker, const FormOpenRequest& request, Options options,
+EntityFormScreen::EntityFormScreen(const ScreenContext& screens, const FormOpenRequest& request, Options options,
                                    QWidget* parent)
-    : QWidget(parent), _worker(worker), _request(request), _options(std::move(options)),
+    : QWidget(parent), _screens(screens), _request(request), _options(std::move(options)),
       _side(std::make_shared<FormWorkerSide>())
 {
     if (!_options.formHeader)
         _options.formHeader = request.pinnedDocument;
     _side->isCloud = _options.isCloud;
-    _side->navigator = std::make_unique<ScreenFormNavigator>(worker, this, [this] { pinToDock(); });
+    _side->navigator = std::make_unique<ScreenFormNavigator>(screens, this, [this] { pinToDock(); });
     _signals = new FormHeaderBlocSignals(
-        worker,
+        screens.worker(),
         [side = _side, request](Session& session) {
             side->bloc = formBlocOf(session, request, side->isCloud);
             return side->bloc;
@@ -139,7 +138,7 @@ EntityFormScreen::EntityFormScreen(CoreWorker& worker, const FormOpenRequest& re
     _pages = new QStackedWidget(this);
     layout->addWidget(_pages, 1);
     if (!_options.embedded)
-        layout->addWidget(new WindowListBarDown(worker, device(), nullptr, true, this));
+        layout->addWidget(new WindowListBarDown(screens, device(), nullptr, true, this));
     showPage(new plain::ShowCircularProgressIndicator(std::nullopt, this));
 
     const FormHeaderEvent first = firstEventOf(request.firstEvent);
@@ -175,7 +174,7 @@ DeviceDetails EntityFormScreen::device() const
 
 void EntityFormScreen::onWorker(std::function<void(FormWorkerSide&)> job)
 {
-    _worker.post([side = _side, job = std::move(job)](Session&) { job(*side); });
+    _screens.worker().post([side = _side, job = std::move(job)](Session&) { job(*side); });
 }
 
 void EntityFormScreen::showPage(QWidget* page)
@@ -238,9 +237,9 @@ void EntityFormScreen::reportOutcome(const FormHeaderState& state)
     case K::updated: {
         const FormOutcome outcome = FormScreenRules::updatedOutcome(state.formHeader.get());
         if (outcome.channel == FormOutcome::Channel::snackBar)
-            customSnackBar(this, QString::fromStdString(outcome.text), toQColor(outcome.color));
+            customSnackBar(_screens.textStyles(), this, QString::fromStdString(outcome.text), toQColor(outcome.color));
         else
-            _worker.post([outcome](Session& session) {
+            _screens.worker().post([outcome](Session& session) {
                 FormScreenUtils::updateFormMessage(session, outcome.text, outcome.color);
             });
         break;
@@ -248,7 +247,8 @@ void EntityFormScreen::reportOutcome(const FormHeaderState& state)
     case K::printed:
     case K::exported:
         closeProgress();
-        customSnackBar(this, QString::fromStdString(state.message.value_or("")), toQColor(kSuccessGreen));
+        customSnackBar(_screens.textStyles(), this, QString::fromStdString(state.message.value_or("")),
+                       toQColor(kSuccessGreen));
         break;
     case K::actionInProgress:
         closeProgress();
@@ -257,7 +257,8 @@ void EntityFormScreen::reportOutcome(const FormHeaderState& state)
         break;
     case K::error:
         closeProgress();
-        customSnackBar(this, QStringLiteral("Failed to complete the action. Check the log for details  "),
+        customSnackBar(_screens.textStyles(), this,
+                       QStringLiteral("Failed to complete the action. Check the log for details  "),
                        toQColor(kFailureRed));
         break;
     default:
@@ -277,7 +278,7 @@ void EntityFormScreen::buildView()
         .refreshed = _stateKind == FormHeaderStateKind::refreshed,
     };
     const std::uint64_t generation = _generation;
-    _worker.call<FormScreenView>(
+    _screens.worker().call<FormScreenView>(
         [side = _side, request](Session& session) mutable {
             const FormHeaderService& service = side->bloc->formHeaderService();
             request.form = service.formHeader;
@@ -314,7 +315,7 @@ void EntityFormScreen::showView(FormScreenView view)
         QString label = QString::fromStdString(tab.label);
         if (tab.title.formTabType == FormTabType::reference)
             label += QStringLiteral(" •");
-        auto* body = new FormTabBody(_worker, tab, documentFinder(), _request.appInstance, _request.menuPath,
+        auto* body = new FormTabBody(_screens, tab, documentFinder(), _request.appInstance, _request.menuPath,
                                      device(), tabs);
         connect(body, &FormTabBody::linesChanged, this, &EntityFormScreen::buildView);
         connect(body, &FormTabBody::saveRequested, this, &EntityFormScreen::saveForm);
@@ -328,7 +329,7 @@ void EntityFormScreen::showView(FormScreenView view)
                                      [](const FormTabView& tab) { return tab.loadFailed; });
     _tabs->setCurrentIndex(failed != _view.tabs.end() ? 0 : std::min(currentTab, _tabs->count() - 1));
     if (failed != _view.tabs.end())
-        showFailure(this, failed->text);
+        showFailure(_screens.look(), this, failed->text);
 }
 
 void EntityFormScreen::keepTabView(FormTabBody& body, const std::string& tabName)
@@ -374,7 +375,7 @@ void EntityFormScreen::pinToDock()
     auto withTitles = std::make_shared<FormHeader>(*document);
     withTitles->formTabTitles = _tabTitles;
     _options.formHeader = std::move(withTitles);
-    PinnedWindows& pinned = ScreenApplication::instance().pinnedWindows();
+    PinnedWindows& pinned = _screens.pinnedWindows();
     const std::string key = FormScreenRules::pinKey(pinned.forms().count(), *document);
     pinned.pin(key, PinnedForm{.entityPath = document->entityPath,
                                .formData = document->formData,

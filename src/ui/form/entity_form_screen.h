@@ -13,6 +13,7 @@
 #include "core/form/form_header_state.h"
 #include "core/form_model/form_screen_view.h"
 #include "core/navigation/form_link_request.h"
+#include "ui/common/screen_context.h"
 
 class QLabel;
 class QStackedWidget;
@@ -21,7 +22,6 @@ class QToolButton;
 
 namespace plexar {
 
-class CoreWorker;
 class FormHeaderBlocSignals;
 class FormMenu;
 class FormTabBody;
@@ -38,7 +38,8 @@ public:
     };
 
     // Opens the record of `request` and starts its first event on the worker.
-    EntityFormScreen(CoreWorker& worker, const FormOpenRequest& request, Options options, QWidget* parent = nullptr);
+    EntityFormScreen(const ScreenContext& screens, const FormOpenRequest& request, Options options,
+                     QWidget* parent = nullptr);
     ~EntityFormScreen() override;
 
     QString docTitle() const;
@@ -72,7 +73,7 @@ private:
     double deviceWidth() const;
     DeviceDetails device() const;
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     FormOpenRequest _request;
     Options _options;
     std::shared_ptr<FormWorkerSide> _side;

@@ -81,9 +81,10 @@ QToolButton* iconButton(const QString& text, const QString& tooltip, QWidget* pa
 
 }  // namespace
 
-FormMessageBar::FormMessageBar(CoreWorker& worker, double deviceWidth, int bottomOffset, QWidget* parent, int width)
+FormMessageBar::FormMessageBar(const ScreenContext& screens, double deviceWidth, int bottomOffset, QWidget* parent,
+                               int width)
     : QFrame(parent),
-      _worker(worker),
+      _screens(screens),
       _subscription(std::make_shared<int>(-1)),
       _bottomDistance((deviceWidth <= 600 ? 24 : 0) + bottomOffset + kBottomMargin),
       _maxWidth(width)
@@ -107,24 +108,24 @@ FormMessageBar::FormMessageBar(CoreWorker& worker, double deviceWidth, int botto
     const auto deliver = [self](const MessageNow& now) {
         runOnScreen(self, [now](FormMessageBar& bar) { bar.showMessage(QString::fromStdString(now.text), now.color); });
     };
-    _worker.post([subscription = _subscription, deliver](Session& session) {
+    _screens.worker().post([subscription = _subscription, deliver](Session& session) {
         *subscription = FormScreenUtils::formMessage(session).subscribe(
             [deliver, &session](const std::string&) { deliver(currentMessage(session)); });
         deliver(currentMessage(session));
     });
 }
 
-FormMessageBar* FormMessageBar::overBody(CoreWorker& worker, QWidget* body, double deviceWidth,
+FormMessageBar* FormMessageBar::overBody(const ScreenContext& screens, QWidget* body, double deviceWidth,
                                          SearchResultDisplayType display)
 {
     const MessageBarPlacement place = FormScreenRules::messageBarPlacement(deviceWidth, display);
-    return new FormMessageBar(worker, deviceWidth, static_cast<int>(place.bottomOffset), body,
+    return new FormMessageBar(screens, deviceWidth, static_cast<int>(place.bottomOffset), body,
                               static_cast<int>(place.width));
 }
 
 FormMessageBar::~FormMessageBar()
 {
-    _worker.post([subscription = _subscription](Session& session) {
+    _screens.worker().post([subscription = _subscription](Session& session) {
         if (*subscription >= 0)
             FormScreenUtils::formMessage(session).unsubscribe(*subscription);
     });
@@ -193,13 +194,13 @@ void FormMessageBar::showMessage(const QString& text, unsigned int argb)
 
 void FormMessageBar::hideMessages()
 {
-    _worker.post([](Session& session) { FormScreenUtils::formMessage(session).set(""); });
+    _screens.worker().post([](Session& session) { FormScreenUtils::formMessage(session).set(""); });
 }
 
 void FormMessageBar::viewAllMessages()
 {
     QPointer<FormMessageBar> self(this);
-    _worker.call<std::vector<std::string>>(
+    _screens.worker().call<std::vector<std::string>>(
         [](Session& session) { return session.formMessages().sessionFormMessages; }, this,
         [self](std::vector<std::string> messages) {
             QStringList list;

@@ -10,13 +10,12 @@
 #include <memory>
 
 #include "core/util/enums.h"
+#include "ui/common/screen_context.h"
 
 class QLabel;
 class QToolButton;
 
 namespace plexar {
-
-class CoreWorker;
 
 class FormMessageBar final : public QFrame {
     Q_OBJECT
@@ -24,13 +23,13 @@ public:
     // Bars of narrow windows (600 or less) stand 24 above the bottom, plus `bottomOffset`.
     // Given a parent, the bar lies over it against its right edge, at most `width` wide,
     // and follows its size.
-    FormMessageBar(CoreWorker& worker, double deviceWidth, int bottomOffset = 0, QWidget* parent = nullptr,
+    FormMessageBar(const ScreenContext& screens, double deviceWidth, int bottomOffset = 0, QWidget* parent = nullptr,
                    int width = QWIDGETSIZE_MAX);
     ~FormMessageBar() override;
 
     // The bar of a form tab's body: as wide and as high above the bottom as the window's
     // width and the document's display ask for.
-    static FormMessageBar* overBody(CoreWorker& worker, QWidget* body, double deviceWidth,
+    static FormMessageBar* overBody(const ScreenContext& screens, QWidget* body, double deviceWidth,
                                     SearchResultDisplayType display);
 
     // The whole message, and the line the bar shows of it.
@@ -55,7 +54,7 @@ private:
     QLabel* textLine();
     void placeOverParent();
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     std::shared_ptr<int> _subscription;
     QString _message;
     QLabel* _text = nullptr;

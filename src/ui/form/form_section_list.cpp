@@ -19,7 +19,7 @@ constexpr int kFocusMargin = 8;
 
 FormSectionList::FormSectionList(const std::vector<SectionLayout>& sections,
                                  const FormSectionView::CellFactory& makeCell, const DeviceDetails& device,
-                                 QWidget* parent)
+                                 const ColorScheme& scheme, QWidget* parent)
     : QScrollArea(parent)
 {
     auto* list = new QWidget;
@@ -29,7 +29,7 @@ FormSectionList::FormSectionList(const std::vector<SectionLayout>& sections,
     const int expectedWidth = sectionWidth(static_cast<int>(device.deviceWidth.value_or(1024)));
     int expectedTop = 0;
     for (const SectionLayout& section : sections) {
-        auto* view = new FormSectionView(section, makeCell, expectedHeight - expectedTop, expectedWidth, list);
+        auto* view = new FormSectionView(section, makeCell, expectedHeight - expectedTop, expectedWidth, scheme, list);
         connect(view, &FormSectionView::cellsMade, this, &FormSectionList::orderTabStops);
         _column->addWidget(view);
         expectedTop += kSectionHeaderHeight + (view->isOpen() ? view->expectedHeight() : 0);

@@ -20,7 +20,7 @@ class FormSectionList final : public QScrollArea {
     Q_OBJECT
 public:
     FormSectionList(const std::vector<SectionLayout>& sections, const FormSectionView::CellFactory& makeCell,
-                    const DeviceDetails& device, QWidget* parent = nullptr);
+                    const DeviceDetails& device, const ColorScheme& scheme, QWidget* parent = nullptr);
 
     QList<FormSectionView*> sections() const;
 

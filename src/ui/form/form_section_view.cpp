@@ -20,7 +20,7 @@ constexpr double kCellsOpacity = 0.7;
 }  // namespace
 
 FormSectionView::FormSectionView(SectionLayout sectionLayout, CellFactory makeCell, int visibleHeight,
-                                 int expectedWidth, QWidget* parent)
+                                 int expectedWidth, const ColorScheme& scheme, QWidget* parent)
     : QWidget(parent), _section(std::move(sectionLayout)), _makeCell(std::move(makeCell)), _cells(new QWidget(this))
 {
     const SectionLayout& section = _section;
@@ -49,7 +49,7 @@ FormSectionView::FormSectionView(SectionLayout sectionLayout, CellFactory makeCe
     // A palette, not a style sheet: a sheet here would restyle every field control inside.
     // The cells lie on the scheme's surface, white in a light scheme, a dark grey in a dark one.
     QPalette cellsPalette = _cells->palette();
-    cellsPalette.setColor(QPalette::Window, withOpacity(shellColors().surface, kCellsOpacity));
+    cellsPalette.setColor(QPalette::Window, withOpacity(shellColors(scheme).surface, kCellsOpacity));
     _cells->setPalette(cellsPalette);
     _cells->setAutoFillBackground(true);
     layout->addWidget(_cells);

@@ -20,9 +20,10 @@ public:
     using CellFactory = std::function<QWidget*(const CellLayout& cell, QWidget* parent)>;
 
     // Makes at once the cells expected within the first `visibleHeight` of the section,
-    // which is expected to be `expectedWidth` wide on screen.
+    // which is expected to be `expectedWidth` wide on screen. The cells lie on the surface
+    // of `scheme`.
     FormSectionView(SectionLayout section, CellFactory makeCell, int visibleHeight, int expectedWidth,
-                    QWidget* parent = nullptr);
+                    const ColorScheme& scheme, QWidget* parent = nullptr);
 
     // None for the untitled block.
     QToolButton* header() const { return _header; }

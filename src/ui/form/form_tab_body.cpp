@@ -15,7 +15,7 @@
 
 namespace plexar {
 
-FormTabBody::FormTabBody(CoreWorker& worker, const FormTabView& tab, FindViewDocuments findDocuments,
+FormTabBody::FormTabBody(const ScreenContext& screens, const FormTabView& tab, FindViewDocuments findDocuments,
                          const std::optional<AppInstance>& appInstance, std::shared_ptr<const MenuPath> menuPath,
                          const DeviceDetails& device, QWidget* parent)
     : QWidget(parent), _device(device)
@@ -37,12 +37,12 @@ FormTabBody::FormTabBody(CoreWorker& worker, const FormTabView& tab, FindViewDoc
                                     .menuPath = std::move(menuPath),
                                     .formTabTitle = tab.title,
                                     .documents = tab.documents};
-        QWidget* details = sectionList(worker, tab, findDocuments, links);
+        QWidget* details = sectionList(screens, tab, findDocuments, links);
         if (tab.body == TabBodyKind::nonFormPage) {
             layout->addWidget(details, 1);
             break;
         }
-        _record = new SingleRecordView(worker, tab, findDocuments, details, this);
+        _record = new SingleRecordView(screens, tab, findDocuments, details, this);
         connect(_record, &SingleRecordView::saveRequested, this, &FormTabBody::saveRequested);
         // The other presentation is made anew from the record as the last one left it.
         connect(_record, &SingleRecordView::viewChosen, this, [this](FormDisplayType type) {
@@ -53,37 +53,37 @@ FormTabBody::FormTabBody(CoreWorker& worker, const FormTabView& tab, FindViewDoc
         break;
     }
     case TabBodyKind::multipleEntity:
-        _lines = new FormLinesView(worker, tab, findDocuments, appInstance, this);
+        _lines = new FormLinesView(screens, tab, findDocuments, appInstance, this);
         connect(_lines, &FormLinesView::linesChanged, this, &FormTabBody::linesChanged);
         connect(_lines, &FormLinesView::saveRequested, this, &FormTabBody::saveRequested);
         connect(_lines, &FormLinesView::viewChosen, this, &FormTabBody::viewChosen);
         layout->addWidget(_lines, 1);
         break;
     case TabBodyKind::noElements:
-        layout->addWidget(new StatusText(QString::fromStdString(tab.text), StatusLook::styled, 0, this), 1);
+        layout->addWidget(new StatusText(QString::fromStdString(tab.text), screens.textStyles(), 0, this), 1);
         return;
     }
     // The bar floats over the body, so a message stays in view while the user works on.
     _messageBar = FormMessageBar::overBody(
-        worker, this, _device.deviceWidth.value_or(1024),
+        screens, this, _device.deviceWidth.value_or(1024),
         tab.document ? tab.document->searchResultDisplayType : SearchResultDisplayType::LIST);
 }
 
-QWidget* FormTabBody::sectionList(CoreWorker& worker, const FormTabView& tab, const FindViewDocuments& findDocuments,
-                                  const RecordLinkPlace& links)
+QWidget* FormTabBody::sectionList(const ScreenContext& screens, const FormTabView& tab,
+                                  const FindViewDocuments& findDocuments, const RecordLinkPlace& links)
 {
     auto sink = std::make_shared<FieldEditSink>(
-        worker, documentsNamed(findDocuments, tab.documents),
+        screens.worker(), documentsNamed(findDocuments, tab.documents),
         [body = QPointer<FormTabBody>(this)] {
             if (body)
                 emit body->refreshRequested();
         });
     const FormHeaderSnapshot document = tab.document;
-    const FormSectionView::CellFactory makeCell = [sink, document, &worker, findDocuments,
+    const FormSectionView::CellFactory makeCell = [sink, document, screens, findDocuments,
                                                    links](const CellLayout& cell, QWidget* parent) -> QWidget* {
         switch (cell.kind) {
         case CellLayout::Kind::links:
-            return new RecordLinkButtons(worker, links, findDocuments, cell.key, cell.value, parent);
+            return new RecordLinkButtons(screens, links, findDocuments, cell.key, cell.value, parent);
         case CellLayout::Kind::textLine:
             return new QLabel(QString::fromStdString(cell.text), parent);
         case CellLayout::Kind::control:
@@ -91,9 +91,9 @@ QWidget* FormTabBody::sectionList(CoreWorker& worker, const FormTabView& tab, co
         }
         FieldDescription description = cell.description;
         description.formHeader = document;
-        return new GenericFormField(std::move(description), sink, parent);
+        return new GenericFormField(screens, std::move(description), sink, parent);
     };
-    return new FormSectionList(tab.sections, makeCell, _device, this);
+    return new FormSectionList(tab.sections, makeCell, _device, screens.colorScheme(), this);
 }
 
 void FormTabBody::showView(FormDisplayType type)

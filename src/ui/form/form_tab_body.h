@@ -9,10 +9,10 @@
 
 #include "core/form_links/record_link_place.h"
 #include "core/form_model/form_screen_view.h"
+#include "ui/common/screen_context.h"
 
 namespace plexar {
 
-class CoreWorker;
 class FormMessageBar;
 class FormSectionView;
 class FormLinesView;
@@ -22,7 +22,7 @@ class FormTabBody final : public QWidget {
     Q_OBJECT
 public:
     // `findDocuments` finds, on the worker, the documents the tab's numbers name.
-    FormTabBody(CoreWorker& worker, const FormTabView& tab, FindViewDocuments findDocuments,
+    FormTabBody(const ScreenContext& screens, const FormTabView& tab, FindViewDocuments findDocuments,
                 const std::optional<AppInstance>& appInstance, std::shared_ptr<const MenuPath> menuPath,
                 const DeviceDetails& device, QWidget* parent = nullptr);
 
@@ -44,7 +44,7 @@ signals:
     void viewChosen(FormDisplayType type);
 
 private:
-    QWidget* sectionList(CoreWorker& worker, const FormTabView& tab, const FindViewDocuments& findDocuments,
+    QWidget* sectionList(const ScreenContext& screens, const FormTabView& tab, const FindViewDocuments& findDocuments,
                          const RecordLinkPlace& links);
 
     DeviceDetails _device;

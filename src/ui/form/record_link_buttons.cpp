@@ -65,16 +65,16 @@ LinkPressOutcome runPress(Session& session, const RecordLinkContext& context, co
 
 }  // namespace
 
-RecordLinkButtons::RecordLinkButtons(CoreWorker& worker, RecordLinkPlace place, FindViewDocuments findDocuments,
-                                     std::string key, Json value, QWidget* parent)
+RecordLinkButtons::RecordLinkButtons(const ScreenContext& screens, RecordLinkPlace place,
+                                     FindViewDocuments findDocuments, std::string key, Json value, QWidget* parent)
     : QWidget(parent),
-      _worker(worker),
+      _screens(screens),
       _place(std::move(place)),
       _findDocuments(std::move(findDocuments)),
-      _separateScreens(worker, [](Session&) { return std::make_unique<ViewDocuments>(); }),
+      _separateScreens(screens.worker(), [](Session&) { return std::make_unique<ViewDocuments>(); }),
       _key(std::move(key)),
       _value(std::move(value)),
-      _navigator(std::make_shared<ScreenLinkNavigator>(this)),
+      _navigator(std::make_shared<ScreenLinkNavigator>(screens, this)),
       _layout(new QVBoxLayout(this))
 {
     _layout->setContentsMargins(0, 0, 0, 0);
@@ -90,7 +90,7 @@ template <class T>
 void RecordLinkButtons::inContext(std::function<T(Session&, const RecordLinkContext&)> work,
                                   std::function<void(T)> onResult)
 {
-    _worker.call<std::optional<T>>(
+    _screens.worker().call<std::optional<T>>(
         [place = _place, find = _findDocuments, work = std::move(work)](Session& session) -> std::optional<T> {
             const std::optional<FieldDocuments> documents = find(place.documents);
             if (!documents)
@@ -141,7 +141,7 @@ QWidget* RecordLinkButtons::partWidget(const LinkPart& part)
         return button;
     }
     if (const auto* upload = std::get_if<UploadRow>(&part)) {
-        const auto send = [worker = &_worker, navigator = _navigator, appInstance = _place.appInstance,
+        const auto send = [worker = &_screens.worker(), navigator = _navigator, appInstance = _place.appInstance,
                            href = upload->href](const UploadArgument& picked) {
             // An unreadable file goes without content, and the upload says so.
             UploadFile file;
@@ -151,7 +151,7 @@ QWidget* RecordLinkButtons::partWidget(const LinkPart& part)
                 LinkUpload::fileUpload(session, appInstance, href, file, *navigator);
             });
         };
-        return new FileUploadPanel(_worker, send, _parts);
+        return new FileUploadPanel(_screens, send, _parts);
     }
     if (const auto* panel = std::get_if<CollectionPanel>(&part)) {
         auto* box = new QGroupBox(QString::fromStdString(panel->title), _parts);
@@ -194,7 +194,7 @@ QWidget* RecordLinkButtons::collectionRow(const CollectionPanel& panel, std::siz
 
 void RecordLinkButtons::chooseRowAction(const std::string& collectionKey, const Json& values, FormAction action)
 {
-    auto navigator = std::make_shared<ScreenFormNavigator>(_worker, this, [] {});
+    auto navigator = std::make_shared<ScreenFormNavigator>(_screens, this, [] {});
     inContext<bool>(
         [collectionKey, values, action, navigator](Session& session, const RecordLinkContext& context) {
             const FormHeaderPtr collection = ChildCollections::collectionOf(context, collectionKey);
@@ -234,10 +234,10 @@ void RecordLinkButtons::openSeparateScreen(const CollectionPanel& panel)
             auto* page = new QWidget;
             auto* layout = new QVBoxLayout(page);
             layout->setContentsMargins(0, 0, 0, 0);
-            layout->addWidget(new FormLinesView(_worker, *tab, findDocuments, _place.appInstance, page));
-            FormMessageBar::overBody(_worker, page, windowDevice(this).deviceWidth.value_or(1024),
+            layout->addWidget(new FormLinesView(_screens, *tab, findDocuments, _place.appInstance, page));
+            FormMessageBar::overBody(_screens, page, windowDevice(this).deviceWidth.value_or(1024),
                                      tab->document->searchResultDisplayType);
-            QorDialog::showLineForm(this, page, title, *tab->document);
+            QorDialog::showLineForm(this, page, title, *tab->document, _screens.colorScheme());
         });
 }
 
@@ -254,9 +254,9 @@ void RecordLinkButtons::showOutcome(const LinkPressOutcome& outcome)
 {
     QString message = QString::fromStdString(outcome.message);
     if (outcome.kind == ShowFormStateKind::fetchingNewDataError)
-        customSnackBar(this, message, toQColor(kErrorOrange));
+        customSnackBar(_screens.textStyles(), this, message, toQColor(kErrorOrange));
     else if (outcome.kind == ShowFormStateKind::updated)
-        customSnackBar(this, message, toQColor(kSuccessGreen));
+        customSnackBar(_screens.textStyles(), this, message, toQColor(kSuccessGreen));
     if (outcome.childRows) {
         if (_childTable)
             _childTable->deleteLater();
@@ -267,7 +267,7 @@ void RecordLinkButtons::showOutcome(const LinkPressOutcome& outcome)
         requestParts();
     } else if (outcome.kind != ShowFormStateKind::fetchingNewDataError && outcome.kind != ShowFormStateKind::updated) {
         message = QString::fromLatin1(kNothingToShow);
-        customSnackBar(this, message, toQColor(kNoticeGrey));
+        customSnackBar(_screens.textStyles(), this, message, toQColor(kNoticeGrey));
     }
     emit pressCompleted(message);
 }

@@ -12,6 +12,7 @@
 
 #include "core/form_links/record_link_place.h"
 #include "core/form_model/show_form_cubit.h"
+#include "ui/common/screen_context.h"
 #include "ui/common/worker_owned.h"
 
 class QPushButton;
@@ -19,7 +20,6 @@ class QVBoxLayout;
 
 namespace plexar {
 
-class CoreWorker;
 class QorvaneTable;
 class ScreenLinkNavigator;
 
@@ -36,8 +36,8 @@ public:
     static constexpr const char* kNothingToShow = "This link has nothing to show";
 
     // `findDocuments` finds, on the worker, the documents `place` names.
-    RecordLinkButtons(CoreWorker& worker, RecordLinkPlace place, FindViewDocuments findDocuments, std::string key,
-                      Json value, QWidget* parent = nullptr);
+    RecordLinkButtons(const ScreenContext& screens, RecordLinkPlace place, FindViewDocuments findDocuments,
+                      std::string key, Json value, QWidget* parent = nullptr);
 
     QList<QPushButton*> linkButtons() const;
     QorvaneTable* childTable() const { return _childTable; }
@@ -62,7 +62,7 @@ private:
     void chooseRowAction(const std::string& collectionKey, const Json& values, FormAction action);
     void showOutcome(const LinkPressOutcome& outcome);
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     RecordLinkPlace _place;
     FindViewDocuments _findDocuments;
     // The documents of the separate screens opened here, one drawing each; made and used on

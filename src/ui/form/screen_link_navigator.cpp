@@ -34,7 +34,10 @@ private:
 
 }  // namespace
 
-ScreenLinkNavigator::ScreenLinkNavigator(QWidget* screen) : _screen(screen) {}
+ScreenLinkNavigator::ScreenLinkNavigator(const ScreenContext& screens, QWidget* screen)
+    : _screens(screens), _screen(screen)
+{
+}
 
 void ScreenLinkNavigator::onScreenAndWait(const std::function<void(QWidget*)>& job)
 {
@@ -58,13 +61,13 @@ void ScreenLinkNavigator::showFileSaved(const std::filesystem::path& path)
 
 void ScreenLinkNavigator::showListMessage(const Json& values)
 {
-    onScreenAndWait([&](QWidget* screen) { QorDialog::showListMessage(screen, values); });
+    onScreenAndWait([&](QWidget* screen) { QorDialog::showListMessage(screen, values, _screens.colorScheme()); });
 }
 
 void ScreenLinkNavigator::showBottomSheet(const std::string& message, Argb color)
 {
-    runOnScreen(_screen, [text = QString::fromStdString(message), color](QWidget& screen) {
-        plexar::showBottomSheet(&screen, text, BottomSheetOptions{.color = toQColor(color)});
+    runOnScreen(_screen, [screens = _screens, text = QString::fromStdString(message), color](QWidget& screen) {
+        plexar::showBottomSheet(screens.look(), &screen, text, BottomSheetOptions{.color = toQColor(color)});
     });
 }
 

@@ -8,12 +8,15 @@
 
 namespace plexar {
 
-SingleRecordView::SingleRecordView(CoreWorker& worker, const FormTabView& tab, FindViewDocuments findDocuments,
-                                   QWidget* details, QWidget* parent)
-    : QWidget(parent), _steps(tab.recordSteps), _pages(new QStackedWidget(this)), _details(details),
+SingleRecordView::SingleRecordView(const ScreenContext& screens, const FormTabView& tab,
+                                   FindViewDocuments findDocuments, QWidget* details, QWidget* parent)
+    : QWidget(parent),
+      _steps(tab.recordSteps),
+      _pages(new QStackedWidget(this)),
+      _details(details),
       _switch(new FloatingButtons(this))
 {
-    _stepForm = new StepFormView(worker, _steps, std::move(findDocuments),
+    _stepForm = new StepFormView(screens, _steps, std::move(findDocuments),
                                  {.onSave = [this] { emit saveRequested(); }}, FormEntityType::single, _pages);
     _pages->addWidget(_details);
     _pages->addWidget(_stepForm);

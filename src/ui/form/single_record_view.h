@@ -6,13 +6,13 @@
 #include <QWidget>
 
 #include "core/form_model/form_screen_view.h"
+#include "ui/common/screen_context.h"
 
 class QStackedWidget;
 class QToolButton;
 
 namespace plexar {
 
-class CoreWorker;
 class FloatingButtons;
 class StepFormView;
 
@@ -24,8 +24,8 @@ public:
 
     // `details` is the detailed form, taken over; `findDocuments` finds the step form's
     // documents on the worker.
-    SingleRecordView(CoreWorker& worker, const FormTabView& tab, FindViewDocuments findDocuments, QWidget* details,
-                     QWidget* parent = nullptr);
+    SingleRecordView(const ScreenContext& screens, const FormTabView& tab, FindViewDocuments findDocuments,
+                     QWidget* details, QWidget* parent = nullptr);
 
     bool showsStepForm() const;
     StepFormView* stepForm() const { return _stepForm; }

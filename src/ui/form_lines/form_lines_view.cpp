@@ -32,18 +32,18 @@ QString iconOf(FormDisplayType target)
 
 }  // namespace
 
-FormLinesView::FormLinesView(CoreWorker& worker, const FormTabView& tab, FindViewDocuments findDocuments,
+FormLinesView::FormLinesView(const ScreenContext& screens, const FormTabView& tab, FindViewDocuments findDocuments,
                              const std::optional<AppInstance>& appInstance, QWidget* parent)
-    : QWidget(parent), _worker(worker), _tab(tab), _findDocuments(std::move(findDocuments)),
+    : QWidget(parent), _screens(screens), _tab(tab), _findDocuments(std::move(findDocuments)),
       _appInstance(appInstance), _pages(new QStackedWidget(this)), _switches(new FloatingButtons(this))
 {
     _list = new LineRowList(
-        worker, _tab.lines, _findDocuments, [this](int row, FormAction action) { onRowAction(row, action, false); },
+        screens, _tab.lines, _findDocuments, [this](int row, FormAction action) { onRowAction(row, action, false); },
         _pages);
     _table = new LineTableView(
-        worker, _tab.lines, _findDocuments, [this](int row, FormAction action) { onRowAction(row, action, true); },
+        screens, _tab.lines, _findDocuments, [this](int row, FormAction action) { onRowAction(row, action, true); },
         _pages);
-    _step = new StepFormView(worker, _tab.lines, _findDocuments,
+    _step = new StepFormView(screens, _tab.lines, _findDocuments,
                              {.onRowAction = [this](int row, FormAction action) { onRowAction(row, action, false); },
                               .onSave = [this] { requestSave(); }},
                              FormEntityType::multiple, _pages);
@@ -106,8 +106,8 @@ void FormLinesView::onRowAction(int row, FormAction action, bool fromTable)
         values = _tab.rows[index];
     else if (!fromTable && index < _tab.lines.rows.size())
         values = _tab.lines.rows[index].values;
-    auto navigator = std::make_shared<ScreenFormNavigator>(_worker, this, [] {});
-    _worker.call<bool>(
+    auto navigator = std::make_shared<ScreenFormNavigator>(_screens, this, [] {});
+    _screens.worker().call<bool>(
         [find = _findDocuments, id = _tab.documents, title = _tab.title,
          appInstance = fromTable ? std::nullopt : _appInstance, index, action, values = std::move(values),
          navigator](Session& session) {

@@ -8,13 +8,13 @@
 
 #include "core/form_model/form_screen_view.h"
 #include "core/util/enums.h"
+#include "ui/common/screen_context.h"
 
 class QStackedWidget;
 class QToolButton;
 
 namespace plexar {
 
-class CoreWorker;
 class FloatingButtons;
 class LineRowList;
 class LineTableView;
@@ -24,7 +24,7 @@ class FormLinesView final : public QWidget {
     Q_OBJECT
 public:
     // `findDocuments` finds, on the worker, the documents the tab's numbers name.
-    FormLinesView(CoreWorker& worker, const FormTabView& tab, FindViewDocuments findDocuments,
+    FormLinesView(const ScreenContext& screens, const FormTabView& tab, FindViewDocuments findDocuments,
                   const std::optional<AppInstance>& appInstance, QWidget* parent = nullptr);
 
     FormDisplayType displayType() const { return _displayType; }
@@ -48,7 +48,7 @@ private:
     void onRowAction(int row, FormAction action, bool fromTable);
     void requestSave();
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     FormTabView _tab;
     FindViewDocuments _findDocuments;
     std::optional<AppInstance> _appInstance;

@@ -7,8 +7,8 @@
 
 namespace plexar {
 
-LineFieldDelegate::LineFieldDelegate(CoreWorker& worker, FindViewDocuments findDocuments, QObject* parent)
-    : QStyledItemDelegate(parent), _worker(worker), _findDocuments(std::move(findDocuments))
+LineFieldDelegate::LineFieldDelegate(const ScreenContext& screens, FindViewDocuments findDocuments, QObject* parent)
+    : QStyledItemDelegate(parent), _screens(screens), _findDocuments(std::move(findDocuments))
 {
 }
 
@@ -23,8 +23,8 @@ QWidget* LineFieldDelegate::createEditor(QWidget* parent, const QStyleOptionView
     description.resultDisplayType = ResultDisplayType::TABLE;
     description.rowIndex = index.row();
     description.formHeader = row.lineSnapshot;
-    auto sink = std::make_shared<FieldEditSink>(_worker, documentsNamed(_findDocuments, row.documents));
-    auto* editor = new GenericFormField(std::move(description), std::move(sink), parent);
+    auto sink = std::make_shared<FieldEditSink>(_screens.worker(), documentsNamed(_findDocuments, row.documents));
+    auto* editor = new GenericFormField(_screens, std::move(description), std::move(sink), parent);
     editor->setAutoFillBackground(true);
     // A picked value shows in the table at once, not only when the cell is left.
     whenLineCellPicked(*editor, [delegate = const_cast<LineFieldDelegate*>(this), editor] {

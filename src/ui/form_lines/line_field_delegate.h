@@ -6,17 +6,16 @@
 #include <memory>
 
 #include "core/form_model/view_documents.h"
+#include "ui/common/screen_context.h"
 
 namespace plexar {
-
-class CoreWorker;
 
 class LineFieldDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 public:
     // The edits of a row go where its layout's number says, found on the worker by
     // `findDocuments`.
-    LineFieldDelegate(CoreWorker& worker, FindViewDocuments findDocuments, QObject* parent = nullptr);
+    LineFieldDelegate(const ScreenContext& screens, FindViewDocuments findDocuments, QObject* parent = nullptr);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
@@ -24,7 +23,7 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
 private:
-    CoreWorker& _worker;
+    ScreenContext _screens;
     FindViewDocuments _findDocuments;
 };
 

@@ -74,10 +74,10 @@ private:
     std::vector<std::pair<QWidget*, double>> _fields;
 };
 
-QWidget* fieldsOf(CoreWorker& worker, const LineRowLayout& row, const FindViewDocuments& findDocuments)
+QWidget* fieldsOf(const ScreenContext& screens, const LineRowLayout& row, const FindViewDocuments& findDocuments)
 {
     auto* box = new LineCellsBox;
-    auto sink = std::make_shared<FieldEditSink>(worker, documentsNamed(findDocuments, row.documents));
+    auto sink = std::make_shared<FieldEditSink>(screens.worker(), documentsNamed(findDocuments, row.documents));
     for (const auto& cell : row.cells) {
         if (!cell)
             continue;
@@ -87,15 +87,15 @@ QWidget* fieldsOf(CoreWorker& worker, const LineRowLayout& row, const FindViewDo
         }
         FieldDescription description = cell->description;
         description.formHeader = row.lineSnapshot;
-        box->addField(new GenericFormField(std::move(description), sink, box), cell->width);
+        box->addField(new GenericFormField(screens, std::move(description), sink, box), cell->width);
     }
     return box;
 }
 
 }  // namespace
 
-LineRowList::LineRowList(CoreWorker& worker, const LineTableLayout& layout, const FindViewDocuments& findDocuments,
-                         OnRowAction onRowAction, QWidget* parent)
+LineRowList::LineRowList(const ScreenContext& screens, const LineTableLayout& layout,
+                         const FindViewDocuments& findDocuments, OnRowAction onRowAction, QWidget* parent)
     : QWidget(parent), _onRowAction(std::move(onRowAction))
 {
     auto* outer = new QVBoxLayout(this);
@@ -109,7 +109,7 @@ LineRowList::LineRowList(CoreWorker& worker, const LineTableLayout& layout, cons
     column->setContentsMargins(0, 0, 0, 0);
     for (std::size_t i = 0; i < layout.rows.size(); ++i)
         column->addWidget(
-            panel(worker, layout.rows[i], findDocuments, static_cast<int>(i), i + 1 == layout.rows.size()));
+            panel(screens, layout.rows[i], findDocuments, static_cast<int>(i), i + 1 == layout.rows.size()));
     column->addStretch(1);
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -119,8 +119,8 @@ LineRowList::LineRowList(CoreWorker& worker, const LineTableLayout& layout, cons
     outer->addWidget(scroll);
 }
 
-QWidget* LineRowList::panel(CoreWorker& worker, const LineRowLayout& row, const FindViewDocuments& findDocuments,
-                            int index, bool last)
+QWidget* LineRowList::panel(const ScreenContext& screens, const LineRowLayout& row,
+                            const FindViewDocuments& findDocuments, int index, bool last)
 {
     auto* holder = new QWidget;
     auto* line = new QHBoxLayout(holder);
@@ -138,12 +138,12 @@ QWidget* LineRowList::panel(CoreWorker& worker, const LineRowLayout& row, const 
     _menuButtons.append(menuButton);
     QorExpansionTileFields fields;
     fields.title = new QLabel(QString::fromStdString(row.title));
-    fields.children = {fieldsOf(worker, row, findDocuments)};
+    fields.children = {fieldsOf(screens, row, findDocuments)};
     fields.initiallyExpanded = row.startsOpen;
-    fields.onExpansionChanged = [&worker, findDocuments, id = row.documents, index](bool open) {
+    fields.onExpansionChanged = [screens, findDocuments, id = row.documents, index](bool open) {
         if (!open)
             return;
-        worker.post([findDocuments, id, index](Session&) {
+        screens.worker().post([findDocuments, id, index](Session&) {
             const std::optional<FieldDocuments> documents = findDocuments(id);
             if (documents && documents->page)
                 LineCollection::panelOpened(*documents->page, static_cast<std::size_t>(index));

@@ -7,12 +7,12 @@
 
 #include "core/form/form_header.h"
 #include "core/form_model/line_table_layout.h"
+#include "ui/common/screen_context.h"
 
 class QToolButton;
 
 namespace plexar {
 
-class CoreWorker;
 class QorExpansionTile;
 
 class LineRowList final : public QWidget {
@@ -20,7 +20,7 @@ class LineRowList final : public QWidget {
 public:
     using OnRowAction = std::function<void(int row, FormAction action)>;
 
-    LineRowList(CoreWorker& worker, const LineTableLayout& layout, const FindViewDocuments& findDocuments,
+    LineRowList(const ScreenContext& screens, const LineTableLayout& layout, const FindViewDocuments& findDocuments,
                 OnRowAction onRowAction, QWidget* parent = nullptr);
 
     QList<QorExpansionTile*> panels() const;
@@ -28,8 +28,8 @@ public:
     QToolButton* menuButton(int row) const;
 
 private:
-    QWidget* panel(CoreWorker& worker, const LineRowLayout& row, const FindViewDocuments& findDocuments, int index,
-                   bool last);
+    QWidget* panel(const ScreenContext& screens, const LineRowLayout& row, const FindViewDocuments& findDocuments,
+                   int index, bool last);
 
     OnRowAction _onRowAction;
     QList<QToolButton*> _menuButtons;

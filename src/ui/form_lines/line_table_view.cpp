@@ -8,12 +8,12 @@
 
 namespace plexar {
 
-LineTableView::LineTableView(CoreWorker& worker, LineTableLayout layout, FindViewDocuments findDocuments,
+LineTableView::LineTableView(const ScreenContext& screens, LineTableLayout layout, FindViewDocuments findDocuments,
                              OnRowAction onRowAction, QWidget* parent)
     : QTableView(parent), _model(new LineRowsModel(std::move(layout), this)), _onRowAction(std::move(onRowAction))
 {
     setModel(_model);
-    setItemDelegate(new LineFieldDelegate(worker, std::move(findDocuments), this));
+    setItemDelegate(new LineFieldDelegate(screens, std::move(findDocuments), this));
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::SelectedClicked);
     setSelectionBehavior(QAbstractItemView::SelectItems);

@@ -7,10 +7,10 @@
 
 #include "core/form/form_header.h"
 #include "core/form_model/line_table_layout.h"
+#include "ui/common/screen_context.h"
 
 namespace plexar {
 
-class CoreWorker;
 class LineRowsModel;
 
 class LineTableView final : public QTableView {
@@ -19,8 +19,8 @@ public:
     using OnRowAction = std::function<void(int row, FormAction action)>;
 
     // `findDocuments` finds, on the worker, the documents the rows name.
-    LineTableView(CoreWorker& worker, LineTableLayout layout, FindViewDocuments findDocuments, OnRowAction onRowAction,
-                  QWidget* parent = nullptr);
+    LineTableView(const ScreenContext& screens, LineTableLayout layout, FindViewDocuments findDocuments,
+                  OnRowAction onRowAction, QWidget* parent = nullptr);
 
     LineRowsModel* rowsModel() const { return _model; }
     // The menu of a row, made afresh; none when the row actions are hidden.

@@ -2,7 +2,6 @@
 
 #include "ui/common/argb_color.h"
 #include "ui/common/bottom_sheets.h"
-#include "ui/common/core_worker.h"
 #include "ui/common/message_sheet.h"
 #include "ui/common/on_screen.h"
 #include "ui/common/snack_bar.h"
@@ -10,8 +9,8 @@
 
 namespace plexar {
 
-ScreenFormNavigator::ScreenFormNavigator(CoreWorker& worker, QWidget* screen, std::function<void()> pinToDock)
-    : _worker(worker), _screen(screen), _pinToDock(std::move(pinToDock))
+ScreenFormNavigator::ScreenFormNavigator(const ScreenContext& screens, QWidget* screen, std::function<void()> pinToDock)
+    : _screens(screens), _screen(screen), _pinToDock(std::move(pinToDock))
 {
 }
 
@@ -33,18 +32,20 @@ UserAction ScreenFormNavigator::confirmAction(const std::string& title, const st
 
 void ScreenFormNavigator::showBottomSheet(const std::string& message, std::optional<Argb> color, bool loading)
 {
-    onScreen([=](QWidget* screen) {
+    onScreen([screens = _screens, message, color, loading](QWidget* screen) {
         BottomSheetOptions options;
         if (color)
             options.color = toQColor(*color);
         options.showLoading = loading;
-        plexar::showBottomSheet(screen, QString::fromStdString(message), options);
+        plexar::showBottomSheet(screens.look(), screen, QString::fromStdString(message), options);
     });
 }
 
 void ScreenFormNavigator::showSnackBar(const std::string& message, Argb color)
 {
-    onScreen([=](QWidget* screen) { customSnackBar(screen, QString::fromStdString(message), toQColor(color)); });
+    onScreen([screens = _screens, message, color](QWidget* screen) {
+        customSnackBar(screens.textStyles(), screen, QString::fromStdString(message), toQColor(color));
+    });
 }
 
 void ScreenFormNavigator::closeTopPage()
@@ -58,8 +59,9 @@ void ScreenFormNavigator::closeTopPage()
 
 void ScreenFormNavigator::showDelete(const std::optional<AppInstance>& appInstance, const std::string& link)
 {
-    CoreWorker* worker = &_worker;
-    onScreen([=](QWidget* screen) { QorDialog::showDelete(*worker, appInstance, screen, link); });
+    onScreen([screens = _screens, appInstance, link](QWidget* screen) {
+        QorDialog::showDelete(screens, appInstance, screen, link);
+    });
 }
 
 void ScreenFormNavigator::pinToDock()

@@ -8,14 +8,13 @@
 #include <functional>
 
 #include "core/form_model/form_navigator.h"
+#include "ui/common/screen_context.h"
 
 namespace plexar {
 
-class CoreWorker;
-
 class ScreenFormNavigator final : public FormNavigator {
 public:
-    ScreenFormNavigator(CoreWorker& worker, QWidget* screen, std::function<void()> pinToDock);
+    ScreenFormNavigator(const ScreenContext& screens, QWidget* screen, std::function<void()> pinToDock);
 
     UserAction confirmAction(const std::string& title, const std::string& message, const std::string& yesLabel,
                              const std::string& noLabel) override;
@@ -28,7 +27,7 @@ public:
 private:
     void onScreen(std::function<void(QWidget*)> job);
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     QPointer<QWidget> _screen;
     std::function<void()> _pinToDock;
 };

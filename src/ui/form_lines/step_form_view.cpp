@@ -56,9 +56,9 @@ QPushButton* namedButton(const QString& text, QWidget* parent)
 
 }  // namespace
 
-StepFormView::StepFormView(CoreWorker& worker, const LineTableLayout& layout, FindViewDocuments findDocuments,
+StepFormView::StepFormView(const ScreenContext& screens, const LineTableLayout& layout, FindViewDocuments findDocuments,
                            Actions actions, FormEntityType entityType, QWidget* parent)
-    : QWidget(parent), _worker(worker), _layout(layout), _findDocuments(std::move(findDocuments)),
+    : QWidget(parent), _screens(screens), _layout(layout), _findDocuments(std::move(findDocuments)),
       _actions(std::move(actions)), _entityType(entityType)
 {
     auto* outer = new QVBoxLayout(this);
@@ -143,8 +143,8 @@ QWidget* StepFormView::currentStepBody(const CellLayout& cell)
     const LineRowLayout& row = _layout.rows[static_cast<std::size_t>(_rowIndex)];
     FieldDescription description = cell.description;
     description.formHeader = row.lineSnapshot;
-    auto sink = std::make_shared<FieldEditSink>(_worker, documentsNamed(_findDocuments, row.documents));
-    column->addWidget(new GenericFormField(std::move(description), std::move(sink), body), 0, Qt::AlignLeft);
+    auto sink = std::make_shared<FieldEditSink>(_screens.worker(), documentsNamed(_findDocuments, row.documents));
+    column->addWidget(new GenericFormField(_screens, std::move(description), std::move(sink), body), 0, Qt::AlignLeft);
     auto* buttons = new QHBoxLayout;
     auto* next = namedButton(QStringLiteral("Next"), body);
     connect(next, &QPushButton::clicked, this, [this] {

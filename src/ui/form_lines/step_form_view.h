@@ -7,14 +7,13 @@
 
 #include "core/form/form_header.h"
 #include "core/form_model/line_table_layout.h"
+#include "ui/common/screen_context.h"
 
 class QPushButton;
 class QToolButton;
 class QVBoxLayout;
 
 namespace plexar {
-
-class CoreWorker;
 
 class StepFormView final : public QWidget {
     Q_OBJECT
@@ -27,8 +26,8 @@ public:
     // `layout` outlives the view; `findDocuments` finds, on the worker, the documents its
     // rows name. The rows of a collection (`multiple`) get the controls that move between
     // them; a single record gets none.
-    StepFormView(CoreWorker& worker, const LineTableLayout& layout, FindViewDocuments findDocuments, Actions actions,
-                 FormEntityType entityType, QWidget* parent = nullptr);
+    StepFormView(const ScreenContext& screens, const LineTableLayout& layout, FindViewDocuments findDocuments,
+                 Actions actions, FormEntityType entityType, QWidget* parent = nullptr);
 
     int rowIndex() const { return _rowIndex; }
     std::size_t currentStep() const { return _currentStep; }
@@ -43,7 +42,7 @@ private:
     QWidget* currentStepBody(const CellLayout& cell);
     QWidget* closingRow();
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     const LineTableLayout& _layout;
     FindViewDocuments _findDocuments;
     Actions _actions;

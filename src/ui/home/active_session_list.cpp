@@ -11,7 +11,6 @@
 #include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
-#include "ui/common/selected_color_scheme.h"
 
 namespace plexar {
 
@@ -41,10 +40,10 @@ QWidget* sessionRow(const QString& title, const QString& subtitle, QToolButton* 
 
 }  // namespace
 
-ActiveSessionList::ActiveSessionList(CoreWorker& worker, QWidget* parent)
-    : QWidget(parent), _worker(worker), _header(new QLabel), _rowsLayout(new QVBoxLayout)
+ActiveSessionList::ActiveSessionList(const ScreenContext& screens, QWidget* parent)
+    : QWidget(parent), _screens(screens), _header(new QLabel), _rowsLayout(new QVBoxLayout)
 {
-    const QColor headerBg = QColor::fromRgba(selectedColorScheme().headerBg);
+    const QColor headerBg = QColor::fromRgba(_screens.colorScheme().headerBg);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(16, 32, 16, 16);
 
@@ -113,7 +112,7 @@ void ActiveSessionList::removeRow(int row)
 
 void ActiveSessionList::reload(std::function<void(Session&)> change)
 {
-    _worker.call<std::vector<ActiveSession>>(
+    _screens.worker().call<std::vector<ActiveSession>>(
         [change = std::move(change)](Session& session) {
             if (change)
                 change(session);

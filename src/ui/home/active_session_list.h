@@ -6,18 +6,17 @@
 #include <vector>
 
 #include "core/session/session.h"
+#include "ui/common/screen_context.h"
 
 class QLabel;
 class QVBoxLayout;
 
 namespace plexar {
 
-class CoreWorker;
-
 class ActiveSessionList final : public QWidget {
     Q_OBJECT
 public:
-    explicit ActiveSessionList(CoreWorker& worker, QWidget* parent = nullptr);
+    explicit ActiveSessionList(const ScreenContext& screens, QWidget* parent = nullptr);
 
     QString headerText() const;
     // Title and subtitle of each row, in order.
@@ -36,7 +35,7 @@ private:
     void reload(std::function<void(Session&)> change = {});
     void show(const std::vector<ActiveSession>& sessions);
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     QLabel* _header;
     QVBoxLayout* _rowsLayout;
     QList<QPair<QString, QString>> _rows;

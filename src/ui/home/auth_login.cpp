@@ -13,21 +13,21 @@
 
 namespace plexar {
 
-AuthLogin::AuthLogin(CoreWorker& worker, AppInstance instance, QWidget* parent)
-    : QWidget(parent), _worker(worker),
-      _panel(new OAuthLoginPanel(worker, std::move(instance), desktopOAuthLoginContext))
+AuthLogin::AuthLogin(const ScreenContext& screens, AppInstance instance, QWidget* parent)
+    : QWidget(parent), _screens(screens),
+      _panel(new OAuthLoginPanel(screens, std::move(instance), desktopOAuthLoginContext))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(new AppBar(tr("Login")));
+    layout->addWidget(new AppBar(_screens.look(), tr("Login")));
     layout->addWidget(_panel, 1);
     connect(_panel, &OAuthLoginPanel::loggedIn, this, &AuthLogin::completeLogin);
 }
 
 void AuthLogin::completeLogin(const AppInstance& instance)
 {
-    _worker.call<AppInstance>(
+    _screens.worker().call<AppInstance>(
         [instance](Session& session) { return InstanceLogin::recordOAuthSession(session, instance); }, this,
         [this](AppInstance recorded) {
             ScreenNavigator* navigator = ScreenNavigator::of(this);
@@ -35,7 +35,7 @@ void AuthLogin::completeLogin(const AppInstance& instance)
                 return;
             // The dashboard goes where a login from the home page puts it.
             QWidget* context = navigator->pop() ? navigator->top() : this;
-            openDashboard(_worker, recorded, context);
+            openDashboard(_screens, recorded, context);
         });
 }
 

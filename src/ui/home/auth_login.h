@@ -5,24 +5,24 @@
 #include <QWidget>
 
 #include "core/definition/app_instance.h"
+#include "ui/common/screen_context.h"
 
 namespace plexar {
 
-class CoreWorker;
 class OAuthLoginPanel;
 
 class AuthLogin final : public QWidget {
     Q_OBJECT
 public:
     // Takes the instance directly: the session map changes only once the login succeeded.
-    AuthLogin(CoreWorker& worker, AppInstance instance, QWidget* parent = nullptr);
+    AuthLogin(const ScreenContext& screens, AppInstance instance, QWidget* parent = nullptr);
 
     OAuthLoginPanel* panel() const { return _panel; }
 
 private:
     void completeLogin(const AppInstance& instance);
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     OAuthLoginPanel* _panel;
 };
 

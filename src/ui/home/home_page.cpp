@@ -8,23 +8,22 @@
 #include "ui/common/app_bar.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
-#include "ui/common/selected_color_scheme.h"
 #include "ui/home/active_session_list.h"
 #include "ui/home/login_form.h"
 #include "ui/home/main_window.h"
 
 namespace plexar {
 
-HomePage::HomePage(CoreWorker& worker, QWidget* parent)
-    : QWidget(parent), _worker(worker), _layout(new QVBoxLayout(this))
+HomePage::HomePage(const ScreenContext& screens, QWidget* parent)
+    : QWidget(parent), _screens(screens), _layout(new QVBoxLayout(this))
 {
     _layout->setContentsMargins(0, 0, 0, 0);
     _layout->setSpacing(0);
-    auto* appBar = new AppBar(tr("Instance Login"));
+    auto* appBar = new AppBar(_screens.look(), tr("Instance Login"));
     if (auto* barLayout = qobject_cast<QHBoxLayout*>(appBar->layout())) {
         auto* menu = new QToolButton;
         menu->setObjectName(QStringLiteral("openDrawer"));
-        menu->setIcon(MaterialIcons::icon(QStringLiteral("menu"), QColor::fromRgba(selectedColorScheme().headerText)));
+        menu->setIcon(MaterialIcons::icon(QStringLiteral("menu"), QColor::fromRgba(_screens.colorScheme().headerText)));
         menu->setToolTip(tr("Menu"));
         menu->setAutoRaise(true);
         connect(menu, &QToolButton::clicked, this, [this] { MainWindow::showDrawer(this); });
@@ -43,7 +42,7 @@ HomePage::HomePage(CoreWorker& worker, QWidget* parent)
     bottomLayout->addWidget(_sessionsItem);
     _layout->addWidget(bottomBar);  // the page's body goes between the bars
 
-    worker.post([](Session& session) {
+    screens.worker().post([](Session& session) {
         LocalScheduleProgram& scheduler = LocalScheduleProgram::of(session);
         scheduler.initPrograms();
         scheduler.runPending();
@@ -55,7 +54,7 @@ QToolButton* HomePage::bottomItem(const QString& text, const QString& icon, Page
 {
     auto* item = new QToolButton;
     item->setText(text);
-    item->setIcon(MaterialIcons::icon(icon, QColor::fromRgba(selectedColorScheme().headerBg)));
+    item->setIcon(MaterialIcons::icon(icon, QColor::fromRgba(_screens.colorScheme().headerBg)));
     item->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     item->setCheckable(true);
     item->setAutoRaise(true);
@@ -63,7 +62,7 @@ QToolButton* HomePage::bottomItem(const QString& text, const QString& icon, Page
     item->setStyleSheet(QStringLiteral("QToolButton { color: #616161; border: none; background: transparent;"
                                        " padding: 4px; }"
                                        "QToolButton:checked { color: %1; font-weight: 600; }")
-                            .arg(QColor::fromRgba(selectedColorScheme().headerBg).name()));
+                            .arg(QColor::fromRgba(_screens.colorScheme().headerBg).name()));
     connect(item, &QToolButton::clicked, this, [this, page] { selectPage(page); });
     return item;
 }
@@ -72,8 +71,8 @@ void HomePage::selectPage(Page page)
 {
     _loginItem->setChecked(page == loginPage);
     _sessionsItem->setChecked(page == sessionsPage);
-    QWidget* next = page == sessionsPage ? static_cast<QWidget*>(new ActiveSessionList(_worker))
-                                         : static_cast<QWidget*>(new LoginForm(_worker));
+    QWidget* next = page == sessionsPage ? static_cast<QWidget*>(new ActiveSessionList(_screens))
+                                         : static_cast<QWidget*>(new LoginForm(_screens));
     if (_body) {
         _layout->removeWidget(_body);
         _body->deleteLater();

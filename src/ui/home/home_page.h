@@ -4,12 +4,12 @@
 // so coming back to the login page starts with nothing selected.
 #include <QWidget>
 
+#include "ui/common/screen_context.h"
+
 class QToolButton;
 class QVBoxLayout;
 
 namespace plexar {
-
-class CoreWorker;
 
 class HomePage final : public QWidget {
     Q_OBJECT
@@ -17,7 +17,7 @@ public:
     enum Page { loginPage = 0, sessionsPage = 1 };
 
     // Starts the request scheduler's programs on the worker.
-    explicit HomePage(CoreWorker& worker, QWidget* parent = nullptr);
+    explicit HomePage(const ScreenContext& screens, QWidget* parent = nullptr);
 
     QWidget* body() const { return _body; }
     void selectPage(Page page);
@@ -25,7 +25,7 @@ public:
 private:
     QToolButton* bottomItem(const QString& text, const QString& icon, Page page);
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     QVBoxLayout* _layout;
     QWidget* _body = nullptr;
     QToolButton* _loginItem;

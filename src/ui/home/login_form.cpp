@@ -24,7 +24,6 @@
 #include "ui/common/material_icons.h"
 #include "ui/common/message_sheet.h"
 #include "ui/common/screen_navigator.h"
-#include "ui/common/selected_color_scheme.h"
 #include "ui/common/shell_colors.h"
 #include "ui/common/window_device.h"
 #include "ui/dashboard/dashboard_opener.h"
@@ -60,7 +59,7 @@ QLabel* checkLabel()
 }
 
 // Label, field with its leading icon, and the check message under it.
-QWidget* fieldRow(const QString& label, QLineEdit* field, QLabel* check)
+QWidget* fieldRow(const QString& label, QLineEdit* field, QLabel* check, const ShellColors& colors)
 {
     auto* row = new QWidget;
     auto* layout = new QVBoxLayout(row);
@@ -68,7 +67,7 @@ QWidget* fieldRow(const QString& label, QLineEdit* field, QLabel* check)
     layout->setSpacing(4);
     auto* caption = new QLabel(label);
     caption->setObjectName(QStringLiteral("fieldCaption"));
-    caption->setStyleSheet(QStringLiteral("color: %1;").arg(toQColor(shellColors().pageCaption).name()));
+    caption->setStyleSheet(QStringLiteral("color: %1;").arg(toQColor(colors.pageCaption).name()));
     layout->addWidget(caption);
     field->setMinimumHeight(36);
     layout->addWidget(field);
@@ -107,11 +106,11 @@ LoginOutcome runLogin(Session& session, std::int64_t id, const LoginCredentials&
 
 }  // namespace
 
-LoginForm::LoginForm(CoreWorker& worker, QWidget* parent)
-    : QWidget(parent), _worker(worker), _stack(new QStackedLayout(this))
+LoginForm::LoginForm(const ScreenContext& screens, QWidget* parent)
+    : QWidget(parent), _screens(screens), _stack(new QStackedLayout(this))
 {
     const DeviceDetails device = windowDevice(parent);
-    _spinner = new ShowCircularProgressIndicator(std::nullopt, device, selectedColorScheme());
+    _spinner = new ShowCircularProgressIndicator(std::nullopt, device, _screens.colorScheme());
     _stack->addWidget(_spinner);
     _stack->addWidget(buildForm());
     loadInstances();
@@ -124,8 +123,8 @@ bool LoginForm::isLoading() const
 
 QWidget* LoginForm::buildForm()
 {
-    const ColorScheme& scheme = selectedColorScheme();
-    const QColor iconColor = toQColor(shellColors().pageIcon);
+    const ColorScheme& scheme = _screens.colorScheme();
+    const QColor iconColor = toQColor(shellColors(_screens.colorScheme()).pageIcon);
     const int screenWidth = window() ? window()->width() : 1024;
 
     auto* form = new QWidget;
@@ -170,7 +169,8 @@ QWidget* LoginForm::buildForm()
     instanceLayout->addWidget(refreshButton);
     auto* instanceCaption = new QLabel(tr("Instance Name"));
     instanceCaption->setObjectName(QStringLiteral("fieldCaption"));
-    instanceCaption->setStyleSheet(QStringLiteral("color: %1;").arg(toQColor(shellColors().pageCaption).name()));
+    instanceCaption->setStyleSheet(
+        QStringLiteral("color: %1;").arg(toQColor(shellColors(_screens.colorScheme()).pageCaption).name()));
     layout->addWidget(instanceCaption);
     layout->addWidget(instanceRow);
 
@@ -179,7 +179,7 @@ QWidget* LoginForm::buildForm()
     _userName->setPlaceholderText(tr("Enter your user name"));
     _userName->addAction(MaterialIcons::icon(QStringLiteral("person"), iconColor, 20), QLineEdit::LeadingPosition);
     _userNameError = checkLabel();
-    _userNameRow = fieldRow(tr("User Name"), _userName, _userNameError);
+    _userNameRow = fieldRow(tr("User Name"), _userName, _userNameError, shellColors(_screens.colorScheme()));
     layout->addWidget(_userNameRow);
 
     _password = new QLineEdit;
@@ -198,7 +198,7 @@ QWidget* LoginForm::buildForm()
         _eye->setToolTip(hidden ? tr("Hide password") : tr("Show password"));
     });
     _passwordError = checkLabel();
-    _passwordRow = fieldRow(tr("Password"), _password, _passwordError);
+    _passwordRow = fieldRow(tr("Password"), _password, _passwordError, shellColors(_screens.colorScheme()));
     layout->addWidget(_passwordRow);
 
     _signIn = new QPushButton(tr("Sign in"));
@@ -231,10 +231,11 @@ QWidget* LoginForm::buildForm()
 void LoginForm::loadInstances()
 {
     _stack->setCurrentWidget(_spinner);
-    _worker.call<Result<std::vector<AppInstance>>>([](Session& session) { return loadOfferedInstances(session); }, this,
-                                                   [this](Result<std::vector<AppInstance>> instances) {
-                                                       showInstances(valueOrShownFailure(this, std::move(instances)));
-                                                   });
+    _screens.worker().call<Result<std::vector<AppInstance>>>(
+        [](Session& session) { return loadOfferedInstances(session); }, this,
+        [this](Result<std::vector<AppInstance>> instances) {
+            showInstances(valueOrShownFailure(_screens.look(), this, std::move(instances)));
+        });
 }
 
 void LoginForm::refresh()
@@ -338,12 +339,13 @@ void LoginForm::signIn()
     const bool required = InstanceLogin::credentialsRequired(_selected ? &*_selected : nullptr);
     if (required && (!_selected || !InstanceLogin::hasCredentials(*_selected, credentials))) {
         const bool typed = !credentials.userName.empty() && !credentials.password.empty();
-        showCustomModalBottomSheet(this, typed && !_selected ? tr("Select the instance to log in to")
-                                                             : qText(kEnterCredentialsMessage));
+        showCustomModalBottomSheet(
+            _screens.look(), this,
+            typed && !_selected ? tr("Select the instance to log in to") : qText(kEnterCredentialsMessage));
         return;
     }
     if (!_selected) {
-        showCustomModalBottomSheet(this, tr("Select the instance to log in to"));
+        showCustomModalBottomSheet(_screens.look(), this, tr("Select the instance to log in to"));
         return;
     }
     completeLogin(*_selected);
@@ -355,13 +357,14 @@ void LoginForm::completeLogin(const AppInstance& instance)
         openOAuthLogin(instance);
         return;
     }
-    QPointer<QWidget> processing = showCustomModalBottomSheet(
+    QPointer<QWidget> processing = showCustomModalBottomSheet(_screens.look(), 
         this, tr("Processing ..."),
-        ModalSheetOptions{.color = withOpacity(selectedColorScheme().headerBg, 0.8), .showLoading = true});
+        ModalSheetOptions{.color = withOpacity(_screens.colorScheme().headerBg, 0.8), .showLoading = true});
     const LoginCredentials credentials{_userName->text().toStdString(), _password->text().toStdString()};
     const std::int64_t id = instance.id.value_or(-1);
-    _worker.call<LoginOutcome>([id, credentials](Session& session) { return runLogin(session, id, credentials); }, this,
-                               [this, processing](LoginOutcome outcome) { showOutcome(outcome, processing); });
+    _screens.worker().call<LoginOutcome>(
+        [id, credentials](Session& session) { return runLogin(session, id, credentials); }, this,
+        [this, processing](LoginOutcome outcome) { showOutcome(outcome, processing); });
 }
 
 void LoginForm::showOutcome(const LoginOutcome& outcome, QWidget* processing)
@@ -371,16 +374,16 @@ void LoginForm::showOutcome(const LoginOutcome& outcome, QWidget* processing)
     if (outcome.messageLine)
         _message->setText(QString::fromStdString(*outcome.messageLine));
     if (outcome.bottomSheet)
-        showBottomSheet(this, QString::fromStdString(*outcome.bottomSheet));
+        showBottomSheet(_screens.look(), this, QString::fromStdString(*outcome.bottomSheet));
     if (outcome.loggedIn)
-        openDashboard(_worker, outcome.instance, this);
+        openDashboard(_screens, outcome.instance, this);
     emit loginFinished(outcome.loggedIn);
 }
 
 void LoginForm::openOAuthLogin(const AppInstance& instance)
 {
     if (ScreenNavigator* navigator = ScreenNavigator::of(this))
-        navigator->push([&] { return new AuthLogin(_worker, instance); });
+        navigator->push([&] { return new AuthLogin(_screens, instance); });
 }
 
 }  // namespace plexar

@@ -15,6 +15,7 @@
 
 #include "core/definition/app_instance.h"
 #include "core/startup/instance_login.h"
+#include "ui/common/screen_context.h"
 
 class QAction;
 class QComboBox;
@@ -25,12 +26,10 @@ class QStackedLayout;
 
 namespace plexar {
 
-class CoreWorker;
-
 class LoginForm final : public QWidget {
     Q_OBJECT
 public:
-    explicit LoginForm(CoreWorker& worker, QWidget* parent = nullptr);
+    explicit LoginForm(const ScreenContext& screens, QWidget* parent = nullptr);
 
     QComboBox* instanceBox() const { return _instanceBox; }
     QLineEdit* userNameField() const { return _userName; }
@@ -66,7 +65,7 @@ private:
     void openOAuthLogin(const AppInstance& instance);
     void showOutcome(const LoginOutcome& outcome, QWidget* processing);
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     QStackedLayout* _stack;
     QWidget* _spinner;
     std::vector<AppInstance> _instances;

@@ -6,7 +6,6 @@
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_settings.h"
-#include "ui/common/selected_color_scheme.h"
 #include "ui/common/window_device.h"
 #include "ui/home/home_page.h"
 #include "ui/install/application_list_screen.h"
@@ -15,28 +14,30 @@
 
 namespace plexar {
 
-MainScreenController::MainScreenController(CoreWorker& worker, QWidget* parent)
-    : QWidget(parent), _worker(worker), _stack(new QStackedLayout(this))
+MainScreenController::MainScreenController(const ScreenContext& screens, QWidget* parent)
+    : QWidget(parent), _screens(screens), _stack(new QStackedLayout(this))
 {
-    _stack->addWidget(new CircularProgressIndicatorWithScaffold(windowDevice(this), selectedColorScheme()));
+    _stack->addWidget(new CircularProgressIndicatorWithScaffold(windowDevice(this), _screens.colorScheme()));
     // The tasks copy the preferences into the settings: the screens get the new copy
     // before the first of them is built.
-    worker.call<Result<bool>>([](Session& session) { return runStartUpTasks(session, &session.prefs()); }, this,
-                              [this](Result<bool> tasks) {
-                                  sendSettings(_worker, this, [this, tasks] {
-                                      show(startUpScreenFor(tasks), tasks ? std::string() : tasks.error());
-                                      tellAboutSecrets();
-                                  });
-                              });
+    screens.worker().call<Result<bool>>([](Session& session) { return runStartUpTasks(session, &session.prefs()); },
+                                        this,
+                                        [this](Result<bool> tasks) {
+                                            sendSettings(_screens, this, [this, tasks] {
+                                                show(startUpScreenFor(tasks), tasks ? std::string() : tasks.error());
+                                                tellAboutSecrets();
+                                            });
+                                        });
 }
 
 void MainScreenController::tellAboutSecrets()
 {
-    _worker.call<std::optional<std::string>>([](Session& session) { return secretsNotice(session); }, this,
-                                             [this](std::optional<std::string> notice) {
-                                                 if (notice)
-                                                     showBottomSheet(this, QString::fromStdString(*notice));
-                                             });
+    _screens.worker().call<std::optional<std::string>>([](Session& session) { return secretsNotice(session); }, this,
+                                                       [this](std::optional<std::string> notice) {
+                                                           if (notice)
+                                                               showBottomSheet(_screens.look(), this,
+                                                                               QString::fromStdString(*notice));
+                                                       });
 }
 
 QWidget* MainScreenController::current() const
@@ -59,10 +60,10 @@ void MainScreenController::show(StartUpScreen screen, const std::string& failure
         break;
     }
     case StartUpScreen::applicationCatalogue:
-        shown = new ApplicationListScreen(_worker);
+        shown = new ApplicationListScreen(_screens);
         break;
     case StartUpScreen::homePage:
-        shown = new HomePage(_worker);
+        shown = new HomePage(_screens);
         break;
     }
     _stack->addWidget(shown);

@@ -6,17 +6,16 @@
 #include <QWidget>
 
 #include "core/startup/start_up_tasks.h"
+#include "ui/common/screen_context.h"
 
 class QStackedLayout;
 
 namespace plexar {
 
-class CoreWorker;
-
 class MainScreenController final : public QWidget {
     Q_OBJECT
 public:
-    explicit MainScreenController(CoreWorker& worker, QWidget* parent = nullptr);
+    explicit MainScreenController(const ScreenContext& screens, QWidget* parent = nullptr);
 
     // The screen shown now: the spinner until the tasks have ended.
     QWidget* current() const;
@@ -30,7 +29,7 @@ private:
     void show(StartUpScreen screen, const std::string& failure);
     void tellAboutSecrets();
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     QStackedLayout* _stack;
     std::optional<StartUpScreen> _outcome;
 };

@@ -49,14 +49,14 @@ protected:
 
 }  // namespace
 
-MainWindow::MainWindow(CoreWorker& worker, QWidget* parent) : QMainWindow(parent), _worker(worker)
+MainWindow::MainWindow(const ScreenContext& screens, QWidget* parent) : QMainWindow(parent), _screens(screens)
 {
     setWindowTitle(QStringLiteral("Plexar"));
     setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     resize(1100, 720);
     _navigator = new ScreenNavigator(this);
     setCentralWidget(_navigator);
-    new SignInAgain(worker, this);  // lives as long as the window, across restarts
+    new SignInAgain(screens, this);  // lives as long as the window, across restarts
     restart();
 }
 
@@ -82,9 +82,9 @@ void MainWindow::showDrawer(QWidget* context)
         if (closing)
             closing->deleteLater();
     };
-    auto* drawer = new PrimaryDrawer(window->_worker, *window->_navigator, device, [window, close] {
+    auto* drawer = new PrimaryDrawer(window->_screens, *window->_navigator, device, [window, close] {
         close();
-        window->_navigator->replaceAll([window] { return new HomePage(window->_worker); });
+        window->_navigator->replaceAll([window] { return new HomePage(window->_screens); });
     });
     drawer->setAutoFillBackground(true);
     layout->addWidget(drawer);
@@ -101,14 +101,14 @@ void MainWindow::showDrawer(QWidget* context)
 
 void MainWindow::restart()
 {
-    _worker.post(rereadSettings);
-    sendSettings(_worker, this, [this] { buildRoot(); });  // the scheme's theme applied first
+    _screens.worker().post(rereadSettings);
+    sendSettings(_screens, this, [this] { buildRoot(); });  // the scheme's theme applied first
 }
 
 void MainWindow::buildRoot()
 {
     auto* fresh = new ScreenNavigator(this);
-    fresh->push([this] { return new MainScreenController(_worker); });
+    fresh->push([this] { return new MainScreenController(_screens); });
     setCentralWidget(fresh);  // deletes the previous root with every screen in it
     _navigator = fresh;
     emit restarted();

@@ -7,20 +7,21 @@
 // when an OAuth2 sign-in ends (SignInAgain).
 #include <QMainWindow>
 
+#include "ui/common/screen_context.h"
+
 namespace plexar {
 
-class CoreWorker;
 class ScreenNavigator;
 
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    // `worker` must outlive the window.
-    explicit MainWindow(CoreWorker& worker, QWidget* parent = nullptr);
+    // The worker and the parts `screens` names must outlive the window.
+    explicit MainWindow(const ScreenContext& screens, QWidget* parent = nullptr);
 
     // The navigator of the current root; replaced by every restart.
     ScreenNavigator& navigator() const { return *_navigator; }
-    CoreWorker& worker() const { return _worker; }
+    const ScreenContext& screens() const { return _screens; }
 
     // Rebuilds the root of the window that holds `context`; nothing without one.
     static void restartApp(QWidget* context);
@@ -37,7 +38,7 @@ signals:
 private:
     void buildRoot();
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     ScreenNavigator* _navigator = nullptr;
     QWidget* _drawerShade = nullptr;
 };

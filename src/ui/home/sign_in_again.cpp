@@ -27,12 +27,12 @@ QLabel* wrapped(const QString& text, QWidget* parent)
 
 }  // namespace
 
-SignInAgain::SignInAgain(CoreWorker& worker, QWidget* window)
+SignInAgain::SignInAgain(const ScreenContext& screens, QWidget* window)
     : QObject(window),
-      _worker(worker),
+      _screens(screens),
       _window(window),
       _feed(
-          worker,
+          screens.worker(),
           [](Session& session) {
               // The session keeps the list; the feed only borrows it.
               return std::shared_ptr<EndedSignIns>(std::shared_ptr<void>(), &EndedSignIns::of(session));
@@ -85,18 +85,18 @@ void SignInAgain::hear(const EndedSignIn& ended)
 // The instance's browser login in the dialog; once it is complete the dialog closes.
 void SignInAgain::showLogin(DialogFrame& dialog, const AppInstance& instance)
 {
-    auto* panel = new OAuthLoginPanel(_worker, instance, desktopOAuthLoginContext, &dialog);
+    auto* panel = new OAuthLoginPanel(_screens, instance, desktopOAuthLoginContext, &dialog);
     dialog.body()->addWidget(panel, 1);
     auto* close = DialogFrame::colouredButton(QStringLiteral("Close"), kGrey, &dialog);
     connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
     dialog.body()->addWidget(close, 0, Qt::AlignRight);
     QPointer<DialogFrame> open(&dialog);
     connect(panel, &OAuthLoginPanel::loggedIn, this, [this, open](const AppInstance& loggedIn) {
-        _worker.call<AppInstance>(
+        _screens.worker().call<AppInstance>(
             [loggedIn](Session& session) { return InstanceLogin::recordOAuthSession(session, loggedIn); }, this,
             [this, open](AppInstance recorded) {
                 if (_window)
-                    customSnackBar(_window,
+                    customSnackBar(_screens.textStyles(), _window,
                                    QString::fromStdString("Signed in again to " + recorded.instanceName.value_or("")),
                                    QColor(0xFF4CAF50));
                 if (open)

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "core/backend/ended_sign_ins.h"
+#include "ui/common/screen_context.h"
 #include "ui/common/worker_state_feed.h"
 
 class QDialog;
@@ -16,7 +17,6 @@ class QWidget;
 
 namespace plexar {
 
-class CoreWorker;
 class DialogFrame;
 
 class SignInAgain final : public QObject {
@@ -28,7 +28,7 @@ public:
 
     // Listens to the ended sign-ins of the worker's session; dialogs open over `window`
     // (or over the dialog that is open in it).
-    SignInAgain(CoreWorker& worker, QWidget* window);
+    SignInAgain(const ScreenContext& screens, QWidget* window);
 
     // The open dialog of the instance id; null when there is none.
     QDialog* dialogOf(std::int64_t instanceId) const;
@@ -41,7 +41,7 @@ private:
     void hear(const EndedSignIn& ended);
     void showLogin(DialogFrame& dialog, const AppInstance& instance);
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     QPointer<QWidget> _window;
     std::map<std::int64_t, QPointer<QDialog>> _open;
     WorkerStateFeed<EndedSignIns> _feed;

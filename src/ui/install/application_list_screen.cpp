@@ -16,16 +16,13 @@
 #include "core/util/argb.h"
 #include "core/util/string_extension.h"
 #include "core/util/text_basics.h"
-#include "ui/admin/app_actions_screen.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
-#include "ui/common/screen_application.h"
 #include "ui/common/screen_launchers.h"
 #include "ui/common/screen_navigator.h"
-#include "ui/common/selected_color_scheme.h"
 #include "ui/common/snack_bar.h"
 #include "ui/common/window_device.h"
 #include "ui/dialogs/qor_dialog.h"
@@ -81,20 +78,21 @@ QString confirmationQuestion(const QString& action, const QString& applicationNa
 
 }  // namespace
 
-ApplicationListScreen::ApplicationListScreen(CoreWorker& worker, QWidget* parent)
-    : QWidget(parent), _worker(worker), _rows(new QVBoxLayout), _home(new QPushButton(tr("Instance Login")))
+ApplicationListScreen::ApplicationListScreen(const ScreenContext& screens, QWidget* parent)
+    : QWidget(parent), _screens(screens), _rows(new QVBoxLayout), _home(new QPushButton(tr("Instance Login")))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* bar = new AppBar(tr("Applications"));
+    auto* bar = new AppBar(_screens.look(), tr("Applications"));
     bar->setBackAction([this] { back(); });
     auto* search = new QToolButton;
     search->setObjectName(QStringLiteral("searchApplications"));
-    search->setIcon(MaterialIcons::icon(QStringLiteral("search"), QColor::fromRgba(selectedColorScheme().headerText), 24));
+    search->setIcon(
+        MaterialIcons::icon(QStringLiteral("search"), QColor::fromRgba(_screens.colorScheme().headerText), 24));
     search->setAutoRaise(true);
     connect(search, &QToolButton::clicked, this, [this] {
-        menuOnTapAction(_worker, {this, windowDevice(this).deviceWidth.value_or(0)},
+        menuOnTapAction(_screens, {this, windowDevice(this).deviceWidth.value_or(0)},
                         {.uriPath = std::string(QorvaneApplication::kTableName), .entityType = EntityType::local});
     });
     bar->addAction(search);
@@ -110,7 +108,7 @@ ApplicationListScreen::ApplicationListScreen(CoreWorker& worker, QWidget* parent
     auto* top = new QHBoxLayout;
     top->addWidget(intro, 1);
     _home->setObjectName(QStringLiteral("instanceLogin"));
-    _home->setIcon(MaterialIcons::icon(QStringLiteral("login"), QColor::fromRgba(selectedColorScheme().button), 20));
+    _home->setIcon(MaterialIcons::icon(QStringLiteral("login"), QColor::fromRgba(_screens.colorScheme().button), 20));
     _home->hide();
     connect(_home, &QPushButton::clicked, this, &ApplicationListScreen::openHomePage);
     top->addWidget(_home);
@@ -154,7 +152,7 @@ void ApplicationListScreen::back()
 void ApplicationListScreen::openHomePage()
 {
     if (ScreenNavigator* navigator = ScreenNavigator::of(this))
-        navigator->push([this] { return ScreenApplication::instance().launchers().homePage(_worker); });
+        navigator->push([this] { return _screens.launchers().homePage(_screens); });
 }
 
 QString ApplicationListScreen::completionText(const std::optional<std::string>& outcome)
@@ -167,7 +165,7 @@ QString ApplicationListScreen::completionText(const std::optional<std::string>& 
 
 void ApplicationListScreen::reload()
 {
-    _worker.call<Catalogue>(
+    _screens.worker().call<Catalogue>(
         [](Session& session) {
             // Reads the catalogue along with the instances.
             if (const auto offered = setAppAndInstances(session, true); !offered)
@@ -182,7 +180,7 @@ void ApplicationListScreen::reload()
 void ApplicationListScreen::show(Catalogue catalogue)
 {
     if (catalogue.failure)
-        showFailure(this, *catalogue.failure);
+        showFailure(_screens.look(), this, *catalogue.failure);
     clearLayout(*_rows);
     _buttons.clear();
     _tiles.clear();
@@ -212,15 +210,15 @@ void ApplicationListScreen::addTiles()
         {tr("App Actions"),
          [this] {
              if (ScreenNavigator* navigator = ScreenNavigator::of(this))
-                 navigator->push([this] { return AppActionsScreen::forProcess(_worker); });
+                 navigator->push([this] { return _screens.launchers().localScreen(_screens, LocalScreen::appActions); });
          }},
-        {tr("How to create custom application"), [this] { navigateToUserGuide(_worker, this); }},
+        {tr("How to create custom application"), [this] { navigateToUserGuide(_screens, this); }},
     };
     for (const auto& [text, action] : tiles) {
         auto* tile = new QPushButton(text);
         tile->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none;"
                                            " border-radius: 4px; padding: 10px; }")
-                                .arg(QColor::fromRgba(selectedColorScheme().button).name()));
+                                .arg(QColor::fromRgba(_screens.colorScheme().button).name()));
         tile->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         connect(tile, &QPushButton::clicked, this, action);
         _rows->addWidget(tile);
@@ -230,20 +228,21 @@ void ApplicationListScreen::addTiles()
 
 void ApplicationListScreen::reinitializeDatabase()
 {
-    _worker.call<Result<>>([](Session& session) { return session.services().database->reInitializeDb(); }, this,
-                           [this](Result<> done) {
-                               if (done)
-                                   reload();
-                               else
-                                   showBottomSheet(this, QString::fromStdString(done.error()),
-                                                   {.color = QColor::fromRgba(kRedAccent)});
-                           });
+    _screens.worker().call<Result<>>(
+        [](Session& session) { return session.services().database->reInitializeDb(); }, this,
+        [this](Result<> done) {
+            if (done)
+                reload();
+            else
+                showBottomSheet(_screens.look(), this, QString::fromStdString(done.error()),
+                                {.color = QColor::fromRgba(kRedAccent)});
+        });
 }
 
 QWidget* ApplicationListScreen::applicationRow(std::size_t row)
 {
     const QorvaneApplication& application = _applications[row];
-    const ColorScheme& scheme = selectedColorScheme();
+    const ColorScheme& scheme = _screens.colorScheme();
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("applicationCard"));
     card->setStyleSheet(QStringLiteral("#applicationCard { background: white; border: 1px solid #e0e0e0;"
@@ -296,13 +295,14 @@ void ApplicationListScreen::runAction(std::size_t row, const QString& action)
     const QorvaneApplication application = _applications[row];
     const QString name = QString::fromStdString(application.name.value_or(""));
     if (QorDialog::confirmAction(this, tr("Confirm Action"), confirmationQuestion(action, name)) != UserAction::Yes) {
-        customSnackBar(this, action + QStringLiteral(" action is cancelled"), QColor::fromRgba(kBlueGrey));
+        customSnackBar(_screens.textStyles(), this, action + QStringLiteral(" action is cancelled"),
+                       QColor::fromRgba(kBlueGrey));
         if (action == QStringLiteral("Install"))
             openHomePage();
         return;
     }
-    QPointer<QDialog> tips = showConfigurationTips(this);
-    _worker.call<std::optional<std::string>>(
+    QPointer<QDialog> tips = showConfigurationTips(this, _screens.colorScheme());
+    _screens.worker().call<std::optional<std::string>>(
         [id = application.id.value_or(0), install = action == QStringLiteral("Install"),
          progress = configurationProgressOf(tips)](Session& session) {
             return installOrUninstall(session, id, install, progress);
@@ -312,7 +312,7 @@ void ApplicationListScreen::runAction(std::size_t row, const QString& action)
             if (tips)
                 tips->close();
             const QString completion = completionText(outcome);
-            showBottomSheet(this, completion, BottomSheetOptions{.color = QColor::fromRgba(kGreen)});
+            showBottomSheet(_screens.look(), this, completion, BottomSheetOptions{.color = QColor::fromRgba(kGreen)});
             reload();
             if (action == QStringLiteral("Install"))
                 openHomePage();

@@ -14,18 +14,17 @@
 #include <vector>
 
 #include "core/definition/qorvane_application.h"
+#include "ui/common/screen_context.h"
 
 class QPushButton;
 class QVBoxLayout;
 
 namespace plexar {
 
-class CoreWorker;
-
 class ApplicationListScreen final : public QWidget {
     Q_OBJECT
 public:
-    explicit ApplicationListScreen(CoreWorker& worker, QWidget* parent = nullptr);
+    explicit ApplicationListScreen(const ScreenContext& screens, QWidget* parent = nullptr);
 
     const std::vector<QorvaneApplication>& applications() const { return _applications; }
     QPushButton* homeButton() const { return _home; }
@@ -64,7 +63,7 @@ private:
     void openHomePage();
     void reinitializeDatabase();
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     std::vector<QorvaneApplication> _applications;
     QVBoxLayout* _rows;
     QPushButton* _home;

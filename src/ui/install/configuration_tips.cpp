@@ -4,16 +4,16 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+#include "core/session/color_schemes.h"
 #include "core/util/device_details.h"
 #include "ui/common/on_screen.h"
 #include "ui/common/progress_ring.h"
-#include "ui/common/selected_color_scheme.h"
 #include "ui/shell/animated_message.h"
 #include "ui/shell/configuration_load_messages.h"
 
 namespace plexar {
 
-QDialog* showConfigurationTips(QWidget* context)
+QDialog* showConfigurationTips(QWidget* context, const ColorScheme& scheme)
 {
     QWidget* window = context->window();
     auto* tips = new QDialog(window);
@@ -24,7 +24,7 @@ QDialog* showConfigurationTips(QWidget* context)
     auto* layout = new QVBoxLayout(tips);
     layout->setContentsMargins(24, 24, 24, 24);
     const DeviceDetails device = DeviceDetails::forWindow(window->width(), window->height());
-    layout->addWidget(new ProgressRing(QColor::fromRgba(selectedColorScheme().icon)), 0, Qt::AlignHCenter);
+    layout->addWidget(new ProgressRing(QColor::fromRgba(scheme.icon)), 0, Qt::AlignHCenter);
     auto* progress = new QProgressBar;
     progress->setObjectName(QStringLiteral("configurationProgress"));
     progress->setRange(0, 100);

@@ -8,8 +8,11 @@ class QWidget;
 
 namespace plexar {
 
-// Opens the tips over the window of `context` and returns at once; the caller closes them.
-QDialog* showConfigurationTips(QWidget* context);
+struct ColorScheme;
+
+// Opens the tips over the window of `context`, their progress ring in the icon colour of
+// `scheme`, and returns at once; the caller closes them.
+QDialog* showConfigurationTips(QWidget* context, const ColorScheme& scheme);
 // The report a load on the core worker gives its progress to: it moves the bar of the tips
 // (nothing once they are closed).
 HomeScreenService::ProgressReport configurationProgressOf(QDialog* tips);

@@ -15,9 +15,10 @@
 
 namespace plexar {
 
-OAuthLoginPanel::OAuthLoginPanel(CoreWorker& worker, AppInstance instance, MakeContext context, QWidget* parent)
+OAuthLoginPanel::OAuthLoginPanel(const ScreenContext& screens, AppInstance instance, MakeContext context,
+                                 QWidget* parent)
     : QWidget(parent),
-      _worker(worker),
+      _screens(screens),
       _instance(std::move(instance)),
       _status(new QLabel(this)),
       _button(new QPushButton(QString::fromStdString("Login to " + _instance.instanceName.value_or("")), this)),
@@ -76,7 +77,7 @@ void OAuthLoginPanel::makeLogin(MakeContext context)
         std::shared_ptr<OAuthLogin> login;
         bool listening = false;
     };
-    _worker.call<MadeLogin>(
+    _screens.worker().call<MadeLogin>(
         [instance = _instance, context = std::move(context)](Session& session) {
             auto login = std::make_shared<OAuthLogin>(instance, context(session));
             const bool listening = login->openListener();
@@ -112,7 +113,7 @@ void OAuthLoginPanel::startLogin()
     _addressRow->hide();
     showStatus(kInProgress);
     auto login = _login;
-    _worker.call<Result<LoginStart>>(
+    _screens.worker().call<Result<LoginStart>>(
         [login, typedSecret](Session&) {
             if (typedSecret)
                 login->useClientSecret(*typedSecret);
@@ -152,7 +153,7 @@ void OAuthLoginPanel::waitForBrowser()
 void OAuthLoginPanel::finishLogin(std::optional<QueryParams> answer)
 {
     auto login = _login;
-    _worker.call<Result<std::shared_ptr<OAuth2Client>>>(
+    _screens.worker().call<Result<std::shared_ptr<OAuth2Client>>>(
         [login, answer = std::move(answer)](Session& session) { return login->finish(session, answer); }, this,
         [this](Result<std::shared_ptr<OAuth2Client>> client) { showOutcome(client); });
 }
@@ -174,7 +175,7 @@ void OAuthLoginPanel::showOutcome(const Result<std::shared_ptr<OAuth2Client>>& c
 void OAuthLoginPanel::openListener()
 {
     auto login = _login;
-    _worker.call<bool>([login](Session&) { return login->openListener(); }, this, [this](bool bound) {
+    _screens.worker().call<bool>([login](Session&) { return login->openListener(); }, this, [this](bool bound) {
         _listening = bound;
         _button->setEnabled(true);
     });

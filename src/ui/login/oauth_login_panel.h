@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "core/auth/oauth_login.h"
+#include "ui/common/screen_context.h"
 
 class QLabel;
 class QLineEdit;
@@ -19,7 +20,6 @@ class QPushButton;
 
 namespace plexar {
 
-class CoreWorker;
 class Session;
 
 class OAuthLoginPanel final : public QWidget {
@@ -40,7 +40,7 @@ public:
     using MakeContext = std::function<OAuthLoginContext(Session&)>;
 
     // The login is made on the core worker, which then binds its listener.
-    OAuthLoginPanel(CoreWorker& worker, AppInstance instance, MakeContext context, QWidget* parent = nullptr);
+    OAuthLoginPanel(const ScreenContext& screens, AppInstance instance, MakeContext context, QWidget* parent = nullptr);
     ~OAuthLoginPanel() override;
 
     // The masked field of the client secret; null when the instance has its secret.
@@ -62,7 +62,7 @@ private:
     void showOutcome(const Result<std::shared_ptr<OAuth2Client>>& client);
     void showStatus(const QString& text);
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     AppInstance _instance;
     std::shared_ptr<OAuthLogin> _login;  // none until the worker made it; its listener closes from here
     bool _listening = false;

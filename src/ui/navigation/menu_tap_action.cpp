@@ -7,7 +7,6 @@
 #include "core/session/session.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
-#include "ui/common/screen_application.h"
 #include "ui/common/screen_launchers.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/dialogs/qor_dialog.h"
@@ -34,53 +33,54 @@ struct ResolvedTap {
     PageState page;
 };
 
-void openOutcome(CoreWorker& worker, const MenuTapContext& where, const MenuTap& tap, ResolvedTap resolved,
+void openOutcome(const ScreenContext& screens, const MenuTapContext& where, const MenuTap& tap, ResolvedTap resolved,
                  std::function<void()> done)
 {
     const MenuTapOutcome& outcome = resolved.outcome;
     if (auto* denied = std::get_if<menu_tap::Denied>(&outcome))
-        showBottomSheet(where.context, QString::fromStdString(denied->message));
+        showBottomSheet(screens.look(), where.context, QString::fromStdString(denied->message));
     if (auto* failed = std::get_if<menu_tap::Failed>(&outcome))
-        showFailure(where.context, failed->message);
+        showFailure(screens.look(), where.context, failed->message);
     if (auto* form = std::get_if<menu_tap::OpenRecordForm>(&outcome)) {
         FormLink link{.entityDefinition = form->definition, .menuPath = tap.menuPath,
                       .appInstance = where.appInstance, .page = std::move(resolved.page)};
-        NavigateFormLink(worker, where.context, std::move(link)).showInPopup(std::move(done));
+        NavigateFormLink(screens, where.context, std::move(link)).showInPopup(std::move(done));
         return;
     }
     if (auto* search = std::get_if<menu_tap::OpenSearch>(&outcome)) {
         const SearchScreenRequest request{where.isCloud, search->definition, tap.menuPath, where.appInstance,
                                           std::move(resolved.page)};
         if (NavigationLayout::opensSearchInDialog(where.deviceWidth))
-            QorDialog::showSearchScreen(where.context, ScreenApplication::instance().launchers().searchScreen(request));
+            QorDialog::showSearchScreen(where.context, screens.launchers().searchScreen(screens, request));
         else
-            push(where.context, [&] { return ScreenApplication::instance().launchers().searchScreen(request); });
+            push(where.context, [&] { return screens.launchers().searchScreen(screens, request); });
     }
     finish(done);
 }
 
 }  // namespace
 
-void menuOnTapAction(CoreWorker& worker, const MenuTapContext& where, const MenuTap& tap, std::function<void()> done)
+void menuOnTapAction(const ScreenContext& screens, const MenuTapContext& where, const MenuTap& tap,
+                     std::function<void()> done)
 {
     const MenuOpens opens = backendProfileOf(tap.entityType).navigation.menuOpens;
     if (opens == MenuOpens::chart || opens == MenuOpens::barcodeScan) {
         const std::string chartName = tap.uriPath.value_or("");
         push(where.context, [&]() -> QWidget* {
-            return opens == MenuOpens::chart ? ScreenApplication::instance().launchers().chartScreen(chartName)
-                                             : ScreenApplication::instance().launchers().barcodeScan();
+            return opens == MenuOpens::chart ? screens.launchers().chartScreen(screens, chartName)
+                                             : screens.launchers().barcodeScan(screens);
         });
         finish(done);
         return;
     }
-    worker.call<ResolvedTap>(
+    screens.worker().call<ResolvedTap>(
         [tap](Session& session) {
             ResolvedTap resolved{menu_tap::Nothing{}, PageState{}};
             resolved.outcome = resolveMenuTap(session, tap, resolved.page);
             return resolved;
         },
-        where.context, [&worker, where, tap, done = std::move(done)](ResolvedTap resolved) mutable {
-            openOutcome(worker, where, tap, std::move(resolved), std::move(done));
+        where.context, [screens, where, tap, done = std::move(done)](ResolvedTap resolved) mutable {
+            openOutcome(screens, where, tap, std::move(resolved), std::move(done));
         });
 }
 

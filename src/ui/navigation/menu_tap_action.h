@@ -9,12 +9,11 @@
 
 #include "core/definition/app_instance.h"
 #include "core/navigation/menu_tap.h"
+#include "ui/common/screen_context.h"
 
 class QWidget;
 
 namespace plexar {
-
-class CoreWorker;
 
 struct MenuTapContext {
     QWidget* context = nullptr;  // where pages are pushed and dialogs open
@@ -25,7 +24,7 @@ struct MenuTapContext {
 
 // `done` runs when an opened dialog has closed, at once after a page was pushed, and
 // when nothing opened.
-void menuOnTapAction(CoreWorker& worker, const MenuTapContext& where, const MenuTap& tap,
+void menuOnTapAction(const ScreenContext& screens, const MenuTapContext& where, const MenuTap& tap,
                      std::function<void()> done = {});
 
 }  // namespace plexar

@@ -5,16 +5,15 @@
 #include <functional>
 
 #include "core/navigation/form_link_request.h"
+#include "ui/common/screen_context.h"
 
 class QWidget;
 
 namespace plexar {
 
-class CoreWorker;
-
 class NavigateFormLink {
 public:
-    NavigateFormLink(CoreWorker& worker, QWidget* context, FormLink link);
+    NavigateFormLink(const ScreenContext& screens, QWidget* context, FormLink link);
 
     // Pushes the form as a full page.
     void navigate();
@@ -26,7 +25,7 @@ private:
     // Prepares the request on the worker and hands it to `open` on the window's thread.
     void whenPrepared(std::function<void(const FormOpenRequest&)> open, std::function<void()> failed);
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     QWidget* _context;
     FormLink _link;
 };

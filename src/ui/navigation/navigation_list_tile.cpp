@@ -10,7 +10,7 @@
 #include "core/session/session.h"
 #include "core/util/identifier_labels.h"
 #include "ui/common/argb_color.h"
-#include "ui/common/screen_application.h"
+#include "ui/common/screen_look.h"
 #include "ui/common/shell_colors.h"
 #include "ui/common/widgets/screen_metrics.h"
 #include "ui/shell/status_views.h"
@@ -28,14 +28,14 @@ QLabel* iconLabel(const QString& name, const QColor& color, int size, QWidget* p
 
 }  // namespace
 
-NavigationListTile::NavigationListTile(NavigationListTileFields fields, const DeviceDetails& device,
-                                       QWidget* parent)
+NavigationListTile::NavigationListTile(const ScreenLook& look, NavigationListTileFields fields,
+                                       const DeviceDetails& device, QWidget* parent)
     : QFrame(parent), _onTap(std::move(fields.onTap))
 {
     const auto metrics = ScreenMetrics::of(device);
     _title = fields.title.value_or(
         QString::fromStdString(getCapitalWords(fields.uriPath).value_or("")));
-    const ShellColors colors = shellColors();
+    const ShellColors colors = shellColors(look.scheme);
     setObjectName(QStringLiteral("navigationListTile"));
     setStyleSheet(QStringLiteral("#navigationListTile { background: %1; border: 2px solid transparent;"
                                  " border-bottom: 1px solid rgba(96, 125, 139, 0.2); }"
@@ -54,13 +54,14 @@ NavigationListTile::NavigationListTile(NavigationListTileFields fields, const De
     auto* texts = new QVBoxLayout;
     texts->setContentsMargins(12, 0, 0, 0);
     texts->setSpacing(0);
-    auto* title = new ShowText(_title, fields.textStyle.value_or(ScreenApplication::instance().textStyles().normalText),
+    auto* title = new ShowText(_title, look.text, fields.textStyle.value_or(look.text.normalText),
                                toQColor(colors.cardText), this);
     title->setMaximumWidth(
         static_cast<int>(std::max(0.0, NavigationLayout::listRowTitleWidth(metrics.width, device.size))));
     texts->addWidget(title);
     if (fields.subtitle) {
-        auto* subtitle = new ShowText(*fields.subtitle, ScreenApplication::instance().textStyles().smallText, toQColor(colors.cardText), this);
+        auto* subtitle =
+            new ShowText(*fields.subtitle, look.text, look.text.smallText, toQColor(colors.cardText), this);
         subtitle->setContentsMargins(2, 0, 0, 0);
         texts->addWidget(subtitle);
     }

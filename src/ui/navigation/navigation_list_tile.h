@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/util/device_details.h"
+#include "ui/common/screen_look.h"
 #include "ui/common/text_styles.h"
 
 namespace plexar {
@@ -25,7 +26,9 @@ struct NavigationListTileFields {
 class NavigationListTile final : public QFrame {
     Q_OBJECT
 public:
-    NavigationListTile(NavigationListTileFields fields, const DeviceDetails& device, QWidget* parent = nullptr);
+    // Drawn in `look`.
+    NavigationListTile(const ScreenLook& look, NavigationListTileFields fields, const DeviceDetails& device,
+                       QWidget* parent = nullptr);
 
     QString title() const { return _title; }
 

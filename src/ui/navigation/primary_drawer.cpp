@@ -10,15 +10,12 @@
 #include "core/form/form_screen_utils.h"
 #include "core/navigation/navigation_layout.h"
 #include "core/session/session.h"
-#include "core/session/local_menu_paths.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
-#include "ui/common/screen_application.h"
 #include "ui/common/screen_launchers.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/common/screen_settings.h"
-#include "ui/common/selected_color_scheme.h"
 #include "ui/common/shell_colors.h"
 #include "ui/common/widgets/filled_box.h"
 #include "ui/common/widgets/screen_metrics.h"
@@ -32,21 +29,21 @@ namespace plexar {
 const std::vector<DrawerEntry>& PrimaryDrawer::entries()
 {
     static const std::vector<DrawerEntry> all = {
-        {"Home Screen", "home", "home_page"},
-        {"Application Instance", "link", "app_instance"},
-        {"Navigation Menus", "menu_open", "menu_path"},
-        {"All Dashboards", "dashboard_customize", "dashboard_list"},
-        {"Favourites", "favorite_rounded", "user_favourite"},
-        {"My Charts", "bubble_chart", "chart_definition"},
-        {"Reports", "scatter_plot_outlined", "report_screen"},
-        {"Tabs", "tab_rounded", "tab_header"},
-        {"Saved Queries", "saved_search", "saved_search_result"},
-        {"Applications", "apps", "qorvane_application"},
-        {"App Defaults", "featured_play_list", "app_default"},
-        {"Configuration", "build", "customization_list"},
-        {"Settings", "settings", "app_config"},
-        {"Documentation", "book_outlined", "documentation"},
-        {"About Qorvane Plexar", "info", "about_qorvane"},
+        {"Home Screen", "home", DrawerAction::homePage},
+        {"Application Instance", "link", DrawerAction::appInstances},
+        {"Navigation Menus", "menu_open", DrawerAction::menuPaths},
+        {"All Dashboards", "dashboard_customize", LocalScreen::dashboards},
+        {"Favourites", "favorite_rounded", LocalScreen::favourites},
+        {"My Charts", "bubble_chart", LocalScreen::charts},
+        {"Reports", "scatter_plot_outlined", LocalScreen::reports},
+        {"Tabs", "tab_rounded", LocalScreen::tabs},
+        {"Saved Queries", "saved_search", LocalScreen::savedQueries},
+        {"Applications", "apps", LocalScreen::applications},
+        {"App Defaults", "featured_play_list", LocalScreen::appDefaults},
+        {"Configuration", "build", LocalScreen::customizations},
+        {"Settings", "settings", LocalScreen::settings},
+        {"Documentation", "book_outlined", DrawerAction::documentation},
+        {"About Qorvane Plexar", "info", DrawerAction::about},
     };
     return all;
 }
@@ -64,19 +61,19 @@ QString PrimaryDrawer::aboutText(const QString& version, const QString& webAddre
            + version + QLatin1Char('\n') + webAddress + QStringLiteral(".");
 }
 
-PrimaryDrawer::PrimaryDrawer(CoreWorker& worker, ScreenNavigator& navigator, const DeviceDetails& device,
+PrimaryDrawer::PrimaryDrawer(const ScreenContext& screens, ScreenNavigator& navigator, const DeviceDetails& device,
                              std::function<void()> openHomePage, QWidget* parent)
-    : QWidget(parent), _worker(worker), _navigator(navigator),
+    : QWidget(parent), _screens(screens), _navigator(navigator),
       _openHomePage(std::move(openHomePage))
 {
     const auto metrics = ScreenMetrics::of(device);
     const double width = NavigationLayout::drawerWidth(metrics.width);
     setFixedWidth(static_cast<int>(width));
-    const ColorScheme& scheme = selectedColorScheme();
+    const ColorScheme& scheme = _screens.colorScheme();
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* background = new FilledBox(FormScreenUtils::bgDecoration(ScreenApplication::instance().screenSettings().settings(), scheme.headerBg,
+    auto* background = new FilledBox(FormScreenUtils::bgDecoration(_screens.settings().settings(), scheme.headerBg,
                                                                    "assets/images/header_bg_01.jpg", 1.0),
                                      this);
     outer->addWidget(background);
@@ -98,10 +95,11 @@ PrimaryDrawer::PrimaryDrawer(CoreWorker& worker, ScreenNavigator& navigator, con
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(16, 0, 0, 0);
     auto* headerIcon = new QLabel(header);
-    const QColor headerText = toQColor(shellColors().headerText);
+    const QColor headerText = toQColor(shellColors(_screens.colorScheme()).headerText);
     headerIcon->setPixmap(styleVariantIcon("location_history", headerText, 24).pixmap(24, 24));
     headerRow->addWidget(headerIcon);
-    auto* headerTitle = new ShowText(QStringLiteral("User Menu"), std::nullopt, headerText, header);
+    auto* headerTitle =
+        new ShowText(QStringLiteral("User Menu"), _screens.textStyles(), std::nullopt, headerText, header);
     headerTitle->setObjectName(QStringLiteral("drawerTitle"));
     headerTitle->setContentsMargins(12, 0, 0, 0);
     headerTitle->setFixedWidth(static_cast<int>(NavigationLayout::drawerTitleWidth(metrics.width)));
@@ -116,11 +114,11 @@ PrimaryDrawer::PrimaryDrawer(CoreWorker& worker, ScreenNavigator& navigator, con
     entryColumn->setContentsMargins(0, 0, 0, 0);
     entryColumn->setSpacing(0);
     for (const DrawerEntry& entry : entries()) {
-        entryColumn->addWidget(new NavigationListTile({.title = entry.title,
+        entryColumn->addWidget(new NavigationListTile(_screens.look(),
+                                                      {.title = entry.title,
                                                        .icon = entry.icon,
                                                        .onTap = [this, &entry] { open(entry); },
-                                                       .uriPath = entry.key,
-                                                       .textStyle = ScreenApplication::instance().textStyles().fieldText},
+                                                       .textStyle = _screens.textStyles().fieldText},
                                                       device, entryBox));
     }
     column->addWidget(entryBox);
@@ -130,47 +128,57 @@ PrimaryDrawer::PrimaryDrawer(CoreWorker& worker, ScreenNavigator& navigator, con
 
 void PrimaryDrawer::open(const DrawerEntry& entry)
 {
-    if (entry.key == "home_page") {
+    if (const auto* screen = std::get_if<LocalScreen>(&entry.opens)) {
+        _navigator.push([&] { return _screens.launchers().localScreen(_screens, *screen); });
+        return;
+    }
+    switch (std::get<DrawerAction>(entry.opens)) {
+    case DrawerAction::homePage:
         if (_openHomePage)
             _openHomePage();
-    } else if (entry.key == "app_instance" || entry.key == "menu_path") {
-        openLocalSearch(entry.key);
-    } else if (entry.key == "documentation") {
-        navigateToUserGuide(_worker, _navigator.top());
-    } else if (entry.key == "about_qorvane") {
+        return;
+    case DrawerAction::appInstances:
+        openLocalSearch("app_instance", &LocalMenuPaths::getAppInstanceMenuPath);
+        return;
+    case DrawerAction::menuPaths:
+        openLocalSearch("menu_path", &LocalMenuPaths::getMenuPathMenuPath);
+        return;
+    case DrawerAction::documentation:
+        navigateToUserGuide(_screens, _navigator.top());
+        return;
+    case DrawerAction::about:
         showAbout();
-    } else {
-        _navigator.push([&] { return ScreenApplication::instance().launchers().drawerScreen(_worker, entry.key, entry.title); });
+        return;
     }
 }
 
-void PrimaryDrawer::openLocalSearch(const std::string& code)
+void PrimaryDrawer::openLocalSearch(const std::string& code, FoundMenuPath (*findPath)(Session&))
 {
     const QPointer<QWidget> where(this);
-    _worker.call<Result<std::optional<SearchScreenTarget>>>(
-        [code](Session& session) -> Result<std::optional<SearchScreenTarget>> {
-            auto path = code == "app_instance" ? LocalMenuPaths::getAppInstanceMenuPath(session)
-                                               : LocalMenuPaths::getMenuPathMenuPath(session);
+    _screens.worker().call<Result<std::optional<SearchScreenTarget>>>(
+        [code, findPath](Session& session) -> Result<std::optional<SearchScreenTarget>> {
+            auto path = findPath(session);
             if (!path)
                 return Error{path.error()};
             return searchScreenTarget(session, code,
                                       *path ? std::make_shared<MenuPath>(std::move(**path)) : nullptr);
         },
         &_navigator,
-        [navigator = &_navigator, where, code](Result<std::optional<SearchScreenTarget>> target) {
+        [screens = _screens, navigator = &_navigator, where, code](Result<std::optional<SearchScreenTarget>> target) {
             if (!target) {
                 if (where)
-                    showFailure(where, target.error());
+                    showFailure(screens.look(), where, target.error());
                 return;
             }
-            if (!openSearchTarget(navigator->top(), *target) && where)
-                showBottomSheet(where, QStringLiteral("No menu path is configured for ") + QString::fromStdString(code));
+            if (!openSearchTarget(screens, navigator->top(), *target) && where)
+                showBottomSheet(screens.look(), where,
+                                QStringLiteral("No menu path is configured for ") + QString::fromStdString(code));
         });
 }
 
 void PrimaryDrawer::showAbout()
 {
-    const QString version = QString::fromStdString(ScreenApplication::instance().screenSettings().settings().plexarVersion);
+    const QString version = QString::fromStdString(_screens.settings().settings().plexarVersion);
     QMessageBox::about(this, QStringLiteral("About Plexar"),
                        aboutText(version, QString::fromLatin1(kMakerWebAddress.data(), qsizetype(kMakerWebAddress.size()))));
 }

@@ -5,25 +5,31 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "core/session/local_menu_paths.h"
 #include "core/util/device_details.h"
+#include "ui/common/screen_context.h"
+#include "ui/common/screen_launchers.h"
 
 namespace plexar {
 
-class CoreWorker;
 class ScreenNavigator;
+
+// What an entry opens besides the screens of the local configuration.
+enum class DrawerAction { homePage, appInstances, menuPaths, documentation, about };
 
 struct DrawerEntry {
     QString title;
-    QString icon;     // a Material Design icon name
-    std::string key;
+    QString icon;  // a Material Design icon name
+    std::variant<DrawerAction, LocalScreen> opens;
 };
 
 class PrimaryDrawer final : public QWidget {
     Q_OBJECT
 public:
-    PrimaryDrawer(CoreWorker& worker, ScreenNavigator& navigator, const DeviceDetails& device,
+    PrimaryDrawer(const ScreenContext& screens, ScreenNavigator& navigator, const DeviceDetails& device,
                   std::function<void()> openHomePage, QWidget* parent = nullptr);
 
     // The entries, in the order they show.
@@ -33,11 +39,12 @@ public:
 
 private:
     void open(const DrawerEntry& entry);
-    // Opens the search screen of a local configuration table.
-    void openLocalSearch(const std::string& code);
+    // Opens the search screen of the local configuration table `code`, whose menu path
+    // `findPath` finds.
+    void openLocalSearch(const std::string& code, FoundMenuPath (*findPath)(Session&));
     void showAbout();
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     ScreenNavigator& _navigator;
     std::function<void()> _openHomePage;
 };

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "core/definition/backend_profile.h"
-#include "ui/common/screen_application.h"
 #include "ui/common/screen_launchers.h"
 #include "ui/common/screen_settings.h"
 #include "ui/common/widgets/screen_metrics.h"
@@ -26,9 +25,9 @@ constexpr std::array<std::string_view, 16> kLocalTablePathCodes = {
 
 }  // namespace
 
-PrimaryNavigationElement::PrimaryNavigationElement(PrimaryNavigationElementFields fields, CoreWorker& worker,
+PrimaryNavigationElement::PrimaryNavigationElement(PrimaryNavigationElementFields fields, const ScreenContext& screens,
                                                    const DeviceDetails& device, QWidget* parent)
-    : QWidget(parent), _fields(std::move(fields)), _worker(worker), _device(device),
+    : QWidget(parent), _fields(std::move(fields)), _screens(screens), _device(device),
       _entityType(_fields.entityType.value_or(EntityType::local))
 {
     if (!_fields.entityDefinition && _fields.menuPath)
@@ -36,7 +35,8 @@ PrimaryNavigationElement::PrimaryNavigationElement(PrimaryNavigationElementField
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (_fields.elementType == MenuElementType::list) {
-        layout->addWidget(new NavigationListTile({.title = _fields.name,
+        layout->addWidget(new NavigationListTile(_screens.look(),
+                                                 {.title = _fields.name,
                                                   .subtitle = _fields.subtitle,
                                                   .icon = _fields.icon,
                                                   .onTap = [this] { menuOnTapAction(); },
@@ -45,7 +45,7 @@ PrimaryNavigationElement::PrimaryNavigationElement(PrimaryNavigationElementField
                                                  _device, this));
         return;
     }
-    const GlobalSettings& settings = ScreenApplication::instance().screenSettings().settings();
+    const GlobalSettings& settings = _screens.settings().settings();
     layout->addWidget(new RoundedBox(
         {.icon = _fields.icon.isEmpty() ? QStringLiteral("error_outline_sharp") : _fields.icon,
          .name = _fields.name.value_or(QString()),
@@ -53,7 +53,7 @@ PrimaryNavigationElement::PrimaryNavigationElement(PrimaryNavigationElementField
          .index = _fields.boxIndex,
          .useMultiColorTheme = settings.useMultiColorTheme,
          .showBackGroundImage = settings.showBackGroundImage},
-        _device, this));
+        _screens.colorScheme(), _device, this));
 }
 
 bool PrimaryNavigationElement::isLocalTablePathCode(const std::string& code)
@@ -65,7 +65,7 @@ void PrimaryNavigationElement::menuOnTapAction(std::function<void()> done)
 {
     const MenuTapContext where{this, ScreenMetrics::of(_device).width, _fields.isCloud, _fields.appInstance};
     const MenuTap tap{_fields.uriPath, _fields.module, _entityType, _fields.entityDefinition, _fields.menuPath};
-    plexar::menuOnTapAction(_worker, where, tap, std::move(done));
+    plexar::menuOnTapAction(_screens, where, tap, std::move(done));
 }
 
 void PrimaryNavigationElement::onBoxTap()
@@ -73,7 +73,7 @@ void PrimaryNavigationElement::onBoxTap()
     if (_fields.onTap) {
         _fields.onTap();
     } else if (backendProfileOf(_entityType).navigation.menuOpens == MenuOpens::moduleDashboard) {
-        navigateToModuleDashboard(_worker, this, {_fields.uriPath, _fields.parentEntityType, _fields.appInstance});
+        navigateToModuleDashboard(_screens, this, {_fields.uriPath, _fields.parentEntityType, _fields.appInstance});
     } else if (!_fields.onPressed) {
         menuOnTapAction();
     } else if (_fields.uriPath && isLocalTablePathCode(*_fields.uriPath)) {

@@ -14,11 +14,10 @@
 #include "core/definition/menu_path.h"
 #include "core/util/device_details.h"
 #include "core/util/enums.h"
+#include "ui/common/screen_context.h"
 #include "ui/common/text_styles.h"
 
 namespace plexar {
-
-class CoreWorker;
 
 struct PrimaryNavigationElementFields {
     QString icon{};                       // empty: a box shows error_outline_sharp
@@ -44,8 +43,8 @@ struct PrimaryNavigationElementFields {
 class PrimaryNavigationElement final : public QWidget {
     Q_OBJECT
 public:
-    PrimaryNavigationElement(PrimaryNavigationElementFields fields, CoreWorker& worker, const DeviceDetails& device,
-                             QWidget* parent = nullptr);
+    PrimaryNavigationElement(PrimaryNavigationElementFields fields, const ScreenContext& screens,
+                             const DeviceDetails& device, QWidget* parent = nullptr);
 
     // The codes of the local configuration tables whose button action gets the code.
     static bool isLocalTablePathCode(const std::string& code);
@@ -57,7 +56,7 @@ private:
     void onBoxTap();
 
     PrimaryNavigationElementFields _fields;
-    CoreWorker& _worker;
+    ScreenContext _screens;
     DeviceDetails _device;
     EntityType _entityType;  // fixed when the element is made
 };

@@ -6,18 +6,18 @@
 
 #include "core/form/form_screen_utils.h"
 #include "ui/common/argb_color.h"
-#include "ui/common/selected_color_scheme.h"
 #include "ui/common/widgets/screen_metrics.h"
 #include "ui/shell/style_variant_icon.h"
 
 namespace plexar {
 
-RoundedBox::RoundedBox(RoundedBoxFields fields, const DeviceDetails& device, QWidget* parent)
+RoundedBox::RoundedBox(RoundedBoxFields fields, const ColorScheme& scheme, const DeviceDetails& device,
+                       QWidget* parent)
     : QFrame(parent), _name(fields.name), _onTap(std::move(fields.onTap))
 {
     const auto metrics = ScreenMetrics::of(device);
     const Argb argb = fields.index && fields.useMultiColorTheme ? FormScreenUtils::getTextColor(*fields.index)
-                                                                : selectedColorScheme().headerBg;
+                                                                : scheme.headerBg;
     _color = toQColor(argb);
     const QColor border = fields.showBackGroundImage ? withOpacity(argb, 0.5) : _color;
     setObjectName(QStringLiteral("roundedBox"));

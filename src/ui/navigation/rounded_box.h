@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/session/color_schemes.h"
 #include "core/util/device_details.h"
 
 namespace plexar {
@@ -21,7 +22,9 @@ struct RoundedBoxFields {
 class RoundedBox final : public QFrame {
     Q_OBJECT
 public:
-    RoundedBox(RoundedBoxFields fields, const DeviceDetails& device, QWidget* parent = nullptr);
+    // Unless multi-coloured, in the header colour of `scheme`.
+    RoundedBox(RoundedBoxFields fields, const ColorScheme& scheme, const DeviceDetails& device,
+               QWidget* parent = nullptr);
 
     QString name() const { return _name; }
     QColor color() const { return _color; }

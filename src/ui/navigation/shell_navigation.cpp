@@ -4,7 +4,6 @@
 #include "core/startup/dashboard_navigation.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
-#include "ui/common/screen_application.h"
 #include "ui/common/screen_launchers.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/navigation/navigate_form_link.h"
@@ -13,13 +12,14 @@
 namespace plexar {
 namespace {
 
-void openWhenFound(CoreWorker& worker, QWidget* context, std::function<FoundSearchTarget(Session&)> find,
+void openWhenFound(const ScreenContext& screens, QWidget* context, std::function<FoundSearchTarget(Session&)> find,
                    OpenedCallback done)
 {
-    worker.call<FoundSearchTarget>(std::move(find), context, [context, done = std::move(done)](FoundSearchTarget target) {
+    screens.worker().call<FoundSearchTarget>(std::move(find), context,
+                                             [screens, context, done = std::move(done)](FoundSearchTarget target) {
         if (!target)
-            showFailure(context, target.error());
-        const bool opened = target && openSearchTarget(context, *target);
+            showFailure(screens.look(), context, target.error());
+        const bool opened = target && openSearchTarget(screens, context, *target);
         if (done)
             done(opened);
     });
@@ -27,34 +27,35 @@ void openWhenFound(CoreWorker& worker, QWidget* context, std::function<FoundSear
 
 }  // namespace
 
-bool openSearchTarget(QWidget* context, const std::optional<SearchScreenTarget>& target)
+bool openSearchTarget(const ScreenContext& screens, QWidget* context, const std::optional<SearchScreenTarget>& target)
 {
     ScreenNavigator* navigator = ScreenNavigator::of(context);
     if (!target || !navigator)
         return false;
     const SearchScreenRequest request{false, target->entityDefinition, target->menuPath, target->appInstance,
                                       target->page};
-    navigator->push([&] { return ScreenApplication::instance().launchers().searchScreen(request); });
+    navigator->push([&] { return screens.launchers().searchScreen(screens, request); });
     return true;
 }
 
-void navigateToSearchScreen(CoreWorker& worker, QWidget* context, const std::string& pathCode,
+void navigateToSearchScreen(const ScreenContext& screens, QWidget* context, const std::string& pathCode,
                             std::shared_ptr<const MenuPath> menuPath, OpenedCallback done)
 {
     openWhenFound(
-        worker, context,
+        screens, context,
         [pathCode, menuPath](Session& session) { return searchScreenTarget(session, pathCode, menuPath); },
         std::move(done));
 }
 
-void navigateToSearchScreenFromPathId(CoreWorker& worker, QWidget* context, std::int64_t id, OpenedCallback done)
+void navigateToSearchScreenFromPathId(const ScreenContext& screens, QWidget* context, std::int64_t id,
+                                      OpenedCallback done)
 {
     openWhenFound(
-        worker, context, [id](Session& session) { return searchScreenTargetFromPathId(session, id); },
+        screens, context, [id](Session& session) { return searchScreenTargetFromPathId(session, id); },
         std::move(done));
 }
 
-void navigateToEntityForm(CoreWorker& worker, QWidget* context, const PinnedForm& form, bool reopenFlag)
+void navigateToEntityForm(const ScreenContext& screens, QWidget* context, const PinnedForm& form, bool reopenFlag)
 {
     FormLink link{.pathUrl = form.entityPath,
                   .entityDefinition = form.entityDefinition,
@@ -63,38 +64,38 @@ void navigateToEntityForm(CoreWorker& worker, QWidget* context, const PinnedForm
                   .appInstance = form.appInstance,
                   .openInScreenFlag = reopenFlag,
                   .pinnedDocument = form.document};
-    NavigateFormLink(worker, context, std::move(link)).navigate();
+    NavigateFormLink(screens, context, std::move(link)).navigate();
 }
 
-void navigateToHomePage(CoreWorker& worker, QWidget* context)
+void navigateToHomePage(const ScreenContext& screens, QWidget* context)
 {
     if (ScreenNavigator* navigator = ScreenNavigator::of(context))
-        navigator->push([&worker] { return ScreenApplication::instance().launchers().homePage(worker); });
+        navigator->push([&] { return screens.launchers().homePage(screens); });
 }
 
-void navigateToUserGuide(CoreWorker& worker, QWidget* context)
+void navigateToUserGuide(const ScreenContext& screens, QWidget* context)
 {
     if (ScreenNavigator* navigator = ScreenNavigator::of(context))
-        navigator->push([&worker] {
-            return new OpenInBrowserPage(worker, QString::fromLatin1(kUserGuideAddress.data(),
-                                                                     qsizetype(kUserGuideAddress.size())),
-                                         QStringLiteral("User Guide"));
+        navigator->push([screens] {
+            return new OpenInBrowserPage(
+                screens, QString::fromLatin1(kUserGuideAddress.data(), qsizetype(kUserGuideAddress.size())),
+                QStringLiteral("User Guide"));
         });
 }
 
-void navigateToDefaultOracleDashboard(CoreWorker& worker, QWidget* context, const AppInstance& instance)
+void navigateToDefaultOracleDashboard(const ScreenContext& screens, QWidget* context, const AppInstance& instance)
 {
     ScreenNavigator* navigator = ScreenNavigator::of(context);
     if (!navigator)
         return;
     const DashboardRoute route{DashboardKind::oracleDefault, DashboardPlacement::replaceAll, instance, std::nullopt};
-    navigator->replaceAll([&] { return ScreenApplication::instance().launchers().routeDashboard(worker, route); });
+    navigator->replaceAll([&] { return screens.launchers().routeDashboard(screens, route); });
 }
 
-void navigateToModuleDashboard(CoreWorker& worker, QWidget* context, const ModuleDashboardRequest& request)
+void navigateToModuleDashboard(const ScreenContext& screens, QWidget* context, const ModuleDashboardRequest& request)
 {
     if (ScreenNavigator* navigator = ScreenNavigator::of(context))
-        navigator->push([&] { return ScreenApplication::instance().launchers().moduleDashboard(worker, request); });
+        navigator->push([&] { return screens.launchers().moduleDashboard(screens, request); });
 }
 
 }  // namespace plexar

@@ -13,30 +13,31 @@
 #include "core/definition/app_instance.h"
 #include "core/navigation/pinned_forms.h"
 #include "core/navigation/screen_helpers.h"
+#include "ui/common/screen_context.h"
 
 class QWidget;
 
 namespace plexar {
 
-class CoreWorker;
 struct ModuleDashboardRequest;
 
 using OpenedCallback = std::function<void(bool opened)>;
 
 // Pushes the search screen of the target (a local search, not a back-end one).
-bool openSearchTarget(QWidget* context, const std::optional<SearchScreenTarget>& target);
+bool openSearchTarget(const ScreenContext& screens, QWidget* context,
+                      const std::optional<SearchScreenTarget>& target);
 
-void navigateToSearchScreen(CoreWorker& worker, QWidget* context, const std::string& pathCode,
+void navigateToSearchScreen(const ScreenContext& screens, QWidget* context, const std::string& pathCode,
                             std::shared_ptr<const MenuPath> menuPath = {}, OpenedCallback done = {});
-void navigateToSearchScreenFromPathId(CoreWorker& worker, QWidget* context, std::int64_t id,
+void navigateToSearchScreenFromPathId(const ScreenContext& screens, QWidget* context, std::int64_t id,
                                       OpenedCallback done = {});
 // Opens a fresh form of the pinned one; the pin stays.
-void navigateToEntityForm(CoreWorker& worker, QWidget* context, const PinnedForm& form, bool reopenFlag);
-void navigateToHomePage(CoreWorker& worker, QWidget* context);
-void navigateToUserGuide(CoreWorker& worker, QWidget* context);
+void navigateToEntityForm(const ScreenContext& screens, QWidget* context, const PinnedForm& form, bool reopenFlag);
+void navigateToHomePage(const ScreenContext& screens, QWidget* context);
+void navigateToUserGuide(const ScreenContext& screens, QWidget* context);
 // Shows the default Oracle dashboard of `instance` as the only page.
-void navigateToDefaultOracleDashboard(CoreWorker& worker, QWidget* context, const AppInstance& instance);
+void navigateToDefaultOracleDashboard(const ScreenContext& screens, QWidget* context, const AppInstance& instance);
 // Pushes the dashboard of the requested module.
-void navigateToModuleDashboard(CoreWorker& worker, QWidget* context, const ModuleDashboardRequest& request);
+void navigateToModuleDashboard(const ScreenContext& screens, QWidget* context, const ModuleDashboardRequest& request);
 
 }  // namespace plexar

@@ -12,9 +12,7 @@
 #include "ui/common/argb_color.h"
 #include "ui/common/clear_layout.h"
 #include "ui/common/pinned_windows.h"
-#include "ui/common/screen_application.h"
 #include "ui/common/screen_settings.h"
-#include "ui/common/selected_color_scheme.h"
 #include "ui/common/shell_colors.h"
 #include "ui/common/widgets/filled_box.h"
 #include "ui/common/widgets/screen_metrics.h"
@@ -23,15 +21,15 @@
 
 namespace plexar {
 
-WindowListBarDown::WindowListBarDown(CoreWorker& worker, const DeviceDetails& device, QWidget* resultBar,
+WindowListBarDown::WindowListBarDown(const ScreenContext& screens, const DeviceDetails& device, QWidget* resultBar,
                                      std::optional<bool> reopenFlag, QWidget* parent)
-    : QWidget(parent), _worker(worker), _device(device), _reopenFlag(reopenFlag.value_or(false))
+    : QWidget(parent), _screens(screens), _device(device), _reopenFlag(reopenFlag.value_or(false))
 {
     const auto metrics = ScreenMetrics::of(device);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* background = new FilledBox(
-        FormScreenUtils::bgDecoration(ScreenApplication::instance().screenSettings().settings(), selectedColorScheme().headerBg,
+        FormScreenUtils::bgDecoration(_screens.settings().settings(), _screens.colorScheme().headerBg,
                                       "assets/images/header_bg_01.jpg", 1.0),
         this);
     background->setFixedWidth(static_cast<int>(metrics.width));
@@ -49,7 +47,7 @@ WindowListBarDown::WindowListBarDown(CoreWorker& worker, const DeviceDetails& de
         new QHBoxLayout(_cells);
         row->addWidget(_cells);
         rebuildCells();
-        connect(&ScreenApplication::instance().pinnedWindows(), &PinnedWindows::changed, this, &WindowListBarDown::rebuildCells);
+        connect(&_screens.pinnedWindows(), &PinnedWindows::changed, this, &WindowListBarDown::rebuildCells);
     }
     row->addStretch(1);
 }
@@ -59,10 +57,11 @@ void WindowListBarDown::rebuildCells()
     auto* layout = _cells->layout();
     clearLayout(*layout);  // the click that removes a cell is still running inside it
     layout->setContentsMargins(8, 8, 8, 8);
-    const auto& forms = ScreenApplication::instance().pinnedWindows().forms();
+    const auto& forms = _screens.pinnedWindows().forms();
     if (forms.empty()) {
         auto* none = new QLabel(QStringLiteral("No pinned windows"), _cells);
-        none->setStyleSheet(QStringLiteral("color: %1;").arg(toQColor(shellColors().headerText).name()));
+        none->setStyleSheet(
+            QStringLiteral("color: %1;").arg(toQColor(shellColors(_screens.colorScheme()).headerText).name()));
         layout->addWidget(none);
         return;
     }
@@ -95,7 +94,7 @@ void WindowListBarDown::rebuildCells()
         open->setToolTip(label);
         column->addWidget(open);
 
-        connect(close, &QToolButton::clicked, this, [key] { ScreenApplication::instance().pinnedWindows().remove(key); });
+        connect(close, &QToolButton::clicked, this, [this, key] { _screens.pinnedWindows().remove(key); });
         connect(open, &QPushButton::clicked, this, [this, key] { reopen(key); });
         layout->addWidget(cell);
     }
@@ -103,10 +102,10 @@ void WindowListBarDown::rebuildCells()
 
 void WindowListBarDown::reopen(const std::string& windowKey)
 {
-    for (const auto& [key, form] : ScreenApplication::instance().pinnedWindows().forms().entries()) {
+    for (const auto& [key, form] : _screens.pinnedWindows().forms().entries()) {
         if (key != windowKey)
             continue;
-        navigateToEntityForm(_worker, this, form, _reopenFlag);
+        navigateToEntityForm(_screens, this, form, _reopenFlag);
         return;
     }
 }

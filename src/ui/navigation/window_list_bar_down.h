@@ -6,24 +6,23 @@
 #include <optional>
 
 #include "core/util/device_details.h"
+#include "ui/common/screen_context.h"
 
 namespace plexar {
-
-class CoreWorker;
 
 class WindowListBarDown final : public QWidget {
     Q_OBJECT
 public:
     // `resultBar`, when given, is shown first in a box 400 wide. `reopenFlag` is handed
     // to the form screen of a reopened form; none counts as false.
-    WindowListBarDown(CoreWorker& worker, const DeviceDetails& device, QWidget* resultBar = nullptr,
+    WindowListBarDown(const ScreenContext& screens, const DeviceDetails& device, QWidget* resultBar = nullptr,
                       std::optional<bool> reopenFlag = std::nullopt, QWidget* parent = nullptr);
 
 private:
     void rebuildCells();
     void reopen(const std::string& windowKey);
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     DeviceDetails _device;
     bool _reopenFlag;
     QWidget* _cells = nullptr;  // null on windows narrower than 600

@@ -16,9 +16,9 @@ QString iconOf(const ReportHeader& report)
 
 }  // namespace
 
-ReportListScreen::ReportListScreen(CoreWorker& worker, std::optional<std::string> moduleName, bool isEmbedded,
+ReportListScreen::ReportListScreen(const ScreenContext& screens, std::optional<std::string> moduleName, bool isEmbedded,
                                    std::optional<std::string> applicationCode, QWidget* parent)
-    : ConfigListScreen(worker, isEmbedded ? std::nullopt : std::optional<QString>(tr(kTitle)),
+    : ConfigListScreen(screens, isEmbedded ? std::nullopt : std::optional<QString>(tr(kTitle)),
                        {.pathCode = "report_header"}, parent)
 {
     const ReportHeaderIntegrator integrator(std::move(moduleName), std::move(applicationCode));
@@ -36,7 +36,7 @@ ReportListScreen::ReportListScreen(CoreWorker& worker, std::optional<std::string
 void ReportListScreen::open(const ReportHeader& report)
 {
     push([&]() -> QWidget* {
-        return new ReportScreen(_worker, {.reportHeaderId = report.id.value_or(-1), .reportName = report.reportName});
+        return new ReportScreen(_screens, {.reportHeaderId = report.id.value_or(-1), .reportName = report.reportName});
     });
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "ui/common/screen_context.h"
 #include "ui/config_lists/config_list_screen.h"
 
 namespace plexar {
@@ -14,7 +15,7 @@ struct ReportHeader;
 class ReportListScreen final : public ConfigListScreen {
     Q_OBJECT
 public:
-    ReportListScreen(CoreWorker& worker, std::optional<std::string> moduleName, bool isEmbedded,
+    ReportListScreen(const ScreenContext& screens, std::optional<std::string> moduleName, bool isEmbedded,
                      std::optional<std::string> applicationCode, QWidget* parent = nullptr);
 
     static constexpr const char* kTitle = "Reports List";

@@ -14,7 +14,6 @@
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/progress_ring.h"
-#include "ui/common/screen_application.h"
 #include "ui/common/screen_launchers.h"
 #include "ui/common/window_device.h"
 #include "ui/dialogs/qor_dialog.h"
@@ -23,14 +22,14 @@
 
 namespace plexar {
 
-ReportScreen::ReportScreen(CoreWorker& worker, ReportScreenInputs inputs, QWidget* parent)
-    : QWidget(parent), _worker(worker), _inputs(std::move(inputs)), _body(new QVBoxLayout)
+ReportScreen::ReportScreen(const ScreenContext& screens, ReportScreenInputs inputs, QWidget* parent)
+    : QWidget(parent), _screens(screens), _inputs(std::move(inputs)), _body(new QVBoxLayout)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     if (_inputs.showAppBar)
-        layout->addWidget(new AppBar(titleFor(_inputs.reportName), this));
+        layout->addWidget(new AppBar(_screens.look(), titleFor(_inputs.reportName), this));
     layout->addLayout(_body, 1);
     _body->addWidget(new ProgressRing(palette().color(QPalette::Highlight)), 0, Qt::AlignCenter);
     compute({});
@@ -43,7 +42,7 @@ QString ReportScreen::titleFor(const std::optional<std::string>& reportName)
 
 void ReportScreen::compute(std::function<void()> done)
 {
-    _worker.call<Result<std::vector<MenuAndSearchResult>>>(
+    _screens.worker().call<Result<std::vector<MenuAndSearchResult>>>(
         [header = _inputs.reportHeader, id = _inputs.reportHeaderId](Session& session) {
             return ReportService(session, header, id).getAllSearchResults();
         },
@@ -94,12 +93,13 @@ QWidget* ReportScreen::tabPage(const MenuAndSearchResult& tab)
 {
     if (tab.type == MenuAndSearchResultType::MENU && tab.searchResultService && tab.menuPath &&
         tab.menuPath->entityDefinition)
-        return ScreenApplication::instance().launchers().searchScreen({.isCloud = true,
-                                               .entityDefinition = tab.menuPath->entityDefinition,
-                                               .menuPath = std::make_shared<MenuPath>(*tab.menuPath),
-                                               .appInstance = std::nullopt});
+        return _screens.launchers().searchScreen(_screens, {.isCloud = true,
+                                                            .entityDefinition = tab.menuPath->entityDefinition,
+                                                            .menuPath = std::make_shared<MenuPath>(*tab.menuPath),
+                                                            .appInstance = std::nullopt});
     if (tab.type == MenuAndSearchResultType::SAVED_QUERY && tab.savedSearchResult)
-        return new SavedSearchResultScreen(_worker, {.savedSearch = *tab.savedSearchResult, .openedAsFullPage = false});
+        return new SavedSearchResultScreen(_screens,
+                                           {.savedSearch = *tab.savedSearchResult, .openedAsFullPage = false});
     auto* none = new QLabel(tr(kNoResults));
     none->setObjectName(QStringLiteral("reportNoResults"));
     none->setAlignment(Qt::AlignCenter);

@@ -10,13 +10,12 @@
 #include "core/definition/report_header.h"
 #include "core/output/menu_and_search_result.h"
 #include "core/util/result.h"
+#include "ui/common/screen_context.h"
 
 class QVBoxLayout;
 class QTabWidget;
 
 namespace plexar {
-
-class CoreWorker;
 
 struct ReportScreenInputs {
     std::int64_t reportHeaderId = 0;
@@ -28,7 +27,7 @@ struct ReportScreenInputs {
 class ReportScreen final : public QWidget {
     Q_OBJECT
 public:
-    ReportScreen(CoreWorker& worker, ReportScreenInputs inputs, QWidget* parent = nullptr);
+    ReportScreen(const ScreenContext& screens, ReportScreenInputs inputs, QWidget* parent = nullptr);
 
     static constexpr const char* kNoReport = "No default report is defined for this module.";
     static constexpr const char* kNoResults = "No results found for the saved query. Have you logged into the instance?";
@@ -49,7 +48,7 @@ private:
     void showTabs(Result<std::vector<MenuAndSearchResult>> read);
     QWidget* tabPage(const MenuAndSearchResult& tab);
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     ReportScreenInputs _inputs;
     QVBoxLayout* _body;
     QTabWidget* _tabs = nullptr;

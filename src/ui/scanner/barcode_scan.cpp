@@ -5,7 +5,6 @@
 #include <QVBoxLayout>
 
 #include "platform/frame_source.h"
-#include "ui/common/screen_application.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/files/notice_card.h"
 #include "ui/scanner/barcode_scanner_view.h"
@@ -19,7 +18,8 @@ constexpr QSize kDialogSize{720, 760};
 
 }  // namespace
 
-BarcodeScan::BarcodeScan(QWidget* parent) : QWidget(parent), _source(ScreenApplication::instance().frameSources()())
+BarcodeScan::BarcodeScan(const ScreenContext& screens, QWidget* parent)
+    : QWidget(parent), _screens(screens), _source(screens.frameSources()())
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -28,7 +28,7 @@ BarcodeScan::BarcodeScan(QWidget* parent) : QWidget(parent), _source(ScreenAppli
         column->addWidget(buildNoCamera(QString::fromUtf8(kNoCamera)));
         return;
     }
-    _scanner = new BarcodeScannerView(*_source, cameras, this);
+    _scanner = new BarcodeScannerView(*_source, cameras, screens.colorScheme(), this);
     if (!_scanner->cameraView()->isStarted()) {
         delete _scanner;
         _scanner = nullptr;
@@ -50,7 +50,7 @@ QWidget* BarcodeScan::buildNoCamera(const QString& message)
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     QToolButton* back = nullptr;
-    column->addWidget(scanTitleBar(page, &back));
+    column->addWidget(scanTitleBar(page, &back, _screens.colorScheme()));
     connect(back, &QToolButton::clicked, this, [this] { emit finished(std::nullopt); });
     column->addStretch();
     column->addWidget(new NoticeCard(message, {}, page, QStringLiteral("no_photography")), 0, Qt::AlignHCenter);
@@ -58,9 +58,9 @@ QWidget* BarcodeScan::buildNoCamera(const QString& message)
     return page;
 }
 
-BarcodeScan* BarcodeScan::asPage()
+BarcodeScan* BarcodeScan::asPage(const ScreenContext& screens)
 {
-    auto* page = new BarcodeScan;
+    auto* page = new BarcodeScan(screens);
     connect(page, &BarcodeScan::finished, page, [page] {
         if (auto* navigator = ScreenNavigator::of(page))
             navigator->pop();
@@ -68,14 +68,14 @@ BarcodeScan* BarcodeScan::asPage()
     return page;
 }
 
-std::optional<QString> BarcodeScan::scanInDialog(QWidget* parent)
+std::optional<QString> BarcodeScan::scanInDialog(const ScreenContext& screens, QWidget* parent)
 {
     QDialog dialog(parent);
     dialog.setWindowTitle(tr("Scan"));
     dialog.resize(kDialogSize);
     auto* layout = new QVBoxLayout(&dialog);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* page = new BarcodeScan(&dialog);
+    auto* page = new BarcodeScan(screens, &dialog);
     layout->addWidget(page);
     std::optional<QString> scanned;
     connect(page, &BarcodeScan::finished, &dialog, [&](const std::optional<QString>& value) {

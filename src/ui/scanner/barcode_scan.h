@@ -4,11 +4,13 @@
 // offers only the way back. It ends with the scanned value, possibly empty, or with none
 // when the user leaves the page without a camera.
 //
-//   screen:   navigator->push([] { return BarcodeScan::asPage(); });   // pops itself
-//   field:    if (auto value = BarcodeScan::scanInDialog(this)) ...
+//   screen:   navigator->push([&] { return BarcodeScan::asPage(screens); });   // pops itself
+//   field:    if (auto value = BarcodeScan::scanInDialog(screens, this)) ...
 #include <QWidget>
 #include <memory>
 #include <optional>
+
+#include "ui/common/screen_context.h"
 
 namespace plexar {
 
@@ -21,16 +23,16 @@ public:
     static constexpr const char* kNoCamera = "No camera was found on this computer. Connect a camera to scan barcodes.";
     static constexpr const char* kCameraFailed = "The camera could not be started.";
 
-    explicit BarcodeScan(QWidget* parent = nullptr);
+    explicit BarcodeScan(const ScreenContext& screens, QWidget* parent = nullptr);
     ~BarcodeScan() override;
 
     // None when the page shows that there is no camera.
     BarcodeScannerView* scannerView() const { return _scanner; }
 
     // The page for a screen navigator: it removes itself when it ends.
-    static BarcodeScan* asPage();
+    static BarcodeScan* asPage(const ScreenContext& screens);
     // The page in a modal dialog; the value it ended with, none when it ended without.
-    static std::optional<QString> scanInDialog(QWidget* parent);
+    static std::optional<QString> scanInDialog(const ScreenContext& screens, QWidget* parent);
 
 signals:
     void finished(const std::optional<QString>& value);
@@ -38,6 +40,7 @@ signals:
 private:
     QWidget* buildNoCamera(const QString& message);
 
+    ScreenContext _screens;
     std::unique_ptr<FrameSource> _source;
     BarcodeScannerView* _scanner = nullptr;
 };

@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "core/session/color_schemes.h"
 #include "platform/barcode_recognizer.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/material_icons.h"
-#include "ui/common/selected_color_scheme.h"
 #include "ui/common/window_device.h"
 #include "ui/scanner/camera_view.h"
 #include "ui/scanner/scan_title_bar.h"
@@ -20,16 +20,17 @@
 namespace plexar {
 namespace {
 
-QPushButton* iconButton(const QString& text, const QString& icon, QWidget* parent)
+QPushButton* iconButton(const QString& text, const QString& icon, const ColorScheme& scheme, QWidget* parent)
 {
-    auto* button = new QPushButton(MaterialIcons::icon(icon, toQColor(selectedColorScheme().headerBg)), text, parent);
+    auto* button = new QPushButton(MaterialIcons::icon(icon, toQColor(scheme.headerBg)), text, parent);
     button->setObjectName(text);
     return button;
 }
 
 }  // namespace
 
-BarcodeScannerView::BarcodeScannerView(FrameSource& source, std::vector<CameraDescription> cameras, QWidget* parent)
+BarcodeScannerView::BarcodeScannerView(FrameSource& source, std::vector<CameraDescription> cameras,
+                                       const ColorScheme& scheme, QWidget* parent)
     : QWidget(parent),
       _camera(new CameraView(source, std::move(cameras),
                              [this](const QImage& frame, ImageRotation rotation) { processImage(frame, rotation); }))
@@ -49,7 +50,7 @@ BarcodeScannerView::BarcodeScannerView(FrameSource& source, std::vector<CameraDe
     _value->setContentsMargins(8, 8, 8, 8);
     _value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(_value);
-    column->addWidget(buildButtons());
+    column->addWidget(buildButtons(scheme));
     column->addStretch();
 
     auto* scroll = new QScrollArea;
@@ -60,7 +61,7 @@ BarcodeScannerView::BarcodeScannerView(FrameSource& source, std::vector<CameraDe
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     QToolButton* back = nullptr;
-    outer->addWidget(scanTitleBar(this, &back));
+    outer->addWidget(scanTitleBar(this, &back, scheme));
     connect(back, &QToolButton::clicked, this,
             [this] { emit closed(QString::fromStdString(_state.scannedValue())); });
     outer->addWidget(scroll, 1);
@@ -69,15 +70,15 @@ BarcodeScannerView::BarcodeScannerView(FrameSource& source, std::vector<CameraDe
     showValue();
 }
 
-QWidget* BarcodeScannerView::buildButtons()
+QWidget* BarcodeScannerView::buildButtons(const ColorScheme& scheme)
 {
     auto* buttons = new QWidget;
     auto* column = new QVBoxLayout(buttons);
     column->setContentsMargins(0, 0, 0, 8);
     column->setSpacing(0);
 
-    QPushButton* select = iconButton(tr("Select"), QStringLiteral("check"), buttons);
-    QPushButton* again = iconButton(tr("New"), QStringLiteral("autorenew"), buttons);
+    QPushButton* select = iconButton(tr("Select"), QStringLiteral("check"), scheme, buttons);
+    QPushButton* again = iconButton(tr("New"), QStringLiteral("autorenew"), scheme, buttons);
     connect(select, &QPushButton::clicked, this,
             [this] { emit closed(QString::fromStdString(_state.scannedValue())); });
     connect(again, &QPushButton::clicked, this, [this] {

@@ -18,6 +18,7 @@ class QPushButton;
 namespace plexar {
 
 class CameraView;
+struct ColorScheme;
 class FrameSource;
 
 class BarcodeScannerView final : public QWidget {
@@ -25,7 +26,9 @@ class BarcodeScannerView final : public QWidget {
 public:
     static constexpr const char* kValuePrefix = "Scanned Value : ";
 
-    BarcodeScannerView(FrameSource& source, std::vector<CameraDescription> cameras, QWidget* parent = nullptr);
+    // Its bar and buttons in the colours of `scheme`.
+    BarcodeScannerView(FrameSource& source, std::vector<CameraDescription> cameras, const ColorScheme& scheme,
+                       QWidget* parent = nullptr);
 
     // Recognises one frame unless another is being recognised or a value was found.
     void processImage(const QImage& frame, ImageRotation rotation);
@@ -49,7 +52,7 @@ signals:
 private:
     using Outcome = Result<std::vector<RecognisedBarcode>>;
 
-    QWidget* buildButtons();
+    QWidget* buildButtons(const ColorScheme& scheme);
     void recognitionDone();
     void setViewHeightFactor(double factor);
     void showValue();

@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "core/session/color_schemes.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/material_icons.h"
-#include "ui/common/selected_color_scheme.h"
 
 namespace plexar {
 namespace {
@@ -17,9 +17,8 @@ constexpr int kTitleSize = 20;
 
 }  // namespace
 
-QWidget* scanTitleBar(QWidget* parent, QToolButton** back)
+QWidget* scanTitleBar(QWidget* parent, QToolButton** back, const ColorScheme& scheme)
 {
-    const ColorScheme& scheme = selectedColorScheme();
     auto* bar = new QFrame(parent);
     bar->setFixedHeight(kHeight);
     bar->setAutoFillBackground(true);

@@ -6,7 +6,10 @@ class QWidget;
 
 namespace plexar {
 
-// The bar, and through `back` its back arrow for the caller to connect.
-QWidget* scanTitleBar(QWidget* parent, QToolButton** back);
+struct ColorScheme;
+
+// The bar in the colours of `scheme`, and through `back` its back arrow for the caller
+// to connect.
+QWidget* scanTitleBar(QWidget* parent, QToolButton** back, const ColorScheme& scheme);
 
 }  // namespace plexar

@@ -17,7 +17,6 @@
 #include "ui/common/material_icons.h"
 #include "ui/common/message_sheet.h"
 #include "ui/common/pending_edit.h"
-#include "ui/common/selected_color_scheme.h"
 #include "ui/fields/field_edit_sink.h"
 #include "ui/navigation/open_screen.h"
 #include "ui/search/open_form.h"
@@ -56,12 +55,12 @@ QPushButton* searchBarButton(const QString& text, const QString& icon)
 
 }  // namespace
 
-EntitySearchScreen::EntitySearchScreen(CoreWorker& worker, SearchScreenRequest request, QWidget* parent)
+EntitySearchScreen::EntitySearchScreen(const ScreenContext& screens, SearchScreenRequest request, QWidget* parent)
     : QWidget(parent),
-      _worker(worker),
+      _screens(screens),
       _request(std::move(request)),
-      _session(worker, [request = _request](Session&) { return searchSessionOf(request); }),
-      _sink(std::make_shared<FieldEditSink>(worker,
+      _session(screens.worker(), [request = _request](Session&) { return searchSessionOf(request); }),
+      _sink(std::make_shared<FieldEditSink>(screens.worker(),
                                             [find = _session.finder()]() -> std::optional<FieldDocuments> {
                                                 if (const SearchScreenSession* session = find())
                                                     return session->criteriaDocuments();
@@ -75,9 +74,10 @@ EntitySearchScreen::EntitySearchScreen(CoreWorker& worker, SearchScreenRequest r
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* appBar = new AppBar(_request.entityTitle());
+    auto* appBar = new AppBar(_screens.look(), _request.entityTitle());
     _menu->setObjectName(QStringLiteral("searchMenu"));
-    _menu->setIcon(MaterialIcons::icon(QStringLiteral("more_vert"), QColor::fromRgba(selectedColorScheme().headerText)));
+    _menu->setIcon(
+        MaterialIcons::icon(QStringLiteral("more_vert"), QColor::fromRgba(_screens.colorScheme().headerText)));
     _menu->setAutoRaise(true);
     _menu->setPopupMode(QToolButton::InstantPopup);
     appBar->addAction(_menu);
@@ -97,7 +97,7 @@ EntitySearchScreen::EntitySearchScreen(CoreWorker& worker, SearchScreenRequest r
     bar->setObjectName(QStringLiteral("searchButtonBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setStyleSheet(QStringLiteral("#searchButtonBar { background: %1; }")
-                           .arg(QColor::fromRgba(selectedColorScheme().headerBg).name()));
+                           .arg(QColor::fromRgba(_screens.colorScheme().headerBg).name()));
     auto* buttons = new QHBoxLayout(bar);
     buttons->addWidget(_search, 1);
     buttons->addWidget(_view, 1);
@@ -134,9 +134,9 @@ QLineEdit* EntitySearchScreen::perPageField() const
 void EntitySearchScreen::showForm(const SearchFormView& form, std::int64_t perPage,
                                   SearchResultDisplayType displayType)
 {
-    _criteria = new SearchCriteriaForm(form, _request.entityTitle(), _sink, perPage, displayType);
+    _criteria = new SearchCriteriaForm(_screens, form, _request.entityTitle(), _sink, perPage, displayType);
     connect(_criteria, &SearchCriteriaForm::displayTypePicked, this, [this](const QString& key) {
-        _worker.post([key = key.toStdString()](Session& session) {
+        _screens.worker().post([key = key.toStdString()](Session& session) {
             (void)session.settings().setGlobalStateValues("searchResultDisplayType", key);  // a display type always takes
         });
     });
@@ -170,7 +170,7 @@ void EntitySearchScreen::runMenuAction(FormAction action)
             this, [this](Result<FormOpenRequest> open) {
                 if (!open)
                     return say(open.error());
-                openForm(this, _worker, *open);
+                openForm(this, _screens, *open);
             });
         return;
     }
@@ -196,7 +196,8 @@ void EntitySearchScreen::runMenuAction(FormAction action)
 
 void EntitySearchScreen::say(const std::string& text)
 {
-    showBottomSheet(this, QString::fromStdString(text), {.color = QColor::fromRgba(selectedColorScheme().headerBg)});
+    showBottomSheet(_screens.look(), this, QString::fromStdString(text),
+                    {.color = QColor::fromRgba(_screens.colorScheme().headerBg)});
 }
 
 void EntitySearchScreen::resizeEvent(QResizeEvent* event)
@@ -214,8 +215,8 @@ void EntitySearchScreen::runSearch(SearchButton button)
     _criteria->validate();  // shows each criterion's check; the session gives the message
     std::map<std::string, std::string> typed = _criteria->values();
     QPointer<MessageSheet> sheet =
-        showCustomModalBottomSheet(this, tr("Search in Progress..."),
-                                   {.color = QColor::fromRgba(selectedColorScheme().headerBg), .showLoading = true});
+        showCustomModalBottomSheet(_screens.look(), this, tr("Search in Progress..."),
+                                   {.color = QColor::fromRgba(_screens.colorScheme().headerBg), .showLoading = true});
     _session.call<SearchRunOutcome>(
         [button, typed = std::move(typed),
          perPage = _criteria->perPageField()->text().toStdString()](Session& core, SearchScreenSession& session) {
@@ -228,15 +229,16 @@ void EntitySearchScreen::runSearch(SearchButton button)
                 emit sheet->closeRequested();
             _request.entityDefinition = std::move(outcome.entityDefinition);
             if (outcome.page) {
-                openScreen(this, [&] { return new SearchResultScreen(_worker, _request, *outcome.page); });
+                openScreen(this, [&] { return new SearchResultScreen(_screens, _request, *outcome.page); });
                 return;
             }
             const QString message = QString::fromStdString(outcome.message.value_or(""));
             if (outcome.failed)
-                showCustomModalBottomSheet(this, QString::fromStdString(std::string(kSearchFailed)) + message);
+                showCustomModalBottomSheet(_screens.look(), this,
+                                           QString::fromStdString(std::string(kSearchFailed)) + message);
             else if (!message.isEmpty())
-                showCustomModalBottomSheet(
-                    this, message, {.color = QColor::fromRgba(selectedColorScheme().headerBg)});
+                showCustomModalBottomSheet(_screens.look(), 
+                    this, message, {.color = QColor::fromRgba(_screens.colorScheme().headerBg)});
         });
 }
 

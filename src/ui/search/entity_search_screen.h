@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/search/search_screen_session.h"
+#include "ui/common/screen_context.h"
 #include "ui/common/screen_launchers.h"
 #include "ui/common/worker_owned.h"
 
@@ -19,14 +20,13 @@ class QVBoxLayout;
 
 namespace plexar {
 
-class CoreWorker;
 class FieldEditSink;
 class SearchCriteriaForm;
 
 class EntitySearchScreen final : public QWidget {
     Q_OBJECT
 public:
-    EntitySearchScreen(CoreWorker& worker, SearchScreenRequest request, QWidget* parent = nullptr);
+    EntitySearchScreen(const ScreenContext& screens, SearchScreenRequest request, QWidget* parent = nullptr);
 
     // The text input of a text criterion, by name; null when the form has none.
     QLineEdit* field(const std::string& name) const;
@@ -50,7 +50,7 @@ private:
     void fillMenu(const std::vector<SearchMenuEntry>& entries);
     void say(const std::string& text);
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     SearchScreenRequest _request;
     WorkerOwned<SearchScreenSession> _session;  // made and used on the worker
     std::shared_ptr<FieldEditSink> _sink;  // the criteria's edits, into the session's documents

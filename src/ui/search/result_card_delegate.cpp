@@ -18,6 +18,11 @@ constexpr double kOutlineOpacity = 0.3;
 
 }  // namespace
 
+ResultCardDelegate::ResultCardDelegate(const ColorScheme& scheme, QObject* parent)
+    : QStyledItemDelegate(parent), _shell(shellColors(scheme))
+{
+}
+
 // A card lies on the scheme's surface, a marked one on light green; its title and lines
 // take the surface's text colours, or colours that read on the green.
 void ResultCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -28,7 +33,7 @@ void ResultCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     QPainterPath outline;
     outline.addRoundedRect(card, 5, 5);
     const bool marked = (option.state & QStyle::State_Selected) || index.data(ResultRowsModel::PickedRole).toBool();
-    const ShellColors shell = shellColors();
+    const ShellColors& shell = _shell;
     const Argb fill = marked ? kSelectedCard : shell.surface;
     painter->fillPath(outline, toQColor(fill));
     painter->setPen(withOpacity(shell.surfaceCaption, kOutlineOpacity));

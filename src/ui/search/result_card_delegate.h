@@ -3,15 +3,21 @@
 // first body lines below, in one fixed height so that long lists scroll smoothly.
 #include <QStyledItemDelegate>
 
+#include "core/shell/readable_colors.h"
+
 namespace plexar {
 
 class ResultCardDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    // The cards lie on the surface of `scheme`.
+    ResultCardDelegate(const ColorScheme& scheme, QObject* parent = nullptr);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    ShellColors _shell;
 };
 
 }  // namespace plexar

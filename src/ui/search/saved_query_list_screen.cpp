@@ -6,10 +6,10 @@
 
 namespace plexar {
 
-SavedQueryListScreen::SavedQueryListScreen(CoreWorker& worker, std::optional<std::string> moduleName,
+SavedQueryListScreen::SavedQueryListScreen(const ScreenContext& screens, std::optional<std::string> moduleName,
                                            bool isEmbedded, std::optional<std::string> applicationCode,
                                            QWidget* parent)
-    : ConfigListScreen(worker, isEmbedded ? std::nullopt : std::optional<QString>(tr(kTitle)),
+    : ConfigListScreen(screens, isEmbedded ? std::nullopt : std::optional<QString>(tr(kTitle)),
                        {.pathCode = "saved_search_result"}, parent)
 {
     std::string noQueries = noSavedSearchesText(moduleName);
@@ -29,7 +29,7 @@ SavedQueryListScreen::SavedQueryListScreen(CoreWorker& worker, std::optional<std
 
 void SavedQueryListScreen::open(const SavedSearchResult& query)
 {
-    push([&]() -> QWidget* { return new SavedSearchResultScreen(_worker, {.savedSearch = query}); });
+    push([&]() -> QWidget* { return new SavedSearchResultScreen(_screens, {.savedSearch = query}); });
 }
 
 }  // namespace plexar

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "ui/common/screen_context.h"
 #include "ui/config_lists/config_list_screen.h"
 
 namespace plexar {
@@ -15,7 +16,7 @@ struct SavedSearchResult;
 class SavedQueryListScreen final : public ConfigListScreen {
     Q_OBJECT
 public:
-    SavedQueryListScreen(CoreWorker& worker, std::optional<std::string> moduleName, bool isEmbedded,
+    SavedQueryListScreen(const ScreenContext& screens, std::optional<std::string> moduleName, bool isEmbedded,
                          std::optional<std::string> applicationCode, QWidget* parent = nullptr);
 
     static constexpr const char* kTitle = "Saved Queries";

@@ -9,7 +9,7 @@
 #include "ui/common/app_bar.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/progress_indicators.h"
-#include "ui/common/selected_color_scheme.h"
+#include "ui/common/screen_settings.h"
 #include "ui/common/window_device.h"
 #include "ui/search/search_result_screen.h"
 #include "ui/shell/full_page_card.h"
@@ -40,9 +40,9 @@ Result<SavedSearchRun> runOnWorker(Session& session, const SavedSearchResult& sa
 
 }  // namespace
 
-SavedSearchResultScreen::SavedSearchResultScreen(CoreWorker& worker, SavedSearchScreenOptions options,
+SavedSearchResultScreen::SavedSearchResultScreen(const ScreenContext& screens, SavedSearchScreenOptions options,
                                                  QWidget* parent)
-    : QWidget(parent), _worker(worker), _options(std::move(options)), _layout(new QVBoxLayout(this))
+    : QWidget(parent), _screens(screens), _options(std::move(options)), _layout(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("savedSearchResult"));
     _layout->setContentsMargins(0, 0, 0, 0);
@@ -50,8 +50,9 @@ SavedSearchResultScreen::SavedSearchResultScreen(CoreWorker& worker, SavedSearch
     auto* loading = new QWidget;
     auto* column = new QVBoxLayout(loading);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new AppBar(QString::fromStdString(_options.savedSearch.savedResultName.value_or(""))));
-    column->addWidget(showProgressIndicator(true, selectedColorScheme()), 1);
+    column->addWidget(
+        new AppBar(_screens.look(), QString::fromStdString(_options.savedSearch.savedResultName.value_or(""))));
+    column->addWidget(showProgressIndicator(true, _screens.colorScheme()), 1);
     _shown = loading;
     _layout->addWidget(loading);
     run();
@@ -60,14 +61,14 @@ SavedSearchResultScreen::SavedSearchResultScreen(CoreWorker& worker, SavedSearch
 void SavedSearchResultScreen::run()
 {
     const auto work = [saved = _options.savedSearch](Session& session) { return runOnWorker(session, saved); };
-    _worker.call<Result<SavedSearchRun>>(work, this, [this](Result<SavedSearchRun> run) {
+    _screens.worker().call<Result<SavedSearchRun>>(work, this, [this](Result<SavedSearchRun> run) {
         QWidget* next = nullptr;
         if (run) {
             const auto& definition = run->loaded.entityDefinition;
             const bool cloudResults = backendProfileOf(definition->entityType).navigation.cloudResults;
             if (_options.displayType)
                 run->page.displayType = *_options.displayType;
-            _results = new SearchResultScreen(_worker,
+            _results = new SearchResultScreen(_screens,
                                               {.isCloud = cloudResults,
                                                .entityDefinition = definition,
                                                .menuPath = run->loaded.menuPath,
@@ -82,8 +83,8 @@ void SavedSearchResultScreen::run()
             next = new FullPageCardWithScaffold(tr(kFailureTitle),
                                                 {.message = QString::fromStdString(run.error()),
                                                  .icon = QStringLiteral("error"),
-                                                 .topChild = new ShowUnKnownStatus},
-                                                windowDevice(this), selectedColorScheme());
+                                                 .topChild = new ShowUnKnownStatus(_screens.textStyles())},
+                                                windowDevice(this), _screens.settings().settings());
         }
         _layout->removeWidget(_shown);
         _shown->deleteLater();

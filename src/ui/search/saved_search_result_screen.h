@@ -7,12 +7,12 @@
 
 #include "core/definition/saved_search_result.h"
 #include "core/util/enums.h"
+#include "ui/common/screen_context.h"
 
 class QVBoxLayout;
 
 namespace plexar {
 
-class CoreWorker;
 class SearchResultScreen;
 
 struct SavedSearchScreenOptions {
@@ -29,7 +29,7 @@ class SavedSearchResultScreen final : public QWidget {
 public:
     static constexpr const char* kFailureTitle = "Saved Search Result";
 
-    SavedSearchResultScreen(CoreWorker& worker, SavedSearchScreenOptions options, QWidget* parent = nullptr);
+    SavedSearchResultScreen(const ScreenContext& screens, SavedSearchScreenOptions options, QWidget* parent = nullptr);
 
     // The result screen once the query has run; null before and when it failed.
     SearchResultScreen* results() const { return _results; }
@@ -41,7 +41,7 @@ signals:
 private:
     void run();
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     SavedSearchScreenOptions _options;
     QVBoxLayout* _layout;
     QWidget* _shown = nullptr;

@@ -71,10 +71,10 @@ QLabel* errorMessageCard(const std::string& message)
 
 }  // namespace
 
-SearchCriteriaForm::SearchCriteriaForm(const SearchFormView& form, const QString& docTitle,
-                                       std::shared_ptr<FieldEditSink> sink, std::int64_t perPage,
-                                       SearchResultDisplayType displayType, QWidget* parent)
-    : QWidget(parent), _perPage(new QLineEdit)
+SearchCriteriaForm::SearchCriteriaForm(const ScreenContext& screens, const SearchFormView& form,
+                                       const QString& docTitle, std::shared_ptr<FieldEditSink> sink,
+                                       std::int64_t perPage, SearchResultDisplayType displayType, QWidget* parent)
+    : QWidget(parent), _screens(screens), _perPage(new QLineEdit)
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -102,7 +102,7 @@ void SearchCriteriaForm::addSection(const SearchSectionView& section, bool open,
     auto* body = new QWidget;
     auto* flow = new FlowLayout(body);
     for (const SearchFieldView& element : section.fields) {
-        auto* field = new GenericFormField(descriptionOf(element, formName), sink, body);
+        auto* field = new GenericFormField(_screens, descriptionOf(element, formName), sink, body);
         _criteria[element.name] = field;
         QWidget* box = boxed(field);
         _boxes.push_back(box);
@@ -139,7 +139,8 @@ QWidget* SearchCriteriaForm::addSettings(SearchResultDisplayType displayType)
     QWidget* perPageBox = boxed(_perPage, tr("Per Page"));
     // The field starts on the display type the results now open in, by the word of the
     // list ("List"); a pick is remembered as the display type of the results to come.
-    _displayType = new GenericFormField({.entityFormField = MenuFormField(kDisplayTypeName),
+    _displayType = new GenericFormField(_screens,
+                                        {.entityFormField = MenuFormField(kDisplayTypeName),
                                          .eName = kDisplayTypeName,
                                          .eLabel = tr("Result Display Type").toStdString(),
                                          .eValue = std::string(toValue(displayType)),

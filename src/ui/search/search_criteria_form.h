@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/search/search_form_elements.h"
+#include "ui/common/screen_context.h"
 
 class QLabel;
 class QLineEdit;
@@ -26,9 +27,11 @@ class SearchCriteriaForm final : public QWidget {
 public:
     // `sink` takes the criteria's edits: typed texts for the search form, conditions for
     // the criteria form. `docTitle` names the entity in the "No fields found" card;
-    // `perPage` and `displayType` are the settings the fields start from.
-    SearchCriteriaForm(const SearchFormView& form, const QString& docTitle, std::shared_ptr<FieldEditSink> sink,
-                       std::int64_t perPage, SearchResultDisplayType displayType, QWidget* parent = nullptr);
+    // `perPage` and `displayType` are the settings the fields start from. The fields are
+    // built with `screens`.
+    SearchCriteriaForm(const ScreenContext& screens, const SearchFormView& form, const QString& docTitle,
+                       std::shared_ptr<FieldEditSink> sink, std::int64_t perPage,
+                       SearchResultDisplayType displayType, QWidget* parent = nullptr);
 
     // What each criterion holds: the typed text, the picked key, "1" for a switch that is on.
     std::map<std::string, std::string> values() const;
@@ -55,6 +58,7 @@ private:
                     const std::shared_ptr<FieldEditSink>& sink);
     QWidget* addSettings(SearchResultDisplayType displayType);
 
+    ScreenContext _screens;
     std::map<std::string, GenericFormField*> _criteria;
     std::vector<QWidget*> _boxes;
     QLineEdit* _perPage;

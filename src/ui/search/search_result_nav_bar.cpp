@@ -13,7 +13,6 @@
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
-#include "ui/common/selected_color_scheme.h"
 #include "ui/common/shell_colors.h"
 #include "ui/common/snack_bar.h"
 #include "ui/navigation/open_screen.h"
@@ -24,17 +23,18 @@ namespace {
 constexpr int kBarWidth = 400;
 
 // The scheme's header text, or black or white where it does not read on the bar.
-QColor headerText()
+QColor headerText(const ColorScheme& scheme)
 {
-    return QColor::fromRgba(shellColors().headerText);
+    return QColor::fromRgba(shellColors(scheme).headerText);
 }
 
-QToolButton* barItem(const QString& name, const QString& label, const QString& icon, const QString& tooltip)
+QToolButton* barItem(const ColorScheme& scheme, const QString& name, const QString& label, const QString& icon,
+                     const QString& tooltip)
 {
     auto* item = new QToolButton;
     item->setObjectName(name);
     item->setText(label);
-    item->setIcon(MaterialIcons::icon(icon, headerText(), 24));
+    item->setIcon(MaterialIcons::icon(icon, headerText(scheme), 24));
     item->setToolTip(tooltip);
     item->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     item->setAutoRaise(true);
@@ -44,13 +44,13 @@ QToolButton* barItem(const QString& name, const QString& label, const QString& i
                                        " padding: 2px 8px; }"
                                        " QToolButton:checked { border-bottom: 2px solid %1; }"
                                        " QToolButton::menu-button { background: transparent; border: none; }")
-                            .arg(headerText().name()));
+                            .arg(headerText(scheme).name()));
     return item;
 }
 
-BottomSheetOptions inHeaderColour()
+BottomSheetOptions inHeaderColour(const ColorScheme& scheme)
 {
-    return {.color = QColor::fromRgba(selectedColorScheme().headerBg)};
+    return {.color = QColor::fromRgba(scheme.headerBg)};
 }
 
 struct ChartsFound {
@@ -60,19 +60,20 @@ struct ChartsFound {
 
 }  // namespace
 
-SearchResultNavBar::SearchResultNavBar(CoreWorker& worker, SearchResultDisplayType displayType,
+SearchResultNavBar::SearchResultNavBar(const ScreenContext& screens, SearchResultDisplayType displayType,
                                        SearchScreenRequest request, ResultPageView page,
                                        DisplayTypeChanged onDisplayType, QWidget* parent)
     : QWidget(parent),
-      _worker(worker),
+      _screens(screens),
       _displayType(displayType),
       _request(std::move(request)),
       _page(std::move(page)),
       _onDisplayType(std::move(onDisplayType)),
-      _switch(barItem(QStringLiteral("switchView"), QString(), QString(), QString())),
-      _charts(barItem(QStringLiteral("charts"), tr("Charts"), QStringLiteral("insert_chart"),
+      _switch(barItem(screens.colorScheme(), QStringLiteral("switchView"), QString(), QString(), QString())),
+      _charts(barItem(screens.colorScheme(), QStringLiteral("charts"), tr("Charts"), QStringLiteral("insert_chart"),
                       tr("View all available charts"))),
-      _actions(barItem(QStringLiteral("actions"), tr("Actions"), QStringLiteral("more_vert"), QString()))
+      _actions(barItem(screens.colorScheme(), QStringLiteral("actions"), tr("Actions"), QStringLiteral("more_vert"),
+                       QString()))
 {
     setObjectName(QStringLiteral("searchResultNavBar"));
     setFixedWidth(kBarWidth);
@@ -117,14 +118,14 @@ void SearchResultNavBar::showSwitch()
     _switch->setText(toTable ? tr("Table") : tr("List"));
     _switch->setToolTip(toTable ? tr("View Results In Table") : tr("View Results In List"));
     _switch->setIcon(MaterialIcons::icon(toTable ? QStringLiteral("table_chart") : QStringLiteral("list"),
-                                         headerText(), 24));
+                                         headerText(_screens.colorScheme()), 24));
 }
 
 void SearchResultNavBar::switchView()
 {
     _displayType = switchedDisplayType(_displayType);
     select(0);
-    _worker.post([type = _displayType](Session& session) { keepDisplayType(session.settings(), type); });
+    _screens.worker().post([type = _displayType](Session& session) { keepDisplayType(session.settings(), type); });
     showSwitch();
     if (_onDisplayType)
         _onDisplayType(_displayType);
@@ -134,7 +135,8 @@ bool SearchResultNavBar::servesEntity()
 {
     if (servesBarActions(_request.entityDefinition.get()))
         return true;
-    showBottomSheet(this, QString::fromUtf8(kNotForLocalEntities), inHeaderColour());
+    showBottomSheet(_screens.look(), this, QString::fromUtf8(kNotForLocalEntities),
+                    inHeaderColour(_screens.colorScheme()));
     return false;
 }
 
@@ -145,23 +147,25 @@ void SearchResultNavBar::showCharts()
         return;
     }
     select(1);
-    _worker.call<ChartsFound>(
+    _screens.worker().call<ChartsFound>(
         [definition = _request.entityDefinition, docTitle = _page.searchPage.docTitle.value_or("")](Session& session) {
             return ChartsFound{chartsForSearchResult(session, *definition), docTitle};
         },
         this, [this](ChartsFound found) {
             if (!found.charts) {
                 _charts->setIcon(QIcon());
-                showFailure(this, found.charts.error());
+                showFailure(_screens.look(), this, found.charts.error());
                 return;
             }
             if (found.charts->empty()) {
                 _charts->setIcon(QIcon());
-                showBottomSheet(this, QString::fromUtf8(kNoChartFoundFor) + QString::fromStdString(found.docTitle),
-                                inHeaderColour());
+                showBottomSheet(_screens.look(), this,
+                                QString::fromUtf8(kNoChartFoundFor) + QString::fromStdString(found.docTitle),
+                                inHeaderColour(_screens.colorScheme()));
                 return;
             }
-            _charts->setIcon(MaterialIcons::icon(QStringLiteral("insert_chart"), headerText(), 24));
+            _charts->setIcon(
+                MaterialIcons::icon(QStringLiteral("insert_chart"), headerText(_screens.colorScheme()), 24));
             QMenu menu(this);
             menu.setObjectName(QStringLiteral("chartMenu"));
             for (const ChartHeader& chart : *found.charts) {
@@ -169,7 +173,7 @@ void SearchResultNavBar::showCharts()
                                                 QString::fromStdString(chartEntryLabel(chart)));
                 connect(entry, &QAction::triggered, this, [this, chart] {
                     openScreen(this, [&]() -> QWidget* {
-                        return new GenericChart(_worker, {.chartHeader = chart, .rows = _page.rows});
+                        return new GenericChart(_screens, {.chartHeader = chart, .rows = _page.rows});
                     });
                 });
             }
@@ -179,7 +183,7 @@ void SearchResultNavBar::showCharts()
 
 void SearchResultNavBar::saveResult()
 {
-    _worker.call<Result<SavedSearchResult>>(
+    _screens.worker().call<Result<SavedSearchResult>>(
         [service = _page.service, menuPath = _request.menuPath](Session& session) -> Result<SavedSearchResult> {
             if (!menuPath || !service)
                 return Error{"This result has no menu path to save the query for"};
@@ -187,11 +191,11 @@ void SearchResultNavBar::saveResult()
         },
         this, [this](Result<SavedSearchResult> saved) {
             if (!saved) {
-                showBottomSheet(this, QString::fromStdString(saved.error()),
+                showBottomSheet(_screens.look(), this, QString::fromStdString(saved.error()),
                                 {.color = QColor::fromRgba(kFailureDeepOrange)});
                 return;
             }
-            showBottomSheet(this, QString::fromStdString(savedQueryCreatedText(*saved)));
+            showBottomSheet(_screens.look(), this, QString::fromStdString(savedQueryCreatedText(*saved)));
         });
 }
 
@@ -199,11 +203,15 @@ void SearchResultNavBar::download()
 {
     std::optional<std::string> pathUrl =
         _request.menuPath ? _request.menuPath->pathUrl : _request.entityDefinition->entityPath;
-    _worker.call<std::string>(
+    _screens.worker().call<std::string>(
         [rows = _page.rows, pathUrl](Session& session) {
             return searchResultExportText(exportSearchResult(session, rows, pathUrl));
         },
-        this, [this](std::string text) { showBottomSheet(this, QString::fromStdString(text), inHeaderColour()); });
+        this,
+        [this](std::string text) {
+            showBottomSheet(_screens.look(), this, QString::fromStdString(text),
+                            inHeaderColour(_screens.colorScheme()));
+        });
 }
 
 }  // namespace plexar

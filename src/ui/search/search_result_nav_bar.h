@@ -8,20 +8,19 @@
 
 #include "core/search/search_screen_session.h"
 #include "core/util/enums.h"
+#include "ui/common/screen_context.h"
 #include "ui/common/screen_launchers.h"
 
 class QToolButton;
 
 namespace plexar {
 
-class CoreWorker;
-
 class SearchResultNavBar final : public QWidget {
     Q_OBJECT
 public:
     using DisplayTypeChanged = std::function<void(SearchResultDisplayType)>;
 
-    SearchResultNavBar(CoreWorker& worker, SearchResultDisplayType displayType, SearchScreenRequest request,
+    SearchResultNavBar(const ScreenContext& screens, SearchResultDisplayType displayType, SearchScreenRequest request,
                        ResultPageView page, DisplayTypeChanged onDisplayType, QWidget* parent = nullptr);
 
     void setPage(ResultPageView page) { _page = std::move(page); }
@@ -44,7 +43,7 @@ private:
     bool servesEntity();
     void select(int index);
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     SearchResultDisplayType _displayType;
     int _selectedIndex = 0;
     SearchScreenRequest _request;

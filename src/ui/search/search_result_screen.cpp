@@ -24,8 +24,6 @@
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/message_sheet.h"
-#include "ui/common/screen_application.h"
-#include "ui/common/selected_color_scheme.h"
 #include "ui/common/snack_bar.h"
 #include "ui/common/window_device.h"
 #include "ui/dialogs/qor_dialog.h"
@@ -43,11 +41,12 @@ namespace {
 
 constexpr int kListPaneWidth = 400;
 
-QToolButton* barButton(const QString& name, const QString& icon, const QString& tooltip)
+// An icon button of the bar, in the header text colour of `scheme`.
+QToolButton* barButton(const ColorScheme& scheme, const QString& name, const QString& icon, const QString& tooltip)
 {
     auto* button = new QToolButton;
     button->setObjectName(name);
-    button->setIcon(MaterialIcons::icon(icon, QColor::fromRgba(selectedColorScheme().headerText), 32));
+    button->setIcon(MaterialIcons::icon(icon, QColor::fromRgba(scheme.headerText), 32));
     button->setIconSize(QSize(32, 32));
     button->setToolTip(tooltip);
     button->setAutoRaise(true);
@@ -56,16 +55,17 @@ QToolButton* barButton(const QString& name, const QString& icon, const QString& 
 
 }  // namespace
 
-SearchResultScreen::SearchResultScreen(CoreWorker& worker, SearchScreenRequest request, ResultPageView page,
+SearchResultScreen::SearchResultScreen(const ScreenContext& screens, SearchScreenRequest request, ResultPageView page,
                                        QWidget* parent)
     : QWidget(parent),
-      _worker(worker),
+      _screens(screens),
       _request(std::move(request)),
-      _appBar(new AppBar(_request.entityTitle())),
-      _previous(barButton(QStringLiteral("previousPage"), QStringLiteral("navigate_before"),
+      _appBar(new AppBar(_screens.look(), _request.entityTitle())),
+      _previous(barButton(screens.colorScheme(), QStringLiteral("previousPage"), QStringLiteral("navigate_before"),
                           tr("View previous set of results"))),
-      _next(barButton(QStringLiteral("nextPage"), QStringLiteral("navigate_next"), tr("View next set of results"))),
-      _menu(barButton(QStringLiteral("resultMenu"), QStringLiteral("more_vert"), QString())),
+      _next(barButton(screens.colorScheme(), QStringLiteral("nextPage"), QStringLiteral("navigate_next"),
+                      tr("View next set of results"))),
+      _menu(barButton(screens.colorScheme(), QStringLiteral("resultMenu"), QStringLiteral("more_vert"), QString())),
       _list(new QListView),
       _model(new ResultRowsModel(this)),
       _divider(new QToolButton),
@@ -89,7 +89,7 @@ SearchResultScreen::SearchResultScreen(CoreWorker& worker, SearchScreenRequest r
 
     _list->setModel(_model);
     _list->setUniformItemSizes(true);
-    _list->setItemDelegate(new ResultCardDelegate(_list));
+    _list->setItemDelegate(new ResultCardDelegate(_screens.colorScheme(), _list));
     _list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     _list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -113,7 +113,7 @@ SearchResultScreen::SearchResultScreen(CoreWorker& worker, SearchScreenRequest r
     _displayType = page.displayType;
     addViews(panes);
     _navBar = new SearchResultNavBar(
-        _worker, _displayType, _request, page,
+        _screens, _displayType, _request, page,
         [this](SearchResultDisplayType displayType) { rebuildWithSearchResultDisplayType(displayType); });
     placeBottomBar();
     showPage(std::move(page));
@@ -121,10 +121,10 @@ SearchResultScreen::SearchResultScreen(CoreWorker& worker, SearchScreenRequest r
 
 void SearchResultScreen::addViews(QHBoxLayout* panes)
 {
-    _tiles = new SearchResultTileView(_request.entityDefinition);
+    _tiles = new SearchResultTileView(_request.entityDefinition, _screens.colorScheme());
     connect(_tiles, &SearchResultTileView::pickToggled, this, &SearchResultScreen::toggleTileRows);
     connect(_tiles, &SearchResultTileView::selectActionChosen, this, &SearchResultScreen::runSelectAction);
-    _table = new SearchResultTableView(_worker, _request, [this](int row, FormAction action) {
+    _table = new SearchResultTableView(_screens, _request, [this](int row, FormAction action) {
         runRowAction(row, action, QString::fromUtf8(toValue(action).data(), qsizetype(toValue(action).size())));
     });
     panes->insertWidget(1, _tiles, 1);
@@ -190,7 +190,7 @@ void SearchResultScreen::placeBottomBar()
         delete _bottomBar;
     }
     _bottomBarWidth = windowWidth;
-    _bottomBar = new WindowListBarDown(_worker, windowDevice(this), _navBar, std::nullopt, this);
+    _bottomBar = new WindowListBarDown(_screens, windowDevice(this), _navBar, std::nullopt, this);
     _bottomBar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     layout()->addWidget(_bottomBar);
     _bottomBar->setVisible(_showBottomBar);
@@ -219,7 +219,7 @@ void SearchResultScreen::openRow(int row)
 
 void SearchResultScreen::openRowWith(int row, std::optional<FormOpenEvent> firstEvent)
 {
-    _worker.call<Result<FormOpenRequest>>(
+    _screens.worker().call<Result<FormOpenRequest>>(
         [request = _request, data = _model->row(row), searchPage = _page.searchPage, firstEvent](Session& session) {
             Result<FormOpenRequest> record = recordToOpen(session, request.entityDefinition, request.menuPath,
                                                           request.appInstance, data, searchPage);
@@ -229,13 +229,13 @@ void SearchResultScreen::openRowWith(int row, std::optional<FormOpenEvent> first
         }, this,
         [this](Result<FormOpenRequest> open) {
             if (!open) {
-                showBottomSheet(this, QString::fromStdString(open.error()));
+                showBottomSheet(_screens.look(), this, QString::fromStdString(open.error()));
                 return;
             }
             if (showsTwoPanes())
-                showInRightPanel(ScreenApplication::instance().launchers().formScreen(_worker, *open, true));
+                showInRightPanel(_screens.launchers().formScreen(_screens, *open, true));
             else
-                openForm(this, _worker, *open);
+                openForm(this, _screens, *open);
         });
 }
 
@@ -296,7 +296,7 @@ void SearchResultScreen::runRowAction(int row, FormAction action, const QString&
         changeRow(row, action);
         break;
     default:
-        customSnackBar(this, tr("\"%1\" is not available on the result list yet").arg(label),
+        customSnackBar(_screens.textStyles(), this, tr("\"%1\" is not available on the result list yet").arg(label),
                        QColor::fromRgba(kCancelledBlueGrey));
         break;
     }
@@ -313,20 +313,21 @@ void SearchResultScreen::toggleTileRows(const QList<int>& rows)
 
 void SearchResultScreen::searchMenuPathOfRow(int row)
 {
-    _worker.call<FoundSearchTarget>(
+    _screens.worker().call<FoundSearchTarget>(
         [data = _model->row(row)](Session& session) { return menuPathRowTarget(session, data); }, this,
         [this](FoundSearchTarget target) {
             if (!target)
-                showFailure(this, target.error());
-            else if (!openSearchTarget(this, *target))
-                customSnackBar(this, QString::fromUtf8(kPathDefinitionNotFound), QColor::fromRgba(kProgressDeepPurple));
+                showFailure(_screens.look(), this, target.error());
+            else if (!openSearchTarget(_screens, this, *target))
+                customSnackBar(_screens.textStyles(), this, QString::fromUtf8(kPathDefinitionNotFound),
+                               QColor::fromRgba(kProgressDeepPurple));
         });
 }
 
 void SearchResultScreen::runSelectAction(const QString& label)
 {
     if (_model->picked().empty()) {
-        showBottomSheet(this, QString::fromUtf8(kSelectRowsFirst));
+        showBottomSheet(_screens.look(), this, QString::fromUtf8(kSelectRowsFirst));
         return;
     }
     SelectAction action{label.toStdString(), {}, {}};
@@ -338,9 +339,9 @@ void SearchResultScreen::runSelectAction(const QString& label)
         if (_model->picked().contains(row))
             rows.push_back(_model->row(row));
     QPointer<MessageSheet> sheet =
-        showCustomModalBottomSheet(this, tr("Fetching all related data..."),
-                                   {.color = QColor::fromRgba(selectedColorScheme().headerBg), .showLoading = true});
-    _worker.call<Result<std::optional<FormOpenRequest>>>(
+        showCustomModalBottomSheet(_screens.look(), this, tr("Fetching all related data..."),
+                                   {.color = QColor::fromRgba(_screens.colorScheme().headerBg), .showLoading = true});
+    _screens.worker().call<Result<std::optional<FormOpenRequest>>>(
         [request = _request, action, rows](Session& session) {
             return newTransactionForm(session, *request.entityDefinition, request.menuPath.get(), request.appInstance,
                                       action, rows);
@@ -349,11 +350,12 @@ void SearchResultScreen::runSelectAction(const QString& label)
             if (sheet)
                 emit sheet->closeRequested();
             if (!made)
-                showBottomSheet(this, QString::fromStdString(made.error()), {.color = QColor::fromRgba(kFailureDeepOrange)});
+                showBottomSheet(_screens.look(), this, QString::fromStdString(made.error()),
+                                {.color = QColor::fromRgba(kFailureDeepOrange)});
             else if (!*made)
-                showBottomSheet(this, tr("No transaction is defined for \"%1\"").arg(label));
+                showBottomSheet(_screens.look(), this, tr("No transaction is defined for \"%1\"").arg(label));
             else
-                openForm(this, _worker, **made);
+                openForm(this, _screens, **made);
         });
 }
 
@@ -362,15 +364,16 @@ void SearchResultScreen::changeRow(int row, FormAction action)
     const RowActionConfirmation confirmation = *rowActionConfirmation(action);
     if (QorDialog::confirmAction(this, QString::fromUtf8(kConfirmActionTitle),
                                  QString::fromStdString(confirmation.question)) != UserAction::Yes) {
-        customSnackBar(this, QString::fromStdString(confirmation.cancelledText), QColor::fromRgba(kCancelledBlueGrey));
+        customSnackBar(_screens.textStyles(), this, QString::fromStdString(confirmation.cancelledText),
+                       QColor::fromRgba(kCancelledBlueGrey));
         return;
     }
     const bool deleting = action == FormAction::delete_;
     QPointer<MessageSheet> sheet;
     if (deleting)
-        sheet = showCustomModalBottomSheet(this, tr("Delete action is in progress"),
+        sheet = showCustomModalBottomSheet(_screens.look(), this, tr("Delete action is in progress"),
                                            {.color = QColor::fromRgba(kProgressDeepPurple), .showLoading = true});
-    _worker.call<RowActionOutcome>(
+    _screens.worker().call<RowActionOutcome>(
         [request = _request, data = _model->row(row), action](Session& session) {
             return carryOutRowChange(session, request.entityDefinition, request.menuPath, request.appInstance,
                                      request.isCloud, data, action);
@@ -380,26 +383,26 @@ void SearchResultScreen::changeRow(int row, FormAction action)
                 emit sheet->closeRequested();
             const QString text = QString::fromStdString(outcome.text);
             if (!outcome.succeeded)
-                showBottomSheet(this, text, {.color = QColor::fromRgba(kFailureDeepOrange)});
+                showBottomSheet(_screens.look(), this, text, {.color = QColor::fromRgba(kFailureDeepOrange)});
             else if (deleting)
-                showBottomSheet(this, text);
+                showBottomSheet(_screens.look(), this, text);
             else
-                customSnackBar(this, text, QColor::fromRgba(kSuccessGreen));
+                customSnackBar(_screens.textStyles(), this, text, QColor::fromRgba(kSuccessGreen));
         });
 }
 
 void SearchResultScreen::turnPage(bool previous)
 {
-    QPointer<MessageSheet> sheet = showCustomModalBottomSheet(
+    QPointer<MessageSheet> sheet = showCustomModalBottomSheet(_screens.look(), 
         this, previous ? tr("Fetching previous set of data...") : tr("Fetching next set of data..."),
-        {.color = QColor::fromRgba(selectedColorScheme().headerBg), .showLoading = true});
-    _worker.call<Result<TurnedPage>>(
+        {.color = QColor::fromRgba(_screens.colorScheme().headerBg), .showLoading = true});
+    _screens.worker().call<Result<TurnedPage>>(
         [shown = _page, previous](Session& session) { return turnResultPage(session.settings(), shown, previous); }, this,
         [this, sheet](Result<TurnedPage> turned) {
             if (sheet)
                 emit sheet->closeRequested();
             if (!turned) {
-                showCustomModalBottomSheet(this, QString::fromStdString(turned.error()));
+                showCustomModalBottomSheet(_screens.look(), this, QString::fromStdString(turned.error()));
                 return;
             }
             if (turned->message) {

@@ -9,6 +9,7 @@
 
 #include "core/search/row_selection.h"
 #include "core/search/search_screen_session.h"
+#include "ui/common/screen_context.h"
 #include "ui/common/screen_launchers.h"
 
 class QAction;
@@ -21,7 +22,6 @@ class QToolButton;
 namespace plexar {
 
 class AppBar;
-class CoreWorker;
 class ResultRowsModel;
 class SearchResultNavBar;
 class SearchResultTableView;
@@ -30,7 +30,7 @@ class SearchResultTileView;
 class SearchResultScreen final : public QWidget {
     Q_OBJECT
 public:
-    SearchResultScreen(CoreWorker& worker, SearchScreenRequest request, ResultPageView page,
+    SearchResultScreen(const ScreenContext& screens, SearchScreenRequest request, ResultPageView page,
                        QWidget* parent = nullptr);
 
     QListView* list() const { return _list; }
@@ -90,7 +90,7 @@ private:
     bool showsTwoPanes() const;
     void placeBottomBar();
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     SearchScreenRequest _request;
     ResultPageView _page;
     AppBar* _appBar;

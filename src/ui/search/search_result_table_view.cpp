@@ -57,13 +57,13 @@ std::unique_ptr<FormHeader> resultDocumentOf(const std::shared_ptr<const EntityD
 
 }  // namespace
 
-SearchResultTableView::SearchResultTableView(CoreWorker& worker, SearchScreenRequest request,
+SearchResultTableView::SearchResultTableView(const ScreenContext& screens, SearchScreenRequest request,
                                              PageRowAction onRowAction, QWidget* parent)
     : QWidget(parent),
-      _worker(worker),
+      _screens(screens),
       _request(std::move(request)),
       _onRowAction(std::move(onRowAction)),
-      _document(worker,
+      _document(screens.worker(),
                 [definition = _request.entityDefinition](Session&) { return resultDocumentOf(definition); }),
       _edit(stripButton(QStringLiteral("enableEdit"), QStringLiteral("edit"))),
       _save(stripButton(QStringLiteral("saveChanges"), QStringLiteral("save"))),
@@ -145,7 +145,7 @@ void SearchResultTableView::setMode(SearchScreenMode mode)
     }
     _linesModel->setRows(_rows);
     _views->setCurrentWidget(_lines);
-    _worker.post([find = _document.finder(), rows = _rows, menuPath = _request.menuPath](Session&) {
+    _screens.worker().post([find = _document.finder(), rows = _rows, menuPath = _request.menuPath](Session&) {
         if (FormHeader* document = find())
             makeEditableLines(*document, rows, menuPath.get());
     });
@@ -167,7 +167,7 @@ void SearchResultTableView::saveChanges()
                 _linesModel->setOutcome(result.line, result.succeeded, QString::fromStdString(result.text));
                 allSaved = allSaved && result.succeeded;
             }
-            showBottomSheet(this, savedSummary(results),
+            showBottomSheet(_screens.look(), this, savedSummary(results),
                             {.color = allSaved ? std::nullopt : std::optional(QColor::fromRgba(kFailureDeepOrange))});
             emit saved();
         });

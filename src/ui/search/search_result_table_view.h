@@ -8,6 +8,7 @@
 #include "core/form/form_header.h"
 #include "core/util/enums.h"
 #include "core/util/json.h"
+#include "ui/common/screen_context.h"
 #include "ui/common/screen_launchers.h"
 #include "ui/common/worker_owned.h"
 #include "ui/table/row_actions.h"
@@ -18,7 +19,6 @@ class QToolButton;
 
 namespace plexar {
 
-class CoreWorker;
 class QorvaneTable;
 class ResultLinesModel;
 
@@ -28,7 +28,7 @@ public:
     // `onRowAction` runs a row menu entry for the page row at that index.
     using PageRowAction = std::function<void(int pageRow, FormAction action)>;
 
-    SearchResultTableView(CoreWorker& worker, SearchScreenRequest request, PageRowAction onRowAction,
+    SearchResultTableView(const ScreenContext& screens, SearchScreenRequest request, PageRowAction onRowAction,
                           QWidget* parent = nullptr);
 
     void setRows(const Json& rows);
@@ -49,7 +49,7 @@ signals:
 private:
     void showReadOnlyTable();
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     SearchScreenRequest _request;
     PageRowAction _onRowAction;
     SearchScreenMode _mode = SearchScreenMode::readOnly;

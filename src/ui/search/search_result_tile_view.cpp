@@ -13,8 +13,8 @@
 
 #include "core/form/form_screen_utils.h"
 #include "core/search/result_tiles.h"
+#include "core/session/color_schemes.h"
 #include "ui/common/material_icons.h"
-#include "ui/common/selected_color_scheme.h"
 
 namespace plexar {
 namespace {
@@ -33,8 +33,9 @@ QLabel* selectableLabel(const QString& text)
 
 }  // namespace
 
-SearchResultTileView::SearchResultTileView(std::shared_ptr<const EntityDefinition> entityDefinition, QWidget* parent)
-    : QWidget(parent), _scroll(new QScrollArea)
+SearchResultTileView::SearchResultTileView(std::shared_ptr<const EntityDefinition> entityDefinition,
+                                           const ColorScheme& scheme, QWidget* parent)
+    : QWidget(parent), _pickedFrame(scheme.headerBg), _scroll(new QScrollArea)
 {
     setObjectName(QStringLiteral("resultTiles"));
     auto* layout = new QVBoxLayout(this);
@@ -136,7 +137,7 @@ QWidget* SearchResultTileView::tileWidget(int index)
     card->setObjectName(QStringLiteral("resultTile"));
     card->setStyleSheet(QStringLiteral("#resultTile { border: 1px solid #bdbdbd; border-radius: 8px; }"
                                        "#resultTile[picked=\"true\"] { border: 3px solid %1; }")
-                            .arg(QColor::fromRgba(selectedColorScheme().headerBg).name()));
+                            .arg(QColor::fromRgba(_pickedFrame).name()));
     auto* layout = new QVBoxLayout(card);
     auto* head = new QHBoxLayout;
     auto* title = new QLabel(QString::fromStdString(tile.title));

@@ -10,6 +10,7 @@
 
 #include "core/definition/entity_definition.h"
 #include "core/search/row_selection.h"
+#include "core/session/color_schemes.h"
 #include "core/util/json.h"
 
 class QComboBox;
@@ -22,7 +23,9 @@ namespace plexar {
 class SearchResultTileView final : public QWidget {
     Q_OBJECT
 public:
-    explicit SearchResultTileView(std::shared_ptr<const EntityDefinition> entityDefinition, QWidget* parent = nullptr);
+    // A picked tile is framed in the header colour of `scheme`.
+    SearchResultTileView(std::shared_ptr<const EntityDefinition> entityDefinition, const ColorScheme& scheme,
+                         QWidget* parent = nullptr);
 
     void setRows(const Json& rows);
     // Marks the tiles whose rows are all picked.
@@ -46,6 +49,7 @@ private:
     void layOut();
     QWidget* tileWidget(int index);
 
+    Argb _pickedFrame;
     QComboBox* _selectActions = nullptr;
     QScrollArea* _scroll;
     Json _tiles = Json::array();

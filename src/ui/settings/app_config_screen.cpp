@@ -9,7 +9,6 @@
 #include "core/session/session.h"
 #include "core/admin/screen_boxes.h"
 #include "core/util/argb.h"
-#include "ui/admin/app_actions_screen.h"
 #include "ui/admin/field_boxes.h"
 #include "ui/admin/field_text.h"
 #include "ui/common/app_bar.h"
@@ -17,8 +16,8 @@
 #include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
+#include "ui/common/screen_launchers.h"
 #include "ui/common/screen_navigator.h"
-#include "ui/common/selected_color_scheme.h"
 #include "ui/common/shell_colors.h"
 #include "ui/common/snack_bar.h"
 #include "ui/fields/generic_form_field.h"
@@ -38,9 +37,9 @@ enum Page { kLoading, kContent };
 
 }  // namespace
 
-AppConfigScreen::AppConfigScreen(CoreWorker& worker, ScreenBuilder appActions, QWidget* parent)
+AppConfigScreen::AppConfigScreen(const ScreenContext& screens, ScreenBuilder appActions, QWidget* parent)
     : QWidget(parent),
-      _worker(worker),
+      _screens(screens),
       _appActions(std::move(appActions)),
       _body(new QStackedWidget),
       _boxes(new QVBoxLayout),
@@ -49,8 +48,9 @@ AppConfigScreen::AppConfigScreen(CoreWorker& worker, ScreenBuilder appActions, Q
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* bar = new AppBar(tr("Settings"));
-    _save->setIcon(MaterialIcons::icon(QStringLiteral("save"), QColor::fromRgba(selectedColorScheme().headerText), 24));
+    auto* bar = new AppBar(_screens.look(), tr("Settings"));
+    _save->setIcon(
+        MaterialIcons::icon(QStringLiteral("save"), QColor::fromRgba(_screens.colorScheme().headerText), 24));
     _save->setAutoRaise(true);
     _save->setToolTip(tr("Save Document"));
     connect(_save, &QToolButton::clicked, this, &AppConfigScreen::save);
@@ -61,14 +61,15 @@ AppConfigScreen::AppConfigScreen(CoreWorker& worker, ScreenBuilder appActions, Q
     _body->insertWidget(kContent, scrollingBoxes(_boxes));
     layout->addWidget(_body, 1);
 
-    _worker.call<StoredSettings>(
+    _screens.worker().call<StoredSettings>(
         [](Session& session) { return readSettings(session.prefs(), AppConfigModel::getAllFormFields()); }, this,
         [this](StoredSettings settings) { show(settings); });
 }
 
-AppConfigScreen* AppConfigScreen::forProcess(CoreWorker& worker)
+AppConfigScreen* AppConfigScreen::forProcess(const ScreenContext& screens)
 {
-    return new AppConfigScreen(worker, [&worker] { return AppActionsScreen::forProcess(worker); });
+    return new AppConfigScreen(screens,
+                               [screens] { return screens.launchers().localScreen(screens, LocalScreen::appActions); });
 }
 
 GenericFormField* AppConfigScreen::field(const QString& key) const
@@ -96,13 +97,13 @@ void AppConfigScreen::show(const StoredSettings& settings)
             controls.append(control(field));
             holdsScheme = holdsScheme || field.name == kSchemeKey;
         }
-        QFrame* shown = fieldBox(QString::fromStdString(boxHeading(box.name)), controls);
+        QFrame* shown = fieldBox(QString::fromStdString(boxHeading(box.name)), controls, _screens.colorScheme());
         if (holdsScheme) {
             auto* note = new QLabel(tr(kSchemeNote));
             note->setObjectName(QStringLiteral("schemeNote"));
             note->setWordWrap(true);
             QPalette colours = note->palette();  // as the box's heading
-            colours.setColor(QPalette::WindowText, toQColor(shellColors().surfaceCaption));
+            colours.setColor(QPalette::WindowText, toQColor(shellColors(_screens.colorScheme()).surfaceCaption));
             note->setPalette(colours);
             shown->layout()->addWidget(note);
         }
@@ -122,7 +123,7 @@ GenericFormField* AppConfigScreen::control(const MenuFormField& field)
                 navigator->push(_appActions);
         };
     }
-    auto* made = new GenericFormField(std::move(description), nullptr);
+    auto* made = new GenericFormField(_screens, std::move(description), nullptr);
     onFieldEdited(*made, this, [this, key = QString::fromStdString(field.name)] { _changed.insert(key); });
     _controls.append(made);
     return made;
@@ -136,13 +137,15 @@ void AppConfigScreen::save()
             const auto text = fieldText(*control);
             changedValues[key.toStdString()] = text ? Json(*text) : Json(nullptr);
         }
-    _worker.call<bool>(
+    _screens.worker().call<bool>(
         [changedValues](Session& session) {
             saveSettings(session.prefs(), session.settings(), changedValues);
             return true;
         },
-        this, [this](bool) {
-            customSnackBar(this, tr("Form is successfully saved"), QColor::fromRgba(kLightGreen));
+        this,
+        [this](bool) {
+            customSnackBar(_screens.textStyles(), this, tr("Form is successfully saved"),
+                           QColor::fromRgba(kLightGreen));
             emit saved();
         });
 }

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "core/admin/app_config_model.h"
+#include "ui/common/screen_context.h"
 
 class QStackedWidget;
 class QToolButton;
@@ -16,7 +17,6 @@ class QVBoxLayout;
 
 namespace plexar {
 
-class CoreWorker;
 class GenericFormField;
 
 class AppConfigScreen final : public QWidget {
@@ -26,9 +26,9 @@ public:
 
     // Shows and saves the user's settings of the worker's session; `appActions` builds the
     // administrator actions.
-    AppConfigScreen(CoreWorker& worker, ScreenBuilder appActions, QWidget* parent = nullptr);
+    AppConfigScreen(const ScreenContext& screens, ScreenBuilder appActions, QWidget* parent = nullptr);
     // Over the program's own settings.
-    static AppConfigScreen* forProcess(CoreWorker& worker);
+    static AppConfigScreen* forProcess(const ScreenContext& screens);
 
     GenericFormField* field(const QString& key) const;
     QToolButton* saveButton() const { return _save; }
@@ -44,7 +44,7 @@ private:
     GenericFormField* control(const MenuFormField& field);
     void save();
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     ScreenBuilder _appActions;
     QStackedWidget* _body;
     QVBoxLayout* _boxes;

@@ -10,8 +10,6 @@
 #include "ui/common/argb_color.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/progress_ring.h"
-#include "ui/common/screen_application.h"
-#include "ui/common/screen_settings.h"
 #include "ui/common/widgets/screen_metrics.h"
 #include "ui/shell/screen_frame.h"
 
@@ -104,7 +102,7 @@ QWidget* FullPageCard::makeTopElement(const FullPageCardFields& fields, const QC
 }
 
 FullPageCardWithScaffold::FullPageCardWithScaffold(const std::optional<QString>& title, FullPageCardFields fields,
-                                                   const DeviceDetails& device, const ColorScheme& scheme,
+                                                   const DeviceDetails& device, const GlobalSettings& settings,
                                                    QWidget* parent)
     : QWidget(parent)
 {
@@ -112,8 +110,8 @@ FullPageCardWithScaffold::FullPageCardWithScaffold(const std::optional<QString>&
     _card = new FullPageCard(std::move(fields), device);
     const bool hasTitle = title && StringExtension::isNotNull(title->toStdString());
     _frame = new ScreenFrame(hasTitle ? *title : QString::fromUtf8(kDefaultTitle),
-                             FormScreenUtils::headerBackGround(ScreenApplication::instance().screenSettings().settings()),
-                             5 * device.defaultFontSize, toQColor(scheme.headerText), _card, this);
+                             FormScreenUtils::headerBackGround(settings), 5 * device.defaultFontSize,
+                             toQColor(colorSchemeNamed(settings.selectedColorSchemeName).headerText), _card, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_frame);

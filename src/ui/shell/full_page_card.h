@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/session/color_schemes.h"
+#include "core/session/global_settings.h"
 #include "core/util/device_details.h"
 
 class QFrame;
@@ -50,14 +51,14 @@ private:
 };
 
 // A screen frame whose app bar shows the title ("Qorvane Plexar" when the title is unset)
-// over a full-page card.
+// over a full-page card, in the header background and scheme the settings name.
 class FullPageCardWithScaffold final : public QWidget {
     Q_OBJECT
 public:
     static constexpr const char* kDefaultTitle = "Qorvane Plexar";
 
     FullPageCardWithScaffold(const std::optional<QString>& title, FullPageCardFields fields,
-                             const DeviceDetails& device, const ColorScheme& scheme, QWidget* parent = nullptr);
+                             const DeviceDetails& device, const GlobalSettings& settings, QWidget* parent = nullptr);
 
     QString title() const;
     FullPageCard* card() const { return _card; }

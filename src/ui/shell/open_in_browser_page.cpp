@@ -11,13 +11,13 @@
 
 namespace plexar {
 
-OpenInBrowserPage::OpenInBrowserPage(CoreWorker& worker, const QString& address, const QString& title,
+OpenInBrowserPage::OpenInBrowserPage(const ScreenContext& screens, const QString& address, const QString& title,
                                      QWidget* parent)
     : QWidget(parent), _address(address)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new AppBar(title, this));
+    layout->addWidget(new AppBar(screens.look(), title, this));
     _text = new QLabel(QString::fromStdString(OpenInBrowser::notice(address.toStdString())), this);
     _text->setObjectName(QStringLiteral("openInBrowserText"));
     _text->setAlignment(Qt::AlignCenter);
@@ -25,7 +25,7 @@ OpenInBrowserPage::OpenInBrowserPage(CoreWorker& worker, const QString& address,
     _text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(_text, 1);
 
-    worker.call<std::string>(
+    screens.worker().call<std::string>(
         [target = address.toStdString()](Session& session) {
             const CoreServices& services = session.services();
             const Result<> opened = OpenInBrowser::open(target, *services.urlLauncher, services.dirs.downloads);

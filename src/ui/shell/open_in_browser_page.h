@@ -4,16 +4,17 @@
 // the core worker; when it is refused or cannot be opened, the page says why instead.
 #include <QWidget>
 
+#include "ui/common/screen_context.h"
+
 class QLabel;
 
 namespace plexar {
 
-class CoreWorker;
-
 class OpenInBrowserPage final : public QWidget {
     Q_OBJECT
 public:
-    OpenInBrowserPage(CoreWorker& worker, const QString& address, const QString& title, QWidget* parent = nullptr);
+    OpenInBrowserPage(const ScreenContext& screens, const QString& address, const QString& title,
+                      QWidget* parent = nullptr);
 
     QString address() const { return _address; }
     QString text() const;

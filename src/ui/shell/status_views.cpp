@@ -1,6 +1,6 @@
 #include "ui/shell/status_views.h"
 
-#include "ui/common/screen_application.h"
+#include "ui/common/text_styles.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -13,27 +13,31 @@ constexpr int kFadeWidth = 32;
 
 }  // namespace
 
-StatusText::StatusText(const QString& text, StatusLook look, int sideMargin, QWidget* parent) : QLabel(text, parent)
+StatusText::StatusText(const QString& text, const TextStyles& styles, int sideMargin, QWidget* parent)
+    : StatusText(text, parent)
 {
-    if (look == StatusLook::styled)
-        ScreenApplication::instance().textStyles().headerTextWhite.applyTo(*this);
-    setAlignment(Qt::AlignCenter);
-    setWordWrap(true);
+    styles.headerTextWhite.applyTo(*this);
     setContentsMargins(sideMargin, 0, sideMargin, 0);
 }
 
-ShowLargeMessage::ShowLargeMessage(const QString& message, QWidget* parent)
-    : StatusText(message, StatusLook::styled, 32, parent)
+StatusText::StatusText(const QString& text, QWidget* parent) : QLabel(text, parent)
+{
+    setAlignment(Qt::AlignCenter);
+    setWordWrap(true);
+}
+
+ShowLargeMessage::ShowLargeMessage(const QString& message, const TextStyles& styles, QWidget* parent)
+    : StatusText(message, styles, 32, parent)
 {}
 
-ShowText::ShowText(const QString& text, std::optional<DeviceTextStyle> style, std::optional<QColor> color,
-                   QWidget* parent)
+ShowText::ShowText(const QString& text, const TextStyles& styles, std::optional<DeviceTextStyle> style,
+                   std::optional<QColor> color, QWidget* parent)
     : QWidget(parent), _text(text)
 {
     if (style) {
         _style = *style;
     } else {
-        _style = ScreenApplication::instance().textStyles().normalText;
+        _style = styles.normalText;
         _style.color = color.value_or(QColor(0, 0, 0, qRound(255 * 0.26)));
     }
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

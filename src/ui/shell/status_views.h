@@ -15,18 +15,30 @@ namespace plexar {
 
 enum class StatusLook { styled, plain };
 
-// A centred, wrapped text in the look, with side margins.
+// A centred, wrapped text, with side margins.
 class StatusText : public QLabel {
     Q_OBJECT
 public:
-    StatusText(const QString& text, StatusLook look, int sideMargin = 0, QWidget* parent = nullptr);
+    // In the styled look: the white header style of `styles`.
+    StatusText(const QString& text, const TextStyles& styles, int sideMargin = 0, QWidget* parent = nullptr);
+    // In the plain look.
+    explicit StatusText(const QString& text, QWidget* parent = nullptr);
 };
 
 // A status text of fixed words.
 template <const char* Words, StatusLook Look>
 class FixedStatusText final : public StatusText {
 public:
-    explicit FixedStatusText(QWidget* parent = nullptr) : StatusText(QString::fromUtf8(Words), Look, 0, parent) {}
+    explicit FixedStatusText(const TextStyles& styles, QWidget* parent = nullptr)
+        requires(Look == StatusLook::styled)
+        : StatusText(QString::fromUtf8(Words), styles, 0, parent)
+    {
+    }
+    explicit FixedStatusText(QWidget* parent = nullptr)
+        requires(Look == StatusLook::plain)
+        : StatusText(QString::fromUtf8(Words), parent)
+    {
+    }
 };
 
 using ShowUnKnownStatus = FixedStatusText<status_texts::kUnknown, StatusLook::styled>;
@@ -46,16 +58,17 @@ using ShowHeaderStatus = FixedStatusText<status_texts::kPendingHeader, StatusLoo
 class ShowLargeMessage final : public StatusText {
     Q_OBJECT
 public:
-    explicit ShowLargeMessage(const QString& message, QWidget* parent = nullptr);
+    ShowLargeMessage(const QString& message, const TextStyles& styles, QWidget* parent = nullptr);
 };
 
 // One line of text that fades out at its end where it does not fit. The style, when
-// given, wins over the colour; without either the text is black at 26 % opacity.
+// given, wins over the colour; without a style the text is in the normal style of
+// `styles`, in the colour, else black at 26 % opacity.
 class ShowText final : public QWidget {
     Q_OBJECT
 public:
-    explicit ShowText(const QString& text, std::optional<DeviceTextStyle> style = std::nullopt,
-                      std::optional<QColor> color = std::nullopt, QWidget* parent = nullptr);
+    ShowText(const QString& text, const TextStyles& styles, std::optional<DeviceTextStyle> style = std::nullopt,
+             std::optional<QColor> color = std::nullopt, QWidget* parent = nullptr);
 
     const QString& text() const { return _text; }
     const DeviceTextStyle& style() const { return _style; }

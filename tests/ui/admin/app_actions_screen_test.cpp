@@ -11,6 +11,8 @@
 #include "core/admin/field_attribute_actions.h"
 #include "core/session/session.h"
 #include "support/screenshot.h"
+#include "support/test_screens.h"
+#include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/message_sheet.h"
 #include "ui/common/screen_navigator.h"
@@ -19,7 +21,6 @@
 #include "ui/fields/button_form_field.h"
 #include "ui/fields/generic_form_field.h"
 #include "ui/fields/text_field_with_scanner.h"
-#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -55,7 +56,7 @@ protected:
     {
         auto* screen = navigator.push([&] {
             const auto services = [services = jobServices(db)](Session&) { return services; };
-            return new AppActionsScreen(*worker, services, actionName, [] {
+            return new AppActionsScreen(screens.on(*worker), services, actionName, [] {
                 QorvaneApplication orders;
                 orders.name = "Orders";
                 orders.code = "ORD";
@@ -92,6 +93,7 @@ protected:
     }
 
     std::unique_ptr<CoreWorker> worker = std::make_unique<CoreWorker>(test::session());
+    test::TestScreens screens;
     ScreenNavigator navigator;
 };
 
@@ -118,7 +120,7 @@ TEST_F(AppActionsScreenTest, ARunningJobHoldsUpItsSheetAndEntriesUntilItsOutcome
     AppActionsScreen& screen = *qobject_cast<AppActionsScreen*>(navigator.push([&] {
         AdminJobServices services = jobServices(db);
         services.localServer = held;
-        return new AppActionsScreen(*worker, [services](Session&) { return services; });
+        return new AppActionsScreen(screens.on(*worker), [services](Session&) { return services; });
     }));
     settle();
 

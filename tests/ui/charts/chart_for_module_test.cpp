@@ -7,11 +7,12 @@
 #include "core/output/chart_store_fixture.h"
 #include "core/session/session.h"
 #include "support/screenshot.h"
+#include "support/test_screens.h"
+#include "support/test_services.h"
 #include "ui/charts/generic_chart.h"
 #include "ui/charts/no_chart_animations.h"
 #include "ui/common/core_worker.h"
 #include "ui/shell/full_page_card.h"
-#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {
@@ -57,8 +58,9 @@ protected:
         return card ? card->messageLabel()->text() : QString();
     }
 
-    const NoChartAnimations finished;
     CoreWorker worker{test::session()};
+    test::TestScreens screens;
+    const NoChartAnimations finished{screens.parts};
     AppInstance instance = logIn(EntityType::oracleCloud);
 };
 
@@ -66,7 +68,7 @@ TEST_F(ChartForModuleTest, ShowsTheModulesChartsAndHidingOneLoadsWithoutIt)
 {
     storeChart("Invoices by region", 1);
     storeChart("Always shown", 2, 1);
-    ChartForModule view(worker, {.moduleCode = "AP", .instance = instance});
+    ChartForModule view(screens.on(worker), {.moduleCode = "AP", .instance = instance});
     view.resize(820, 480);
     view.show();
     settle();
@@ -84,8 +86,8 @@ TEST_F(ChartForModuleTest, ShowsTheModulesChartsAndHidingOneLoadsWithoutIt)
 
 TEST_F(ChartForModuleTest, WithoutAModuleOrChartsItSaysThereIsNoChart)
 {
-    ChartForModule withoutModule(worker, {.instance = instance});
-    ChartForModule withoutCharts(worker, {.moduleCode = "AP", .instance = instance});
+    ChartForModule withoutModule(screens.on(worker), {.instance = instance});
+    ChartForModule withoutCharts(screens.on(worker), {.moduleCode = "AP", .instance = instance});
     settle();
     EXPECT_EQ(message(withoutModule), QString::fromUtf8(ChartForModule::kNoCharts));
     EXPECT_EQ(message(withoutCharts), QString::fromUtf8(ChartForModule::kNoCharts));

@@ -6,6 +6,7 @@
 
 #include "core/session/session.h"
 #include "support/temp_dir.h"
+#include "support/test_screens.h"
 #include "support/test_services.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/core_worker.h"
@@ -19,6 +20,7 @@ protected:
     test::TempDir home;
     test::ScopedServices services{home.path()};
     CoreWorker worker{test::session()};
+    test::TestScreens screens;
 };
 
 TEST_F(ChartFromHeaderTest, TheFullScreenTitleIsTheChartNameOrChart)
@@ -28,7 +30,7 @@ TEST_F(ChartFromHeaderTest, TheFullScreenTitleIsTheChartNameOrChart)
     EXPECT_EQ(IndependentChartScreen::titleFor(named), QStringLiteral("Open orders"));
     EXPECT_EQ(IndependentChartScreen::titleFor(ChartHeader{}), QStringLiteral("Chart"));
 
-    IndependentChartScreen screen(worker, named);
+    IndependentChartScreen screen(screens.on(worker), named);
     ASSERT_TRUE(screen.findChild<AppBar*>());
     EXPECT_EQ(screen.findChild<AppBar*>()->title(), QStringLiteral("Open orders"));
     worker.drain();
@@ -41,7 +43,7 @@ TEST_F(ChartFromHeaderTest, AChartWithoutAMatchingMenuPathSaysThereIsNoChart)
     header.chartName = "Orders";
     header.applicationCode = "NO_SUCH_APPLICATION";
     header.pathUrl = "no/such/resource";
-    ChartFromHeader chart(worker, header);
+    ChartFromHeader chart(screens.on(worker), header);
     worker.drain();
     QCoreApplication::processEvents();
     auto* card = chart.findChild<FullPageCard*>();

@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "support/screenshot.h"
-#include "ui/charts/no_chart_animations.h"
 
 namespace plexar {
 namespace {
@@ -71,9 +70,10 @@ TEST(ChartDrawingChoiceTest, EveryChartTypePicksItsView)
 
 TEST(ChartDrawingTest, VerticalBarsTurnTheirLabelsAndHorizontalBarsKeepThem)
 {
-    const test::NoChartAnimations finished;
-    std::unique_ptr<QWidget> vertical(chartDrawing(header(ChartType::VerticalBar), regionAndAmount(), kRows, 450, 450));
-    std::unique_ptr<QWidget> horizontal(chartDrawing(header(ChartType::TimeSeries), regionAndAmount(), kRows, 450, 450));
+    std::unique_ptr<QWidget> vertical(
+        chartDrawing(header(ChartType::VerticalBar), regionAndAmount(), kRows, 450, 450, false));
+    std::unique_ptr<QWidget> horizontal(
+        chartDrawing(header(ChartType::TimeSeries), regionAndAmount(), kRows, 450, 450, false));
     ASSERT_TRUE(vertical->findChild<QChartView*>(QStringLiteral("verticalBarChart")));
     ASSERT_TRUE(horizontal->findChild<QChartView*>(QStringLiteral("horizontalBarChart")));
 
@@ -104,7 +104,7 @@ TEST(ChartDrawingTest, FieldsWithoutAGroupOrValueColumnShowInvalidDataSet)
     std::vector<ChartField> onlyGroup = regionAndAmount();
     onlyGroup.pop_back();
     for (const std::vector<ChartField>& fields : {std::vector<ChartField>{}, onlyGroup}) {
-        std::unique_ptr<QWidget> drawing(chartDrawing(header(ChartType::Pie), fields, kRows, 450, 450));
+        std::unique_ptr<QWidget> drawing(chartDrawing(header(ChartType::Pie), fields, kRows, 450, 450, true));
         auto* text = qobject_cast<QLabel*>(drawing.get());
         ASSERT_TRUE(text);
         EXPECT_EQ(text->text(), QStringLiteral("Invalid Data Set"));
@@ -114,7 +114,7 @@ TEST(ChartDrawingTest, FieldsWithoutAGroupOrValueColumnShowInvalidDataSet)
 TEST(ChartDrawingTest, LineRunsOverGroupPositionsWithANumberedLegend)
 {
     const Json rows = Json::parse(R"([{"region": "A twenty letter name", "amount": 1}, {"region": "B", "amount": 2}])");
-    std::unique_ptr<QWidget> drawing(chartDrawing(header(ChartType::Line), regionAndAmount(), rows, 400, 400));
+    std::unique_ptr<QWidget> drawing(chartDrawing(header(ChartType::Line), regionAndAmount(), rows, 400, 400, true));
     auto* line = qobject_cast<QLineSeries*>(drawnChart(*drawing)->series().value(0));
     ASSERT_TRUE(line);
     EXPECT_EQ(line->points(), QList<QPointF>({{0, 1}, {1, 2}}));
@@ -127,11 +127,10 @@ TEST(ChartDrawingTest, LineRunsOverGroupPositionsWithANumberedLegend)
 
 TEST(ChartDrawingTest, PieSlicesAreLabelledWithTheirWholePercentAndTheDoughnutHasAHole)
 {
-    const test::NoChartAnimations finished;
     const Json rows = Json::parse(R"([{"region": "A", "amount": 1}, {"region": "B", "amount": 1},
                                       {"region": "C", "amount": 2}])");
-    std::unique_ptr<QWidget> pie(chartDrawing(header(ChartType::Pie), regionAndAmount(), rows, 400, 400));
-    std::unique_ptr<QWidget> ring(chartDrawing(header(ChartType::Doughnut), regionAndAmount(), rows, 400, 400));
+    std::unique_ptr<QWidget> pie(chartDrawing(header(ChartType::Pie), regionAndAmount(), rows, 400, 400, false));
+    std::unique_ptr<QWidget> ring(chartDrawing(header(ChartType::Doughnut), regionAndAmount(), rows, 400, 400, false));
     auto* slices = qobject_cast<QPieSeries*>(drawnChart(*pie)->series().value(0));
     ASSERT_TRUE(slices);
     QStringList labels;
@@ -145,9 +144,11 @@ TEST(ChartDrawingTest, PieSlicesAreLabelledWithTheirWholePercentAndTheDoughnutHa
     EXPECT_LT(ringSlices->holeSize(), ringSlices->pieSize());
     test::saveScreenshot(*ring, QStringLiteral("chart_doughnut"));
 
-    std::unique_ptr<QWidget> empty(chartDrawing(header(ChartType::Pie), regionAndAmount(), Json::array(), 400, 400));
+    std::unique_ptr<QWidget> empty(
+        chartDrawing(header(ChartType::Pie), regionAndAmount(), Json::array(), 400, 400, false));
     EXPECT_EQ(empty->objectName(), QStringLiteral("noChartData"));
-    std::unique_ptr<QWidget> emptyBars(chartDrawing(header(ChartType::HorizontalBar), regionAndAmount(), Json::array(), 400, 400));
+    std::unique_ptr<QWidget> emptyBars(
+        chartDrawing(header(ChartType::HorizontalBar), regionAndAmount(), Json::array(), 400, 400, false));
     EXPECT_TRUE(emptyBars->findChild<QChartView*>());
 }
 

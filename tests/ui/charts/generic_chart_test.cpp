@@ -12,6 +12,7 @@
 #include "core/session/session.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
+#include "support/test_screens.h"
 #include "support/test_services.h"
 #include "ui/charts/no_chart_animations.h"
 #include "ui/common/app_bar.h"
@@ -49,10 +50,11 @@ protected:
         QCoreApplication::processEvents();  // the layout shows what it placed
     }
 
-    const test::NoChartAnimations finished;
     test::TempDir home;
     test::ScopedServices services{home.path()};
     CoreWorker worker{test::session()};
+    test::TestScreens screens;
+    const test::NoChartAnimations finished{screens.parts};
     const Json rows = Json::parse(R"([{"region": "North", "amount": 4}, {"region": "South", "amount": 2}])");
 };
 
@@ -63,14 +65,14 @@ TEST_F(GenericChartTest, SmallSizesFallBackTo450AndTheTitleIsCutTo30)
         int drawn;
     };
     for (const Case& c : {Case{std::nullopt, 450}, Case{150, 450}, Case{200, 450}, Case{201, 201}, Case{600, 600}}) {
-        GenericChart generic(worker, {.chartHeader = chart(1, c.stored, c.stored)});
+        GenericChart generic(screens.on(worker), {.chartHeader = chart(1, c.stored, c.stored)});
         EXPECT_EQ(generic.drawnWidth(), c.drawn);
         EXPECT_EQ(generic.drawnHeight(), c.drawn);
     }
-    GenericChart screen(worker, {.chartHeader = chart(1, 600, 500)});
+    GenericChart screen(screens.on(worker), {.chartHeader = chart(1, 600, 500)});
     ASSERT_TRUE(screen.findChild<AppBar*>());
     EXPECT_EQ(screen.findChild<AppBar*>()->title(), QStringLiteral("Monthly Sales By Region And Sa"));
-    GenericChart inTab(worker, {.chartHeader = chart(1, 600, 500), .insideTab = true});
+    GenericChart inTab(screens.on(worker), {.chartHeader = chart(1, 600, 500), .insideTab = true});
     EXPECT_FALSE(inTab.findChild<AppBar*>());
     worker.drain();
 }
@@ -82,21 +84,21 @@ TEST_F(GenericChartTest, DrawsTheCardFromItsStoredFieldsOrSaysItHasNone)
     addField(6, "region", "FIELD");
     ChartHeader drawn = chart(5, 600, 500);
     drawn.chartName = "Sales";
-    GenericChart withFields(worker, {.chartHeader = drawn, .rows = rows, .insideTab = true});
+    GenericChart withFields(screens.on(worker), {.chartHeader = drawn, .rows = rows, .insideTab = true});
     shown(withFields);
     EXPECT_TRUE(withFields.findChild<QChartView*>(QStringLiteral("verticalBarChart")));
     EXPECT_EQ(withFields.findChild<QLabel*>(QStringLiteral("chartName"))->text(), QStringLiteral("Sales"));
     withFields.resize(640, 520);
     test::saveScreenshot(withFields, QStringLiteral("generic_chart_card"));
 
-    GenericChart withoutValue(worker, {.chartHeader = chart(6, 600, 500), .rows = rows, .insideTab = true});
+    GenericChart withoutValue(screens.on(worker), {.chartHeader = chart(6, 600, 500), .rows = rows, .insideTab = true});
     shown(withoutValue);
     EXPECT_EQ(withoutValue.findChild<QLabel*>(QStringLiteral("invalidDataSet"))->text(), QStringLiteral("Invalid Data Set"));
 
     for (const std::optional<std::int64_t> id : {std::optional<std::int64_t>(99), std::optional<std::int64_t>()}) {
         ChartHeader header = chart(0, 600, 500);
         header.id = id;
-        GenericChart none(worker, {.chartHeader = header, .rows = rows, .insideTab = true});
+        GenericChart none(screens.on(worker), {.chartHeader = header, .rows = rows, .insideTab = true});
         shown(none);
         auto* card = none.findChild<FullPageCard*>();
         ASSERT_TRUE(card);
@@ -107,9 +109,10 @@ TEST_F(GenericChartTest, DrawsTheCardFromItsStoredFieldsOrSaysItHasNone)
 TEST_F(GenericChartTest, MenuHidesThroughItsActionAndDoesNothingWithoutOne)
 {
     std::vector<std::int64_t> hidden;
-    GenericChart generic(worker, {.chartHeader = chart(3, 600, 500),
-                                  .insideTab = true,
-                                  .hide = [&](const ChartHeader& header) { hidden.push_back(*header.id); }});
+    GenericChart generic(screens.on(worker),
+                         {.chartHeader = chart(3, 600, 500),
+                          .insideTab = true,
+                          .hide = [&](const ChartHeader& header) { hidden.push_back(*header.id); }});
     QStringList entries;
     for (const QAction* entry : generic.actionMenu()->actions())
         entries << entry->text();
@@ -118,7 +121,7 @@ TEST_F(GenericChartTest, MenuHidesThroughItsActionAndDoesNothingWithoutOne)
     EXPECT_EQ(hidden, std::vector<std::int64_t>{3});
 
     QWidget window;
-    auto* bare = new GenericChart(worker, {.chartHeader = chart(3, 600, 500), .insideTab = true}, &window);
+    auto* bare = new GenericChart(screens.on(worker), {.chartHeader = chart(3, 600, 500), .insideTab = true}, &window);
     for (QAction* entry : bare->actionMenu()->actions()) {
         entry->trigger();  // no hide action and no menu paths: nothing opens, nothing fails
         const auto* snack = window.findChild<SnackBar*>();

@@ -11,8 +11,10 @@
 #include <memory>
 
 #include "support/screenshot.h"
+#include "support/test_screens.h"
+#include "support/test_services.h"
 #include "ui/common/app_bar.h"
-#include "ui/common/screen_application.h"
+#include "ui/common/core_worker.h"
 #include "ui/common/screen_launchers.h"
 
 namespace plexar {
@@ -26,8 +28,10 @@ struct Sample {
 
 Sample open(const std::string& pathCode)
 {
+    CoreWorker worker{test::session()};
+    test::TestScreens screens;
     Sample sample;
-    sample.page.reset(ScreenApplication::instance().launchers().chartScreen(pathCode));
+    sample.page.reset(screens.launchers.chartScreen(screens.on(worker), pathCode));
     if (auto* view = sample.page->findChild<QChartView*>(QStringLiteral("sampleChart")))
         sample.chart = view->chart();
     if (auto* bar = sample.page->findChild<AppBar*>())

@@ -10,19 +10,17 @@
 
 #include "support/screenshot.h"
 #include "ui/common/argb_color.h"
-#include "ui/common/screen_application.h"
 #include "ui/common/screen_settings.h"
-#include "ui/common/selected_color_scheme.h"
 
 namespace plexar {
 namespace {
 
 // The screens draw with the scheme of that name, as when the settings sent to them name it.
-void useColorScheme(const char* name)
+void useColorScheme(ScreenSettings& screenSettings, const char* name)
 {
     GlobalSettings settings;
     settings.selectedColorSchemeName = name;
-    ScreenApplication::instance().screenSettings().update(std::move(settings));
+    screenSettings.update(std::move(settings));
 }
 
 struct MetricsCase {
@@ -71,8 +69,9 @@ TEST(AppThemeStyle, StyleSheetCarriesButtonColourSizeAndTabLabelColour)
 
 TEST(AppThemeStyle, Screenshot)
 {
+    ScreenSettings screenSettings;
     for (const char* scheme : {"DarkBlue", "White", "Black", "BlueGrey"}) {
-        useColorScheme(scheme);
+        useColorScheme(screenSettings, scheme);
         QWidget sample;
         auto* column = new QVBoxLayout(&sample);
         auto* tabs = new QTabBar;
@@ -90,7 +89,7 @@ TEST(AppThemeStyle, Screenshot)
         sample.resize(320, 180);
         EXPECT_TRUE(test::saveScreenshot(sample, QStringLiteral("theme_%1").arg(QLatin1String(scheme))));
     }
-    useColorScheme("DarkBlue");
+    useColorScheme(screenSettings, "DarkBlue");
 }
 
 }  // namespace

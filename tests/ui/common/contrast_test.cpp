@@ -29,20 +29,20 @@
 #include "support/drawn_contrast.h"
 #include "support/instance_fixture.h"
 #include "support/screenshot.h"
+#include "support/test_screens.h"
 #include "support/test_services.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/message_sheet.h"
-#include "ui/common/screen_application.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/common/screen_settings.h"
 #include "ui/dashboard/fixed_dashboard.h"
 #include "ui/dashboard/screen_title.h"
 #include "ui/dashboard/tile_button.h"
+#include "ui/fields/toggle_switch.h"
 #include "ui/form/entity_form_screen.h"
 #include "ui/form/form_menu.h"
 #include "ui/form/form_screen_fixture.h"
-#include "ui/fields/toggle_switch.h"
 #include "ui/form/form_section_view.h"
 #include "ui/home/login_form.h"
 #include "ui/navigation/navigation_list_tile.h"
@@ -59,7 +59,7 @@ using test::drawnContrast;
 
 class SchemeContrast : public ::testing::Test {
 protected:
-    void TearDown() override { ScreenApplication::instance().screenSettings().update(GlobalSettings{}); }
+    void TearDown() override { screens.parts.settings().update(GlobalSettings{}); }  // the program's own theme
 
     // The visible area of `widget` (or of `part` inside it) in the window's picture.
     QRect areaOf(const QWidget& widget, QRect part = {}) const
@@ -119,7 +119,7 @@ protected:
         scheme = std::string(each.name);
         GlobalSettings settings;
         settings.selectedColorSchemeName = scheme;
-        ScreenApplication::instance().screenSettings().update(settings);
+        screens.parts.settings().update(settings);
         return new QWidget(&window);
     }
     // The window's picture with the content shown at that size.
@@ -146,6 +146,7 @@ protected:
 
     test::InstanceHome home;
     CoreWorker worker{test::session()};
+    test::TestScreens screens;
     QWidget window;
     std::string scheme;
     std::map<std::string, int> measured;
@@ -157,14 +158,14 @@ TEST_F(SchemeContrast, TextAndIconsOfTheShellAreReadableInEveryScheme)
         QWidget* content = contentIn(each);
         auto* row = new QHBoxLayout(content);
         auto* navigator = new ScreenNavigator;
-        row->addWidget(new PrimaryDrawer(worker, *navigator, DeviceDetails::forWindow(500, 900), {}));
+        row->addWidget(new PrimaryDrawer(screens.on(worker), *navigator, DeviceDetails::forWindow(500, 900), {}));
         AppInstance instance;
         instance.instanceName = "Readable";
         const DashboardRoute route{DashboardKind::oracleDefault, DashboardPlacement::push, instance, std::nullopt};
         auto* dashboard = static_cast<FixedDashboard*>(
-            navigator->push([&] { return new FixedDashboard(worker, route); }));
+            navigator->push([&] { return new FixedDashboard(screens.on(worker), route); }));
         row->addWidget(navigator, 1);
-        auto* login = new LoginForm(worker);
+        auto* login = new LoginForm(screens.on(worker));
         row->addWidget(login);
         const QImage image = pictureOf(*content, QSize(1600, 900));
 
@@ -209,11 +210,12 @@ TEST_F(SchemeContrast, FormPartsPlaceholdersAndMessagesAreReadableInEveryScheme)
         reference.name = "REFERENCE";
         reference.title = "Reference";
         auto* section = new FormSectionView(
-            reference, [](const CellLayout&, QWidget* parent) { return new QWidget(parent); }, 0, 600);
+            reference, [](const CellLayout&, QWidget* parent) { return new QWidget(parent); }, 0, 600, each);
         column->addWidget(section);
-        auto* login = new LoginForm(worker);
+        auto* login = new LoginForm(screens.on(worker));
         column->addWidget(login, 1);
-        auto* sheet = new MessageSheet(withOpacity(each.headerBg, 0.8), false, QStringLiteral("Saved"), false, each);
+        auto* sheet = new MessageSheet(withOpacity(each.headerBg, 0.8), false, QStringLiteral("Saved"), false,
+                                       screens.parts.look());
         column->addWidget(sheet);
         const QImage image = pictureOf(*content, QSize(700, 1000));
 
@@ -420,7 +422,8 @@ TEST_F(ScreenContrast, FormStepSearchAndResultScreensAreReadableInEveryScheme)
             QWidget* content = contentIn(each);
             auto* column = new QVBoxLayout(content);
             column->setContentsMargins(0, 0, 0, 0);
-            auto* form = new EntityFormScreen(worker, orderRequest(event), {.isCloud = true, .deviceWidth = 1200});
+            auto* form =
+                new EntityFormScreen(screens.on(worker), orderRequest(event), {.isCloud = true, .deviceWidth = 1200});
             column->addWidget(form);
             pictureOf(*content, QSize(1200, 700));
             const bool steps = event == FormOpenEvent::create;
@@ -445,12 +448,13 @@ TEST_F(ScreenContrast, FormStepSearchAndResultScreensAreReadableInEveryScheme)
         QWidget* content = contentIn(each);
         auto* row = new QHBoxLayout(content);
         row->setContentsMargins(0, 0, 0, 0);
-        auto* search = new EntitySearchScreen(worker, {true, incidentDefinition(), nullptr, incidentDesk});
+        auto* search = new EntitySearchScreen(screens.on(worker), {true, incidentDefinition(), nullptr, incidentDesk});
         row->addWidget(search, 1);
         SearchScreenSession session(incidentDefinition(), std::nullopt, incidentDesk, true);
         const SearchRunOutcome run = session.run(test::session(), SearchButton::search, {});
         ASSERT_TRUE(run.page) << run.message.value_or("");
-        auto* results = new SearchResultScreen(worker, {true, incidentDefinition(), nullptr, incidentDesk}, *run.page);
+        auto* results =
+            new SearchResultScreen(screens.on(worker), {true, incidentDefinition(), nullptr, incidentDesk}, *run.page);
         row->addWidget(results, 1);
         pictureOf(*content, QSize(1400, 600));
         settle();
@@ -484,7 +488,7 @@ TEST_F(ScreenContrast, TheSettingsScreenIsReadableInEveryScheme)
         QWidget* content = contentIn(each);
         auto* column = new QVBoxLayout(content);
         column->setContentsMargins(0, 0, 0, 0);
-        auto* settings = new AppConfigScreen(worker, [] { return new QLabel; });
+        auto* settings = new AppConfigScreen(screens.on(worker), [] { return new QLabel; });
         column->addWidget(settings);
         pictureOf(*content, QSize(1200, 900));
         settle();

@@ -8,6 +8,7 @@
 
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/message_sheet.h"
+#include "ui/common/shared_screen_parts.h"
 
 namespace plexar {
 namespace {
@@ -20,13 +21,14 @@ void pressEscape(QWidget& target)
 
 TEST(EscapeCloses, TheNewestSheetFirstThenTheOneBeforeAndNothingMore)
 {
+    const SharedScreenParts parts;
     QWidget window;
     window.resize(800, 600);
     auto* field = new QLineEdit(&window);  // Esc typed where the user works reaches the window
     window.show();
 
-    QPointer<MessageSheet> bottom = showBottomSheet(&window, "saved");
-    QPointer<MessageSheet> modal = showCustomModalBottomSheet(&window, "details");
+    QPointer<MessageSheet> bottom = showBottomSheet(parts.look(), &window, "saved");
+    QPointer<MessageSheet> modal = showCustomModalBottomSheet(parts.look(), &window, "details");
     QPointer<QWidget> shade = modal->parentWidget();
 
     pressEscape(*field);
@@ -37,8 +39,8 @@ TEST(EscapeCloses, TheNewestSheetFirstThenTheOneBeforeAndNothingMore)
     pressEscape(*field);  // nothing left: Esc changes nothing
     EXPECT_TRUE(field->isVisible());
 
-    QPointer<MessageSheet> closedByHand = showBottomSheet(&window, "closed with its button");
-    QPointer<MessageSheet> next = showBottomSheet(&window, "replaces it");
+    QPointer<MessageSheet> closedByHand = showBottomSheet(parts.look(), &window, "closed with its button");
+    QPointer<MessageSheet> next = showBottomSheet(parts.look(), &window, "replaces it");
     EXPECT_FALSE(closedByHand);
     pressEscape(*field);
     EXPECT_FALSE(next) << "a sheet gone already is skipped";

@@ -17,11 +17,12 @@
 #include "platform/qt_path.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
+#include "support/test_screens.h"
+#include "support/test_services.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/error_log_file.h"
 #include "ui/common/screen_navigator.h"
-#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -45,6 +46,7 @@ protected:
 
     test::TempDir home;
     CoreWorker worker{test::session()};
+    test::TestScreens screens;
 };
 
 TEST_F(ErrorScreenTest, LogTextIsTheNoticeThenTheExceptionThenEachStackLine)
@@ -59,7 +61,7 @@ TEST_F(ErrorScreenTest, AScreenThatFailsToBuildBecomesTheErrorScreenWithItsOwnLo
 {
     ErrorHandler handler;
     handler.setBuilder([this](const ErrorDetails& details) {
-        return QorErrorWidgetWithAppBar::showWidget(details, worker);
+        return QorErrorWidgetWithAppBar::showWidget(details, screens.on(worker));
     });
     ScreenNavigator navigator;
     navigator.resize(640, 400);
@@ -106,7 +108,7 @@ TEST_F(ErrorScreenTest, WithoutAUsableFolderNothingIsWrittenAndTheScreenSaysNull
     test::session().files() = FileUtils(PlatformDirs{});
     EXPECT_FALSE(writeErrorLog(test::session().files(), "lost"));
 
-    QorErrorWidgetWithAppBar screen(QStringLiteral("lost"), worker);
+    QorErrorWidgetWithAppBar screen(QStringLiteral("lost"), screens.on(worker));
     QSignalSpy written(&screen, &QorErrorWidgetWithAppBar::logFileWritten);
     ASSERT_TRUE(written.wait(5000));
     EXPECT_EQ(written.at(0).at(0).toString(), QStringLiteral("null"));

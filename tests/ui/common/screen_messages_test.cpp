@@ -11,9 +11,7 @@
 #include "ui/common/message_sheet.h"
 #include "ui/common/progress_indicators.h"
 #include "ui/common/progress_ring.h"
-#include "ui/common/screen_application.h"
-#include "ui/common/screen_settings.h"
-#include "ui/common/selected_color_scheme.h"
+#include "ui/common/shared_screen_parts.h"
 #include "ui/common/snack_bar.h"
 
 namespace plexar {
@@ -23,20 +21,21 @@ class ScreenMessagesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ScreenApplication::instance().screenSettings().update({});  // the start values name DarkBlue
         window.resize(480, 360);
         auto* body = new QLabel(QStringLiteral("Screen body"), &window);
         body->setGeometry(16, 16, 300, 24);
         window.show();
     }
 
+    SharedScreenParts parts;  // the start values of the settings name DarkBlue
     QWidget window;
 };
 
 TEST_F(ScreenMessagesTest, SnackBarShowsOnItsColourForThreeSecondsAndReplacesTheLastOne)
 {
-    QPointer<SnackBar> first = customSnackBar(&window, QStringLiteral("first"), Qt::red);
-    QPointer<SnackBar> second = customSnackBar(&window, QStringLiteral("Saved"), toQColor(0xFF4CAF50));
+    QPointer<SnackBar> first = customSnackBar(parts.textStyles(), &window, QStringLiteral("first"), Qt::red);
+    QPointer<SnackBar> second =
+        customSnackBar(parts.textStyles(), &window, QStringLiteral("Saved"), toQColor(0xFF4CAF50));
     EXPECT_TRUE(first.isNull());
     EXPECT_EQ(second->color(), toQColor(0xFF4CAF50));
     EXPECT_EQ(second->geometry().bottom(), window.rect().bottom());
@@ -52,7 +51,7 @@ TEST_F(ScreenMessagesTest, SnackBarShowsOnItsColourForThreeSecondsAndReplacesThe
 
 TEST_F(ScreenMessagesTest, BottomSheetDefaultsToTheHeaderColourAtEightyPercentAndCloses)
 {
-    QPointer<MessageSheet> sheet = showBottomSheet(&window, QStringLiteral("Posting the receipt"),
+    QPointer<MessageSheet> sheet = showBottomSheet(parts.look(), &window, QStringLiteral("Posting the receipt"),
                                                    {.color = std::nullopt, .hideCloseButton = false, .showLoading = true});
     EXPECT_EQ(sheet->color(), QColor::fromRgba(0xCC03356C));
     EXPECT_EQ(sheet->height(), MessageSheet::kHeight);
@@ -69,9 +68,9 @@ TEST_F(ScreenMessagesTest, BottomSheetDefaultsToTheHeaderColourAtEightyPercentAn
 
 TEST_F(ScreenMessagesTest, BottomSheetOptionsAndReplacement)
 {
-    QPointer<MessageSheet> first = showBottomSheet(&window, QStringLiteral("one"));
+    QPointer<MessageSheet> first = showBottomSheet(parts.look(), &window, QStringLiteral("one"));
     QPointer<MessageSheet> second = showBottomSheet(
-        &window, QStringLiteral("two"), {.color = QColor(Qt::darkGreen), .hideCloseButton = true});
+        parts.look(), &window, QStringLiteral("two"), {.color = QColor(Qt::darkGreen), .hideCloseButton = true});
     EXPECT_TRUE(first.isNull());
     EXPECT_EQ(second->color(), QColor(Qt::darkGreen));
     EXPECT_EQ(second->closeButton(), nullptr);
@@ -80,7 +79,7 @@ TEST_F(ScreenMessagesTest, BottomSheetOptionsAndReplacement)
 
 TEST_F(ScreenMessagesTest, ModalSheetAlwaysHasTheCloseButtonAndAClickOnTheShadeCloses)
 {
-    QPointer<MessageSheet> sheet = showCustomModalBottomSheet(&window, QStringLiteral("Read this"));
+    QPointer<MessageSheet> sheet = showCustomModalBottomSheet(parts.look(), &window, QStringLiteral("Read this"));
     EXPECT_EQ(sheet->color(), toQColor(0xFF607D8B));
     ASSERT_NE(sheet->closeButton(), nullptr);
     EXPECT_TRUE(test::saveScreenshot(window, QStringLiteral("modal_bottom_sheet")));
@@ -94,10 +93,11 @@ TEST_F(ScreenMessagesTest, ModalSheetAlwaysHasTheCloseButtonAndAClickOnTheShadeC
 
 TEST_F(ScreenMessagesTest, ProgressPartsSwapWithTheProgressFlag)
 {
-    EXPECT_EQ(showProgressIndicator(false, selectedColorScheme()), nullptr);
-    std::unique_ptr<QWidget> ring(showProgressIcon(Qt::red, true));
+    const ColorScheme& scheme = parts.settings().colorScheme();
+    EXPECT_EQ(showProgressIndicator(false, scheme), nullptr);
+    std::unique_ptr<QWidget> ring(showProgressIcon(Qt::red, true, scheme));
     EXPECT_EQ(qobject_cast<ProgressRing*>(ring.get())->color(), QColor(Qt::red));
-    std::unique_ptr<QWidget> icon(showProgressIcon(Qt::red, false));
+    std::unique_ptr<QWidget> icon(showProgressIcon(Qt::red, false, scheme));
     EXPECT_EQ(qobject_cast<QLabel*>(icon.get())->pixmap().size(), QSize(32, 32));
 
     std::unique_ptr<QWidget> busy(goToSearchButton(true));

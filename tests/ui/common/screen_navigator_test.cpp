@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/common/app_bar.h"
+#include "ui/common/shared_screen_parts.h"
 
 namespace plexar {
 namespace {
@@ -54,13 +55,14 @@ TEST(ScreenNavigator, PushReplaceAndPopMoveTheTopAndDeleteWhatLeaves)
 
 TEST(ScreenNavigator, ScreenBelowKeepsItsStateAndTheAppBarBackButtonPops)
 {
+    const SharedScreenParts parts;
     ScreenNavigator navigator;
     auto* input = new QLineEdit;
     navigator.push([input] { return input; });
     input->setText(QStringLiteral("typed before leaving"));
-    QWidget* details = navigator.push([] {
+    QWidget* details = navigator.push([&parts] {
         auto* screen = new QWidget;
-        (new QVBoxLayout(screen))->addWidget(new AppBar(QStringLiteral("Details")));
+        (new QVBoxLayout(screen))->addWidget(new AppBar(parts.look(), QStringLiteral("Details")));
         return screen;
     });
     navigator.show();
@@ -75,10 +77,11 @@ TEST(ScreenNavigator, ScreenBelowKeepsItsStateAndTheAppBarBackButtonPops)
 
 TEST(ScreenNavigator, TheFirstScreenHasNoBackButton)
 {
+    const SharedScreenParts parts;
     ScreenNavigator navigator;
-    QWidget* home = navigator.push([] {
+    QWidget* home = navigator.push([&parts] {
         auto* screen = new QWidget;
-        (new QVBoxLayout(screen))->addWidget(new AppBar(QStringLiteral("Home")));
+        (new QVBoxLayout(screen))->addWidget(new AppBar(parts.look(), QStringLiteral("Home")));
         return screen;
     });
     navigator.show();
@@ -89,9 +92,9 @@ TEST(ScreenNavigator, TheFirstScreenHasNoBackButton)
     navigator.pop();  // the first screen shows again while the one above is still on its way out
     EXPECT_FALSE(home->findChild<AppBar*>()->backVisible()) << "a back button there would do nothing";
 
-    QWidget* alone = navigator.replaceAll([] {
+    QWidget* alone = navigator.replaceAll([&parts] {
         auto* screen = new QWidget;
-        (new QVBoxLayout(screen))->addWidget(new AppBar(QStringLiteral("Alone")));
+        (new QVBoxLayout(screen))->addWidget(new AppBar(parts.look(), QStringLiteral("Alone")));
         return screen;
     });
     EXPECT_FALSE(alone->findChild<AppBar*>()->backVisible()) << "the screens below are gone";
@@ -99,6 +102,7 @@ TEST(ScreenNavigator, TheFirstScreenHasNoBackButton)
 
 TEST(ScreenNavigator, AScreenInADialogHasNoNavigatorBehindIt)
 {
+    const SharedScreenParts parts;
     ScreenNavigator navigator;
     QWidget* home = navigator.push([] { return labelled("home"); });
     auto* inPlace = new QLabel(home);
@@ -111,7 +115,7 @@ TEST(ScreenNavigator, AScreenInADialogHasNoNavigatorBehindIt)
     // There the back arrow of the screen's bar closes the dialog, and leaves the
     // navigator's screens alone.
     navigator.push([] { return labelled("module"); });
-    auto* bar = new AppBar(QStringLiteral("Search"), &dialog);
+    auto* bar = new AppBar(parts.look(), QStringLiteral("Search"), &dialog);
     dialog.show();
     ASSERT_TRUE(bar->backVisible());
     QTest::mouseClick(bar->backButton(), Qt::LeftButton);

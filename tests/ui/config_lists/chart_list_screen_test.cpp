@@ -1,4 +1,3 @@
-#include "ui/common/screen_application.h"
 #include "ui/config_lists/chart_list_screen.h"
 
 #include <QLabel>
@@ -36,7 +35,7 @@ TEST_F(ChartListScreenTest, TheDrawerListsAllChartsAndATapOpensOneFullScreen)
     storeChart("Ledger", "GL");
     ScreenNavigator navigator;
     QWidget* screen = navigator.push(
-        [&] { return ScreenApplication::instance().launchers().drawerScreen(worker, "chart_definition", QStringLiteral("My Charts")); });
+        [&] { return screens.launchers.localScreen(screens.on(worker), LocalScreen::charts); });
     auto* list = qobject_cast<ChartListScreen*>(screen);
     ASSERT_TRUE(list);
     settle();
@@ -50,7 +49,7 @@ TEST_F(ChartListScreenTest, TheDrawerListsAllChartsAndATapOpensOneFullScreen)
     settle();
 
     EXPECT_TRUE(qobject_cast<ReportListScreen*>(
-        navigator.push([&] { return ScreenApplication::instance().launchers().drawerScreen(worker, "report_screen", QStringLiteral("Reports")); })));
+        navigator.push([&] { return screens.launchers.localScreen(screens.on(worker), LocalScreen::reports); })));
     settle();
 }
 
@@ -58,8 +57,8 @@ TEST_F(ChartListScreenTest, EmbeddedItListsTheModulesChartsWithoutATitleBarOrSay
 {
     storeChart("Payables", "AP");
     storeChart("Ledger", "GL");
-    ChartListScreen inModule(worker, "AP", true, "APP");
-    ChartListScreen emptyModule(worker, "HR", true, "APP");
+    ChartListScreen inModule(screens.on(worker), "AP", true, "APP");
+    ChartListScreen emptyModule(screens.on(worker), "HR", true, "APP");
     settle();
     EXPECT_FALSE(inModule.findChild<AppBar*>());
     EXPECT_EQ(titles(inModule), QStringList({"Payables"}));

@@ -7,6 +7,7 @@
 
 #include "core/session/session.h"
 #include "support/temp_dir.h"
+#include "support/test_screens.h"
 #include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/navigation/navigation_list_tile.h"
@@ -31,6 +32,7 @@ protected:
     TempDir home;
     ScopedServices services{home.path()};
     CoreWorker worker{test::session()};
+    test::TestScreens screens;
 };
 
 }  // namespace plexar::test

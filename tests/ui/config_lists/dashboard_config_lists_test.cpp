@@ -10,7 +10,6 @@
 #include "support/screenshot.h"
 #include "support/test_services.h"
 #include "ui/common/app_bar.h"
-#include "ui/common/screen_application.h"
 #include "ui/common/screen_launchers.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/config_lists/config_list_fixture.h"
@@ -34,9 +33,9 @@ protected:
         for (const char* table : {"tab_header", "user_dashboard"})
             EXPECT_TRUE(test::localData().executeSQL(std::string("DELETE FROM ") + table));
     }
-    QWidget* drawerScreen(const std::string& key)
+    QWidget* localScreen(LocalScreen shown)
     {
-        QWidget* screen = navigator.push([&] { return ScreenApplication::instance().launchers().drawerScreen(worker, key, QString()); });
+        QWidget* screen = navigator.push([&] { return screens.launchers.localScreen(screens.on(worker), shown); });
         settle();
         return screen;
     }
@@ -57,7 +56,7 @@ protected:
 
 TEST_F(DashboardConfigListsTest, TheTabListListsEveryPageAndOpensOneWithItsTitleBar)
 {
-    QWidget* empty = drawerScreen("tab_header");
+    QWidget* empty = localScreen(LocalScreen::tabs);
     ASSERT_TRUE(qobject_cast<TabListScreen*>(empty));
     EXPECT_EQ(empty->findChild<AppBar*>()->title(), "Tab List");
     EXPECT_EQ(cardTexts(*empty), QStringList({"No tabs found"}));
@@ -66,7 +65,7 @@ TEST_F(DashboardConfigListsTest, TheTabListListsEveryPageAndOpensOneWithItsTitle
     EXPECT_TRUE(test::localData().executeSQL(
         "INSERT INTO tab_header (tab_name, tab_code, content_type, sequence, icon) VALUES"
         " ('Stock', 'STK', 'X', 1, 'inventory'), ('Sales', 'SLS', 'X', 2, NULL)"));
-    QWidget* list = drawerScreen("tab_header");
+    QWidget* list = localScreen(LocalScreen::tabs);
     EXPECT_EQ(titles(*list), QStringList({"Stock", "Sales"}));
     QTest::mouseClick(list->findChildren<NavigationListTile*>().value(1), Qt::LeftButton);
     auto* page = qobject_cast<TabScreen*>(navigator.top());
@@ -80,7 +79,7 @@ TEST_F(DashboardConfigListsTest, AllDashboardsListsTheDefaultsThenTheUserDashboa
 {
     test::session().logins().loadedAppInstanceList =
         std::vector<AppInstance>{instanceOf(1, "North", "N1"), instanceOf(2, "South", "S1")};
-    QWidget* list = drawerScreen("dashboard_list");
+    QWidget* list = localScreen(LocalScreen::dashboards);
     ASSERT_TRUE(qobject_cast<DashboardListScreen*>(list));
     EXPECT_EQ(list->findChild<AppBar*>()->title(), "All Dashboards");
     EXPECT_EQ(titles(*list), QStringList({"Default North", "Default South"}));
@@ -89,7 +88,7 @@ TEST_F(DashboardConfigListsTest, AllDashboardsListsTheDefaultsThenTheUserDashboa
 
     EXPECT_TRUE(test::localData().executeSQL(
         "INSERT INTO user_dashboard (dashboard_name, sequence, instance_code) VALUES ('Mine', 1, 'S1')"));
-    list = drawerScreen("dashboard_list");
+    list = localScreen(LocalScreen::dashboards);
     navigator.resize(900, 600);
     navigator.show();
     EXPECT_EQ(titles(*list), QStringList({"Default North", "Default South", "Mine"}));
@@ -104,7 +103,7 @@ TEST_F(DashboardConfigListsTest, AllDashboardsListsTheDefaultsThenTheUserDashboa
     EXPECT_EQ(mine->dashboard().dashboardName, "Mine");
     settle();
 
-    navigator.push([&] { return new DashboardListScreen(worker); });
+    navigator.push([&] { return new DashboardListScreen(screens.on(worker)); });
     settle();
     QTest::mouseClick(navigator.top()->findChildren<NavigationListTile*>().value(0), Qt::LeftButton);
     auto* north = qobject_cast<DefaultDashboardErp*>(navigator.top());
@@ -117,7 +116,7 @@ TEST_F(DashboardConfigListsTest, AllDashboardsListsTheDefaultsThenTheUserDashboa
 TEST_F(DashboardConfigListsTest, ConfigurationsShowsTheFixedTilesWhateverTheStoreHolds)
 {
     EXPECT_TRUE(test::localData().executeSQL("DELETE FROM module_group"));
-    QWidget* screen = drawerScreen("customization_list");
+    QWidget* screen = localScreen(LocalScreen::customizations);
     ASSERT_TRUE(qobject_cast<CustomizationListScreen*>(screen));
     EXPECT_EQ(screen->findChild<AppBar*>()->title(), "Configurations");
     EXPECT_EQ(screen->findChildren<TileButton*>().size(), static_cast<qsizetype>(customizationButtons().size()));

@@ -10,6 +10,7 @@
 #include "definition/local_data_repository.h"
 #include "definition/message_box.h"
 #include "support/instance_fixture.h"
+#include "support/test_screens.h"
 #include "support/test_services.h"
 #include "ui/common/core_worker.h"
 
@@ -62,6 +63,7 @@ protected:
 
     InstanceHome home;
     CoreWorker worker{test::session()};
+    test::TestScreens screens;
     AppInstance instance;
 };
 

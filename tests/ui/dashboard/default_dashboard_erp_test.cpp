@@ -31,7 +31,7 @@ protected:
         DashboardRoute route;
         route.instance = instance;
         auto* dashboard = static_cast<DefaultDashboardErp*>(
-            navigator->push([&] { return new DefaultDashboardErp(worker, route, navigator); }));
+            navigator->push([&] { return new DefaultDashboardErp(screens.on(worker), route, navigator); }));
         window.show();
         navigator->show();
         return dashboard;

@@ -1,7 +1,5 @@
 // The fixed dashboards: their tabs and tiles, the pages the tiles, the title and the
 // bottom bar open, and reaching every tile by keyboard and at any width.
-#include "app/program_screens.h"
-#include "ui/common/screen_application.h"
 #include "ui/dashboard/fixed_dashboard.h"
 
 #include <QAbstractButton>
@@ -17,6 +15,7 @@
 #include <map>
 
 #include "support/instance_fixture.h"
+#include "support/placeholder_page.h"
 #include "support/screenshot.h"
 #include "ui/dashboard/dashboard_list_screen.h"
 #include "ui/dashboard/dashboard_opener.h"
@@ -27,7 +26,6 @@
 #include "ui/dashboard/tile_button.h"
 #include "ui/favourites/user_favourite_screen.h"
 #include "ui/navigation/navigation_test_support.h"
-#include "ui/navigation/placeholder_page.h"
 
 namespace plexar {
 namespace {
@@ -48,7 +46,7 @@ protected:
         instance.instanceName = "No Type";
         const DashboardRoute route{kind, DashboardPlacement::push, instance, std::nullopt};
         auto* dashboard = qobject_cast<FixedDashboard*>(scene.navigator->push([&] {
-            return dashboardScreenFor(scene.worker, route);
+            return dashboardScreenFor(scene.context(), route);
         }));
         QApplication::processEvents();
         return dashboard;
@@ -99,9 +97,17 @@ TEST_F(FixedDashboardTest, FourTabsHoldTheTileListsOfTheirKind)
     }
 }
 
-TEST_F(FixedDashboardTest, EveryConfigurationTileOpensItsScreenOrTheNamedPlaceholder)
+TEST_F(FixedDashboardTest, EveryConfigurationTileOpensItsScreenOrTheSearchOfItsTable)
 {
-    ScreenApplication::instance().launchers().searchScreen = programLaunchers().searchScreen;  // names the table searched
+    // The search screens name the table searched.
+    scene.screens.launchers.searchScreenStandIn = [](const SearchScreenRequest& request) -> QWidget* {
+        const EntityDefinition& definition = *request.entityDefinition;
+        const auto label = request.menuPath ? request.menuPath->label : std::nullopt;
+        const auto title = label ? label : definition.entityName ? definition.entityName : definition.entityPath;
+        return new PlaceholderPage(
+            QString::fromStdString(title.value_or("")),
+            QStringLiteral("Search of %1").arg(QString::fromStdString(definition.entityPath.value_or(""))));
+    };
     FixedDashboard* dashboard = open(DashboardKind::oracleDefault);
     const std::map<QString, std::string> expected = {
         {"Local", "plexar::ModuleDashboard"},
@@ -119,7 +125,7 @@ TEST_F(FixedDashboardTest, EveryConfigurationTileOpensItsScreenOrTheNamedPlaceho
         {"Dashboard", "plexar::DashboardListScreen"},
         {"Charts", "Chart Header | Search of chart_header"},
         {"Reports", "Report Header | Search of report_header"},
-        {"Actions", "Actions | "},
+        {"Actions", "plexar::AppActionsScreen"},
     };
     for (TileButton* tile : dashboard->tilesOf(kExtTab)) {
         SCOPED_TRACE(tile->text().toStdString());
@@ -223,7 +229,7 @@ TEST_F(FixedDashboardTest, TheTitleOffersNoWayToTheDashboardItShowsAndOpensAllDa
     settle(scene.worker);
 
     const DashboardRoute route = dashboard->route();
-    scene.navigator->replaceAll([&] { return new FixedDashboard(scene.worker, route); });
+    scene.navigator->replaceAll([&] { return new FixedDashboard(scene.context(), route); });
     QApplication::processEvents();
     auto* alone = qobject_cast<FixedDashboard*>(scene.navigator->top());
     EXPECT_FALSE(alone->screenTitle()->backButton()->isVisible()) << "nothing to go back to";

@@ -44,7 +44,7 @@ TEST_F(GenericMessageTest, ATileShowsItsTextOrSaysThereIsNoneAndKeepsItsSize)
     for (const auto& c : cases) {
         Json row = {{"message_name", "Orders"}, {"message_label", "Today"}, {"width", 200}, {"height", 500}};
         row.update(c.row);
-        GenericMessage tile(worker, MessageBox::fromMap(row), {}, instance);
+        GenericMessage tile(screens.on(worker), MessageBox::fromMap(row), {}, instance);
         EXPECT_EQ(tile.messageText(), "");
         settle();
         EXPECT_EQ(tile.messageText(), c.text);
@@ -54,7 +54,7 @@ TEST_F(GenericMessageTest, ATileShowsItsTextOrSaysThereIsNoneAndKeepsItsSize)
 
 TEST_F(GenericMessageTest, AFailedTemplateShowsTheCardInPlaceOfTheTile)
 {
-    GenericMessage tile(worker,
+    GenericMessage tile(screens.on(worker),
                         MessageBox::fromMap({{"message_name", "Broken"}, {"path_url", "nowhere"},
                                              {"message_data", "x"}}),
                         {}, std::nullopt);
@@ -62,7 +62,7 @@ TEST_F(GenericMessageTest, AFailedTemplateShowsTheCardInPlaceOfTheTile)
     EXPECT_EQ(tile.messageText(), "No data found") << "no menu path, no rows";
 
     // With a menu path of the entity but no instance to read it from, the work fails.
-    GenericMessage noInstance(worker,
+    GenericMessage noInstance(screens.on(worker),
                               MessageBox::fromMap({{"message_name", "Orders"}, {"path_url", "incident"},
                                                    {"message_data", "x"}}),
                               {}, std::nullopt);
@@ -85,7 +85,7 @@ TEST_F(GenericMessageTest, HideOnAStripTileClearsTheFlagsAndReadsTheStripAgain)
                               {"multi_line_message", 1}});
     QWidget window;
     window.resize(900, 400);
-    auto* strip = new MessageForModule(worker, instance, ModuleGroupType::SCM, &window);
+    auto* strip = new MessageForModule(screens.on(worker), instance, ModuleGroupType::SCM, &window);
     strip->resize(900, 400);
     window.show();
     settle();
@@ -107,8 +107,8 @@ TEST_F(GenericMessageTest, HideOnAStripTileClearsTheFlagsAndReadsTheStripAgain)
 TEST_F(GenericMessageTest, ViewDataWithoutADataMenuPathAndHideWithoutAHideActionSayWhyNothingChanges)
 {
     QWidget window;
-    GenericMessage* tile = new GenericMessage(worker, MessageBox::fromMap({{"message_data", "Plain"}}), {}, instance,
-                                              &window);
+    GenericMessage* tile =
+        new GenericMessage(screens.on(worker), MessageBox::fromMap({{"message_data", "Plain"}}), {}, instance, &window);
     settle();
     entry(*tile, "View Data")->trigger();
     settle();

@@ -44,7 +44,7 @@ protected:
         scene.navigator->resize(scene.window.size());
         scene.window.show();
         auto* dashboard = qobject_cast<ModuleDashboard*>(scene.navigator->push(
-            [&] { return new ModuleDashboard(scene.worker, {.module = module}); }));
+            [&] { return new ModuleDashboard(scene.context(), {.module = module}); }));
         settle(scene.worker);
         return dashboard;
     }

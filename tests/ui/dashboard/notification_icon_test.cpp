@@ -39,8 +39,8 @@ protected:
             .countRows = [this](Session&, const SavedSearchResult&) { ++saved.runs; return saved.rows; },
         };
         timer = new ManualPollTimer;
-        auto* bar = new AppBar(QStringLiteral("Dashboard"));
-        auto* icon = new NotificationIcon(scene.worker, std::move(source), timer);
+        auto* bar = new AppBar(scene.context().look(), QStringLiteral("Dashboard"));
+        auto* icon = new NotificationIcon(scene.context(), std::move(source), timer);
         bar->addAction(icon);
         scene.navigator->resize(500, 120);
         scene.navigator->push([bar] { return bar; });

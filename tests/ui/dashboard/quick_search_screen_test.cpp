@@ -40,7 +40,7 @@ protected:
         scene.window.resize(900, 600);
         scene.navigator->resize(scene.window.size());
         screen = qobject_cast<QuickSearchScreen*>(
-            scene.navigator->push([this] { return new QuickSearchScreen(scene.worker); }));
+            scene.navigator->push([this] { return new QuickSearchScreen(scene.context()); }));
         scene.window.show();
     }
     void type(const QString& text)

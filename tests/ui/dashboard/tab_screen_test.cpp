@@ -1,4 +1,3 @@
-#include "ui/common/screen_application.h"
 #include "ui/dashboard/tab_screen.h"
 
 #include <QLabel>
@@ -56,7 +55,7 @@ protected:
         navigator = new ScreenNavigator(&window);
         navigator->resize(window.size());
         auto* screen = static_cast<TabScreen*>(
-            navigator->push([&] { return new TabScreen(worker, {.tabHeaderId = 40}, navigator); }));
+            navigator->push([&] { return new TabScreen(screens.on(worker), {.tabHeaderId = 40}, navigator); }));
         window.show();
         navigator->show();
         settle();
@@ -102,8 +101,7 @@ TEST_F(TabScreenTest, SideRegionsShareARowOnlyAbove600)
 TEST_F(TabScreenTest, ConfigureOpensTheHeaderFormWithItsCamelCaseKeys)
 {
     std::optional<FormOpenRequest> opened;
-    const ScreenLaunchers kept = ScreenApplication::instance().launchers();
-    ScreenApplication::instance().launchers().formScreen = [&](CoreWorker&, const FormOpenRequest& request, bool) -> QWidget* {
+    screens.launchers.formScreenStandIn = [&](const FormOpenRequest& request, bool) -> QWidget* {
         opened = request;
         return new QWidget;
     };
@@ -116,7 +114,6 @@ TEST_F(TabScreenTest, ConfigureOpensTheHeaderFormWithItsCamelCaseKeys)
     EXPECT_EQ(screen->configureButton()->toolTip(), "Configure Tab");
     QTest::mouseClick(screen->configureButton(), Qt::LeftButton);
     settle();
-    ScreenApplication::instance().launchers() = kept;
     ASSERT_TRUE(opened);
     std::vector<std::string> keys;
     for (const auto& [key, value] : opened->formData->items())
@@ -129,8 +126,7 @@ TEST_F(TabScreenTest, ConfigureOpensTheHeaderFormWithItsCamelCaseKeys)
 TEST_F(TabScreenTest, ConfigureShowsWhyTheHeaderFormCannotOpen)
 {
     bool opened = false;
-    const ScreenLaunchers kept = ScreenApplication::instance().launchers();
-    ScreenApplication::instance().launchers().formScreen = [&](CoreWorker&, const FormOpenRequest&, bool) -> QWidget* {
+    screens.launchers.formScreenStandIn = [&](const FormOpenRequest&, bool) -> QWidget* {
         opened = true;
         return new QWidget;
     };
@@ -139,7 +135,6 @@ TEST_F(TabScreenTest, ConfigureShowsWhyTheHeaderFormCannotOpen)
     EXPECT_TRUE(test::localData().executeSQL("DROP TABLE menu_path"));
     QTest::mouseClick(screen->configureButton(), Qt::LeftButton);
     settle();
-    ScreenApplication::instance().launchers() = kept;
     EXPECT_FALSE(opened);
     const auto* sheet = window.findChild<MessageSheet*>();
     ASSERT_TRUE(sheet);
@@ -156,8 +151,9 @@ TEST_F(TabScreenTest, AUserDashboardShowsItsTabsInColumnOrderOrSaysThereAreNone)
         window.resize(1000, 700);
         navigator = new ScreenNavigator(&window);
         navigator->resize(window.size());
-        auto* screen = static_cast<UserDashboardScreen*>(navigator->push(
-            [&] { return new UserDashboardScreen(worker, instance, UserDashboard::fromMap(row), navigator); }));
+        auto* screen = static_cast<UserDashboardScreen*>(navigator->push([&] {
+            return new UserDashboardScreen(screens.on(worker), instance, UserDashboard::fromMap(row), navigator);
+        }));
         window.show();
         navigator->show();
         navigator->show();

@@ -23,7 +23,8 @@ TEST(TileButton, ALongLabelBreaksBetweenWordsIntoTwoLinesAndIsElidedBeyond)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        TileButton tile(QStringLiteral("inventory"), QString::fromLatin1(c.label));
+        TileButton tile(QStringLiteral("inventory"), QString::fromLatin1(c.label),
+                        colorSchemeNamed(kDefaultColorSchemeName));
         const QStringList lines = tile.labelLines();
         EXPECT_EQ(lines.size(), c.lines);
         EXPECT_EQ(lines.last().endsWith(QChar(0x2026)), c.elided);

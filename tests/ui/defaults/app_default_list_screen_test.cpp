@@ -1,16 +1,14 @@
-#include "app/program_screens.h"
-#include "ui/common/screen_application.h"
 #include "ui/defaults/app_default_list_screen.h"
 
 #include <QLabel>
 #include <QSignalSpy>
 
+#include "support/placeholder_page.h"
 #include "support/screenshot.h"
 #include "support/test_services.h"
 #include "ui/common/screen_launchers.h"
 #include "ui/home/home_fixture.h"
 #include "ui/navigation/navigation_list_tile.h"
-#include "ui/navigation/placeholder_page.h"
 #include "ui/shell/full_page_card.h"
 
 namespace plexar {
@@ -18,12 +16,6 @@ namespace {
 
 class AppDefaultListScreenTest : public test::HomeFixture {
 protected:
-    void TearDown() override
-    {
-        ScreenApplication::instance().launchers() = programLaunchers();
-        HomeFixture::TearDown();
-    }
-
     static void addDefault(const std::string& applicationCode, const std::string& fieldName,
                            const std::string& menuPathCode)
     {
@@ -37,7 +29,7 @@ protected:
     {
         start();
         QWidget* screen = window->navigator().push(
-            [&] { return ScreenApplication::instance().launchers().drawerScreen(window->worker(), "app_default", QStringLiteral("App Defaults")); });
+            [&] { return screens.launchers.localScreen(window->screens(), LocalScreen::appDefaults); });
         auto* list = qobject_cast<AppDefaultListScreen*>(screen);
         EXPECT_TRUE(list);
         QSignalSpy shown(list, &AppDefaultListScreen::entriesShown);
@@ -63,7 +55,7 @@ TEST_F(AppDefaultListScreenTest, ListsEveryDefaultPerInstanceAndOpensItsRecordFo
     addDefault("ORACLE", "Ledger", "NULL");
     addDefault("SAPHANA", "Company", "");
     std::optional<FormOpenRequest> opened;
-    ScreenApplication::instance().launchers().formScreen = [&](CoreWorker&, const FormOpenRequest& request, bool) -> QWidget* {
+    screens.launchers.formScreenStandIn = [&](const FormOpenRequest& request, bool) -> QWidget* {
         opened = request;
         return new PlaceholderPage(QStringLiteral("Form"), QString());
     };

@@ -8,6 +8,7 @@
 #include "core/backend/rest_service.h"
 #include "core/session/session.h"
 #include "support/screenshot.h"
+#include "support/test_screens.h"
 #include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/dialogs/delete_outcome.h"
@@ -88,13 +89,14 @@ protected:
     }
 
     std::unique_ptr<CoreWorker> worker = std::make_unique<CoreWorker>(test::session());
+    test::TestScreens screens;
 };
 
 TEST_F(DeleteDialogTest, WithoutAnInstanceNothingIsSent)
 {
     auto transport = std::make_shared<AnsweringTransport>(204, "");
     const test::ScopedServices services([&](CoreServices& core) { core.transport = transport; });
-    DeleteDialog dialog(*worker, std::nullopt, "https://erp.test/items/1");
+    DeleteDialog dialog(screens.on(*worker), std::nullopt, "https://erp.test/items/1");
     ASSERT_TRUE(dialog.showQuestion());
     answerYes(dialog);
     EXPECT_FALSE(dialog.showQuestion());
@@ -106,7 +108,7 @@ TEST_F(DeleteDialogTest, SendsTheDeleteAndShowsTheServersAnswer)
 {
     auto transport = std::make_shared<AnsweringTransport>(500, "locked by another user");
     const test::ScopedServices services([&](CoreServices& core) { core.transport = transport; });
-    DeleteDialog dialog(*worker, instance(), "https://erp.test/items/1");
+    DeleteDialog dialog(screens.on(*worker), instance(), "https://erp.test/items/1");
     dialog.show();
     answerYes(dialog);
     EXPECT_EQ(transport->sentRequests(), std::vector<std::string>{"DELETE https://erp.test/items/1"});

@@ -6,10 +6,11 @@
 
 #include "core/session/session.h"
 #include "support/screenshot.h"
+#include "support/test_screens.h"
+#include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/dialogs/progress_pop_up.h"
-#include "support/test_services.h"
 #include "ui/fields/rest_dialog.h"
 
 namespace plexar {
@@ -82,7 +83,7 @@ TEST(ShowListMessage, EmptyMapShowsTheFrameOnly)
         shown = labelTexts(d);
         buttonLabelled(d, "Close")->click();
     });
-    QorDialog::showListMessage(nullptr, Json::object());
+    QorDialog::showListMessage(nullptr, Json::object(), colorSchemeNamed(kDefaultColorSchemeName));
     EXPECT_EQ(shown, (QStringList{"Action Message", "Message received from the server"}));
 }
 
@@ -94,15 +95,17 @@ TEST(ShowListMessage, ShowsOneKeyAndValuePerEntryInMapOrder)
         shown = labelTexts(*d.findChild<QWidget*>("entries"));
         d.close();
     });
-    QorDialog::showListMessage(nullptr, Json::parse(R"({"status": "ERROR", "count": 3})"));
+    QorDialog::showListMessage(nullptr, Json::parse(R"({"status": "ERROR", "count": 3})"),
+                               colorSchemeNamed(kDefaultColorSchemeName));
     EXPECT_EQ(shown, (QStringList{"status", "ERROR", "count", "3"}));
 }
 
 TEST(ShowRestMessage, ClosedWithoutAChoiceGivesTheNoActionText)
 {
     CoreWorker worker{test::session()};
+    test::TestScreens screens;
     whenDialogOpens([](QDialog& d) { d.close(); });
-    const Json picked = showRestMessage(worker, std::nullopt, nullptr, MenuFormField("code"), std::nullopt,
+    const Json picked = showRestMessage(screens.on(worker), std::nullopt, nullptr, MenuFormField("code"), std::nullopt,
                                         "items", {}, "Pick");
     EXPECT_EQ(picked, Json("NoUserActionIsSelected"));
 }

@@ -1,5 +1,4 @@
 #include "app/program_screens.h"
-#include "ui/common/screen_application.h"
 #include "ui/favourites/user_favourite_screen.h"
 
 #include <QApplication>
@@ -9,6 +8,7 @@
 #include "core/admin/admin_jobs_fixture.h"
 #include "core/session/session.h"
 #include "support/screenshot.h"
+#include "support/test_screens.h"
 #include "support/test_services.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/core_worker.h"
@@ -28,7 +28,8 @@ protected:
     {
         navigator.resize(width, 700);
         navigator.show();
-        auto* screen = navigator.push([&] { return new UserFavouriteScreen(*worker, module, embedded, application); });
+        auto* screen =
+            navigator.push([&] { return new UserFavouriteScreen(screens.on(*worker), module, embedded, application); });
         for (int i = 0; i < 2; ++i) {
             worker->drain();
             QCoreApplication::processEvents();
@@ -38,7 +39,6 @@ protected:
     void TearDown() override
     {
         worker.reset();
-        ScreenApplication::instance().launchers() = programLaunchers();
     }
     std::int64_t path(const char* module, const char* application)
     {
@@ -47,6 +47,7 @@ protected:
     }
 
     std::unique_ptr<CoreWorker> worker = std::make_unique<CoreWorker>(test::session());
+    test::TestScreens screens;
     ScreenNavigator navigator;
 };
 
@@ -91,7 +92,7 @@ TEST_F(UserFavouriteScreenTest, FavouritesShowTheirLabelsAsAListOnANarrowWindow)
 TEST_F(UserFavouriteScreenTest, TappingAFavouriteOpensTheSearchOfItsMenuPath)
 {
     std::vector<std::string> opened;
-    ScreenApplication::instance().launchers().searchScreen = [&](const SearchScreenRequest& request) -> QWidget* {
+    screens.launchers.searchScreenStandIn = [&](const SearchScreenRequest& request) -> QWidget* {
         opened.push_back(request.menuPath ? request.menuPath->pathUrl.value_or("") : "");
         return new QWidget;
     };

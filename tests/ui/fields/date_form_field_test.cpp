@@ -59,7 +59,7 @@ private:
 
 TEST_P(DateFormFieldTest, ADateThenATimeWriteTheFullTextInUtc)
 {
-    DateFormField field(dueField(InputType::dateTime), sink, kNow);
+    DateFormField field(context(), dueField(InputType::dateTime), sink, kNow);
     ASSERT_TRUE(field.dateButton());
     ASSERT_TRUE(field.timeButton());
     std::pair<QDate, QDate> range;
@@ -81,7 +81,7 @@ TEST_P(DateFormFieldTest, ADateThenATimeWriteTheFullTextInUtc)
 
 TEST_P(DateFormFieldTest, TheSameDateIsWrittenOnceAndACancelChangesNothing)
 {
-    DateFormField field(dueField(InputType::date), sink, kNow);
+    DateFormField field(context(), dueField(InputType::date), sink, kNow);
     pickDateNext(QDate(2024, 3, 5));
     field.dateButton()->click();
     settle();
@@ -102,7 +102,7 @@ TEST_P(DateFormFieldTest, TheSameDateIsWrittenOnceAndACancelChangesNothing)
 
 TEST_P(DateFormFieldTest, ATimeFieldOffersTheClockAlone)
 {
-    DateFormField field(dueField(InputType::time), sink, kNow);
+    DateFormField field(context(), dueField(InputType::time), sink, kNow);
     EXPECT_FALSE(field.dateButton());
     pickTimeNext(QTime(14, 30));
     field.timeButton()->click();

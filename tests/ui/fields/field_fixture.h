@@ -11,11 +11,12 @@
 
 #include "core/session/session.h"
 #include "support/still_frame_source.h"
+#include "support/test_screens.h"
+#include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/fields/field_edit_sink.h"
 #include "ui/scanner/barcode_scanner_view.h"
-#include "support/test_services.h"
 
 namespace plexar::test {
 
@@ -70,6 +71,9 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // What the field controls are built with.
+    ScreenContext context() { return screens.on(worker); }
+
     const MenuFormField& fieldNamed(const std::string& name) const
     {
         for (const MenuFormField& field : *document->formFields) {
@@ -82,6 +86,7 @@ protected:
     FormHeaderPtr document = FormHeader::withData(Json::object());
     std::shared_ptr<PageState> page = std::make_shared<PageState>();  // of the form screen
     CoreWorker worker{test::session()};
+    test::TestScreens screens;
     std::shared_ptr<FieldEditSink> sink = std::make_shared<FieldEditSink>(
         worker, findingAlways({.formHeader = document, .topLevelFormHeader = document, .page = page}));
 };

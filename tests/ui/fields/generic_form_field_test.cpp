@@ -32,10 +32,10 @@ TEST_F(GenericFormFieldTest, TheInputKindChoosesTheControlAndAHiddenFieldTakesNo
         {InputType::searchField, drawnBy<SearchFormField>},
     };
     for (const auto& [inputType, isDrawnRight] : cases) {
-        GenericFormField field({.eName = "f", .inputType = inputType}, sink);
+        GenericFormField field(context(), {.eName = "f", .inputType = inputType}, sink);
         EXPECT_TRUE(isDrawnRight(field)) << (inputType ? toText(*inputType) : "none");
     }
-    GenericFormField hidden({.eName = "f", .isHidden = true, .inputType = InputType::select}, sink);
+    GenericFormField hidden(context(), {.eName = "f", .isHidden = true, .inputType = InputType::select}, sink);
     EXPECT_EQ(hidden.fieldControl(), nullptr);
     EXPECT_EQ(hidden.size(), QSize(0, 0));
 }
@@ -78,7 +78,7 @@ TEST_P(GenericFormFieldGallery, OneControlOfEachKind)
     };
     std::vector<GenericFormField*> shown;
     for (const FieldDescription& description : fields) {
-        shown.push_back(new GenericFormField(description, sink, &form));
+        shown.push_back(new GenericFormField(context(), description, sink, &form));
         column->addWidget(shown.back());
     }
     column->addStretch();

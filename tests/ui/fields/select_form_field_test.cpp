@@ -33,7 +33,7 @@ protected:
 
 TEST_F(SelectFormFieldTest, AValueWithBlanksIsSelectedAndAPickReachesTheDocument)
 {
-    SelectFormField field(statusField(Json(" A ")), sink);
+    SelectFormField field(context(), statusField(Json(" A ")), sink);
     EXPECT_EQ(field.comboBox()->currentText(), "Active");
     EXPECT_EQ(field.comboBox()->count(), 2);
 
@@ -54,7 +54,8 @@ TEST_F(SelectFormFieldTest, AListCutShortEndsWithItsNoteWhichCannotBePicked)
     *document->formData = Json{{"Vendor", Json()}};
     addField(MenuFormField(
         "Vendor", {.selectList = LovCache::withNote(Json{{"20000", "First Up"}, {"30000", "Graphic Design"}}, note)}));
-    SelectFormField field({.entityFormField = fieldNamed("Vendor"), .eName = "Vendor", .eLabel = "Vendor"}, sink);
+    SelectFormField field(context(), {.entityFormField = fieldNamed("Vendor"), .eName = "Vendor", .eLabel = "Vendor"},
+                          sink);
     QComboBox& combo = *field.comboBox();
     ASSERT_EQ(combo.count(), 3);
     EXPECT_EQ(combo.itemText(2).toStdString(), note);
@@ -77,7 +78,7 @@ TEST_F(SelectFormFieldTest, AListCutShortEndsWithItsNoteWhichCannotBePicked)
 
 TEST_F(SelectFormFieldTest, AReadOnlyFieldOffersItsValueAloneAndRefusesAPick)
 {
-    SelectFormField field(statusField(Json("A"), true), sink);
+    SelectFormField field(context(), statusField(Json("A"), true), sink);
     ASSERT_EQ(field.comboBox()->count(), 1);
     EXPECT_FALSE(field.viewAsTextButton());
     const auto seen = test::answerNextDialog("Ok");
@@ -95,7 +96,7 @@ TEST_F(SelectFormFieldTest, ARequiredFieldWithoutValueShowsNoSelectionAndFailsIt
 {
     FieldDescription description = statusField(std::nullopt);
     description.isRequired = true;
-    SelectFormField field(description, sink);
+    SelectFormField field(context(), description, sink);
     EXPECT_EQ(field.comboBox()->currentIndex(), -1);
     EXPECT_EQ(field.labelText(), "* Status");
     EXPECT_EQ(field.validate(), "* Status is required ");
@@ -104,7 +105,7 @@ TEST_F(SelectFormFieldTest, ARequiredFieldWithoutValueShowsNoSelectionAndFailsIt
 
 TEST_F(SelectFormFieldTest, ViewAsTextShowsTheValueAsTextAndRecordsAnEdit)
 {
-    SelectFormField field(statusField(Json("A")), sink);
+    SelectFormField field(context(), statusField(Json("A")), sink);
     ASSERT_TRUE(field.viewAsTextButton());
     EXPECT_EQ(field.viewAsTextButton()->toolTip(), "View as text field");
     field.viewAsTextButton()->click();

@@ -14,7 +14,8 @@ class SwitchAndButtonTest : public test::FieldFixture {};
 TEST_F(SwitchAndButtonTest, ASwitchKeepsItsTogglesInTheDocumentsDefinition)
 {
     addField(MenuFormField("active"));
-    SwitchFormField field({.entityFormField = fieldNamed("active"), .eName = "active", .eValue = Json("1")}, sink);
+    SwitchFormField field(context(), {.entityFormField = fieldNamed("active"), .eName = "active", .eValue = Json("1")},
+                          sink);
     EXPECT_TRUE(field.toggle()->isChecked());
     field.toggle()->click();
     settle();
@@ -31,6 +32,7 @@ TEST_F(SwitchAndButtonTest, AReadOnlySwitchKeepsItsState)
 {
     addField(MenuFormField("active"));
     SwitchFormField field(
+        context(),
         {.entityFormField = fieldNamed("active"), .eName = "active", .eValue = Json("true"), .isReadOnly = true}, sink);
     field.toggle()->click();
     settle();
@@ -42,7 +44,8 @@ TEST_F(SwitchAndButtonTest, AConfirmedButtonAsksFirstAndANoIsNoticed)
 {
     std::vector<std::optional<Json>> ran;
     QWidget window;
-    auto* field = new ButtonFormField({.eName = "post",
+    auto* field = new ButtonFormField(context(),
+                                      {.eName = "post",
                                        .eLabel = "Post",
                                        .onPressed = [&](const std::optional<Json>& value) { ran.push_back(value); },
                                        .buttonPath = "orders/7",
@@ -66,10 +69,10 @@ TEST_F(SwitchAndButtonTest, AConfirmedButtonAsksFirstAndANoIsNoticed)
 TEST_F(SwitchAndButtonTest, AReadOnlyLinkCannotBePressed)
 {
     bool ran = false;
-    ButtonFormField field({.eName = "open",
-                           .isReadOnly = true,
-                           .onPressed = [&](const std::optional<Json>&) { ran = true; },
-                           .buttonType = ButtonType::href});
+    ButtonFormField field(context(), {.eName = "open",
+                                      .isReadOnly = true,
+                                      .onPressed = [&](const std::optional<Json>&) { ran = true; },
+                                      .buttonType = ButtonType::href});
     EXPECT_FALSE(field.button()->isEnabled());
     EXPECT_TRUE(field.button()->isFlat());
     field.button()->click();

@@ -37,7 +37,8 @@ TEST_F(TextFieldWithScannerTest, TypedTextReachesTheDocumentWhenTheUserLeavesAnd
     addField(MenuFormField("qty", {.fieldFormula = "total={{qty}}*{{price}}", .textEditingController = "2"}));
     addField(MenuFormField("total", {.textEditingController = "0"}));
     addField(MenuFormField("price", {.textEditingController = "4"}));
-    TextFieldWithScanner field({.entityFormField = fieldNamed("qty"), .eName = "qty", .eValue = Json("2")}, sink);
+    TextFieldWithScanner field(context(), {.entityFormField = fieldNamed("qty"), .eName = "qty", .eValue = Json("2")},
+                               sink);
     typeInto(field, "5");
     settle();
     EXPECT_EQ((*document->formData)["qty"], "2");  // nothing is written while typing
@@ -55,8 +56,8 @@ TEST_F(TextFieldWithScannerTest, AnItemWithoutOrganisationIsClearedWithANotice)
     addField(MenuFormField("Item"));
     QWidget window;
     auto* field = new TextFieldWithScanner(
-        {.entityFormField = fieldNamed("Item"), .eName = "Item", .formName = "transactions", .rowIndex = 0}, sink,
-        &window);
+        context(), {.entityFormField = fieldNamed("Item"), .eName = "Item", .formName = "transactions", .rowIndex = 0},
+        sink, &window);
     typeInto(*field, "AS100");
     leave(*field);
     settle();
@@ -69,8 +70,8 @@ TEST_F(TextFieldWithScannerTest, AnItemWithoutOrganisationIsClearedWithANotice)
 
 TEST_F(TextFieldWithScannerTest, WithoutACameraTheScanButtonSaysSo)
 {
-    test::ScopedFrameSource noCamera({});
-    TextFieldWithScanner field({.eName = "barcode"}, sink);
+    test::ScopedFrameSource noCamera(screens.parts, {});
+    TextFieldWithScanner field(context(), {.eName = "barcode"}, sink);
     ASSERT_TRUE(field.scanButton());
     const auto seen = test::answerNextDialog("Ok");
     field.scanButton()->click();
@@ -80,9 +81,9 @@ TEST_F(TextFieldWithScannerTest, WithoutACameraTheScanButtonSaysSo)
 
 TEST_F(TextFieldWithScannerTest, AScannedValueFillsTheFieldAndReachesTheDocument)
 {
-    test::ScopedFrameSource camera({{"rear", LensDirection::back}});
+    test::ScopedFrameSource camera(screens.parts, {{"rear", LensDirection::back}});
     addField(MenuFormField("lot", {.textEditingController = ""}));
-    TextFieldWithScanner field({.entityFormField = fieldNamed("lot"), .eName = "lot"}, sink);
+    TextFieldWithScanner field(context(), {.entityFormField = fieldNamed("lot"), .eName = "lot"}, sink);
     test::scanOnTheNextPage(camera, std::nullopt);  // selected with nothing scanned: the field is left alone
     field.scanButton()->click();
     settle();
@@ -105,8 +106,10 @@ TEST_F(TextFieldWithScannerTest, TabGoesFromTextToTextAndF9ScansOnlyWithACamera)
     addField(MenuFormField("bin", {.textEditingController = ""}));
     QWidget window;
     auto* column = new QVBoxLayout(&window);
-    auto* lot = new TextFieldWithScanner({.entityFormField = fieldNamed("lot"), .eName = "lot"}, sink, &window);
-    auto* bin = new TextFieldWithScanner({.entityFormField = fieldNamed("bin"), .eName = "bin"}, sink, &window);
+    auto* lot =
+        new TextFieldWithScanner(context(), {.entityFormField = fieldNamed("lot"), .eName = "lot"}, sink, &window);
+    auto* bin =
+        new TextFieldWithScanner(context(), {.entityFormField = fieldNamed("bin"), .eName = "bin"}, sink, &window);
     column->addWidget(lot);
     column->addWidget(bin);
     window.show();
@@ -129,7 +132,7 @@ TEST_F(TextFieldWithScannerTest, TabGoesFromTextToTextAndF9ScansOnlyWithACamera)
     });
     closer.start(0);
     {
-        test::ScopedFrameSource noCamera({});
+        test::ScopedFrameSource noCamera(screens.parts, {});
         QTest::keyClick(lot->editor(), Qt::Key_F9);
         settle();
     }
@@ -137,7 +140,7 @@ TEST_F(TextFieldWithScannerTest, TabGoesFromTextToTextAndF9ScansOnlyWithACamera)
     EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(", ").toStdString();
     EXPECT_EQ(lot->text(), "");
 
-    test::ScopedFrameSource camera({{"rear", LensDirection::back}});
+    test::ScopedFrameSource camera(screens.parts, {{"rear", LensDirection::back}});
     test::scanOnTheNextPage(camera, "LOT-7");
     QTest::keyClick(lot->editor(), Qt::Key_F9);
     settle();
@@ -147,7 +150,8 @@ TEST_F(TextFieldWithScannerTest, TabGoesFromTextToTextAndF9ScansOnlyWithACamera)
 
 TEST_F(TextFieldWithScannerTest, LongTextsTakeMoreLinesAndNullShowsEmpty)
 {
-    TextFieldWithScanner field({.entityFormField = MenuFormField("note"), .eName = "note", .eValue = Json("null")}, sink);
+    TextFieldWithScanner field(
+        context(), {.entityFormField = MenuFormField("note"), .eName = "note", .eValue = Json("null")}, sink);
     EXPECT_EQ(field.text(), "");
     const int oneLine = field.editor()->height();
     typeInto(field, QString(41, 'a'));
@@ -161,7 +165,7 @@ TEST_F(TextFieldWithScannerTest, LongTextsTakeMoreLinesAndNullShowsEmpty)
 // takes the line break.
 TEST_F(TextFieldWithScannerTest, EnterBreaksTheLineOnlyOfATextShownOnMoreLines)
 {
-    TextFieldWithScanner field({.entityFormField = MenuFormField("note"), .eName = "note"}, sink);
+    TextFieldWithScanner field(context(), {.entityFormField = MenuFormField("note"), .eName = "note"}, sink);
     typeInto(field, "AS-541");
     QTest::keyClick(field.editor(), Qt::Key_Return);
     QTest::keyClick(field.editor(), Qt::Key_Enter);
@@ -175,7 +179,7 @@ TEST_F(TextFieldWithScannerTest, EnterBreaksTheLineOnlyOfATextShownOnMoreLines)
 
 TEST_F(TextFieldWithScannerTest, ARequiredFieldLeftEmptyShowsItsErrorText)
 {
-    TextFieldWithScanner field({.eName = "name", .eLabel = "Name", .isRequired = true}, sink);
+    TextFieldWithScanner field(context(), {.eName = "name", .eLabel = "Name", .isRequired = true}, sink);
     EXPECT_EQ(field.labelText(), "* Name ");
     EXPECT_EQ(field.validate(), "* Name  is required ");
     EXPECT_EQ(field.errorText(), "* Name  is required ");
@@ -188,7 +192,8 @@ TEST_F(TextFieldWithScannerTest, AReadOnlyFieldOffersNoScannerAndWritesNothing)
 {
     *document->formData = Json{{"code", "A1"}};
     addField(MenuFormField("code", {.textEditingController = "A1"}));
-    TextFieldWithScanner field({.entityFormField = fieldNamed("code"), .eName = "code", .isReadOnly = true}, sink);
+    TextFieldWithScanner field(context(), {.entityFormField = fieldNamed("code"), .eName = "code", .isReadOnly = true},
+                               sink);
     EXPECT_FALSE(field.scanButton());
     EXPECT_TRUE(field.editor()->isReadOnly());
     typeInto(field, "zz");

@@ -8,6 +8,7 @@
 #include "core/session/session.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
+#include "support/test_screens.h"
 #include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/dialogs/dialog_helpers.h"
@@ -67,13 +68,14 @@ protected:
     PlatformDirs dirs = PlatformDirs::under(home.path());
     test::ScopedServices services{[this](CoreServices& s) { s.dirs = dirs; }};
     CoreWorker worker{test::session()};
+    test::TestScreens screens;
     std::vector<UploadArgument> handed;
     FileUploadPanel::UploadCallback keep = [this](const UploadArgument& file) { handed.push_back(file); };
 };
 
 TEST_F(FileUploadPanelTest, UploadWithoutAFileHandsOnTheErrorTextAsBytes)
 {
-    FileUploadPanel panel(worker, keep);
+    FileUploadPanel panel(screens.on(worker), keep);
     settle();
     EXPECT_EQ(panel.pathField()->text(), "No file selected");
     const auto unreadable = std::get<UnreadableFile>(uploadAndSettle(panel));
@@ -84,7 +86,7 @@ TEST_F(FileUploadPanelTest, UploadWithoutAFileHandsOnTheErrorTextAsBytes)
 
 TEST_F(FileUploadPanelTest, TheChosenFileIsReadAndABrowseWithoutChoiceForgetsIt)
 {
-    FileUploadPanel panel(worker, keep);
+    FileUploadPanel panel(screens.on(worker), keep);
     settle();
     panel.resize(720, 60);
     answerBrowser(dirs.temporary / "receipt.txt");
@@ -106,7 +108,7 @@ TEST_F(FileUploadPanelTest, TheChosenFileIsReadAndABrowseWithoutChoiceForgetsIt)
 TEST_F(FileUploadPanelTest, BrowseOpensAtATypedFolder)
 {
     std::filesystem::create_directories(dirs.documents / "scans");
-    FileUploadPanel panel(worker, keep);
+    FileUploadPanel panel(screens.on(worker), keep);
     settle();
     panel.pathField()->setText(QString::fromStdString((dirs.documents / "scans").string()));
     auto opened = std::make_shared<std::string>();
@@ -121,7 +123,7 @@ TEST_F(FileUploadPanelTest, BrowseOpensAtATypedFolder)
 TEST_F(FileUploadPanelTest, WithoutAnyFolderThePanelSaysSo)
 {
     services.change([](CoreServices& s) { s.dirs.downloads.clear(); });
-    FileUploadPanel panel(worker, keep);
+    FileUploadPanel panel(screens.on(worker), keep);
     settle();
     EXPECT_FALSE(panel.pathField());
     auto* card = panel.findChild<NoticeCard*>();

@@ -12,11 +12,12 @@
 #include "core/session/session.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
+#include "support/test_screens.h"
+#include "support/test_services.h"
+#include "ui/common/core_worker.h"
 #include "ui/files/file_browser_dialog.h"
 #include "ui/files/folder_entries_model.h"
-#include "ui/common/core_worker.h"
 #include "util/file_io.h"
-#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -56,7 +57,7 @@ protected:
     // A browser at `folder`, listed.
     std::unique_ptr<FilesInFolder> browserAt(const std::filesystem::path& folder)
     {
-        auto browser = std::make_unique<FilesInFolder>(worker, path(folder));
+        auto browser = std::make_unique<FilesInFolder>(screens.on(worker), path(folder));
         settle();
         return browser;
     }
@@ -65,6 +66,7 @@ protected:
     std::filesystem::path home = root / "home";
     std::filesystem::path elsewhere = root / "elsewhere";
     CoreWorker worker{test::session()};
+    test::TestScreens screens;
 };
 
 TEST_F(FilesInFolderTest, FoldersOpenByTapAndLastFolderWalksBack)
@@ -131,7 +133,7 @@ TEST_F(FilesInFolderTest, AnEmptyFolderOffersLastAndHomeFolder)
 
 TEST_F(FilesInFolderTest, TheDialogGivesTheTappedFileOrNothingWhenClosed)
 {
-    FileBrowserDialog dialog(worker, path(home));
+    FileBrowserDialog dialog(screens.on(worker), path(home));
     dialog.resize(640, 560);
     settle();
     test::saveScreenshot(dialog, QStringLiteral("file_browser_dialog"));

@@ -1,11 +1,10 @@
 // The record form screen over a purchase order: its tabs, bodies, outcomes, menu and edits.
-#include "ui/common/screen_application.h"
 #include "ui/form/entity_form_screen.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QGroupBox>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -21,10 +20,10 @@
 #include "core/navigation/screen_helpers.h"
 #include "core/search/search_result_record.h"
 #include "core/session/local_data.h"
-#include "core/session/session.h"
 #include "core/session/local_menu_paths.h"
-#include "form_screen_fixture.h"
+#include "core/session/session.h"
 #include "e2e/service_now_service.h"
+#include "form_screen_fixture.h"
 #include "support/drawn_contrast.h"
 #include "support/editable.h"
 #include "support/screenshot.h"
@@ -548,7 +547,7 @@ TEST_F(EntityFormScreenTest, TheInstanceFormSaysAPasswordTheKeyringRefusedLastsU
 // dialog alike.
 TEST_F(EntityFormScreenTest, TheFormMenuShowsItsEntriesInTheWindowAndInADialog)
 {
-    ScreenApplication::instance().screenSettings().update(GlobalSettings{});  // the program's own theme
+    screens.parts.settings().update(GlobalSettings{});  // the program's own theme
     for (const bool embedded : {false, true}) {
         QDialog dialog;
         auto screen = open(request(), {.embedded = embedded, .isCloud = true});
@@ -583,7 +582,7 @@ TEST_F(EntityFormScreenTest, TheFormMenuShowsItsEntriesInTheWindowAndInADialog)
 
 TEST_F(EntityFormScreenTest, PinningNeedsTheDocumentTheCallerHandedInAndKeepsItsTabs)
 {
-    PinnedWindows& pinned = ScreenApplication::instance().pinnedWindows();
+    PinnedWindows& pinned = screens.parts.pinnedWindows();
     pinned.clear();
     auto withoutDocument = open(request(), {.isCloud = true});
     withoutDocument->completeFormFunction(FormAction::pinToDock);

@@ -17,7 +17,6 @@
 
 #include "form_screen_fixture.h"
 #include "support/screenshot.h"
-#include "ui/common/screen_application.h"
 #include "ui/common/screen_settings.h"
 #include "ui/fields/generic_form_field.h"
 #include "ui/form/entity_form_screen.h"
@@ -197,11 +196,12 @@ void expectWalkedInOrder(QWidget& form, const TabWalk& walk, const std::string& 
 // The colour schemes the walks run in: the default light one and the dark one.
 const std::vector<std::string> kSchemes{"DarkBlue", "Black"};
 
-void applyScheme(std::string_view scheme)
+// Hands the screens settings that name the scheme, as a change of the settings does.
+void applyScheme(ScreenSettings& screenSettings, std::string_view scheme)
 {
     GlobalSettings settings;
     settings.selectedColorSchemeName = std::string(scheme);
-    ScreenApplication::instance().screenSettings().update(settings);
+    screenSettings.update(settings);
 }
 
 class InstanceFormWalk : public test::ProgramFixture {
@@ -210,7 +210,7 @@ protected:
     {
         ProgramFixture::TearDown();
         prefs.remove(kSchemeKey);
-        applyScheme(kDefaultColorSchemeName);
+        applyScheme(screens.parts.settings(), kDefaultColorSchemeName);
     }
     static constexpr auto kSchemeKey = "SelectedColorSchemeName";
 
@@ -219,7 +219,7 @@ protected:
     EntityFormScreen* createNewInstance(const std::string& scheme)
     {
         prefs.setString(kSchemeKey, scheme);
-        window = std::make_unique<MainWindow>(*worker);
+        window = std::make_unique<MainWindow>(screens.on(*worker));
         window->resize(kWindowWidth, kWindowHeight);
         window->show();
         QApplication::setActiveWindow(window.get());
@@ -296,7 +296,7 @@ protected:
         made->formFields = std::make_shared<const std::vector<MenuFormField>>(std::move(fields));
         _definition = made;
     }
-    ~RecordFormWalk() override { applyScheme(kDefaultColorSchemeName); }
+    ~RecordFormWalk() override { applyScheme(screens.parts.settings(), kDefaultColorSchemeName); }
 
     std::shared_ptr<EntityDefinition> _definition;
 };
@@ -304,7 +304,7 @@ protected:
 TEST_F(RecordFormWalk, TabReachesEveryFieldOfALongRecordInOrderAndWhatIsTypedLandsThere)
 {
     for (const std::string& scheme : kSchemes) {
-        applyScheme(scheme);
+        applyScheme(screens.parts.settings(), scheme);
         auto screen = open(request(_definition), {.deviceWidth = kWindowWidth});
         screen->resize(kWindowWidth, kWindowHeight);
         screen->show();

@@ -2,8 +2,8 @@
 // body, hidden everywhere at once, and the session's messages at hand.
 #include "ui/form/form_message_bar.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -16,6 +16,7 @@
 #include "core/posting/reply_handling.h"
 #include "core/session/session.h"
 #include "support/screenshot.h"
+#include "support/test_screens.h"
 #include "support/test_services.h"
 #include "ui/common/core_worker.h"
 
@@ -44,11 +45,12 @@ protected:
     }
 
     CoreWorker worker{test::session()};
+    test::TestScreens screens;
 };
 
 TEST_F(FormMessageBarTest, ShowsRealMessagesOnlyInTheirWritersColour)
 {
-    FormMessageBar bar(worker, 1200);
+    FormMessageBar bar(screens.on(worker), 1200);
     settle();
     EXPECT_FALSE(bar.isVisibleTo(nullptr));
     for (const char* hidden : {"NULL", "null", ""}) {
@@ -72,7 +74,7 @@ TEST_F(FormMessageBarTest, FloatsAtTheLowerRightOfItsBodyAndFollowsItsSize)
     for (const Case c : {Case{1200, 0, 800, 32}, Case{1200, 40, 1200, 72}, Case{600, 0, 600, 56}}) {
         QWidget body;
         body.resize(1000, 700);
-        FormMessageBar bar(worker, c.deviceWidth, c.bottomOffset, &body, c.maxWidth);
+        FormMessageBar bar(screens.on(worker), c.deviceWidth, c.bottomOffset, &body, c.maxWidth);
         body.show();
         write("Order PO-1001 saved", kSuccessGreen);
         const int width = std::min(c.maxWidth, 1000);
@@ -115,7 +117,7 @@ TEST_F(FormMessageBarTest, ARefusedSaveShowsWhyFirstOnOneLineAndTheWholeMessageS
         SCOPED_TRACE(c.name);
         QWidget body;
         body.resize(1000, 700);
-        FormMessageBar bar(worker, 1200, 0, &body, 600);
+        FormMessageBar bar(screens.on(worker), 1200, 0, &body, 600);
         body.show();
         FormHeader refused;
         refused.status = FormHeaderStatus::updateFailed;
@@ -152,8 +154,8 @@ TEST_F(FormMessageBarTest, ARefusedSaveShowsWhyFirstOnOneLineAndTheWholeMessageS
 
 TEST_F(FormMessageBarTest, HideMessagesHidesEveryBarUntilTheNextMessage)
 {
-    FormMessageBar first(worker, 1200);
-    FormMessageBar second(worker, 500);
+    FormMessageBar first(screens.on(worker), 1200);
+    FormMessageBar second(screens.on(worker), 500);
     write("Refused by the server", kFailureDeepOrange);
     ASSERT_TRUE(second.isVisibleTo(nullptr));
 
@@ -169,7 +171,7 @@ TEST_F(FormMessageBarTest, HideMessagesHidesEveryBarUntilTheNextMessage)
 
 TEST_F(FormMessageBarTest, ViewAllMessagesListsTheMessagesOfThisSession)
 {
-    FormMessageBar bar(worker, 1200);
+    FormMessageBar bar(screens.on(worker), 1200);
     write("first", kSuccessGreen);
     write("second", kFailureDeepOrange);
     QSignalSpy shown(&bar, &FormMessageBar::allMessagesShown);

@@ -12,6 +12,7 @@
 #include "core/session/session.h"
 #include "support/fake_http_server.h"
 #include "support/instance_fixture.h"
+#include "support/test_screens.h"
 #include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/form/entity_form_screen.h"
@@ -72,7 +73,7 @@ protected:
     {
         if (!options.deviceWidth)
             options.deviceWidth = 1200;
-        auto screen = std::make_unique<EntityFormScreen>(worker, request, std::move(options));
+        auto screen = std::make_unique<EntityFormScreen>(screens.on(worker), request, std::move(options));
         screen->resize(1200, 800);
         settle();
         return screen;
@@ -111,6 +112,7 @@ protected:
     FakeHttpServer server;
     Json record = purchaseOrder();
     CoreWorker worker{test::session()};
+    test::TestScreens screens;
 };
 
 }  // namespace plexar::test

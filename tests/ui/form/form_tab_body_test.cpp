@@ -7,10 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "core/session/session.h"
+#include "support/test_screens.h"
+#include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/fields/generic_form_field.h"
 #include "ui/form/form_section_view.h"
-#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -18,6 +19,7 @@ namespace {
 TEST(FormTabBodyTest, FieldControlsOfALongRecordAreMadeAsTheyScrollIntoView)
 {
     CoreWorker worker{test::session()};
+    test::TestScreens screens;
     constexpr int kFields = 60;
     auto definition = std::make_shared<EntityDefinition>();
     definition->entityType = EntityType::oracleCloud;
@@ -39,8 +41,9 @@ TEST(FormTabBodyTest, FieldControlsOfALongRecordAreMadeAsTheyScrollIntoView)
     tab.documents = documents->add(
         {.formHeader = document, .topLevelFormHeader = document, .page = std::make_shared<PageState>()});
 
-    FormTabBody body(worker, tab, [documents](DocumentId id) { return documents->find(id); }, std::nullopt, nullptr,
-                     device);
+    FormTabBody body(
+        screens.on(worker), tab, [documents](DocumentId id) { return documents->find(id); }, std::nullopt, nullptr,
+        device);
     body.resize(1000, 600);
     body.show();
     QCoreApplication::processEvents();

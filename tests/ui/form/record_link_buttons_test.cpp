@@ -27,6 +27,7 @@
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/table/qorvane_table.h"
 #include "ui/table/table_rows_model.h"
+#include "support/test_screens.h"
 #include "support/test_services.h"
 
 namespace plexar {
@@ -113,7 +114,7 @@ protected:
         const DocumentId named =
             documents->add({.formHeader = record, .topLevelFormHeader = parent ? parent : record});
         auto made = std::make_unique<RecordLinkButtons>(
-            worker,
+            screens.on(worker),
             RecordLinkPlace{.appInstance = instance,
                             .menuPath = parent ? std::make_shared<MenuPath>() : nullptr,
                             .formTabTitle = {"Basics", "basics", {}},
@@ -152,6 +153,7 @@ protected:
     test::InstanceHome home;
     test::FakeHttpServer server;
     CoreWorker worker{test::session()};
+    test::TestScreens screens;
     AppInstance instance;
     FormHeaderPtr record;
     // The documents the cells' places name, as a form screen numbers them.

@@ -61,7 +61,7 @@ protected:
     // A form screen beside the others in the window.
     EntityFormScreen& placeForm(const FormOpenRequest& opened)
     {
-        auto* screen = new EntityFormScreen(worker, opened, {.isCloud = true, .deviceWidth = 700});
+        auto* screen = new EntityFormScreen(screens.on(worker), opened, {.isCloud = true, .deviceWidth = 700});
         window.layout()->addWidget(screen);
         settle();
         return *screen;
@@ -91,7 +91,8 @@ TEST_F(SideBySideScreensTest, AFormAndASearchKeepTheirOwnPagesAndDocuments)
     auto* navigator = new ScreenNavigator;
     window.layout()->addWidget(navigator);
     auto* search = qobject_cast<EntitySearchScreen*>(navigator->push([&] {
-        return new EntitySearchScreen(worker, {true, incidents, nullptr, serviceNow, PageState{.docTitle = "Incidents"}});
+        return new EntitySearchScreen(screens.on(worker),
+                                      {true, incidents, nullptr, serviceNow, PageState{.docTitle = "Incidents"}});
     }));
     ASSERT_NE(search, nullptr);
     EntityFormScreen& form = placeForm(order("/orders/1"));

@@ -21,20 +21,21 @@
 #include "support/editable.h"
 #include "support/manual_animation_clock.h"
 #include "support/screenshot.h"
+#include "support/test_screens.h"
+#include "support/test_services.h"
 #include "ui/common/core_worker.h"
+#include "ui/common/widgets/qor_expansion_tile.h"
 #include "ui/common/window_device.h"
+#include "ui/dialogs/dialog_helpers.h"
 #include "ui/fields/date_form_field.h"
 #include "ui/fields/generic_form_field.h"
 #include "ui/fields/select_form_field.h"
 #include "ui/fields/switch_form_field.h"
 #include "ui/fields/toggle_switch.h"
-#include "ui/common/widgets/qor_expansion_tile.h"
 #include "ui/form_lines/line_row_list.h"
 #include "ui/form_lines/line_rows_model.h"
 #include "ui/form_lines/line_table_view.h"
 #include "ui/form_lines/step_form_view.h"
-#include "ui/dialogs/dialog_helpers.h"
-#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -90,6 +91,7 @@ protected:
     }
 
     CoreWorker worker{test::session()};
+    test::TestScreens screens;
     FormHeaderPtr tab;
     std::shared_ptr<PageState> page = std::make_shared<PageState>();  // of the form screen
     std::shared_ptr<ViewDocuments> documents = std::make_shared<ViewDocuments>();  // touched on the worker, or idle
@@ -97,7 +99,7 @@ protected:
 
 TEST_F(FormLinesViewTest, TableModelShowsEveryLineAndPassesTheModelChecks)
 {
-    FormLinesView view(worker, tabView(), findDocuments(), std::nullopt);
+    FormLinesView view(screens.on(worker), tabView(), findDocuments(), std::nullopt);
     LineRowsModel* model = view.tableView()->rowsModel();
     QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     ASSERT_EQ(model->rowCount(), 3);
@@ -115,7 +117,7 @@ TEST_F(FormLinesViewTest, TableModelShowsEveryLineAndPassesTheModelChecks)
 
 TEST_F(FormLinesViewTest, ACellEditedInTheTableReachesItsLineDocument)
 {
-    FormLinesView view(worker, tabView(), findDocuments(), std::nullopt);
+    FormLinesView view(screens.on(worker), tabView(), findDocuments(), std::nullopt);
     view.showView(FormDisplayType::table);
     view.resize(900, 400);
     view.show();
@@ -142,7 +144,7 @@ TEST_F(FormLinesViewTest, ACellEditedInTheTableReachesItsLineDocument)
 // into it at once; Enter ends the edit with the typed value, without a line break in it.
 TEST_F(FormLinesViewTest, TheCellEditorTakesTheKeysAndEnterEndsTheEdit)
 {
-    FormLinesView view(worker, tabView(), findDocuments(), std::nullopt);
+    FormLinesView view(screens.on(worker), tabView(), findDocuments(), std::nullopt);
     view.showView(FormDisplayType::table);
     view.resize(900, 400);
     view.show();
@@ -182,7 +184,7 @@ TEST_F(FormLinesViewTest, APickInASelectDateOrSwitchCellShowsInTheTableAtOnce)
     for (Json& row : (*tab->formData)["items"])
         row.update({{"Status", "A"}, {"Shipped", "0"}, {"NeedBy", ""}});
     (*tab->formData)["items"][0]["NeedBy"] = "/Date(1714521600000)/";  // as SAP's OData writes dates
-    FormLinesView view(worker, tabView(), findDocuments(), std::nullopt);
+    FormLinesView view(screens.on(worker), tabView(), findDocuments(), std::nullopt);
     view.showView(FormDisplayType::table);
     view.resize(900, 400);
     view.show();
@@ -244,7 +246,7 @@ TEST_F(FormLinesViewTest, TableRowMenuAddsAndDuplicatesIntoTheTab)
         SCOPED_TRACE(c.entry);
         for (Json& items = (*tab->formData)["items"]; items.size() > 3;)
             items.erase(items.size() - 1);
-        FormLinesView view(worker, tabView(), findDocuments(), std::nullopt);
+        FormLinesView view(screens.on(worker), tabView(), findDocuments(), std::nullopt);
         bool changed = false;
         QObject::connect(&view, &FormLinesView::linesChanged, [&changed] { changed = true; });
         QMenu* menu = view.tableView()->rowMenu(1);
@@ -268,16 +270,16 @@ TEST_F(FormLinesViewTest, TableRowMenuAddsAndDuplicatesIntoTheTab)
 
 TEST_F(FormLinesViewTest, HiddenRowActionsLeaveNoMenus)
 {
-    FormLinesView shown(worker, tabView(), findDocuments(), std::nullopt);
+    FormLinesView shown(screens.on(worker), tabView(), findDocuments(), std::nullopt);
     EXPECT_NE(shown.listView()->menuButton(0), nullptr);
-    FormLinesView hidden(worker, tabView(true), findDocuments(), std::nullopt);
+    FormLinesView hidden(screens.on(worker), tabView(true), findDocuments(), std::nullopt);
     EXPECT_EQ(hidden.listView()->menuButton(0), nullptr);
     EXPECT_EQ(hidden.tableView()->rowMenu(0), nullptr);
 }
 
 TEST_F(FormLinesViewTest, ListShowsAPanelPerRowAndSwitchesChangeOnlyTheView)
 {
-    FormLinesView view(worker, tabView(), findDocuments(), std::nullopt);
+    FormLinesView view(screens.on(worker), tabView(), findDocuments(), std::nullopt);
     const auto lines = *tab->formLines;
     const auto panels = view.listView()->panels();
     ASSERT_EQ(panels.size(), 3);
@@ -301,7 +303,7 @@ TEST_F(FormLinesViewTest, ListShowsAPanelPerRowAndSwitchesChangeOnlyTheView)
 TEST_F(FormLinesViewTest, ALinesFieldsTakeTheirCellsWidthAndAllShowInItsPanel)
 {
     test::ManualAnimationClock clock;
-    FormLinesView view(worker, tabView(), findDocuments(), std::nullopt);
+    FormLinesView view(screens.on(worker), tabView(), findDocuments(), std::nullopt);
     view.show();
     QorExpansionTile* panel = view.listView()->panels().front();
     if (!panel->isOpen())
@@ -337,14 +339,14 @@ TEST_F(FormLinesViewTest, OnlyThePanelOpenedLastStartsOpenWhenTheListIsDrawnAgai
         return open;
     };
     {
-        FormLinesView first(worker, tabView(), findDocuments(), std::nullopt);
+        FormLinesView first(screens.on(worker), tabView(), findDocuments(), std::nullopt);
         EXPECT_EQ(openPanels(first), std::vector<int>{0});
         first.listView()->panels()[1]->toggle();
         first.listView()->panels()[2]->toggle();
         first.listView()->panels()[2]->toggle();  // closing changes nothing
         settle();
     }
-    FormLinesView again(worker, tabView(), findDocuments(), std::nullopt);
+    FormLinesView again(screens.on(worker), tabView(), findDocuments(), std::nullopt);
     EXPECT_EQ(openPanels(again), std::vector<int>{2});
     worker.drain();
     EXPECT_EQ(page->expnadedListIndex, 2);
@@ -363,7 +365,7 @@ TEST_F(FormLinesViewTest, StepFormWalksTheRequiredFieldsOfEachRow)
     }
     test::editable(tab->entityDefinition).formFields =
         std::make_shared<const std::vector<MenuFormField>>(std::move(fields));
-    FormLinesView view(worker, tabView(), findDocuments(), std::nullopt);
+    FormLinesView view(screens.on(worker), tabView(), findDocuments(), std::nullopt);
     view.switchButtons()[0]->click();
     StepFormView* step = view.stepView();
     ASSERT_EQ(view.displayType(), FormDisplayType::step);
@@ -398,7 +400,7 @@ TEST_F(FormLinesViewTest, StepFormWalksTheRequiredFieldsOfEachRow)
 
 TEST_F(FormLinesViewTest, SaveWithNothingToSaveTellsTheUser)
 {
-    FormLinesView view(worker, tabView(), findDocuments(), std::nullopt);
+    FormLinesView view(screens.on(worker), tabView(), findDocuments(), std::nullopt);
     view.showView(FormDisplayType::step);
     QString title;
     QStringList texts;

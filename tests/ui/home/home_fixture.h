@@ -14,6 +14,7 @@
 #include "core/shell/home_screen_service.h"
 #include "support/fake_http_server.h"
 #include "support/instance_fixture.h"
+#include "support/test_screens.h"
 #include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/message_sheet.h"
@@ -56,7 +57,7 @@ protected:
     // Opens the window and waits for the start-up decision.
     MainScreenController& start()
     {
-        window = std::make_unique<MainWindow>(*worker);
+        window = std::make_unique<MainWindow>(screens.on(*worker));
         window->show();
         EXPECT_TRUE(QTest::qWaitFor([&] { return controller() && controller()->outcome(); }, 10000));
         return *controller();
@@ -82,6 +83,7 @@ protected:
     PreferenceStore& prefs = test::session().prefs();
     FakeHttpServer server;
     std::unique_ptr<CoreWorker> worker = std::make_unique<CoreWorker>(test::session());
+    test::TestScreens screens;
     std::unique_ptr<MainWindow> window;
 };
 

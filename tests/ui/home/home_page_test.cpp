@@ -12,7 +12,6 @@
 #include "support/keyringless_secrets.h"
 #include "support/screenshot.h"
 #include "support/test_services.h"
-#include "ui/common/selected_color_scheme.h"
 #include "ui/dashboard/default_dashboard_erp.h"
 #include "ui/dashboard/screen_title.h"
 #include "ui/home/active_session_list.h"
@@ -102,7 +101,7 @@ TEST_F(HomePageTest, InstancesMadeOrChangedElsewhereAreOfferedWithoutRefreshingT
     test::TestInstance third = jwtInstance("Third Test");
     third.code = "TT";
     test::InstanceHome::addInstance(third);
-    window->navigator().push([&] { return new HomePage(*worker); });
+    window->navigator().push([&] { return new HomePage(screens.on(*worker)); });
     EXPECT_EQ(offeredNames(loginForm()), (QStringList{"Renamed Test", "Second Test", "Third Test"}));
 }
 
@@ -200,7 +199,7 @@ TEST_F(HomePageTest, SessionsAreListedASecondLoginIsRefusedAndRemoveAllowsItAgai
     EXPECT_TRUE(server.requests().empty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<DefaultDashboardErp*>(window->navigator().top()); }, 5000));
 
-    window->navigator().replaceAll([&] { return new HomePage(*worker); });
+    window->navigator().replaceAll([&] { return new HomePage(screens.on(*worker)); });
     EXPECT_FALSE(signIn(id, "ann", ""));
     EXPECT_TRUE(sheetTexts().contains("An active session found for Service Desk. Exit the session to re-login"));
 
@@ -232,7 +231,7 @@ TEST_F(HomePageTest, ARestartKeepsTheSchemeAndTheSessions)
     prefs.setString("SelectedColorSchemeName", "Red");
     prefs.setString("SearchResultLimit", "25");
     start();
-    EXPECT_EQ(selectedColorScheme().name, "Red");
+    EXPECT_EQ(screens.parts.settings().colorScheme().name, "Red");
     EXPECT_EQ(test::session().settings().perPage, 25);
     EXPECT_TRUE(signIn(id, "ann", "x"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return find<DefaultDashboardErp>() != nullptr; }, 5000));
@@ -243,7 +242,7 @@ TEST_F(HomePageTest, ARestartKeepsTheSchemeAndTheSessions)
     ASSERT_TRUE(QTest::qWaitFor([&] { return controller() && controller()->outcome(); }, 5000));
     EXPECT_EQ(controller()->outcome(), StartUpScreen::homePage);
     EXPECT_EQ(window->navigator().depth(), 1);
-    EXPECT_EQ(selectedColorScheme().name, "Red");
+    EXPECT_EQ(screens.parts.settings().colorScheme().name, "Red");
     EXPECT_EQ(test::session().logins().activeSessions.size(), 1u);
 }
 

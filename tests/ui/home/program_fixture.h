@@ -1,33 +1,20 @@
 #pragma once
-// The program's window over a temporary home, as its start builds it: the screens that
-// navigation opens are installed, and the drawer's entries and screen menus are at hand.
+// The program's window over a temporary home, as its start builds it, with the drawer's
+// entries and screen menus at hand.
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
 
-#include "app/program_screens.h"
-#include "ui/common/screen_application.h"
 #include "ui/home/home_fixture.h"
 #include "ui/navigation/navigation_list_tile.h"
 #include "ui/navigation/primary_drawer.h"
-#include "ui/search/search_screen_launcher.h"
 
 namespace plexar::test {
 
 class ProgramFixture : public HomeFixture {
 protected:
-    void SetUp() override
-    {
-        HomeFixture::SetUp();
-        installSearchScreen(ScreenApplication::instance().launchers(), *worker);  // as the program's start does
-    }
-    void TearDown() override
-    {
-        HomeFixture::TearDown();
-        ScreenApplication::instance().launchers() = programLaunchers();
-    }
     // Lets the worker and the screens exchange what they have queued; closed screens go.
     void settle()
     {

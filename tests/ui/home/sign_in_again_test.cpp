@@ -13,6 +13,7 @@
 #include "core/session/session.h"
 #include "support/fake_http_server.h"
 #include "support/screenshot.h"
+#include "support/test_screens.h"
 #include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/dialogs/dialog_helpers.h"
@@ -65,8 +66,9 @@ protected:
     test::ScopedServices services{[this](CoreServices& core) { core.urlLauncher = browser; }};
     AppInstance instance;
     CoreWorker worker{test::session()};
+    test::TestScreens screens;
     QWidget window;
-    SignInAgain prompt{worker, &window};
+    SignInAgain prompt{screens.on(worker), &window};
 };
 
 TEST_F(SignInAgainTest, TheEndedSignInIsToldAndTheUserSignsInAgainWhereTheyWere)

@@ -8,13 +8,13 @@
 #include "core/navigation/screen_helpers.h"
 #include "session/local_data.h"
 #include "support/screenshot.h"
+#include "support/test_services.h"
 #include "ui/admin/app_actions_screen.h"
-#include "ui/home/home_page.h"
 #include "ui/common/snack_bar.h"
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/home/home_fixture.h"
+#include "ui/home/home_page.h"
 #include "ui/shell/open_in_browser_page.h"
-#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -139,7 +139,7 @@ TEST_F(ApplicationListScreenTest, AnEmptyCatalogueSaysSoAndReinitialisingBringsT
     catalogue();
     ASSERT_TRUE(databaseOf(test::session()).execute("DELETE FROM qorvane_application"));
     auto& empty = *qobject_cast<ApplicationListScreen*>(
-        window->navigator().push([&] { return new ApplicationListScreen(*worker); }));
+        window->navigator().push([&] { return new ApplicationListScreen(screens.on(*worker)); }));
     settle();
     EXPECT_TRUE(empty.applications().empty());
     EXPECT_TRUE(dialog_test::labelTexts(empty).contains(ApplicationListScreen::kNoApplications));

@@ -16,6 +16,7 @@
 #include "support/screenshot.h"
 #include "ui/common/core_worker.h"
 #include "ui/dialogs/dialog_helpers.h"
+#include "support/test_screens.h"
 #include "support/test_services.h"
 
 namespace plexar {
@@ -40,7 +41,7 @@ protected:
     std::unique_ptr<OAuthLoginPanel> makePanel()
     {
         auto panel = std::make_unique<OAuthLoginPanel>(
-            worker, instance, [this](Session& session) {
+            screens.on(worker), instance, [this](Session& session) {
                 return OAuthLoginContext{
                     .transport = transport, .launcher = browser, .tlsFiles = {}, .log = session.services().log};
             });
@@ -54,6 +55,7 @@ protected:
     static QString statusText(const QWidget& panel) { return dialog_test::labelTexts(panel).join("|"); }
 
     CoreWorker worker{test::session()};
+    test::TestScreens screens;
     AppInstance instance;
     std::shared_ptr<test::BrowserDouble> browser = std::make_shared<test::BrowserDouble>();
     std::shared_ptr<test::RecordingTransport> transport = std::make_shared<test::RecordingTransport>(
@@ -95,7 +97,7 @@ TEST_F(OAuthLoginPanelTest, TheCoreWorkerStaysFreeWhileTheBrowserIsOpen)
 TEST_F(OAuthLoginPanelTest, WithoutABrowserTheAddressShowsAndTheLoginCompletes)
 {
     instance.secret.reset();
-    auto panel = std::make_unique<OAuthLoginPanel>(worker, instance, [this](Session& session) {
+    auto panel = std::make_unique<OAuthLoginPanel>(screens.on(worker), instance, [this](Session& session) {
         return OAuthLoginContext{.transport = transport,
                                  .launcher = std::make_shared<test::NoBrowser>(),
                                  .tlsFiles = {},

@@ -15,9 +15,10 @@
 #include "core/session/session.h"
 #include "support/fake_http_server.h"
 #include "support/screenshot.h"
+#include "support/test_screens.h"
+#include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/table/qorvane_table.h"
-#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -76,11 +77,12 @@ protected:
 
     test::LookupHome home;
     CoreWorker worker{test::session()};
+    test::TestScreens screens;
 };
 
 TEST_F(RestDialogTest, OpensOnPageOneWithFourInputsAndTheOtherFieldsOffered)
 {
-    RestDialog dialog(worker, "Unit", "Click on the value to select it", {{"label", "Label"}},
+    RestDialog dialog(screens.on(worker), "Unit", "Click on the value to select it", {{"label", "Label"}},
                       {.menuFormField = MenuFormField("unit", {.selectPathCode = test::kUnitsCode,
                                                                .selectPathCodeFieldName = "label"}),
                        .entityPath = "units_lov",
@@ -108,7 +110,7 @@ TEST_F(RestDialogTest, OpensOnPageOneWithFourInputsAndTheOtherFieldsOffered)
 
 TEST_F(RestDialogTest, ALocalSearchShowsTheRowsInATableAndSelectPicksOne)
 {
-    RestDialog dialog(worker, "Unit", "Click on the value to select it", {},
+    RestDialog dialog(screens.on(worker), "Unit", "Click on the value to select it", {},
                       {.menuFormField = MenuFormField("unit", {.selectPathCode = test::kUnitsCode,
                                                                .selectPathCodeFieldName = "label"}),
                        .entityPath = "units_lov",
@@ -163,7 +165,7 @@ protected:
 
 TEST_F(RestDialogBackEndTest, PagingMovesByTwentyAndSearchStartsAgainAtTheFirstPage)
 {
-    RestDialog dialog(worker, "Item", "Click on the value to select it", {{"code", "Code"}}, input());
+    RestDialog dialog(screens.on(worker), "Item", "Click on the value to select it", {{"code", "Code"}}, input());
     dialog.show();
     settle();
     type(dialog, "code", "C 1");
@@ -192,7 +194,8 @@ TEST_F(RestDialogBackEndTest, ANarrowWindowListsTheDisplayTextsAndAClickPicksThe
 {
     QWidget narrow;
     narrow.resize(480, 800);
-    RestDialog dialog(worker, "Item", "Click on the value to select it", {{"code", "Code"}}, input(), &narrow);
+    RestDialog dialog(screens.on(worker), "Item", "Click on the value to select it", {{"code", "Code"}}, input(),
+                      &narrow);
     EXPECT_FALSE(dialog.showsTable());
     dialog.show();
     settle();
@@ -211,7 +214,8 @@ TEST_F(RestDialogBackEndTest, WithoutALoginTheDialogSaysSoAndSendsNothing)
 {
     LookupDialogInput withoutInstance = input();
     withoutInstance.appInstance.reset();
-    RestDialog dialog(worker, "Item", "Click on the value to select it", {{"code", "Code"}}, withoutInstance);
+    RestDialog dialog(screens.on(worker), "Item", "Click on the value to select it", {{"code", "Code"}},
+                      withoutInstance);
     dialog.show();
     settle();
     click(dialog, "search");
@@ -221,7 +225,7 @@ TEST_F(RestDialogBackEndTest, WithoutALoginTheDialogSaysSoAndSendsNothing)
 
 TEST_F(RestDialogBackEndTest, CancelGivesTheNoActionText)
 {
-    RestDialog dialog(worker, "Item", "Click on the value to select it", {}, input());
+    RestDialog dialog(screens.on(worker), "Item", "Click on the value to select it", {}, input());
     dialog.show();
     click(dialog, "cancel");
     EXPECT_EQ(dialog.pickedValue(), Json("NoUserActionIsSelected"));

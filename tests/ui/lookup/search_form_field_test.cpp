@@ -41,7 +41,7 @@ protected:
 TEST_F(SearchFormFieldTest, AChosenConditionIsRecordedPerRowAndShownAgain)
 {
     {
-        GenericFormField generic(itemNumber(), searchSink);
+        GenericFormField generic(context(), itemNumber(), searchSink);
         auto* field = generic.findChild<SearchFormField*>();
         ASSERT_TRUE(field);
         settle();
@@ -51,7 +51,7 @@ TEST_F(SearchFormFieldTest, AChosenConditionIsRecordedPerRowAndShownAgain)
     }
     EXPECT_EQ((*criteria->changedData)["search_criteria"]["2"]["itemNumber"], "STARTS WITH");
 
-    SearchFormField again(itemNumber(), searchSink);
+    SearchFormField again(context(), itemNumber(), searchSink);
     settle();
     EXPECT_EQ(again.conditionSelector()->currentText(), "Starts");
     again.resize(640, again.sizeHint().height());
@@ -60,7 +60,7 @@ TEST_F(SearchFormFieldTest, AChosenConditionIsRecordedPerRowAndShownAgain)
 
 TEST_F(SearchFormFieldTest, TypedTextGoesToTheSearchFormUnderItsFormAndRow)
 {
-    SearchFormField field(itemNumber(), searchSink);
+    SearchFormField field(context(), itemNumber(), searchSink);
     QTest::keyClicks(field.editor(), "AS1");
     settle();
     EXPECT_EQ((*document->formData)["itemNumber"], "AS1");
@@ -70,8 +70,8 @@ TEST_F(SearchFormFieldTest, TypedTextGoesToTheSearchFormUnderItsFormAndRow)
 
 TEST_F(SearchFormFieldTest, AScannedCodeIsRecordedAsTypedTextIs)
 {
-    test::ScopedFrameSource camera({{"rear", LensDirection::back}});
-    SearchFormField field(itemNumber(), searchSink);
+    test::ScopedFrameSource camera(screens.parts, {{"rear", LensDirection::back}});
+    SearchFormField field(context(), itemNumber(), searchSink);
     test::scanOnTheNextPage(camera, "AS54888");
     field.scanButton()->click();
     settle();
@@ -88,8 +88,8 @@ TEST_F(SearchFormFieldTest, TabPassesTheCameraAndF9Scans)
     second.entityFormField = MenuFormField("lotNumber");
     QWidget window;
     auto* column = new QVBoxLayout(&window);
-    auto* first = new SearchFormField(itemNumber(), searchSink, &window);
-    auto* next = new SearchFormField(second, searchSink, &window);
+    auto* first = new SearchFormField(context(), itemNumber(), searchSink, &window);
+    auto* next = new SearchFormField(context(), second, searchSink, &window);
     column->addWidget(first);
     column->addWidget(next);
     window.show();
@@ -100,7 +100,7 @@ TEST_F(SearchFormFieldTest, TabPassesTheCameraAndF9Scans)
     ASSERT_TRUE(QApplication::focusWidget());
     EXPECT_EQ(QApplication::focusWidget()->parentWidget(), next) << "the next criterion, not this one's camera";
 
-    test::ScopedFrameSource camera({{"rear", LensDirection::back}});
+    test::ScopedFrameSource camera(screens.parts, {{"rear", LensDirection::back}});
     test::scanOnTheNextPage(camera, "AS54889");
     QTest::keyClick(first->editor(), Qt::Key_F9);
     settle();
@@ -112,16 +112,16 @@ TEST_F(SearchFormFieldTest, ActionsFollowTheFlagsAndARequiredCriterionNamesItsel
 {
     FieldDescription readOnly = itemNumber({.lovHrefPath = "units_lov"});
     readOnly.isReadOnly = true;
-    const SearchFormField hidden(readOnly, searchSink);
+    const SearchFormField hidden(context(), readOnly, searchSink);
     EXPECT_FALSE(hidden.pickArrow());
     EXPECT_FALSE(hidden.scanButton());
-    const SearchFormField withoutPath(itemNumber(), searchSink);
+    const SearchFormField withoutPath(context(), itemNumber(), searchSink);
     EXPECT_FALSE(withoutPath.pickArrow());
     EXPECT_TRUE(withoutPath.scanButton());
 
     FieldDescription required = itemNumber();
     required.isRequired = true;
-    SearchFormField field(required, searchSink);
+    SearchFormField field(context(), required, searchSink);
     EXPECT_EQ(field.labelText(), "* Item Number ");
     EXPECT_EQ(field.validate(), "* Item Number  is required ");
 }
@@ -131,7 +131,7 @@ TEST_F(SearchFormFieldTest, APickFillsOnlyTheText)
     FieldDescription description =
         itemNumber({.selectPathCode = test::kUnitsCode, .selectPathCodeFieldName = "label", .lovHrefPath = "units_lov"});
     description.entityType = EntityType::local;
-    SearchFormField field(description, searchSink);
+    SearchFormField field(context(), description, searchSink);
     ASSERT_TRUE(field.pickArrow());
     dialog_test::whenDialogOpens([this](QDialog& dialog) {
         settle();

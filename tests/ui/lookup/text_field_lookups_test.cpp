@@ -63,7 +63,7 @@ protected:
 
 TEST_F(TextFieldLookupsTest, APickFillsTheFieldAndItsRelatedFieldsAndRunsTheFormulaOnceOnTheNewValue)
 {
-    TextFieldWithScanner field(itemField(), sink);
+    TextFieldWithScanner field(context(), itemField(), sink);
     ASSERT_TRUE(field.lookups()->pickArrow());
     dialog_test::whenDialogOpens([this](QDialog& dialog) {
         dialog.findChild<QPushButton*>("search")->click();
@@ -88,7 +88,7 @@ TEST_F(TextFieldLookupsTest, APickFillsTheFieldAndItsRelatedFieldsAndRunsTheForm
 
 TEST_F(TextFieldLookupsTest, ACancelledPickChangesNothing)
 {
-    TextFieldWithScanner field(itemField(), sink);
+    TextFieldWithScanner field(context(), itemField(), sink);
     dialog_test::whenDialogOpens([](QDialog& dialog) { dialog.findChild<QPushButton*>("cancel")->click(); });
     field.lookups()->pickArrow()->click();
     settle();
@@ -100,7 +100,7 @@ TEST_F(TextFieldLookupsTest, ACancelledPickChangesNothing)
 
 TEST_F(TextFieldLookupsTest, TheValueViewShowsTheDescriptionOfTheCurrentValue)
 {
-    TextFieldWithScanner field(itemField(), sink);
+    TextFieldWithScanner field(context(), itemField(), sink);
     ASSERT_TRUE(field.lookups()->valueView());
     const auto seen = test::answerNextDialog("Ok");
     field.lookups()->valueView()->click();
@@ -135,7 +135,7 @@ TEST_F(TextFieldLookupsTest, ReadOnlyFieldsKeepTheArrowLockedFieldsAndTableCells
                                      {"without value", withoutValue, false, true},
                                      {"without path", withoutPath, false, false}};
     for (const Case& c : cases) {
-        TextFieldWithScanner field(c.description, sink);
+        TextFieldWithScanner field(context(), c.description, sink);
         EXPECT_EQ(field.lookups()->valueView() != nullptr, c.eye) << c.name;
         EXPECT_EQ(field.lookups()->pickArrow() != nullptr, c.arrow) << c.name;
     }

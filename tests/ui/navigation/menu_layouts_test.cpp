@@ -26,7 +26,8 @@ std::vector<QWidget*> boxes(int count, const DeviceDetails& device)
 {
     std::vector<QWidget*> made;
     for (int i = 0; i < count; ++i)
-        made.push_back(new RoundedBox({.icon = "apps", .name = QStringLiteral("Module %1").arg(i), .index = i}, device));
+        made.push_back(new RoundedBox({.icon = "apps", .name = QStringLiteral("Module %1").arg(i), .index = i},
+                                      colorSchemeNamed(kDefaultColorSchemeName), device));
     return made;
 }
 

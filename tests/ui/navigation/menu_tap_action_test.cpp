@@ -47,7 +47,7 @@ TEST_F(MenuTapActionTest, SearchOpensAsAPageUpToSixHundredAndInADialogAbove)
                 d.reject();
             });
         bool done = false;
-        menuOnTapAction(scene.worker, {.context = scene.page(), .deviceWidth = c.width},
+        menuOnTapAction(scene.context(), {.context = scene.page(), .deviceWidth = c.width},
                         loadedTap(EntityType::oracleEBS, "po"), [&] { done = true; });
         settle(scene.worker);
         EXPECT_TRUE(done);
@@ -61,7 +61,7 @@ TEST_F(MenuTapActionTest, DeniedRoleShowsItsTextAndOpensNothing)
 {
     NavigationScene scene;
     scene.window.show();
-    menuOnTapAction(scene.worker, {.context = scene.page(), .deviceWidth = 1024},
+    menuOnTapAction(scene.context(), {.context = scene.page(), .deviceWidth = 1024},
                     loadedTap(EntityType::oracleCloudSimilar, "invoices/lines"));
     settle(scene.worker);
     EXPECT_EQ(navigation_test::bottomSheetText(*scene.page()),
@@ -80,7 +80,7 @@ TEST_F(MenuTapActionTest, DataPathOpensTheRecordFormInADialog)
     });
     auto tap = loadedTap(EntityType::local, "app_default", "DATA");
     test::editable(tap.entityDefinition).entityName = "App Defaults";
-    menuOnTapAction(scene.worker, {.context = scene.page(), .deviceWidth = 500}, tap);
+    menuOnTapAction(scene.context(), {.context = scene.page(), .deviceWidth = 500}, tap);
     settle(scene.worker);
     // A link without path on a back-end type without login opens on the empty path.
     EXPECT_EQ(scene.opened, std::vector<std::string>{"embedded form "});
@@ -101,8 +101,8 @@ TEST_F(MenuTapActionTest, BoxRunsItsOwnTapWhileTheRowOpensTheEntity)
                                               .onTap = [&] { ++ownTaps; }};
     };
     const auto device = DeviceDetails::forWindow(500, 800);
-    PrimaryNavigationElement box(fields(MenuElementType::box), scene.worker, device, scene.page());
-    PrimaryNavigationElement row(fields(MenuElementType::list), scene.worker, device, scene.page());
+    PrimaryNavigationElement box(fields(MenuElementType::box), scene.context(), device, scene.page());
+    PrimaryNavigationElement row(fields(MenuElementType::list), scene.context(), device, scene.page());
     QTest::mouseClick(box.findChildren<QWidget*>().front(), Qt::LeftButton);
     QTest::mouseClick(row.findChildren<QWidget*>().front(), Qt::LeftButton);
     settle(scene.worker);

@@ -6,15 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "app/program_screens.h"
 #include "core/session/session.h"
+#include "support/placeholder_page.h"
+#include "support/test_screens.h"
 #include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/message_sheet.h"
-#include "ui/common/screen_application.h"
 #include "ui/common/screen_launchers.h"
 #include "ui/common/screen_navigator.h"
-#include "ui/navigation/placeholder_page.h"
 
 namespace plexar::navigation_test {
 
@@ -34,8 +33,8 @@ inline QString bottomSheetText(QWidget& widget)
     return sheet ? sheet->text() : QString();
 }
 
-// A window holding a navigator with a first page, and launchers that note each screen
-// they make; the placeholder launchers come back at the end.
+// A window holding a navigator with a first page, and launchers whose search and form
+// screens note each screen they make.
 class NavigationScene {
 public:
     NavigationScene()
@@ -43,22 +42,24 @@ public:
         window.resize(800, 600);
         navigator = new ScreenNavigator(&window);
         navigator->push([] { return new QWidget; });
-        ScreenApplication::instance().launchers().searchScreen = [this](const SearchScreenRequest& request) -> QWidget* {
+        screens.launchers.searchScreenStandIn = [this](const SearchScreenRequest& request) -> QWidget* {
             opened.push_back("search " + request.entityDefinition->entityPath.value_or(""));
             return new PlaceholderPage("search", "");
         };
-        ScreenApplication::instance().launchers().formScreen = [this](CoreWorker&, const FormOpenRequest& request, bool embedded) -> QWidget* {
+        screens.launchers.formScreenStandIn = [this](const FormOpenRequest& request, bool embedded) -> QWidget* {
             opened.push_back((embedded ? "embedded form " : "form ") + request.entityPath);
             return new PlaceholderPage("form", "");
         };
     }
-    ~NavigationScene() { ScreenApplication::instance().launchers() = programLaunchers(); }
 
     QWidget* page() const { return navigator->top(); }
+    // What the scene's screens are built with.
+    ScreenContext context() { return screens.on(worker); }
 
     QWidget window;
     ScreenNavigator* navigator;
     CoreWorker worker{test::session()};
+    test::TestScreens screens;
     std::vector<std::string> opened;
 };
 

@@ -52,7 +52,7 @@ TEST(PrimaryDrawer, WidthFollowsTheWindowAndTheHeaderTextIsSixtyNarrower)
     };
     for (const Case c : {Case{500, 400}, Case{600, 480}, Case{601, 600}, Case{1400, 600}}) {
         SCOPED_TRACE(c.window);
-        PrimaryDrawer drawer(scene.worker, *scene.navigator, DeviceDetails::forWindow(c.window, 900), {});
+        PrimaryDrawer drawer(scene.context(), *scene.navigator, DeviceDetails::forWindow(c.window, 900), {});
         EXPECT_EQ(drawer.width(), c.drawer);
         EXPECT_EQ(drawer.findChild<ShowText*>("drawerTitle")->width(), c.drawer - 60);
     }
@@ -65,7 +65,7 @@ TEST(PrimaryDrawer, EveryEntryOpensItsScreenOrTheNamedPlaceholder)
     home.services.change([&](CoreServices& services) { services.urlLauncher = launcher; });
     NavigationScene scene;
     int homeOpened = 0;
-    PrimaryDrawer drawer(scene.worker, *scene.navigator, DeviceDetails::forWindow(1024, 900), [&] { ++homeOpened; });
+    PrimaryDrawer drawer(scene.context(), *scene.navigator, DeviceDetails::forWindow(1024, 900), [&] { ++homeOpened; });
     drawer.resize(drawer.width(), 900);
     EXPECT_EQ(tileTitles(drawer),
               (QStringList{"Home Screen", "Application Instance", "Navigation Menus", "All Dashboards", "Favourites",
@@ -137,7 +137,7 @@ TEST(PrimaryDrawer, EntriesTakeFocusAndActOnEnterAndSpace)
 {
     NavigationScene scene;
     int homeOpened = 0;
-    PrimaryDrawer drawer(scene.worker, *scene.navigator, DeviceDetails::forWindow(1024, 900), [&] { ++homeOpened; });
+    PrimaryDrawer drawer(scene.context(), *scene.navigator, DeviceDetails::forWindow(1024, 900), [&] { ++homeOpened; });
     const auto tiles = drawer.findChildren<NavigationListTile*>();
     EXPECT_EQ(tiles[0]->focusPolicy(), Qt::StrongFocus);
     QTest::keyClick(tiles[0], Qt::Key_Return);

@@ -1,4 +1,3 @@
-#include "ui/common/screen_application.h"
 #include "ui/navigation/window_list_bar_down.h"
 
 #include <QLabel>
@@ -37,25 +36,19 @@ bool showsNoPinnedText(const QWidget& bar)
 
 class WindowListBarDownTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ScreenApplication::instance().pinnedWindows().clear();
-        definition = std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityPath = "po"}));
-    }
-    void TearDown() override { ScreenApplication::instance().pinnedWindows().clear(); }
-
     void pin(const std::string& key, const std::string& path)
     {
-        ScreenApplication::instance().pinnedWindows().pin(key, {.entityPath = path, .entityDefinition = definition});
+        scene.screens.parts.pinnedWindows().pin(key, {.entityPath = path, .entityDefinition = definition});
     }
 
-    std::shared_ptr<const EntityDefinition> definition;
+    NavigationScene scene;  // no form pinned at first
+    std::shared_ptr<const EntityDefinition> definition =
+        std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityPath = "po"}));
 };
 
 TEST_F(WindowListBarDownTest, CellsFollowThePinnedFormsAndTheEmptyText)
 {
-    NavigationScene scene;
-    WindowListBarDown bar(scene.worker, DeviceDetails::forWindow(1024, 768));
+    WindowListBarDown bar(scene.context(), DeviceDetails::forWindow(1024, 768));
     EXPECT_TRUE(showsNoPinnedText(bar));
     test::saveScreenshot(bar, "pinned_bar_empty");
 
@@ -80,32 +73,31 @@ TEST_F(WindowListBarDownTest, CellsFollowThePinnedFormsAndTheEmptyText)
     closes[1]->click();
     QApplication::processEvents();
     EXPECT_EQ(cellLabels(bar), (QStringList{"Purchase Orders 1", "Suppliers 3"}));
-    EXPECT_EQ(ScreenApplication::instance().pinnedWindows().forms().count(), 2U);
+    EXPECT_EQ(scene.screens.parts.pinnedWindows().forms().count(), 2U);
 }
 
 TEST_F(WindowListBarDownTest, NarrowWindowShowsOnlyTheResultBar)
 {
     pin("purchase_orders_1", "po/1");
-    NavigationScene scene;
     auto* resultBar = new QLabel("results");
-    WindowListBarDown narrow(scene.worker, DeviceDetails::forWindow(599, 768), resultBar);
+    WindowListBarDown narrow(scene.context(), DeviceDetails::forWindow(599, 768), resultBar);
     EXPECT_TRUE(cellLabels(narrow).isEmpty());
     EXPECT_FALSE(showsNoPinnedText(narrow));
     EXPECT_EQ(resultBar->width(), 400);
-    WindowListBarDown wide(scene.worker, DeviceDetails::forWindow(600, 768));
+    WindowListBarDown wide(scene.context(), DeviceDetails::forWindow(600, 768));
     EXPECT_EQ(cellLabels(wide), QStringList{"Purchase Orders 1"});
 }
 
 TEST_F(WindowListBarDownTest, ReopenOpensTheFormPageOnItsPathAndKeepsThePin)
 {
     pin("purchase_orders_1", "po/1");
-    NavigationScene scene;
-    auto* bar = new WindowListBarDown(scene.worker, DeviceDetails::forWindow(1024, 768), nullptr, true, scene.page());
+    auto* bar =
+        new WindowListBarDown(scene.context(), DeviceDetails::forWindow(1024, 768), nullptr, true, scene.page());
     bar->findChildren<QPushButton*>().front()->click();
     settle(scene.worker);
     EXPECT_EQ(scene.opened, std::vector<std::string>{"form po/1"});
     EXPECT_EQ(scene.navigator->depth(), 2);
-    EXPECT_EQ(ScreenApplication::instance().pinnedWindows().forms().count(), 1U);
+    EXPECT_EQ(scene.screens.parts.pinnedWindows().forms().count(), 1U);
 }
 
 }  // namespace

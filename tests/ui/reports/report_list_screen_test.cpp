@@ -33,7 +33,7 @@ TEST_F(ReportListScreenTest, ListsTheModulesReportsAndATapOpensOne)
     storeReport("Trial balance", "GL");
     ScreenNavigator navigator;
     auto* list = qobject_cast<ReportListScreen*>(
-        navigator.push([&] { return new ReportListScreen(worker, "AP", false, "APP"); }));
+        navigator.push([&] { return new ReportListScreen(screens.on(worker), "AP", false, "APP"); }));
     settle();
     ASSERT_TRUE(list->findChild<AppBar*>());
     EXPECT_EQ(list->findChild<AppBar*>()->title(), QStringLiteral("Reports List"));
@@ -48,7 +48,7 @@ TEST_F(ReportListScreenTest, ListsTheModulesReportsAndATapOpensOne)
 
 TEST_F(ReportListScreenTest, EmbeddedItHasNoTitleBarAndAModuleWithoutReportsSaysSo)
 {
-    ReportListScreen list(worker, "HR", true, "APP");
+    ReportListScreen list(screens.on(worker), "HR", true, "APP");
     settle();
     EXPECT_FALSE(list.findChild<AppBar*>());
     auto* card = list.findChild<FullPageCard*>();

@@ -12,6 +12,7 @@
 #include "definition/report_line.h"
 #include "definition/saved_search_result.h"
 #include "support/screenshot.h"
+#include "support/test_screens.h"
 #include "support/test_services.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/core_worker.h"
@@ -56,6 +57,7 @@ protected:
     }
 
     CoreWorker worker{test::session()};
+    test::TestScreens screens;
 };
 
 TEST_F(ReportScreenTest, ShowsATabPerSavedQueryWithItsCutTitleAndRowCountAndRefreshes)
@@ -63,7 +65,7 @@ TEST_F(ReportScreenTest, ShowsATabPerSavedQueryWithItsCutTitleAndRowCountAndRefr
     storeQuery("LONG", "Invoices awaiting approval", R"([{"n": 1}, {"n": 2}])");
     storeQuery("EMPTY", "Exactly twenty chars", "[]");
     const std::int64_t id = storeReport({"LONG", "EMPTY"});
-    ReportScreen screen(worker, {.reportHeaderId = id, .reportName = "Payables"});
+    ReportScreen screen(screens.on(worker), {.reportHeaderId = id, .reportName = "Payables"});
     screen.resize(640, 400);
     screen.show();
     settle();
@@ -89,7 +91,7 @@ TEST_F(ReportScreenTest, ShowsATabPerSavedQueryWithItsCutTitleAndRowCountAndRefr
 
 TEST_F(ReportScreenTest, AReportWithoutTabsSaysSoAndAnEmbeddedOneHasNoTitleBar)
 {
-    ReportScreen screen(worker, {.reportHeaderId = storeReport({"NO_SUCH_QUERY"}), .showAppBar = false});
+    ReportScreen screen(screens.on(worker), {.reportHeaderId = storeReport({"NO_SUCH_QUERY"}), .showAppBar = false});
     settle();
     EXPECT_FALSE(screen.findChild<AppBar*>());
     auto* card = screen.findChild<FullPageCard*>();

@@ -22,9 +22,9 @@
 
 #include "core/auth/oauth_test_support.h"
 #include "core/definition/instance_secret_rows.h"
-#include "core/services/secret_store.h"
 #include "core/form_model/form_navigator.h"
 #include "core/posting/rest_transaction_poster.h"
+#include "core/services/secret_store.h"
 #include "core/session/session.h"
 #include "e2e/business_central_service.h"
 #include "e2e/sap_service.h"
@@ -33,7 +33,6 @@
 #include "support/test_services.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/message_sheet.h"
-#include "ui/common/screen_application.h"
 #include "ui/common/screen_launchers.h"
 #include "ui/common/snack_bar.h"
 #include "ui/dashboard/dashboard_navigation_list.h"
@@ -53,8 +52,8 @@
 #include "ui/form_lines/line_table_view.h"
 #include "ui/home/active_session_list.h"
 #include "ui/home/auth_login.h"
-#include "ui/home/program_fixture.h"
 #include "ui/home/login_form.h"
+#include "ui/home/program_fixture.h"
 #include "ui/install/application_list_screen.h"
 #include "ui/login/oauth_login_panel.h"
 #include "ui/navigation/menu_tap_action.h"
@@ -76,7 +75,7 @@ protected:
     // the catalogue it shows.
     void startAndInstall(const QString& code)
     {
-        window = std::make_unique<MainWindow>(*worker);
+        window = std::make_unique<MainWindow>(screens.on(*worker));
         window->resize(1200, 800);
         window->show();
         settle();
@@ -423,9 +422,10 @@ protected:
         if (paths.size() != 1 || !instance)
             return nullptr;
         const auto path = std::make_shared<MenuPath>(paths.front());
-        menuOnTapAction(*worker, {.context = window->navigator().top(), .deviceWidth = 600, .isCloud = true,
-                                  .appInstance = *instance},
-                        {.uriPath = path->pathUrl, .module = path->moduleName, .entityType = type, .menuPath = path});
+        menuOnTapAction(
+            screens.on(*worker),
+            {.context = window->navigator().top(), .deviceWidth = 600, .isCloud = true, .appInstance = *instance},
+            {.uriPath = path->pathUrl, .module = path->moduleName, .entityType = type, .menuPath = path});
         settle();
         return qobject_cast<EntitySearchScreen*>(window->navigator().top());
     }

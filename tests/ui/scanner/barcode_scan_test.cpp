@@ -1,4 +1,3 @@
-#include "ui/common/screen_application.h"
 #include "ui/scanner/barcode_scan.h"
 
 #include <QCoreApplication>
@@ -10,6 +9,9 @@
 
 #include "support/screenshot.h"
 #include "support/still_frame_source.h"
+#include "support/test_screens.h"
+#include "support/test_services.h"
+#include "ui/common/core_worker.h"
 #include "ui/common/screen_launchers.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/files/notice_card.h"
@@ -39,12 +41,14 @@ protected:
         return ending;
     }
 
-    test::ScopedFrameSource cameras{{{"front", front}, {"rear wide", back}, {"rear tele", back}}};
+    CoreWorker worker{test::session()};
+    test::TestScreens screens;
+    test::ScopedFrameSource cameras{screens.parts, {{"front", front}, {"rear wide", back}, {"rear tele", back}}};
 };
 
 TEST_F(BarcodeScanTest, AFrameWithTwoBarcodesGivesTheSecondValueAndTwoBoxes)
 {
-    BarcodeScan page;
+    BarcodeScan page(screens.on(worker));
     page.resize(720, 760);
     BarcodeScannerView* view = page.scannerView();
     ASSERT_TRUE(view);
@@ -65,7 +69,7 @@ TEST_F(BarcodeScanTest, AFrameWithTwoBarcodesGivesTheSecondValueAndTwoBoxes)
 
 TEST_F(BarcodeScanTest, FramesAreIgnoredUntilNewAndSelectGivesTheValue)
 {
-    BarcodeScan page;
+    BarcodeScan page(screens.on(worker));
     BarcodeScannerView* view = page.scannerView();
     ASSERT_TRUE(view);
     const auto ending = watchEnd(page);
@@ -86,7 +90,7 @@ TEST_F(BarcodeScanTest, FramesAreIgnoredUntilNewAndSelectGivesTheValue)
 
 TEST_F(BarcodeScanTest, TheCameraAreaTakesItsShareOfTheWindowHeight)
 {
-    BarcodeScan page;
+    BarcodeScan page(screens.on(worker));
     page.resize(720, 1000);
     page.show();
     BarcodeScannerView* view = page.scannerView();
@@ -100,10 +104,11 @@ TEST_F(BarcodeScanTest, TheCameraAreaTakesItsShareOfTheWindowHeight)
 TEST_F(BarcodeScanTest, WithoutACameraThePageSaysSoAndEndsWithoutAValue)
 {
     for (const bool present : {false, true}) {
-        test::ScopedFrameSource broken(present ? std::vector<CameraDescription>{{"rear", back}}
+        test::ScopedFrameSource broken(screens.parts,
+                                       present ? std::vector<CameraDescription>{{"rear", back}}
                                                : std::vector<CameraDescription>{},
                                        /*opens*/ false);
-        BarcodeScan page;
+        BarcodeScan page(screens.on(worker));
         EXPECT_FALSE(page.scannerView());
         auto* card = page.findChild<NoticeCard*>();
         ASSERT_TRUE(card);
@@ -124,7 +129,8 @@ TEST_F(BarcodeScanTest, TheDrawerPageRemovesItselfWhenItEnds)
 {
     ScreenNavigator navigator;
     navigator.push([] { return new QWidget; });
-    auto* page = qobject_cast<BarcodeScan*>(navigator.push([] { return ScreenApplication::instance().launchers().barcodeScan(); }));
+    auto* page =
+        qobject_cast<BarcodeScan*>(navigator.push([&] { return screens.launchers.barcodeScan(screens.on(worker)); }));
     ASSERT_TRUE(page);
     page->scannerView()->button("Select")->click();
     EXPECT_EQ(navigator.depth(), 1);

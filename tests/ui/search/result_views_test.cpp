@@ -12,11 +12,12 @@
 #include "definition/local_data_repository.h"
 #include "definition/menu_path.h"
 #include "definition/saved_search_result.h"
+#include "definition/saved_search_result.h"
 #include "e2e/service_server.h"
 #include "posting/rest_transaction_poster.h"
-#include "definition/saved_search_result.h"
 #include "support/instance_fixture.h"
 #include "support/screenshot.h"
+#include "support/test_screens.h"
 #include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/message_sheet.h"
@@ -100,7 +101,8 @@ protected:
         navigator.resize(width, 600);
         navigator.show();
         return qobject_cast<SearchResultScreen*>(navigator.push([&] {
-            return new SearchResultScreen(*worker, {true, menuPath->entityDefinition, menuPath, instance}, page);
+            return new SearchResultScreen(screens.on(*worker), {true, menuPath->entityDefinition, menuPath, instance},
+                                          page);
         }));
     }
     QString sheetText() const
@@ -124,6 +126,7 @@ protected:
     std::shared_ptr<const MenuPath> menuPath;
     Json rows;
     std::unique_ptr<CoreWorker> worker = std::make_unique<CoreWorker>(test::session());
+    test::TestScreens screens;
     ScreenNavigator navigator;
 };
 
@@ -254,7 +257,7 @@ TEST_F(ResultViewsTest, SavedQueriesOpenAFreshRunAndAQueryForAnotherHostIsRefuse
     navigator.resize(900, 600);
     navigator.show();
     auto* list = qobject_cast<SavedQueryListScreen*>(
-        navigator.push([&] { return new SavedQueryListScreen(*worker, "ITSM", false, "APP"); }));
+        navigator.push([&] { return new SavedQueryListScreen(screens.on(*worker), "ITSM", false, "APP"); }));
     settle();
     const auto tiles = list->findChildren<NavigationListTile*>();
     ASSERT_EQ(tiles.size(), 2);

@@ -21,11 +21,11 @@
 #include "form/form_header_bloc.h"
 #include "support/editable.h"
 #include "support/screenshot.h"
+#include "support/test_screens.h"
 #include "support/test_services.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/message_sheet.h"
-#include "ui/common/screen_application.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/common/snack_bar.h"
 #include "ui/dialogs/dialog_helpers.h"
@@ -53,7 +53,7 @@ protected:
         definition->entityName = "Incidents";
         definition->formFields = std::make_shared<std::vector<MenuFormField>>(std::vector<MenuFormField>{
             MenuFormField("number", {.label = "Number", .isPrimaryKey = true}), MenuFormField("state", {.label = "State"})});
-        ScreenApplication::instance().launchers().formScreen = [this](CoreWorker&, const FormOpenRequest& request, bool embedded) -> QWidget* {
+        screens.launchers.formScreenStandIn = [this](const FormOpenRequest& request, bool embedded) -> QWidget* {
             opened.push_back(request);
             embeddedOpens.push_back(embedded);
             return new QWidget;
@@ -62,7 +62,6 @@ protected:
     void TearDown() override
     {
         worker.reset();
-        ScreenApplication::instance().launchers() = programLaunchers();
     }
     void settle()
     {
@@ -76,7 +75,7 @@ protected:
         navigator.resize(width, 600);
         navigator.show();
         auto* screen = navigator.push([&] {
-            return new EntitySearchScreen(*worker, {true, definition, nullptr, instance});
+            return new EntitySearchScreen(screens.on(*worker), {true, definition, nullptr, instance});
         });
         settle();
         return *qobject_cast<EntitySearchScreen*>(screen);
@@ -90,8 +89,9 @@ protected:
             return nullptr;
         navigator.resize(700, 500);
         navigator.show();
-        return qobject_cast<SearchResultScreen*>(navigator.push(
-            [&] { return new SearchResultScreen(*worker, {true, definition, nullptr, instance}, *run.page); }));
+        return qobject_cast<SearchResultScreen*>(navigator.push([&] {
+            return new SearchResultScreen(screens.on(*worker), {true, definition, nullptr, instance}, *run.page);
+        }));
     }
     QString sheetText() const
     {
@@ -104,6 +104,7 @@ protected:
     std::vector<FormOpenRequest> opened;
     std::vector<bool> embeddedOpens;
     std::unique_ptr<CoreWorker> worker = std::make_unique<CoreWorker>(test::session());
+    test::TestScreens screens;
     ScreenNavigator navigator;
 };
 
@@ -167,8 +168,9 @@ TEST_F(SearchScreensTest, ARowWithoutRecordLinkEndsWithANoticeAndOpensNothing)
     const SearchRunOutcome run = session.run(test::session(), SearchButton::search, {});
     ASSERT_TRUE(run.page);
     navigator.show();
-    auto* results = qobject_cast<SearchResultScreen*>(
-        navigator.push([&] { return new SearchResultScreen(*worker, {true, definition, nullptr, instance}, *run.page); }));
+    auto* results = qobject_cast<SearchResultScreen*>(navigator.push([&] {
+        return new SearchResultScreen(screens.on(*worker), {true, definition, nullptr, instance}, *run.page);
+    }));
     results->openRow(0);
     settle();
     EXPECT_TRUE(opened.empty());
@@ -249,7 +251,7 @@ TEST_F(SearchScreensTest, NavigateOpensTheSearchOfTheRowsMenuPathOrSaysItWasNotF
 {
     test::storeSalesOrdersPath();
     std::vector<SearchScreenRequest> searched;
-    ScreenApplication::instance().launchers().searchScreen = [&](const SearchScreenRequest& request) -> QWidget* {
+    screens.launchers.searchScreenStandIn = [&](const SearchScreenRequest& request) -> QWidget* {
         searched.push_back(request);
         return new QWidget;
     };
@@ -371,7 +373,7 @@ TEST_F(SearchScreensTest, ASelectActionOpensTheNewTransactionMadeFromThePickedRo
     const FormHeader& transaction = *opened[0].bloc->formHeaderService().formHeader;
     EXPECT_EQ(transaction.formViewMode, FormViewMode::create);
     EXPECT_EQ((*transaction.formData)["items"], Json::array({{{"number", "INC2"}, {"links", Json::array()}}}));
-    EntityFormScreen form(*worker, opened[0], {.isCloud = true});
+    EntityFormScreen form(screens.on(*worker), opened[0], {.isCloud = true});
     form.resize(700, 400);
     form.show();
     settle();
@@ -498,8 +500,9 @@ TEST_F(SearchScreensTest, TheMenuOpensTheChartAndTheConfigurationFormsOrSaysWhat
     definition->entityModule = "fscmRestApi";
     navigator.resize(1000, 600);
     navigator.show();
-    auto* search = qobject_cast<EntitySearchScreen*>(
-        navigator.push([&] { return new EntitySearchScreen(*worker, {true, definition, path, instance}); }));
+    auto* search = qobject_cast<EntitySearchScreen*>(navigator.push([&] {
+        return new EntitySearchScreen(screens.on(*worker), {true, definition, path, instance});
+    }));
     settle();
 
     search->runMenuAction(FormAction::configEntity);
@@ -524,7 +527,7 @@ TEST_F(SearchScreensTest, TheMenuOpensTheChartAndTheConfigurationFormsOrSaysWhat
     auto nameless = std::make_shared<EntityDefinition>(*definition);
     nameless->entityName.reset();
     auto* unnamed = qobject_cast<EntitySearchScreen*>(
-        navigator.push([&] { return new EntitySearchScreen(*worker, {true, nameless, path, instance}); }));
+        navigator.push([&] { return new EntitySearchScreen(screens.on(*worker), {true, nameless, path, instance}); }));
     settle();
     unnamed->runMenuAction(FormAction::createChart);
     settle();
@@ -554,7 +557,7 @@ TEST_F(SearchScreensTest, ARowOfTheMakersErpOpensTheRecordLoadedByItsId)
     navigator.resize(700, 500);
     navigator.show();
     auto* results = qobject_cast<SearchResultScreen*>(navigator.push(
-        [&] { return new SearchResultScreen(*worker, {true, definition, nullptr, instance}, page); }));
+        [&] { return new SearchResultScreen(screens.on(*worker), {true, definition, nullptr, instance}, page); }));
     answer({200, R"({"id":12,"name":"Order 12","lines":[]})", "application/json"});
     results->openRow(0);
     settle();
@@ -562,7 +565,7 @@ TEST_F(SearchScreensTest, ARowOfTheMakersErpOpensTheRecordLoadedByItsId)
     EXPECT_EQ(server.requests().back().path, "/rest/incident/form/12");
     EXPECT_EQ(opened[0].formData->at("lines"), Json::array());
     // The form shows the loaded record without asking the server again.
-    EntityFormScreen form(*worker, opened[0], {});
+    EntityFormScreen form(screens.on(*worker), opened[0], {});
     form.resize(700, 500);
     form.show();
     settle();
@@ -623,7 +626,7 @@ TEST_F(SearchScreensTest, TheResultAppBarShowsPagingButtonsAbove600AndAMenuOther
         SearchScreenSession session(definition, std::nullopt, instance, true);
         const SearchRunOutcome run = session.run(test::session(), SearchButton::search, {});
         ASSERT_TRUE(run.page);
-        SearchResultScreen screen(*worker, {true, definition, nullptr, instance}, *run.page);
+        SearchResultScreen screen(screens.on(*worker), {true, definition, nullptr, instance}, *run.page);
         screen.resize(width, 400);
         screen.show();
         EXPECT_EQ(screen.nextButton()->isVisible(), wide) << width;

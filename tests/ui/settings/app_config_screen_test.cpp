@@ -13,6 +13,8 @@
 #include "core/services/preference_store.h"
 #include "core/session/session.h"
 #include "support/screenshot.h"
+#include "support/test_screens.h"
+#include "support/test_services.h"
 #include "ui/admin/field_text.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
@@ -23,7 +25,6 @@
 #include "ui/fields/switch_form_field.h"
 #include "ui/fields/text_field_with_scanner.h"
 #include "ui/fields/toggle_switch.h"
-#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -38,7 +39,7 @@ protected:
     AppConfigScreen& open()
     {
         auto* screen = navigator.push([&] {
-            return new AppConfigScreen(*worker, [] { return new QLabel(QStringLiteral("the actions")); });
+            return new AppConfigScreen(screens.on(*worker), [] { return new QLabel(QStringLiteral("the actions")); });
         });
         settle();
         return *qobject_cast<AppConfigScreen*>(screen);
@@ -72,6 +73,7 @@ protected:
 
     PreferenceStore& store = test::session().prefs();
     std::unique_ptr<CoreWorker> worker = std::make_unique<CoreWorker>(test::session());
+    test::TestScreens screens;
     ScreenNavigator navigator;
 };
 

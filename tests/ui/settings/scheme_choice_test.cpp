@@ -10,9 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "support/screenshot.h"
-#include "ui/common/screen_application.h"
 #include "ui/common/screen_settings.h"
-#include "ui/common/selected_color_scheme.h"
 #include "ui/fields/generic_form_field.h"
 #include "ui/fields/select_form_field.h"
 #include "ui/home/program_fixture.h"
@@ -29,7 +27,7 @@ protected:
     {
         ProgramFixture::TearDown();
         prefs.remove(kSchemeKey);
-        ScreenApplication::instance().screenSettings().update(GlobalSettings{});
+        screens.parts.settings().update(GlobalSettings{});
     }
     AppConfigScreen* openSettings()
     {
@@ -41,7 +39,7 @@ protected:
 
 TEST_F(SchemeChoice, TheSettingsSayASchemeAppliesAfterARestartAndTheRestartAppliesIt)
 {
-    window = std::make_unique<MainWindow>(*worker);
+    window = std::make_unique<MainWindow>(screens.on(*worker));
     window->resize(1200, 800);
     window->show();
     settle();
@@ -64,14 +62,14 @@ TEST_F(SchemeChoice, TheSettingsSayASchemeAppliesAfterARestartAndTheRestartAppli
     settle();
     EXPECT_EQ(prefs.getString(kSchemeKey), "Black");
     EXPECT_EQ(page(), lightPage) << "saving applies nothing yet";
-    EXPECT_EQ(selectedColorScheme().name, kDefaultColorSchemeName);
+    EXPECT_EQ(screens.parts.settings().colorScheme().name, kDefaultColorSchemeName);
     test::saveScreenshot(*window, "settings_scheme_saved");
 
     QSignalSpy restarted(window.get(), &MainWindow::restarted);
     MainWindow::restartApp(settings);  // what "Restart" of a screen's title or form menu does
     ASSERT_TRUE(restarted.wait(5000));
     settle();
-    EXPECT_EQ(selectedColorScheme().name, "Black");
+    EXPECT_EQ(screens.parts.settings().colorScheme().name, "Black");
     EXPECT_EQ(page(), QColor(0x12, 0x12, 0x12));
     ASSERT_TRUE(openSettings());
     test::saveScreenshot(*window, "settings_scheme_after_restart");

@@ -78,7 +78,7 @@ TEST(FullPageCardTest, MessageIsWhiteOnTheFilledFormAndInTheCardColourOnThePlain
 
 TEST(FullPageCardTest, ScaffoldTitleFallsBackToTheProgramNameWhenUnset)
 {
-    const auto& scheme = colorSchemeNamed(kDefaultColorSchemeName);
+    const GlobalSettings settings;  // of the default scheme
     const std::pair<std::optional<QString>, QString> cases[] = {
         {std::nullopt, QStringLiteral("Qorvane Plexar")},
         {QStringLiteral(""), QStringLiteral("Qorvane Plexar")},
@@ -86,11 +86,11 @@ TEST(FullPageCardTest, ScaffoldTitleFallsBackToTheProgramNameWhenUnset)
         {QStringLiteral("Orders"), QStringLiteral("Orders")},
     };
     for (const auto& [title, shown] : cases)
-        EXPECT_EQ(FullPageCardWithScaffold(title, {}, kDevice, scheme).title(), shown) << shown.toStdString();
+        EXPECT_EQ(FullPageCardWithScaffold(title, {}, kDevice, settings).title(), shown) << shown.toStdString();
 
     FullPageCardWithScaffold framed(QStringLiteral("Orders"),
                                     {.message = QStringLiteral("Nothing to show"), .icon = QStringLiteral("inbox")},
-                                    kDevice, scheme);
+                                    kDevice, settings);
     framed.resize(1000, 700);
     framed.show();
     EXPECT_TRUE(test::saveScreenshot(framed, QStringLiteral("full_page_card_with_scaffold")));

@@ -8,6 +8,7 @@
 
 #include "core/session/session.h"
 #include "support/instance_fixture.h"
+#include "support/test_screens.h"
 #include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
@@ -22,7 +23,8 @@ TEST(MainWindowTest, ARestartDropsEveryOpenPageAndDecidesAgain)
 {
     test::InstanceHome home;
     CoreWorker worker{test::session()};
-    MainWindow window(worker);
+    test::TestScreens screens;
+    MainWindow window(screens.on(worker));
     EXPECT_EQ(window.windowTitle(), "Plexar");
     EXPECT_EQ(window.locale().name(), "en_US");
 
@@ -45,7 +47,8 @@ TEST(MainWindowTest, TheDrawerTakesFocusOnItsFirstEntryAndEscCloses)
 {
     test::InstanceHome home;
     CoreWorker worker{test::session()};
-    MainWindow window(worker);
+    test::TestScreens screens;
+    MainWindow window(screens.on(worker));
     window.show();
     for (int round = 0; round < 3; ++round) {
         worker.drain();

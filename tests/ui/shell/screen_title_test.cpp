@@ -1,5 +1,6 @@
 #include "ui/dashboard/screen_title.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -7,8 +8,9 @@
 #include <QWidgetAction>
 #include <gtest/gtest.h>
 
-#include "core/session/session.h"
 #include "core/session/app_instances.h"
+#include "core/session/session.h"
+#include "support/test_screens.h"
 #include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
@@ -20,9 +22,10 @@ namespace {
 TEST(ScreenTitleTest, WideFrom601NarrowUpTo600)
 {
     CoreWorker worker{test::session()};
+    test::TestScreens screens;
     const QString longTitle = QStringLiteral("Purchase Order Lines Of The Northern Warehouse Region");
 
-    ScreenTitle narrow(worker, longTitle, std::nullopt, DeviceDetails::forWindow(600, 800));
+    ScreenTitle narrow(screens.on(worker), longTitle, std::nullopt, DeviceDetails::forWindow(600, 800));
     EXPECT_FALSE(narrow.isWide());
     ASSERT_TRUE(narrow.menu());
     EXPECT_FALSE(narrow.dashboardButton());
@@ -32,7 +35,7 @@ TEST(ScreenTitleTest, WideFrom601NarrowUpTo600)
     EXPECT_EQ(narrow.instance().instanceCode, defaultLocalInstance().instanceCode);
 
     AppInstance instance({.id = 3, .type = EntityType::sapHana, .instanceName = "S4"});
-    ScreenTitle wide(worker, longTitle, instance, DeviceDetails::forWindow(601, 800));
+    ScreenTitle wide(screens.on(worker), longTitle, instance, DeviceDetails::forWindow(601, 800));
     EXPECT_TRUE(wide.isWide());
     EXPECT_FALSE(wide.menu());
     ASSERT_TRUE(wide.dashboardButton() && wide.restartButton());
@@ -51,10 +54,12 @@ TEST(ScreenTitleTest, WideFrom601NarrowUpTo600)
 TEST(ScreenTitleTest, TheNarrowMenusAllDashboardsOpensThePlaceholderAndTheDashboardLeavesItselfOut)
 {
     CoreWorker worker{test::session()};
+    test::TestScreens screens;
     ScreenNavigator navigator;
     navigator.push([] { return new QWidget; });
-    auto* title = static_cast<ScreenTitle*>(navigator.push(
-        [&] { return new ScreenTitle(worker, "Lines", std::nullopt, DeviceDetails::forWindow(500, 800)); }));
+    auto* title = static_cast<ScreenTitle*>(navigator.push([&] {
+        return new ScreenTitle(screens.on(worker), "Lines", std::nullopt, DeviceDetails::forWindow(500, 800));
+    }));
     const auto entries = title->menu()->actions();
     ASSERT_EQ(entries.size(), 3);
     auto* allDashboards = static_cast<QToolButton*>(qobject_cast<QWidgetAction*>(entries[2])->defaultWidget());
@@ -63,9 +68,34 @@ TEST(ScreenTitleTest, TheNarrowMenusAllDashboardsOpensThePlaceholderAndTheDashbo
     ASSERT_EQ(navigator.depth(), 3);
     EXPECT_TRUE(qobject_cast<DashboardListScreen*>(navigator.top()));
 
-    ScreenTitle onDashboard(worker, "Oracle", std::nullopt, DeviceDetails::forWindow(500, 800),
+    ScreenTitle onDashboard(screens.on(worker), "Oracle", std::nullopt, DeviceDetails::forWindow(500, 800),
                             {.onCurrentDashboard = true});
     EXPECT_EQ(onDashboard.menu()->actions().size(), 2);
+}
+
+TEST(ScreenTitleTest, BackLeavesTheScreenOnItsNavigatorOrClosesTheDialogItStandsIn)
+{
+    CoreWorker worker{test::session()};
+    test::TestScreens screens;
+    for (const int width : {500, 800}) {
+        SCOPED_TRACE(width);
+        const DeviceDetails device = DeviceDetails::forWindow(width, 800);
+        ScreenNavigator navigator;
+        navigator.push([] { return new QWidget; });
+        auto* title = static_cast<ScreenTitle*>(
+            navigator.push([&] { return new ScreenTitle(screens.on(worker), "Lines", std::nullopt, device); }));
+        navigator.show();
+        ASSERT_TRUE(title->backButton()->isVisible());
+        QTest::mouseClick(title->backButton(), Qt::LeftButton);
+        EXPECT_EQ(navigator.depth(), 1);
+
+        QDialog dialog;
+        auto* inDialog = new ScreenTitle(screens.on(worker), "Lines", std::nullopt, device, {}, &dialog);
+        dialog.show();
+        ASSERT_TRUE(inDialog->backButton()->isVisible()) << "a dialog is a way back";
+        QTest::mouseClick(inDialog->backButton(), Qt::LeftButton);
+        EXPECT_FALSE(dialog.isVisible());
+    }
 }
 
 }  // namespace

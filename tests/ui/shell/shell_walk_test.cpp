@@ -69,7 +69,7 @@ private:
 
 TEST_F(ShellWalk, InstallUninstallTheDrawerAndItsEntriesPrintNoWarning)
 {
-    window = std::make_unique<MainWindow>(*worker);
+    window = std::make_unique<MainWindow>(screens.on(*worker));
     window->show();
     settle();
     ASSERT_TRUE(controller() && controller()->outcome());

@@ -1,4 +1,3 @@
-#include "ui/common/screen_application.h"
 #include "ui/shell/status_views.h"
 
 #include <QVBoxLayout>
@@ -11,18 +10,21 @@
 namespace plexar {
 namespace {
 
+// The styles the views are made with.
+const TextStyles kStyles(DeviceDetails{}.defaultFontSize);
+
 const DeviceTextStyle& headerWhite()
 {
-    return ScreenApplication::instance().textStyles().headerTextWhite;
+    return kStyles.headerTextWhite;
 }
 
 TEST(StatusViewsTest, EachViewShowsItsOwnWordsInTheWhiteHeaderStyle)
 {
-    const ShowUnKnownStatus unknown;
-    const ShowErrorStatus error;
-    const ShowAccessDeniedStatus denied;
-    const ShowHeaderStatus header;
-    const ShowLargeMessage large(QStringLiteral("Nothing was found."));
+    const ShowUnKnownStatus unknown(kStyles);
+    const ShowErrorStatus error(kStyles);
+    const ShowAccessDeniedStatus denied(kStyles);
+    const ShowHeaderStatus header(kStyles);
+    const ShowLargeMessage large(QStringLiteral("Nothing was found."), kStyles);
     const std::pair<const QLabel*, const char*> cases[] = {
         {&unknown, "Unknown Status"},
         {&error, "An Error Occurred. Have you logged into the instance?. If yes, retry the action"},
@@ -42,11 +44,11 @@ TEST(StatusViewsTest, EachViewShowsItsOwnWordsInTheWhiteHeaderStyle)
 TEST(StatusViewsTest, PlainViewsShowTheSameWordsInTheDefaultStyle)
 {
     const plain::ShowUnKnownStatus plainUnknown;
-    const ShowUnKnownStatus styledUnknown;
+    const ShowUnKnownStatus styledUnknown(kStyles);
     EXPECT_EQ(plainUnknown.text(), styledUnknown.text());
     EXPECT_EQ(plainUnknown.font(), QLabel().font());
     EXPECT_NE(plainUnknown.palette().color(QPalette::WindowText), QColor(Qt::white));
-    EXPECT_EQ(plain::ShowErrorStatus().text(), ShowErrorStatus().text());
+    EXPECT_EQ(plain::ShowErrorStatus().text(), ShowErrorStatus(kStyles).text());
 
     EXPECT_EQ(plain::ShowCircularProgressIndicator().messageLabel(), nullptr);
     const plain::ShowCircularProgressIndicator withMessage(QStringLiteral("Reading files"));
@@ -56,13 +58,13 @@ TEST(StatusViewsTest, PlainViewsShowTheSameWordsInTheDefaultStyle)
 
 TEST(StatusViewsTest, ShowTextTakesTheStyleOverTheColour)
 {
-    DeviceTextStyle given = ScreenApplication::instance().textStyles().smallText;
+    DeviceTextStyle given = kStyles.smallText;
     given.color = Qt::blue;
-    EXPECT_EQ(ShowText(QStringLiteral("a"), given, QColor(Qt::red)).style().color, QColor(Qt::blue));
-    EXPECT_EQ(ShowText(QStringLiteral("a"), std::nullopt, QColor(Qt::red)).style().color, QColor(Qt::red));
-    const ShowText plainText(QStringLiteral("a"));
+    EXPECT_EQ(ShowText(QStringLiteral("a"), kStyles, given, QColor(Qt::red)).style().color, QColor(Qt::blue));
+    EXPECT_EQ(ShowText(QStringLiteral("a"), kStyles, std::nullopt, QColor(Qt::red)).style().color, QColor(Qt::red));
+    const ShowText plainText(QStringLiteral("a"), kStyles);
     EXPECT_EQ(plainText.style().color, QColor(0, 0, 0, 66));
-    EXPECT_EQ(plainText.style().font(), ScreenApplication::instance().textStyles().normalText.font());
+    EXPECT_EQ(plainText.style().font(), kStyles.normalText.font());
 }
 
 TEST(StatusViewsTest, Screenshot)
@@ -70,15 +72,15 @@ TEST(StatusViewsTest, Screenshot)
     QWidget page;
     page.setStyleSheet(QStringLiteral("background: #37474F;"));
     auto* column = new QVBoxLayout(&page);
-    column->addWidget(new ShowUnKnownStatus());
-    column->addWidget(new ShowErrorStatus());
-    column->addWidget(new ShowAccessDeniedStatus());
-    column->addWidget(new ShowHeaderStatus());
-    column->addWidget(new ShowLargeMessage(QStringLiteral("A large message with margins on both sides.")));
+    column->addWidget(new ShowUnKnownStatus(kStyles));
+    column->addWidget(new ShowErrorStatus(kStyles));
+    column->addWidget(new ShowAccessDeniedStatus(kStyles));
+    column->addWidget(new ShowHeaderStatus(kStyles));
+    column->addWidget(new ShowLargeMessage(QStringLiteral("A large message with margins on both sides."), kStyles));
     column->addWidget(new plain::ShowUnKnownStatus);
     column->addWidget(new ShowText(QStringLiteral("A line too long for its place fades out at its end, "
                                                   "instead of being cut hard."),
-                                   std::nullopt, QColor(Qt::yellow)));
+                                   kStyles, std::nullopt, QColor(Qt::yellow)));
     column->addWidget(new plain::ShowCircularProgressIndicator(QStringLiteral("Reading files")));
     page.resize(600, 640);
     page.show();

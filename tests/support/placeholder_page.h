@@ -1,9 +1,7 @@
 #pragma once
-// The one page that stands where a screen not built yet will open: an app bar with the
-// screen's title over a short line saying what it shows and that it is not available yet.
+// The page a test's launcher opens in place of a screen, to see which one was asked for:
+// the screen's title over a short line saying what it would show.
 #include <QWidget>
-
-class QLabel;
 
 namespace plexar {
 
@@ -14,13 +12,10 @@ public:
 
     QString title() const { return _title; }
     QString detail() const { return _detail; }
-    // The text the page shows.
-    QString text() const;
 
 private:
     QString _title;
     QString _detail;
-    QLabel* _text;
 };
 
 }  // namespace plexar
