@@ -55,7 +55,8 @@ plexar::FormHeaderPtr record()
     definition->entityType = plexar::EntityType::oracleCloud;
     std::vector<plexar::MenuFormField> fields;
     for (int f = 0; f < kFields; ++f)
-        fields.push_back(plexar::MenuFormField("field" + std::to_string(f), {.fieldGroup = "GROUP" + std::to_string(f / 20)}));
+        fields.push_back(
+            plexar::MenuFormField("field" + std::to_string(f), {.fieldGroup = "GROUP" + std::to_string(f / 20)}));
     definition->formFields = std::make_shared<const std::vector<plexar::MenuFormField>>(std::move(fields));
     auto document = plexar::FormHeader::withEntity("orders/1", definition);
     document->formData = recordRow();

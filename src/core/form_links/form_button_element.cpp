@@ -30,8 +30,9 @@ private:
 // The definition a button's child document opens with: a copy whose element names start empty.
 std::shared_ptr<const EntityDefinition> withoutElementNames(const std::shared_ptr<const EntityDefinition>& definition)
 {
-    return changedCopy(definition,
-                       [](EntityDefinition& copy) { copy.elementNames = std::make_shared<const std::vector<std::string>>(); });
+    return changedCopy(definition, [](EntityDefinition& copy) {
+        copy.elementNames = std::make_shared<const std::vector<std::string>>();
+    });
 }
 
 bool hasData(const FormHeader& document)
