@@ -53,11 +53,11 @@ plexar::FormHeaderPtr record()
 {
     auto definition = std::make_shared<plexar::EntityDefinition>();
     definition->entityType = plexar::EntityType::oracleCloud;
-    definition->formFields = std::make_shared<std::vector<plexar::MenuFormField>>();
-    for (int f = 0; f < kFields; ++f) {
-        definition->formFields->push_back(plexar::MenuFormField("field" + std::to_string(f)));
-        definition->formFields->back().fieldGroup = "GROUP" + std::to_string(f / 20);
-    }
+    std::vector<plexar::MenuFormField> fields;
+    for (int f = 0; f < kFields; ++f)
+        fields.push_back(
+            plexar::MenuFormField("field" + std::to_string(f), {.fieldGroup = "GROUP" + std::to_string(f / 20)}));
+    definition->formFields = std::make_shared<const std::vector<plexar::MenuFormField>>(std::move(fields));
     auto document = plexar::FormHeader::withEntity("orders/1", definition);
     document->formData = recordRow();
     document->formExpanded = true;  // every section open, every field control drawn

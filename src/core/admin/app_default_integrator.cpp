@@ -24,7 +24,8 @@ EntityDefinition AppDefaultIntegrator::definitionFor(const EntityDefinition& def
     EntityDefinition copy = EntityDefinition::withCopy(definition);
     if (!StringExtension::isNotNull(appDefault.menuPathCode) || !copy.formFields)
         return copy;
-    for (MenuFormField& field : *copy.formFields) {
+    auto fields = *copy.formFields;
+    for (MenuFormField& field : fields) {
         if (field.name == "field_value" || field.name == "fieldValue") {
             field.lovHrefPath = appDefault.menuPathCode;
             field.selectPathCode = appDefault.menuPathCode;
@@ -36,6 +37,7 @@ EntityDefinition AppDefaultIntegrator::definitionFor(const EntityDefinition& def
             field.isDisabled = true;
         }
     }
+    copy.formFields = std::make_shared<const std::vector<MenuFormField>>(std::move(fields));
     return copy;
 }
 

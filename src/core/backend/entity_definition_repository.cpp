@@ -156,18 +156,22 @@ void EntityDefinitionRepository::setEntityElementsOf(const Json& object)
     }
     if (!object.is_object())
         return;
-    // The lists may be shared with the definition this one was copied from: append to
-    // copies of them.
-    definition.elementNames = std::make_shared<std::vector<std::string>>(*definition.elementNames);
+    // The lists may be shared with the definition this one was copied from: new lists
+    // take their place.
+    auto names = *definition.elementNames;
+    std::optional<std::vector<Json>> values;
     if (definition.elementValues)
-        definition.elementValues = std::make_shared<std::vector<Json>>(*definition.elementValues);
+        values = *definition.elementValues;
     for (const auto& [key, value] : object.items()) {
-        definition.elementNames->push_back(key);
-        if (definition.elementValues)
-            definition.elementValues->push_back(nullptr);
+        names.push_back(key);
+        if (values)
+            values->push_back(nullptr);
         page.elements->push_back(key);
         page.elementValues->emplace_back();  // no value known yet
     }
+    definition.elementNames = std::make_shared<const std::vector<std::string>>(std::move(names));
+    if (values)
+        definition.elementValues = std::make_shared<const std::vector<Json>>(std::move(*values));
     if (definition.elementCount)
         *definition.elementCount += static_cast<std::int64_t>(object.size());
 }
@@ -243,7 +247,7 @@ Result<SharedList<MenuFormField>> EntityDefinitionRepository::getEntityDefinitio
         return Error{form.error()};
     if (!*form)
         return SharedList<MenuFormField>{};
-    return std::make_shared<std::vector<MenuFormField>>(std::move(**form));
+    return SharedList<MenuFormField>(std::make_shared<const std::vector<MenuFormField>>(std::move(**form)));
 }
 
 std::string EntityDefinitionRepository::toString() const

@@ -111,13 +111,16 @@ void appendElementNames(EntityDefinition& definition, const Json& names)
 {
     if (!names.is_array())
         wrongKind("elementNames", "a list of texts", names);
-    definition.elementValues = newList<Json>();
+    std::vector<std::string> appended = definition.elementNames ? *definition.elementNames : std::vector<std::string>{};
+    std::vector<Json> values;
     for (const Json& entry : names) {
         if (const auto name = textOrNull(entry, "elementNames")) {
-            definition.elementNames->push_back(*name);
-            definition.elementValues->push_back(nullptr);
+            appended.push_back(*name);
+            values.push_back(nullptr);
         }
     }
+    definition.elementNames = newList(std::move(appended));
+    definition.elementValues = newList(std::move(values));
 }
 
 void readStoredEntry(EntityDefinition& definition, const std::string& key, const Json& value)
@@ -202,7 +205,7 @@ std::string describe(const SharedList<MenuFormField>& fields)
     return text + "]";
 }
 
-std::string describe(const std::shared_ptr<Json>& map)
+std::string describe(const std::shared_ptr<const Json>& map)
 {
     return map ? textForm(*map) : "null";
 }
@@ -285,11 +288,12 @@ EntityDefinition EntityDefinition::fromString(std::optional<std::string_view> te
 EntityDefinition EntityDefinition::withCopy(const EntityDefinition& other)
 {
     EntityDefinition copy = other;
-    copy.formFields = newList<MenuFormField>();
+    std::vector<MenuFormField> fields;
     if (other.formFields) {
         for (const MenuFormField& field : *other.formFields)
-            copy.formFields->push_back(MenuFormField::withCopy(field));
+            fields.push_back(MenuFormField::withCopy(field));
     }
+    copy.formFields = newList(std::move(fields));
     copy.entityName.reset();
     copy.postUrls.reset();
     copy.singleFormSubmissionEnabled = false;
@@ -341,9 +345,10 @@ void EntityDefinition::setElementNamesFromFormFields()
 {
     if (!formFields)
         return;
-    elementNames = newList<std::string>();
+    std::vector<std::string> names;
     for (const MenuFormField& field : *formFields)
-        elementNames->push_back(field.name);
+        names.push_back(field.name);
+    elementNames = newList(std::move(names));
 }
 
 std::string EntityDefinition::toString() const

@@ -4,9 +4,10 @@
 // the user may do with them. A menu path owns one and stores it as the JSON text
 // {"entity": {...}} in its entity_definition column.
 //
-// Every field may be unset. The lists and the list-of-values map are shared objects:
-// copies made by `withCopy` share them, and equality compares them by identity, so a
-// change to the element names through one definition shows in all that share them.
+// Every field may be unset. The lists and the list-of-values map are immutable values
+// shared between copies (`withCopy` shares all but the form fields), and equality compares
+// them by identity. A definition changed for one use gets a new list of its own; a document
+// that edits fields edits its own list (FormHeader::formFields), never a definition's.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -25,8 +26,9 @@ namespace plexar {
 
 class Log;
 
+// A list no holder can change: a changed list is a new one.
 template <class T>
-using SharedList = std::shared_ptr<std::vector<T>>;
+using SharedList = std::shared_ptr<const std::vector<T>>;
 
 class EntityDefinition : public TabData {
 public:
@@ -137,7 +139,7 @@ public:
     SharedList<Json> elementValues;              // one per element name
     SharedList<MenuFormField> primaryKeyFields;  // cache of the primary-key form fields
     SharedList<Json> links;
-    std::shared_ptr<Json> lovValues;  // map
+    std::shared_ptr<const Json> lovValues;  // map
     std::optional<EntityHierarchyType> entityHierarchyType;
     std::optional<std::string> errorMessage;  // why discovery failed
     std::optional<std::string> entityPathCode;

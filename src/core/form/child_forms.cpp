@@ -62,7 +62,7 @@ Result<SharedList<MenuFormField>> storedFields(Session& session, const std::opti
         return Error{fields.error()};
     if (!*fields)
         return SharedList<MenuFormField>();
-    return std::make_shared<std::vector<MenuFormField>>(std::move(**fields));
+    return SharedList<MenuFormField>(std::make_shared<const std::vector<MenuFormField>>(std::move(**fields)));
 }
 
 std::shared_ptr<EntityDefinition> newChildDefinition(const EntityDefinition& parent,

@@ -23,6 +23,9 @@ namespace plexar {
 struct FormHeader;
 class FormHeaderBloc;
 
+// The form fields a document shows and edits: its own list, never a definition's.
+using DocumentFields = std::shared_ptr<std::vector<MenuFormField>>;
+
 using FormHeaderPtr = std::shared_ptr<FormHeader>;
 using FormHeaderList = std::vector<FormHeaderPtr>;
 // Child documents by tab key, in the order they were added.
@@ -73,7 +76,7 @@ struct FormHeader {
         std::shared_ptr<FormHeaderList> formLines{};
         std::weak_ptr<FormHeader> parentFormCopy{};
         std::shared_ptr<std::vector<FormEntityAction>> formEntityActions{};
-        SharedList<MenuFormField> formFields{};
+        DocumentFields formFields{};
         std::optional<FormViewMode> formViewMode{};
         std::optional<FormValidationType> formValidationType{};
         std::shared_ptr<std::vector<FormValidationCondition>> formValidationConditions{};
@@ -148,7 +151,7 @@ struct FormHeader {
     std::weak_ptr<FormHeader> parentFormCopy;
     std::shared_ptr<std::vector<FormEntityAction>> formEntityActions =
         std::make_shared<std::vector<FormEntityAction>>();
-    SharedList<MenuFormField> formFields = std::make_shared<std::vector<MenuFormField>>();
+    DocumentFields formFields = std::make_shared<std::vector<MenuFormField>>();
     std::optional<FormViewMode> formViewMode = FormViewMode::update;  // create while the record is new
     std::optional<FormValidationType> formValidationType = FormValidationType::none;
     std::shared_ptr<std::vector<FormValidationCondition>> formValidationConditions =

@@ -4,7 +4,7 @@ namespace plexar {
 namespace {
 
 // The text typed into every changed field goes into the row under the field's name.
-void putChangedValues(const SharedList<MenuFormField>& fields, Json& row)
+void putChangedValues(const DocumentFields& fields, Json& row)
 {
     if (!fields)
         return;

@@ -36,18 +36,10 @@ public:
     }
 
 private:
+    // A definition's lists and list of values cannot be changed: the copy shares them.
     std::shared_ptr<const EntityDefinition> definition(const std::shared_ptr<const EntityDefinition>& source)
     {
-        return remembered(source, [&](std::shared_ptr<EntityDefinition>& copy) {
-            copy->formFields = plain(source->formFields);
-            copy->elementNames = plain(source->elementNames);
-            copy->boolElements = plain(source->boolElements);
-            copy->selectElements = plain(source->selectElements);
-            copy->elementValues = plain(source->elementValues);
-            copy->primaryKeyFields = plain(source->primaryKeyFields);
-            copy->links = plain(source->links);
-            copy->lovValues = plain(source->lovValues);
-        });
+        return plain(source);
     }
 
     std::shared_ptr<const MenuPath> menuPath(const std::shared_ptr<const MenuPath>& source)

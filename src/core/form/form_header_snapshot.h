@@ -12,7 +12,8 @@ namespace plexar {
 using FormHeaderSnapshot = std::shared_ptr<const FormHeader>;
 
 // A copy of `document` that shares no map, list, definition, menu path, child form or
-// line with it; none for none. Objects the document holds more than once (a definition
+// line with it, other than the lists of its definitions, which no holder can change; none
+// for none. Objects the document holds more than once (a definition
 // that is also its menu path's, say) are copied once and held as often in the copy.
 // Child forms and lines of the copy name their copied parent; the copy itself has no
 // parent, since the parent of a child form is not part of what is copied.

@@ -37,7 +37,7 @@ bool isChanged(const MenuFormField& field)
 }
 
 // Every changed field with a control text sets the row's value of its name.
-void putChangedTexts(const SharedList<MenuFormField>& fields, Json& row)
+void putChangedTexts(const DocumentFields& fields, Json& row)
 {
     if (!fields || !row.is_object())
         return;

@@ -149,7 +149,7 @@ FormHeaderPtr newChild(const FormHeader& source, const FormHeader& record, const
 
 }  // namespace
 
-void showNewRecordValues(FormHeader& made, const SharedList<MenuFormField>& sourceFields)
+void showNewRecordValues(FormHeader& made, const DocumentFields& sourceFields)
 {
     if (!sourceFields)
         return;

@@ -22,6 +22,6 @@ FormHeaderPtr newRecordFrom(const FormHeader& source, CopiedValues values);
 
 // The new record's form fields, made from `fields` (copies: the list may be another
 // document's), show the values of its formData, none of them typed yet.
-void showNewRecordValues(FormHeader& made, const SharedList<MenuFormField>& fields);
+void showNewRecordValues(FormHeader& made, const DocumentFields& fields);
 
 }  // namespace plexar

@@ -210,11 +210,12 @@ void RestCloud::_updateEntityDefinition(EntityDefinition* child, Json& answer) c
     child->entityInstanceCode = parent ? parent->entityInstanceCode : std::nullopt;
     if (child->elementNames && !child->elementNames->empty())
         return;
-    child->elementNames = std::make_shared<std::vector<std::string>>();
+    std::vector<std::string> names;
     const auto items = answer.find("items");
     if (items != answer.end() && items->is_array() && !items->empty() && items->front().is_object())
         for (const auto& [key, value] : items->front().items())
-            child->elementNames->push_back(key);
+            names.push_back(key);
+    child->elementNames = std::make_shared<const std::vector<std::string>>(std::move(names));
 }
 
 void RestCloud::_updateChildFormEntityPath(const Json& answer)

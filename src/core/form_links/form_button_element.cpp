@@ -30,8 +30,9 @@ private:
 // The definition a button's child document opens with: a copy whose element names start empty.
 std::shared_ptr<const EntityDefinition> withoutElementNames(const std::shared_ptr<const EntityDefinition>& definition)
 {
-    return changedCopy(definition,
-                       [](EntityDefinition& copy) { copy.elementNames = std::make_shared<std::vector<std::string>>(); });
+    return changedCopy(definition, [](EntityDefinition& copy) {
+        copy.elementNames = std::make_shared<const std::vector<std::string>>();
+    });
 }
 
 bool hasData(const FormHeader& document)
@@ -95,7 +96,8 @@ Result<bool> FormButtonElement::_completeForProgramRequest(Session& session, Sho
         return false;
     const std::shared_ptr<const EntityDefinition> definition = withoutElementNames(*found);
     const FormHeaderPtr child = FormHeader::withEntity(_params.link.href, definition);
-    child->formFields = definition->formFields ? definition->formFields : child->formFields;
+    if (definition->formFields)
+        child->formFields = std::make_shared<std::vector<MenuFormField>>(*definition->formFields);
     Json data = Json::object();
     for (const MenuFormField& field : *child->formFields)
         data[field.name] = field.defaultValue ? Json(*field.defaultValue) : Json();

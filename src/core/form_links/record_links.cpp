@@ -46,8 +46,9 @@ std::string fieldLabel(const FormHeader* record, const std::string& name)
 {
     if (!record)
         return {};
-    for (const auto& fields : {record->formFields,
-                               record->entityDefinition ? record->entityDefinition->formFields : nullptr}) {
+    const std::vector<MenuFormField>* lists[] = {
+        record->formFields.get(), record->entityDefinition ? record->entityDefinition->formFields.get() : nullptr};
+    for (const std::vector<MenuFormField>* fields : lists) {
         if (!fields)
             continue;
         for (const MenuFormField& field : *fields)

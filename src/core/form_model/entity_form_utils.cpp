@@ -12,8 +12,8 @@
 namespace plexar {
 namespace {
 
-// The field at `index` of a shared list, keeping the list alive.
-SectionField fieldIn(const SharedList<MenuFormField>& list, std::size_t index)
+// The field at `index` of a document's own list, keeping the list alive.
+SectionField fieldIn(const DocumentFields& list, std::size_t index)
 {
     return SectionField(list, &(*list)[index]);
 }
@@ -23,7 +23,7 @@ SectionField copyOf(const MenuFormField& field)
     return std::make_shared<MenuFormField>(MenuFormField::withCopy(field));
 }
 
-std::optional<std::size_t> indexOfName(const SharedList<MenuFormField>& list, const std::string& name)
+std::optional<std::size_t> indexOfName(const std::vector<MenuFormField>* list, const std::string& name)
 {
     if (!list)
         return std::nullopt;
@@ -116,12 +116,21 @@ void EntityFormUtils::createMappedEntityFormFields(const EntityDefinition& entit
     const auto& fields = entityDefinition.formFields;
     if (!fields)
         return;
-    for (std::size_t i = 0; i < fields->size(); ++i) {
-        MenuFormField& field = (*fields)[i];
-        if (!StringExtension::isNotNull(field.fieldGroup))
+    const auto grouped = withSearchGroups(*fields);
+    for (const MenuFormField& defined : grouped ? *grouped : *fields)
+        section(*defined.fieldGroup).push_back(std::make_shared<MenuFormField>(defined));
+}
+
+std::optional<std::vector<MenuFormField>> EntityFormUtils::withSearchGroups(const std::vector<MenuFormField>& fields)
+{
+    const auto ungrouped = [](const MenuFormField& field) { return !StringExtension::isNotNull(field.fieldGroup); };
+    if (std::none_of(fields.begin(), fields.end(), ungrouped))
+        return std::nullopt;
+    std::vector<MenuFormField> grouped = fields;
+    for (MenuFormField& field : grouped)
+        if (ungrouped(field))
             field.fieldGroup = kDefaultSection;
-        section(*field.fieldGroup).push_back(fieldIn(fields, i));
-    }
+    return grouped;
 }
 
 void EntityFormUtils::createMappedEntityFormFieldsList(FormHeader& formHeader, const Json& data)
@@ -149,9 +158,9 @@ void EntityFormUtils::createMappedEntityFormFieldsList(FormHeader& formHeader, c
         if (placed.contains(key) || isServiceEntry(key, value))
             continue;
         SectionField field;
-        if (auto own = indexOfName(ownFields, key)) {
+        if (auto own = indexOfName(ownFields.get(), key)) {
             field = fieldIn(ownFields, *own);
-        } else if (auto defined = indexOfName(definitionFields, key)) {
+        } else if (auto defined = indexOfName(definitionFields.get(), key)) {
             field = copyOf((*definitionFields)[*defined]);
         } else {
             field = std::make_shared<MenuFormField>(

@@ -7,6 +7,7 @@
 // A section is "DEFAULT" (fields without group), one per field group, "attachments",
 // "LINKS" (the record's link list) and "REFERENCE" (values no defined field covers).
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,9 @@
 
 namespace plexar {
 
-// A field placed in a section. It points either into a document's or definition's own
-// field list (edits show in that document) or at a copy made for the section; it keeps
-// the list it points into alive.
+// A field placed in a section. It points either into a document's own field list (edits
+// show in that document) or at a copy made for the section; it keeps the list it points
+// into alive.
 using SectionField = std::shared_ptr<MenuFormField>;
 using SectionMap = nlohmann::ordered_map<std::string, std::vector<SectionField>>;
 
@@ -30,9 +31,13 @@ public:
     static constexpr const char* kLinksSection = "LINKS";
     static constexpr const char* kReferenceSection = "REFERENCE";
 
-    // Sections of a search form: "DEFAULT" and the definition's field groups. A field
-    // without group is listed under "DEFAULT" and its group becomes "DEFAULT".
+    // Sections of a search form: "DEFAULT" and the definition's field groups, listing
+    // copies of the definition's fields. A field without group is listed under "DEFAULT"
+    // with that group; the definition keeps its own fields as they are.
     void createMappedEntityFormFields(const EntityDefinition& entityDefinition);
+    // The fields as a search form lists them: each without group gets "DEFAULT". None
+    // when every field has a group already.
+    static std::optional<std::vector<MenuFormField>> withSearchGroups(const std::vector<MenuFormField>& fields);
 
     // Sections of one record or row. Defined fields whose name (or its camel-case form)
     // is a data key are placed in their group; "attachments" follows; every data key not

@@ -4,6 +4,7 @@
 
 #include "backend/rest_replies.h"
 #include "backend/backend_system.h"
+#include "definition/changed_copy.h"
 #include "fields/date_texts.h"
 #include "form_model/entity_form_utils.h"
 #include "form_model/field_cells.h"
@@ -112,7 +113,9 @@ void addMarkerField(std::vector<MenuFormField>& fields, const std::string& name,
 }
 
 // A row that stands for a new entity of a parent record: the document becomes that new
-// record, its change record names the parent key, and its fields show both markers.
+// record, its change record names the parent key, and its fields show both markers. The
+// markers join a changed copy of the document's definition; the definition it shares with
+// other documents and the caches stays as it is.
 void applyNewEntityMarker(FormHeader& formHeader, const Json& row)
 {
     if (!row.is_object() || row.value("qorvaneNewEntityDefinition", Json()) != Json(true))
@@ -126,9 +129,13 @@ void applyNewEntityMarker(FormHeader& formHeader, const Json& row)
     const auto& definition = formHeader.entityDefinition;
     if (!definition || !definition->formFields || definition->formFields->empty())
         return;
-    addMarkerField(*definition->formFields, "qorvaneNewEntityDefinition", "true", "New Entity");
-    addMarkerField(*definition->formFields, "qorvaneParentPrimaryKeyValue", parentKey->get<std::string>(),
-                   "Parent Key");
+    auto fields = *definition->formFields;
+    addMarkerField(fields, "qorvaneNewEntityDefinition", "true", "New Entity");
+    addMarkerField(fields, "qorvaneParentPrimaryKeyValue", parentKey->get<std::string>(), "Parent Key");
+    if (fields.size() != definition->formFields->size())
+        formHeader.entityDefinition = changedCopy(definition, [&](EntityDefinition& copy) {
+            copy.formFields = std::make_shared<const std::vector<MenuFormField>>(std::move(fields));
+        });
 }
 
 }  // namespace

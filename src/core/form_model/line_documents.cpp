@@ -125,6 +125,39 @@ bool isMarkedReadOnly(const Json& dataDefinition, const std::string& name)
     return text == "true" || text == "1";
 }
 
+// The fields a line's definition lists: one per key of its row, read-only where the row's
+// data definition marks it, without the row's values (the line's own fields carry those).
+// The lines of one build whose rows have the same keys and marks share one list.
+class DefinedLineFields {
+public:
+    explicit DefinedLineFields(FieldsForKeys& fieldForKey) : _fieldForKey(fieldForKey) {}
+
+    SharedList<MenuFormField> operator()(const Json& row, const Json& dataDefinition)
+    {
+        std::string shape;
+        for (const auto& [key, value] : row.items())
+            shape += std::to_string(key.size()) + ':' + key + (isMarkedReadOnly(dataDefinition, key) ? '1' : '0');
+        SharedList<MenuFormField>& list = _lists[shape];
+        if (!list) {
+            std::vector<MenuFormField> fields;
+            fields.reserve(row.size());
+            for (const auto& [key, value] : row.items()) {
+                MenuFormField& field = fields.emplace_back(_fieldForKey(key));
+                if (isMarkedReadOnly(dataDefinition, key)) {
+                    field.isDisabled = true;
+                    field.isReadonly = true;
+                }
+            }
+            list = std::make_shared<const std::vector<MenuFormField>>(std::move(fields));
+        }
+        return list;
+    }
+
+private:
+    FieldsForKeys& _fieldForKey;
+    std::unordered_map<std::string, SharedList<MenuFormField>> _lists;
+};
+
 // The tab's child forms cut down to the item of this row.
 std::shared_ptr<ChildFormMap> childFormsForRow(const ChildFormMap& childForms, std::size_t index, const Json& row)
 {
@@ -148,21 +181,10 @@ std::shared_ptr<ChildFormMap> childFormsForRow(const ChildFormMap& childForms, s
 }
 
 FormHeaderPtr lineForRow(const FormHeader& tab, const RowPath& rowPath, Json& row, const FormHeader* previous,
-                         FieldsForKeys& fieldForKey)
+                         FieldsForKeys& fieldForKey, DefinedLineFields& definedFields)
 {
-    auto definition = std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*tab.entityDefinition));
-    definition->entityName = tab.entityDefinition->entityName;
-    if (rowPath.path)
-        definition->entityPath = rowPath.path;
-    if (rowPath.name)
-        definition->entityName = rowPath.name;
-    definition->elementNames = std::make_shared<std::vector<std::string>>();
-    definition->formFields = std::make_shared<std::vector<MenuFormField>>();
-
-    auto line = FormHeader::withEntity(rowPath.path, definition);
-    line->formFields = definition->formFields;  // one list: the line's fields are the definition's
-    line->formFields->reserve(row.size());
-
+    std::vector<MenuFormField> fields;
+    fields.reserve(row.size());
     const Json dataDefinition = row.value("dataDefinition", Json::object());
     Json texts = Json::object();
     for (auto& [key, value] : row.items()) {
@@ -177,8 +199,19 @@ FormHeaderPtr lineForRow(const FormHeader& tab, const RowPath& rowPath, Json& ro
             field.isReadonly = true;
         }
         texts[field.name] = field.textEditingController.value_or("");
-        line->formFields->push_back(std::move(field));
+        fields.push_back(std::move(field));
     }
+
+    auto definition = std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*tab.entityDefinition));
+    definition->entityName = tab.entityDefinition->entityName;
+    if (rowPath.path)
+        definition->entityPath = rowPath.path;
+    if (rowPath.name)
+        definition->entityName = rowPath.name;
+    definition->elementNames = std::make_shared<const std::vector<std::string>>();
+    definition->formFields = definedFields(row, dataDefinition);
+    auto line = FormHeader::withEntity(rowPath.path, definition);
+    line->formFields = std::make_shared<std::vector<MenuFormField>>(std::move(fields));
 
     Json data = Json::object();
     for (const auto& [key, value] : row.items())
@@ -216,6 +249,7 @@ void LineDocuments::buildFormsForMultipleLines(const GlobalSettings& settings, c
         return;
     const bool fixedPath = formHeader.entityPath == kCycleCountLines;
     FieldsForKeys fieldForKey(*formHeader.entityDefinition);
+    DefinedLineFields definedFields(fieldForKey);
     const bool parentIsNew = parentFormHeader && parentFormHeader->formViewMode == FormViewMode::create;
 
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -235,7 +269,7 @@ void LineDocuments::buildFormsForMultipleLines(const GlobalSettings& settings, c
                 rowPath.path = address;
 
         const FormHeaderPtr previousLine = previous.of(rows.size(), i, row);
-        auto line = lineForRow(formHeader, rowPath, row, previousLine.get(), fieldForKey);
+        auto line = lineForRow(formHeader, rowPath, row, previousLine.get(), fieldForKey, definedFields);
         if (formHeader.childForms && !formHeader.childForms->empty())
             line->childForms = childFormsForRow(*formHeader.childForms, i, row);
         formHeader.formLines->push_back(std::move(line));

@@ -3,6 +3,7 @@
 #include "backend/backend_system.h"
 #include "definition/changed_copy.h"
 #include "definition/local_data_repository.h"
+#include "form_model/entity_form_utils.h"
 #include "session/local_menu_paths.h"
 #include "navigation/form_link_path.h"
 #include "search/search_field_preparation.h"
@@ -92,11 +93,26 @@ SearchFormView SearchScreenSession::prepare(Session& session)
     (void)preparation.getAllSelectElements(session);  // a missing list leaves its field a text field
     if (auto children = loadChildMenus(session); !children)
         return failedForm(children.error());
+    groupFieldsAsShown();
     SearchFormView form = searchFormElements(session, *actions.entityDefinition, actions.appInstance);
     _elements.clear();
     for (const SearchSectionView& section : form.sections)
         _elements.insert(_elements.end(), section.fields.begin(), section.fields.end());
     return form;
+}
+
+// The screen's own definition lists a field without group under "DEFAULT", as the form
+// shows it: the records opened from the screen show it there too. The definition the
+// screen was opened with keeps its fields.
+void SearchScreenSession::groupFieldsAsShown()
+{
+    const auto& fields = actions.entityDefinition->formFields;
+    if (!fields)
+        return;
+    if (auto grouped = EntityFormUtils::withSearchGroups(*fields))
+        useDefinition(changedCopy(actions.entityDefinition, [&](EntityDefinition& copy) {
+            copy.formFields = std::make_shared<const std::vector<MenuFormField>>(std::move(*grouped));
+        }));
 }
 
 // A path whose child list is known keeps it.

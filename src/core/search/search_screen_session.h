@@ -92,6 +92,7 @@ public:
 
 private:
     Result<> loadChildMenus(Session& session);
+    void groupFieldsAsShown();
     // Puts the values given into the search document (the texts of its criteria records
     // and its data) and sets the form's check: every required criterion has a value.
     void takeCriteria(const std::map<std::string, std::string>& typed);

@@ -224,7 +224,7 @@ TEST(EntityDefinition, CopiesShareListsAndEqualityComparesThemByIdentity)
     source.entityName = "Items";
     source.postUrls = "a";
     source.singleFormSubmissionEnabled = true;
-    source.formFields->push_back(MenuFormField("A", {.label = "A"}));
+    source.formFields = std::make_shared<const std::vector<MenuFormField>>(1, MenuFormField("A", {.label = "A"}));
     const auto copy = EntityDefinition::withCopy(source);
     EXPECT_EQ(copy.elementNames, source.elementNames);
     EXPECT_EQ(copy.links, source.links);

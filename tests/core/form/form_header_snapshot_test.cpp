@@ -62,8 +62,19 @@ TEST(FormHeaderSnapshotTest, ChangesToTheLiveDocumentLeaveTheSnapshotAsItWas)
     };
     const std::vector<Change> changes = {
         {"change map", [](FormHeader& d) { (*d.changedData)["A"] = 2; }},
-        {"element names", [](FormHeader& d) { d.entityDefinition->elementNames->push_back("B"); }},
-        {"list of values", [](FormHeader& d) { (*d.entityDefinition->lovValues)["A"].push_back("y"); }},
+        {"element names",
+         [](FormHeader& d) {
+             auto names = *d.entityDefinition->elementNames;
+             names.push_back("B");
+             test::editable(d.entityDefinition).elementNames =
+                 std::make_shared<const std::vector<std::string>>(std::move(names));
+         }},
+        {"list of values",
+         [](FormHeader& d) {
+             Json values = *d.entityDefinition->lovValues;
+             values["A"].push_back("y");
+             test::editable(d.entityDefinition).lovValues = std::make_shared<const Json>(std::move(values));
+         }},
         {"definition", [](FormHeader& d) { test::editable(d.entityDefinition).entityPath = "orders"; }},
         {"form field", [](FormHeader& d) { d.formFields->front().label = "Total"; }},
         {"actions", [](FormHeader& d) { d.formEntityActions->clear(); }},

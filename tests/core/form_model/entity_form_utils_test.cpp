@@ -37,7 +37,8 @@ TEST(EntityFormUtilsTest, SearchFormSectionsPutUngroupedFieldsUnderDefault)
     utils.createMappedEntityFormFields(*definition);
     EXPECT_EQ(utils.fieldGroupNames, (std::vector<std::string>{"DEFAULT", "Place"}));
     EXPECT_EQ(namesIn(utils, "DEFAULT"), (std::vector<std::string>{"code", "name"}));
-    EXPECT_EQ((*definition->formFields)[0].fieldGroup, "DEFAULT");  // the field itself was changed
+    EXPECT_EQ(utils.mappedFormFields.at("DEFAULT")[0]->fieldGroup, "DEFAULT");
+    EXPECT_EQ((*definition->formFields)[0].fieldGroup, std::nullopt);  // the definition keeps its fields
 }
 
 TEST(EntityFormUtilsTest, RecordSectionsFollowGroupsThenAttachmentsThenDataKeys)

@@ -76,7 +76,8 @@ TEST(FieldCellsTest, DetailsNeedTwoDefinedFieldsOutsideTheActionsTab)
     FormHeader form;
     form.entityDefinition = definition;
     EXPECT_EQ(FieldCells::kindFor(form, "Basics"), W::withoutFieldDetails);
-    definition->formFields->push_back(MenuFormField("b"));
+    definition->formFields =
+        std::make_shared<const std::vector<MenuFormField>>(std::vector{MenuFormField("a"), MenuFormField("b")});
     EXPECT_EQ(FieldCells::kindFor(form, "Basics"), W::withFieldDetails);
     EXPECT_EQ(FieldCells::kindFor(form, "Actions"), W::withoutFieldDetails);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "session/session.h"
+#include "support/editable.h"
 #include "support/test_services.h"
 
 namespace plexar {
@@ -16,11 +17,10 @@ protected:
     {
         auto definition = std::make_shared<EntityDefinition>();
         definition->entityType = EntityType::oracleCloud;
-        definition->formFields = std::make_shared<std::vector<MenuFormField>>();
-        for (const auto& [name, group] : fields) {
-            definition->formFields->push_back(MenuFormField(name));
-            definition->formFields->back().fieldGroup = group;
-        }
+        std::vector<MenuFormField> defined;
+        for (const auto& [name, group] : fields)
+            defined.push_back(MenuFormField(name, {.fieldGroup = group}));
+        definition->formFields = std::make_shared<const std::vector<MenuFormField>>(std::move(defined));
         return FormHeader::withEntity("orders/1", definition);
     }
 
@@ -94,7 +94,10 @@ TEST_F(FormSectionLayoutTest, ReadOnlyPageShowsReferenceTextsAndLinkButtons)
 TEST_F(FormSectionLayoutTest, ReadOnlyPageCoversCamelCaseKeysOnceAndGroupsUngroupedFieldsUnderDefault)
 {
     auto document = order({{"order_no", ""}, {"Status", "STATE"}});
-    document->entityDefinition->formFields->front().fieldGroup.reset();
+    auto fields = *document->entityDefinition->formFields;
+    fields.front().fieldGroup.reset();
+    test::editable(document->entityDefinition).formFields =
+        std::make_shared<const std::vector<MenuFormField>>(std::move(fields));
     document->formViewMode = FormViewMode::noFormReadOnly;
     const Json row = {{"orderNo", "PO-7"}, {"Status", "Open"}, {"null", 1}};
     const auto sections =
@@ -109,6 +112,7 @@ TEST_F(FormSectionLayoutTest, ReadOnlyPageCoversCamelCaseKeysOnceAndGroupsUngrou
 TEST_F(FormSectionLayoutTest, ANewEntityRowMakesANewRecordOfItsParentKeyOnce)
 {
     auto document = order({{"Name", "DEFAULT"}, {"Code", "DEFAULT"}});
+    const std::shared_ptr<const EntityDefinition> shared = document->entityDefinition;  // as a cache holds it
     document->formViewMode = FormViewMode::noFormReadOnly;
     const Json row = {{"Name", "x"}, {"qorvaneNewEntityDefinition", true}, {"qorvaneParentPrimaryKeyValue", "PO-9"}};
     for (int draw = 0; draw < 2; ++draw)
@@ -122,6 +126,8 @@ TEST_F(FormSectionLayoutTest, ANewEntityRowMakesANewRecordOfItsParentKeyOnce)
     EXPECT_EQ(fields[2].label, "New Entity");
     EXPECT_EQ(fields[3].defaultValue, "PO-9");
     EXPECT_EQ(fields[3].isReadonly, true);
+    // The markers went into the document's own definition, not into the one it shared.
+    EXPECT_EQ(shared->formFields->size(), 2u);
 }
 
 }  // namespace

@@ -99,9 +99,10 @@ TEST(LineCollectionTest, AligningALineFollowsTheTabsDefinition)
     FormHeader tab;
     tab.entityPath = "orders-lines";
     tab.entityDefinition = std::make_shared<EntityDefinition>(EntityDefinition::noParams({}));
-    test::editable(tab.entityDefinition).formFields = std::make_shared<std::vector<MenuFormField>>();
+    std::vector<MenuFormField> defined;
     for (int f = 0; f < 7; ++f)
-        test::editable(tab.entityDefinition).formFields->push_back(MenuFormField("f" + std::to_string(f)));
+        defined.push_back(MenuFormField("f" + std::to_string(f)));
+    test::editable(tab.entityDefinition).formFields = std::make_shared<const std::vector<MenuFormField>>(defined);
     struct Case {
         const char* name;
         std::optional<std::int64_t> post, patch;

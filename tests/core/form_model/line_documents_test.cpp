@@ -50,7 +50,14 @@ TEST(LineDocumentsTest, EachRowBecomesALineDocument)
     const FormHeader& first = *(*tab.formLines)[0];
     EXPECT_EQ(first.entityPath, "/l/1b");  // the last self link wins
     EXPECT_EQ(first.entityDefinition->entityName, "second");
-    EXPECT_EQ(first.formFields, first.entityDefinition->formFields);
+    // The line edits fields of its own; its definition lists the same fields without the
+    // row's values.
+    const auto& defined = *first.entityDefinition->formFields;
+    ASSERT_EQ(defined.size(), 2u);
+    EXPECT_EQ(defined[0].name, "qty");
+    EXPECT_EQ(defined[1].name, "links");
+    EXPECT_EQ(textOf(first, "qty"), "2");
+    EXPECT_NE(defined[0].textEditingController, "2");
     ASSERT_EQ(first.formFields->size(), 2u);
     EXPECT_EQ((*first.formFields)[0].label, "Quantity");  // a copy of the defined field
     EXPECT_EQ((*first.formFields)[1].label.value_or("").rfind("Links", 0), 0u);
@@ -74,7 +81,8 @@ TEST(LineDocumentsTest, DynamicsRowsTakeTheirPathFromTheHostAndKeys)
 {
     AppInstance instance({.type = EntityType::msDynamics, .hostName = "https://fo.example"});
     FormHeader tab = tabOf(EntityType::msDynamics);
-    test::editable(tab.entityDefinition).formFields->push_back(MenuFormField("LineNum", {.isPrimaryKey = true}));
+    test::editable(tab.entityDefinition).formFields =
+        test::appended(tab.entityDefinition->formFields, MenuFormField("LineNum", {.isPrimaryKey = true}));
     Json rows = Json::array({{{"LineNum", "L5"}, {"links", Json::array({selfLink("/ignored", "Line 5")})}}});
     LineDocuments::buildFormsForMultipleLines(test::session().settings(), &instance, tab, rows, nullptr);
     ASSERT_EQ(tab.formLines->size(), 1u);
@@ -105,7 +113,8 @@ TEST(LineDocumentsTest, DynamicsRowsReadUnderTheirRecordAreRecordsThere)
         FormHeader tab = tabOf(type);
         tab.entityDefinition = std::make_shared<EntityDefinition>(EntityDefinition::noParams(
             {.entityPath = collection, .entityType = type, .formFields = tab.entityDefinition->formFields}));
-        test::editable(tab.entityDefinition).formFields->push_back(MenuFormField("LineNum", {.isPrimaryKey = true}));
+        test::editable(tab.entityDefinition).formFields =
+            test::appended(tab.entityDefinition->formFields, MenuFormField("LineNum", {.isPrimaryKey = true}));
         Json rows = Json::array({row});
         LineDocuments::buildFormsForMultipleLines(test::session().settings(), &instance, tab, rows, nullptr);
         ASSERT_EQ(tab.formLines->size(), 1u);

@@ -87,8 +87,8 @@ TEST_F(LookupPickTest, RemoveAllEmptiesEveryFieldButTheKeysAndAddsTheDefinitions
 {
     auto document = record();
     document->entityDefinition = std::make_shared<EntityDefinition>();
-    test::editable(document->entityDefinition).formFields = std::make_shared<std::vector<MenuFormField>>(*document->formFields);
-    test::editable(document->entityDefinition).formFields->push_back(MenuFormField("extra", {.textEditingController = "E"}));
+    test::editable(document->entityDefinition).formFields = test::appended(
+        SharedList<MenuFormField>(document->formFields), MenuFormField("extra", {.textEditingController = "E"}));
     const MenuFormField picking("calendar", {.selectPathCodeFieldLabel = "QV_REMOVE_ALL"});
     copyPickedRow(*document, picking, Json{{"calendar", "C"}}, copyNamesOf("QV_REMOVE_ALL", Json::object()), *page);
 

@@ -140,7 +140,7 @@ TEST_F(SearchFormElementsTest, FormIsSectionsElseElementNamesElseTheErrorMessage
     EXPECT_EQ(form.sections[1].fields[1].position, 2);  // positions run across the sections
     EXPECT_EQ(form.errorMessage, std::nullopt);
 
-    definition.formFields->clear();
+    definition.formFields = std::make_shared<const std::vector<MenuFormField>>();
     form = searchFormElements(test::session(), definition, instance);
     ASSERT_EQ(form.sections.size(), 1u);
     EXPECT_EQ(form.sections[0].title, "");
@@ -155,7 +155,7 @@ TEST_F(SearchFormElementsTest, FormIsSectionsElseElementNamesElseTheErrorMessage
     EXPECT_EQ(names[1].fieldRecord->name, "x");
     EXPECT_EQ(form.errorMessage, std::nullopt);
 
-    definition.elementNames->clear();
+    definition.elementNames = std::make_shared<const std::vector<std::string>>();
     form = searchFormElements(test::session(), definition, instance);
     EXPECT_TRUE(form.sections.empty());
     EXPECT_EQ(form.errorMessage, "Path not found");

@@ -4,6 +4,7 @@
 #include "definition/local_data_repository.h"
 #include "search/search_screen_session.h"
 #include "session/session.h"
+#include "support/editable.h"
 #include "support/test_services.h"
 #include "util/value_text.h"
 
@@ -49,6 +50,26 @@ TEST_F(SearchScreenSessionTest, SectionsStartWithDefaultAndRequiredFieldsFollowT
     EXPECT_TRUE(sections[0].fields[1].required);  // orgId of an Oracle-similar entity
 }
 
+// Drawing the form once wrote "DEFAULT" into the fields of the definition the screen was
+// opened with, which its opener (a menu path, the definition cache) shares with other
+// screens: a record opened elsewhere then listed an ungrouped field under "DEFAULT" instead
+// of "REFERENCE". The screen's own definition, which its results open records with, takes
+// the group; the one handed in keeps its fields.
+TEST_F(SearchScreenSessionTest, TheFormsGroupsGoToTheScreensOwnDefinitionOnly)
+{
+    const std::shared_ptr<const EntityDefinition> handedIn = definition;
+    SearchScreenSession session(handedIn, std::nullopt, instance, true);
+    session.prepare(test::session());
+    EXPECT_EQ((*handedIn->formFields)[1].fieldGroup, std::nullopt);
+    EXPECT_EQ((*session.actions.entityDefinition->formFields)[1].fieldGroup, "DEFAULT");
+
+    answerJson(rows({"INC1"}));
+    const SearchRunOutcome found = session.run(test::session(), SearchButton::search, {});
+    ASSERT_TRUE(found.page && found.entityDefinition);
+    EXPECT_EQ((*found.entityDefinition->formFields)[1].fieldGroup, "DEFAULT");
+    EXPECT_EQ((*handedIn->formFields)[2].fieldGroup, std::nullopt);
+}
+
 TEST_F(SearchScreenSessionTest, PagingOnGivesTheNextPageOrSaysNothingNewKeepingTheEmptyPage)
 {
     SearchScreenSession session(definition, std::nullopt, instance, true);
@@ -78,7 +99,8 @@ TEST_F(SearchScreenSessionTest, PagingOnGivesTheNextPageOrSaysNothingNewKeepingT
 
 TEST_F(SearchScreenSessionTest, SearchesWhatTheCriteriaWithARecordHold)
 {
-    definition->formFields->push_back(MenuFormField("active", {.inputType = InputType::switchField}));
+    definition->formFields =
+        test::appended(definition->formFields, MenuFormField("active", {.inputType = InputType::switchField}));
     SearchScreenSession configured(definition, std::nullopt, instance, true);
     configured.prepare(test::session());
     answerJson(rows({"INC1"}));
@@ -88,7 +110,7 @@ TEST_F(SearchScreenSessionTest, SearchesWhatTheCriteriaWithARecordHold)
     EXPECT_EQ(first.find("active"), std::string::npos) << first;  // a switch is no criterion
 
     // A form of element names searches what is typed into its text criteria.
-    definition->formFields->clear();
+    definition->formFields = std::make_shared<const std::vector<MenuFormField>>();
     definition->elementNames = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"caller"});
     SearchScreenSession named(definition, std::nullopt, instance, true);
     named.prepare(test::session());

@@ -356,7 +356,7 @@ protected:
         made->entityType = EntityType::externalREST;
         made->entityPath = "orders";
         made->entityName = "Purchase Order";
-        made->formFields = std::make_shared<std::vector<MenuFormField>>(std::vector<MenuFormField>{
+        std::vector<MenuFormField> fields{
             MenuFormField("OrderNumber", {.label = "Order Number", .isReadonly = true}),
             MenuFormField("Supplier", {.label = "Supplier", .isRequired = true}),
             MenuFormField("Status", {.label = "Status", .inputType = InputType::select,
@@ -365,9 +365,10 @@ protected:
             MenuFormField("CreatedBy", {.label = "Created By"}),
             MenuFormField("Total", {.label = "Total", .inputType = InputType::number}),
             MenuFormField("Urgent", {.label = "Urgent", .inputType = InputType::switchField}),
-            MenuFormField("Confirmed", {.label = "Confirmed", .inputType = InputType::switchField})});
-        for (MenuFormField& field : *made->formFields)
+            MenuFormField("Confirmed", {.label = "Confirmed", .inputType = InputType::switchField})};
+        for (MenuFormField& field : fields)
             field.fieldGroup = "DEFAULT";
+        made->formFields = std::make_shared<const std::vector<MenuFormField>>(std::move(fields));
         return made;
     }
 

@@ -25,6 +25,7 @@
 #include "e2e/service_now_service.h"
 #include "form_screen_fixture.h"
 #include "support/drawn_contrast.h"
+#include "support/editable.h"
 #include "support/screenshot.h"
 #include "support/scripted_keyring.h"
 #include "support/test_services.h"
@@ -282,8 +283,8 @@ TEST_F(EntityFormScreenTest, ARecordsLinksBecomeLinkButtons)
 {
     record["links"] = Json::array({{{"rel", "child"}, {"name", "lines"}, {"href", server.baseUrl() + "/orders/1/lines"}}});
     auto withLinks = definition(EntityType::externalREST);
-    withLinks->formFields->push_back(MenuFormField("links"));
-    withLinks->formFields->back().fieldGroup = "DEFAULT";
+    withLinks->formFields =
+        test::appended(withLinks->formFields, MenuFormField("links", {.fieldGroup = "DEFAULT"}));
     auto screen = open(request(withLinks));
     settle();
     QStringList buttons;
@@ -334,8 +335,10 @@ TEST_F(EntityFormScreenTest, TheLinesKeepTheViewTheUserChoseAcrossARedraw)
 TEST_F(EntityFormScreenTest, ANewRecordOpensOnItsStepFormAndSwitchesToTheDetailedForm)
 {
     auto withRequired = definition(EntityType::externalREST);
-    for (MenuFormField& field : *withRequired->formFields)
+    auto fields = *withRequired->formFields;
+    for (MenuFormField& field : fields)
         field.isRequired = field.name == "Supplier" || field.name == "OrderDate" || field.name == "Total";
+    withRequired->formFields = std::make_shared<const std::vector<MenuFormField>>(std::move(fields));
     FormOpenRequest create = request(withRequired);
     create.firstEvent = FormOpenEvent::create;
     auto screen = open(create, {.isCloud = true});
@@ -638,12 +641,11 @@ TEST_F(EntityFormScreenTest, AServiceNowReferenceTabIsTitledAsItsButtonNotByTheR
     incidents->entityType = EntityType::serviceNow;
     incidents->entityPath = "incident";
     incidents->entityName = "Incidents";
-    incidents->formFields = std::make_shared<std::vector<MenuFormField>>();
+    std::vector<MenuFormField> fields;
     for (const auto& [name, label] : {std::pair{"number", "Number"}, {"short_description", "Short Description"},
-                                      {"caller_id", "Caller"}}) {
-        incidents->formFields->push_back(MenuFormField(name, {.label = label}));
-        incidents->formFields->back().fieldGroup = "DEFAULT";
-    }
+                                      {"caller_id", "Caller"}})
+        fields.push_back(MenuFormField(name, {.label = label, .fieldGroup = "DEFAULT"}));
+    incidents->formFields = std::make_shared<const std::vector<MenuFormField>>(std::move(fields));
     auto screen = open({.entityPath = service.server.baseUrl() + "/api/now/table/incident/" + incident,
                         .entityDefinition = incidents,
                         .appInstance = instance,

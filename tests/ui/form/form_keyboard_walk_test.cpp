@@ -278,7 +278,7 @@ protected:
         made->entityType = EntityType::externalREST;
         made->entityPath = "orders";
         made->entityName = "Purchase Order";
-        made->formFields = std::make_shared<std::vector<MenuFormField>>();
+        std::vector<MenuFormField> fields;
         record = Json::object();
         for (int index = 1; index <= 30; ++index) {
             const std::string name = "Note" + std::string(index < 10 ? "0" : "") + std::to_string(index);
@@ -290,9 +290,10 @@ protected:
             if (index == 9)
                 field.inputType = InputType::date;
             field.fieldGroup = index <= 12 ? "DEFAULT" : "DETAILS";
-            made->formFields->push_back(field);
+            fields.push_back(field);
             record[name] = index == 5 ? "Open" : index == 9 ? "2026-01-02" : "";
         }
+        made->formFields = std::make_shared<const std::vector<MenuFormField>>(std::move(fields));
         _definition = made;
     }
     ~RecordFormWalk() override { applyScheme(screens.parts.settings(), kDefaultColorSchemeName); }

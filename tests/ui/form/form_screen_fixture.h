@@ -47,15 +47,12 @@ protected:
         made->entityType = type;
         made->entityPath = "orders";
         made->entityName = "Purchase Order";
-        made->formFields = std::make_shared<std::vector<MenuFormField>>();
-        for (const char* name : {"OrderNumber", "Supplier", "Status", "CreatedBy"}) {
-            made->formFields->push_back(MenuFormField(name));
-            made->formFields->back().fieldGroup = "DEFAULT";
-        }
-        for (const char* name : {"OrderDate", "Total"}) {
-            made->formFields->push_back(MenuFormField(name));
-            made->formFields->back().fieldGroup = "DELIVERY";
-        }
+        std::vector<MenuFormField> fields;
+        for (const char* name : {"OrderNumber", "Supplier", "Status", "CreatedBy"})
+            fields.push_back(MenuFormField(name, {.fieldGroup = "DEFAULT"}));
+        for (const char* name : {"OrderDate", "Total"})
+            fields.push_back(MenuFormField(name, {.fieldGroup = "DELIVERY"}));
+        made->formFields = std::make_shared<const std::vector<MenuFormField>>(std::move(fields));
         return made;
     }
 

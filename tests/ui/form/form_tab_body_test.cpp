@@ -23,14 +23,14 @@ TEST(FormTabBodyTest, FieldControlsOfALongRecordAreMadeAsTheyScrollIntoView)
     constexpr int kFields = 60;
     auto definition = std::make_shared<EntityDefinition>();
     definition->entityType = EntityType::oracleCloud;
-    definition->formFields = std::make_shared<std::vector<MenuFormField>>();
+    std::vector<MenuFormField> fields;
     Json row = Json::object();
     for (int f = 0; f < kFields; ++f) {
         const std::string name = "field" + std::to_string(f);
-        definition->formFields->push_back(MenuFormField(name));
-        definition->formFields->back().fieldGroup = "GROUP" + std::to_string(f / 20);
+        fields.push_back(MenuFormField(name, {.fieldGroup = "GROUP" + std::to_string(f / 20)}));
         row[name] = f;
     }
+    definition->formFields = std::make_shared<const std::vector<MenuFormField>>(std::move(fields));
     auto document = FormHeader::withEntity("orders/1", definition);
     document->formExpanded = true;
     const DeviceDetails device = DeviceDetails::forWindow(1000, 600);

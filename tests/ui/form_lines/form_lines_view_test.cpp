@@ -18,6 +18,7 @@
 
 #include "core/form_model/line_rows.h"
 #include "core/session/session.h"
+#include "support/editable.h"
 #include "support/manual_animation_clock.h"
 #include "support/screenshot.h"
 #include "support/test_screens.h"
@@ -46,9 +47,8 @@ protected:
         auto definition = std::make_shared<EntityDefinition>();
         definition->entityType = EntityType::externalREST;
         definition->entityPath = "orders/1/lines";
-        definition->formFields = std::make_shared<std::vector<MenuFormField>>();
-        for (const char* name : {"Item", "Quantity"})
-            definition->formFields->push_back(MenuFormField(name));
+        definition->formFields = std::make_shared<const std::vector<MenuFormField>>(
+            std::vector{MenuFormField("Item"), MenuFormField("Quantity")});
         tab = FormHeader::withEntity("orders/1/lines", definition);
         Json rows = Json::array();
         for (int line = 1; line <= 3; ++line)
@@ -174,11 +174,13 @@ TEST_F(FormLinesViewTest, TheCellEditorTakesTheKeysAndEnterEndsTheEdit)
 
 TEST_F(FormLinesViewTest, APickInASelectDateOrSwitchCellShowsInTheTableAtOnce)
 {
-    auto& fields = *tab->entityDefinition->formFields;
+    auto fields = *tab->entityDefinition->formFields;
     fields.push_back(MenuFormField("Status", {.inputType = InputType::select,
                                               .selectList = Json{{"A", "Active"}, {"I", "Inactive"}}}));
     fields.push_back(MenuFormField("Shipped", {.inputType = InputType::switchField}));
     fields.push_back(MenuFormField("NeedBy", {.inputType = InputType::date}));
+    test::editable(tab->entityDefinition).formFields =
+        std::make_shared<const std::vector<MenuFormField>>(std::move(fields));
     for (Json& row : (*tab->formData)["items"])
         row.update({{"Status", "A"}, {"Shipped", "0"}, {"NeedBy", ""}});
     (*tab->formData)["items"][0]["NeedBy"] = "/Date(1714521600000)/";  // as SAP's OData writes dates
@@ -353,7 +355,7 @@ TEST_F(FormLinesViewTest, OnlyThePanelOpenedLastStartsOpenWhenTheListIsDrawnAgai
 
 TEST_F(FormLinesViewTest, StepFormWalksTheRequiredFieldsOfEachRow)
 {
-    auto& fields = *tab->entityDefinition->formFields;
+    auto fields = *tab->entityDefinition->formFields;
     for (int f = 0; f < 8; ++f)
         fields.push_back(MenuFormField("Note" + std::to_string(f)));
     for (const char* name : {"Quantity", "Note3", "Note6"}) {
@@ -361,6 +363,8 @@ TEST_F(FormLinesViewTest, StepFormWalksTheRequiredFieldsOfEachRow)
             if (field.name == name)
                 field.isRequired = true;
     }
+    test::editable(tab->entityDefinition).formFields =
+        std::make_shared<const std::vector<MenuFormField>>(std::move(fields));
     FormLinesView view(screens.on(worker), tabView(), findDocuments(), std::nullopt);
     view.switchButtons()[0]->click();
     StepFormView* step = view.stepView();

@@ -19,7 +19,7 @@
 #include "core/session/session.h"
 #include "definition/local_data_repository.h"
 #include "form/form_header_bloc.h"
-#include "form/form_header_bloc.h"
+#include "support/editable.h"
 #include "support/screenshot.h"
 #include "support/test_screens.h"
 #include "support/test_services.h"
@@ -426,7 +426,8 @@ TEST_F(SearchScreensTest, CriteriaTakeTheirControlsAndTheirConditionsAndPicksRea
     states.formFieldName = "state";
     states.type = "serviceNow";
     test::session().caches().lovList = {states};
-    definition->formFields->push_back(MenuFormField("active", {.inputType = InputType::switchField}));
+    definition->formFields =
+        test::appended(definition->formFields, MenuFormField("active", {.inputType = InputType::switchField}));
     EntitySearchScreen& search = open(1000);
     SearchCriteriaForm* form = search.criteriaForm();
     ASSERT_TRUE(form);
@@ -462,7 +463,7 @@ TEST_F(SearchScreensTest, CriteriaTakeTheirControlsAndTheirConditionsAndPicksRea
 
 TEST_F(SearchScreensTest, ElementNamesOrNothingOrTheEntitysErrorMessage)
 {
-    definition->formFields->clear();
+    definition->formFields = std::make_shared<const std::vector<MenuFormField>>();
     definition->elementNames = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"caller"});
     EntitySearchScreen& named = open(1000);
     ASSERT_TRUE(named.field("caller"));
@@ -470,7 +471,7 @@ TEST_F(SearchScreensTest, ElementNamesOrNothingOrTheEntitysErrorMessage)
     navigator.pop();
 
     // Without criteria the wide form says why; the narrow one keeps only the settings.
-    definition->elementNames->clear();
+    definition->elementNames = std::make_shared<const std::vector<std::string>>();
     EntitySearchScreen& empty = open(1000);
     SearchCriteriaForm* form = empty.criteriaForm();
     ASSERT_TRUE(form && form->noFieldsCard());
@@ -581,7 +582,9 @@ TEST_F(SearchScreensTest, ARowOfTheMakersErpOpensTheRecordLoadedByItsId)
 
 TEST_F(SearchScreensTest, ARequiredFieldLeftEmptyStopsTheSearch)
 {
-    (*definition->formFields)[1].isRequiredInSearch = true;
+    auto fields = *definition->formFields;
+    fields[1].isRequiredInSearch = true;
+    definition->formFields = std::make_shared<const std::vector<MenuFormField>>(std::move(fields));
     EntitySearchScreen& search = open(1000);
     QTest::mouseClick(search.searchButton(), Qt::LeftButton);
     settle();
