@@ -15,7 +15,7 @@
 
 #include "backend/entity_urls.h"
 #include "backend/rest_service.h"
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "e2e/end_to_end_test.h"
 #include "e2e/program_roads.h"
 #include "e2e/quick_books_service.h"
@@ -287,7 +287,7 @@ TEST_F(QuickBooksEndToEnd, TheListOfValuesDialogPagesThroughAnEntitysQuery)
                          .entityPath = EntityUrls::getEntitySearchUrl(test::session().settings(), &instance,
                                                                        definition.get())
                                            .value_or("")
-                                       + std::string(backendProfileOf(EntityType::quickBooks).lookup.lookupQuery)
+                                       + std::string(backendSystemOf(EntityType::quickBooks).profile().lookup.lookupQuery)
                                        + resource,
                          .entityType = EntityType::quickBooks});
     const LookupPage first = search.search(test::session(), {}, 0);

@@ -15,7 +15,7 @@
 #include "e2e/service_server.h"
 #include "posting/rest_transaction_poster.h"
 #include "session/session.h"
-#include "session/login_urls.h"
+#include "backend/login_urls.h"
 #include "support/test_services.h"
 #include "util/base64.h"
 #include "util/text_basics.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -12,7 +12,7 @@ namespace {
 
 std::string redirectHostOf(const AppInstance& instance)
 {
-    return std::string(backendProfileOf(instance.type).session.redirectHost);
+    return std::string(backendSystemOf(instance.type).profile().session.redirectHost);
 }
 
 // The path of an absolute address, without query; "/" when it names none.

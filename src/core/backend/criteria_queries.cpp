@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "util/percent_encoding.h"
 #include "util/text_replace.h"
 
@@ -116,7 +116,7 @@ std::string serviceNowStrictly(const SearchCriteria& criterion, const std::strin
     return f + criterion.condition + "=" + value + "^" + f + "!=" + value;
 }
 
-std::string odataTerm(const SearchCriteria& c, Ask ask, ContainsTerm containsTerm)
+std::string odataTerm(const SearchCriteria& c, Ask ask, bool containsFunction)
 {
     const std::string& f = c.fieldName;
     const std::string v = c.fieldValue ? doubledQuotes(c) : "null";
@@ -145,7 +145,7 @@ std::string odataTerm(const SearchCriteria& c, Ask ask, ContainsTerm containsTer
     case Ask::contains:
         break;
     }
-    return containsTerm == ContainsTerm::contains ? "contains(" + f + ",'" + v + "')"
+    return containsFunction ? "contains(" + f + ",'" + v + "')"
                                                   : "substringof('" + v + "'," + f + ")";
 }
 
@@ -237,11 +237,15 @@ std::string CriteriaQueries::findQueryStringSearchCriteriaListForServiceNow(cons
 std::string CriteriaQueries::findQueryStringSearchCriteriaListForODATA(const std::vector<SearchCriteria>& criteria,
                                                                       std::optional<EntityType> entityType)
 {
+    return odataFilterText(criteria, backendSystemOf(entityType).profile().search.containsFunction);
+}
+
+std::string odataFilterText(const std::vector<SearchCriteria>& criteria, bool containsFunction)
+{
     std::string text;
-    const ContainsTerm containsTerm = backendProfileOf(entityType).search.containsTerm;
     for (const SearchCriteria& criterion : criteria)
         text += std::string(text.empty() ? "" : " and ") + "( " +
-                odataTerm(criterion, askOf(criterion.condition), containsTerm) + " )";
+                odataTerm(criterion, askOf(criterion.condition), containsFunction) + " )";
     return text;
 }
 

@@ -37,10 +37,13 @@ public:
     // operators are the encoded query's own ("!=", "LIKE", "ISEMPTY", ...).
     static std::string findQueryStringSearchCriteriaListForServiceNow(const std::vector<SearchCriteria>& criteria);
     // OData "$filter=": "( <term> )" per criterion, joined by " and " (the grammar wants
-    // blanks around "and"). Contains is "contains(" for the Dynamics types, "substringof("
-    // otherwise.
+    // blanks around "and"). Contains is asked as the system of the type asks it.
     static std::string findQueryStringSearchCriteriaListForODATA(const std::vector<SearchCriteria>& criteria,
                                                                  std::optional<EntityType> entityType = std::nullopt);
 };
+
+// The OData filter text of the criteria; `containsFunction`: contains is asked
+// "contains(<field>,'<text>')" (OData V4), else "substringof('<text>',<field>)" (V2).
+std::string odataFilterText(const std::vector<SearchCriteria>& criteria, bool containsFunction);
 
 }  // namespace plexar

@@ -7,7 +7,7 @@
 
 #include "backend/rest_service.h"
 #include "backend/service_refusal.h"
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "definition/local_data_repository.h"
 #include "session/session.h"
 #include "session/local_entity_definitions.h"
@@ -15,7 +15,7 @@
 #include "definition/menu_path.h"
 #include "definition/table_repository.h"
 #include "session/local_data.h"
-#include "session/login_urls.h"
+#include "backend/login_urls.h"
 #include "util/bounded_json.h"
 #include "util/server_words.h"
 #include "util/text_basics.h"
@@ -197,7 +197,7 @@ Result<std::shared_ptr<EntityDefinition>> EntityDefinitionRepository::getEntityD
 
 DiscoveredDefinition EntityDefinitionRepository::probeEntityDetails()
 {
-    const DefinitionProbe& probe = backendProfileOf(_entityDefinition->entityType).probe;
+    const DefinitionProbe& probe = backendSystemOf(_entityDefinition->entityType).profile().probe;
     const bool onInstance = !probe.pathSuffix.empty();
     const std::string probePath = _entityDefinition->entityPath.value_or("") + std::string(probe.pathSuffix);
     pointPageAtEntity();
@@ -212,7 +212,7 @@ DiscoveredDefinition EntityDefinitionRepository::probeEntityDetails()
                                 : getFullUrlForEntity(_session.logins(), *_entityDefinition, _page);
     const auto answer = RestService::init(_session, *instance)->get(url);
     const auto status =
-        readProbeReply(*this, answer, probe.record == ProbeRecord::firstODataResult ? firstSapResult : firstItem);
+        readProbeReply(*this, answer, probe.recordInODataResults ? firstSapResult : firstItem);
     if (probe.savesInMenuPaths && status && *status == 200)
         saveInMenuPaths();
     return outcome(_session, probe.operation, _entityDefinition, status);

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "session/session.h"
-#include "session/login_urls.h"
+#include "backend/login_urls.h"
 #include "util/identifier_labels.h"
 #include "util/text_basics.h"
 
@@ -71,7 +71,7 @@ std::shared_ptr<const EntityDefinition> EntityDefinitionService::cachedOrDiscove
 
 Result<std::shared_ptr<const EntityDefinition>> EntityDefinitionService::getEntityDefinition()
 {
-    const BackendProfile& profile = backendProfileOf(_entityDefinition->entityType);
+    const BackendProfile& profile = backendSystemOf(_entityDefinition->entityType).profile();
     if (profile.address.localTable)
         return resolveLocal();
     if (profile.probe.localByName &&

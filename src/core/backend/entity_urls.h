@@ -29,6 +29,11 @@ struct EntityUrlOptions {
     std::optional<EntityType> entityType{};
 };
 
+// The text with a "/" at its end.
+std::string withTrailingSlash(std::string text);
+// "<base path>/" of the instance's installed application, when it has one.
+std::optional<std::string> applicationBasePath(const AppInstance* instance);
+
 class EntityUrls final {
 public:
     EntityUrls() = delete;
@@ -38,9 +43,10 @@ public:
     // they are; values from logins and records are percent-encoded where they are inserted.
     // An absent instance or definition is passed as a null pointer.
 
-    // The URL of an entity collection: host + path prefix + entity path, or one of the module
-    // forms of Oracle Cloud ("<module>/resources/<base API>/"), Salesforce ("<module>/sobjects/"),
-    // QuickBooks ("<module>/company/<realm>/") and SAP cloud. The host is the definition's
+    // The URL of an entity collection: host + path prefix + entity path, or the module form
+    // of the definition's system (BackendSystem::moduleFormUrl: Oracle Cloud's
+    // "<module>/resources/<base API>/", Salesforce's "<module>/sobjects/", QuickBooks'
+    // "<module>/company/<realm>/", SAP cloud's prefix). The host is the definition's
     // alternate host (never for ServiceNow), else the instance's, with a "/" at its end. A
     // local entity gives the given entity path unchanged. None when there is no host or no
     // entity path, when a QuickBooks form (or a named Oracle Cloud form) has no instance,
@@ -49,9 +55,8 @@ public:
                                                        const EntityDefinition* definition,
                                                        const EntityUrlOptions& options = {});
     // What goes between host and entity path: the installed application's base path (no
-    // definition), "data/" (Dynamics F&O), the definition's prefix with a "/" at its end
-    // (ServiceNow, Oracle-Cloud-similar, whose default is the application's base path or
-    // "ebs/"), the prefix as it is (SAP cloud), else "".
+    // definition or type), else what the definition's system puts there
+    // (BackendSystem::pathPrefix).
     static std::string getPathPreFix(const EntityDefinition* definition,
                                      const AppInstance* appInstance = nullptr);
     // The entity URL; for Salesforce "sobjects/<path>" becomes "query", QuickBooks

@@ -59,4 +59,12 @@ RestAnswer ExternalRest::delete_(const std::string& url)
     return sendOnRoad("DELETE", url, instanceCodeHeaders());
 }
 
+ExternalRestSystem::ExternalRestSystem() : BackendSystem(erpProfile()) {}
+
+std::unique_ptr<RestService> ExternalRestSystem::restClient(Session& session, AppInstance instance,
+                                                            std::shared_ptr<HttpTransport> transport) const
+{
+    return std::make_unique<ExternalRest>(session, std::move(instance), std::move(transport));
+}
+
 }  // namespace plexar

@@ -4,7 +4,7 @@
 
 #include "backend/entity_urls.h"
 #include "definition/app_instance.h"
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "definition/entity_definition.h"
 #include "session/session_state.h"
 #include "util/percent_encoding.h"
@@ -97,7 +97,7 @@ std::optional<std::string> RecordUrls::getLinkForServiceNow(EntityDefinition& de
 std::optional<std::string> RecordUrls::getLinkForDynamics(const GlobalSettings& settings, EntityDefinition& definition,
                                                            const Json& data)
 {
-    if (backendProfileOf(definition.entityType).links.recordKeyLink == RecordKeyLink::namedKeys)
+    if (backendSystemOf(definition.entityType).profile().links.linksByNamedKeys)
         return financeAndOperationsLink(definition, data);
     primaryKeyFields(definition);  // found now, as for every record link
     return businessCentralLink(settings, definition, data);
@@ -117,7 +117,7 @@ std::optional<std::string> RecordUrls::getRecordUrlForDynamics(const GlobalSetti
     // Finance and Operations reads an order's lines through the order's navigation property
     // (named as the lines' entity set), but addresses a line only in its own entity set.
     const bool readThroughNavigation = collection.find(")/") != std::string::npos;
-    if (collection.starts_with("http") && backendProfileOf(definition.entityType).links.addressesLinesInOwnSet &&
+    if (collection.starts_with("http") && backendSystemOf(definition.entityType).profile().links.addressesLinesInOwnSet &&
         readThroughNavigation)
         return joinUrl({instance.hostName.value_or(""), EntityUrls::getPathPreFix(&definition, &instance),
                         collection.substr(collection.rfind('/') + 1) + predicate});

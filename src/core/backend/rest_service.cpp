@@ -2,25 +2,18 @@
 
 #include <exception>
 
+#include "backend/backend_system.h"
 #include "backend/bearer_challenge.h"
 #include "backend/complete_credentials.h"
 #include "backend/ended_sign_ins.h"
-#include "backend/external_rest.h"
 #include "backend/log_redaction.h"
-#include "backend/ms_dynamics_rest.h"
+#include "backend/login_headers.h"
+#include "backend/login_urls.h"
 #include "backend/oauth2_client.h"
-#include "backend/oracle_cloud_rest.h"
-#include "backend/oracle_cloud_similar_rest.h"
-#include "backend/quick_books_rest.h"
 #include "backend/request_origin.h"
-#include "backend/sales_force_rest.h"
-#include "backend/sap_cloud_rest.h"
-#include "backend/service_now_rest.h"
 #include "backend/upload_file.h"
-#include "definition/backend_profile.h"
 #include "services/core_services.h"
 #include "session/session.h"
-#include "session/login_urls.h"
 #include "util/base64.h"
 #include "util/bounded_json.h"
 #include "util/content_types.h"
@@ -41,12 +34,6 @@ ClientCache& clientCache(Session& session)
 {
     return session.madeFromServices<ClientCache>(
         [](const CoreServices&) { return std::make_shared<ClientCache>(); });
-}
-
-template <class Dialect>
-std::unique_ptr<RestService> made(Session& session, AppInstance& instance, std::shared_ptr<HttpTransport>& transport)
-{
-    return std::make_unique<Dialect>(session, std::move(instance), std::move(transport));
 }
 
 bool isOAuthKind(std::optional<AuthorizationType> type)
@@ -88,17 +75,8 @@ std::shared_ptr<RestService> RestService::init(Session& session, const AppInstan
 std::unique_ptr<RestService> RestService::create(Session& session, AppInstance instance,
                                                  std::shared_ptr<HttpTransport> transport)
 {
-    switch (instance.type.value_or(EntityType::oracleCloud)) {
-    case EntityType::sapHanaCloud: return made<SapCloudRest>(session, instance, transport);
-    case EntityType::oracleCloudSimilar: return made<OracleCloudSimilarRest>(session, instance, transport);
-    case EntityType::serviceNow: return made<ServiceNowRest>(session, instance, transport);
-    case EntityType::salesForce: return made<SalesForceRest>(session, instance, transport);
-    case EntityType::quickBooks: return made<QuickBooksRest>(session, instance, transport);
-    case EntityType::msDynamics:
-    case EntityType::msDynamicsBusiness: return made<MsDynamicsRest>(session, instance, transport);
-    case EntityType::externalREST: return made<ExternalRest>(session, instance, transport);
-    default: return made<OracleCloudRest>(session, instance, transport);
-    }
+    const BackendSystem& system = backendSystemOf(instance.type);
+    return system.restClient(session, std::move(instance), std::move(transport));
 }
 
 void RestService::clearClientCache(Session& session)
@@ -195,16 +173,8 @@ HeaderMap RestService::loginHeaders(std::optional<HrefLinkType> linkType) const
         return headers;
     };
 
-    const LoginHeaders loginHeaders = backendProfileOf(type).session.loginHeaders;
-    if (loginHeaders == LoginHeaders::oracleCloud)
-        return ours(_session.logins().getRESTHeaderForJson(true, {.linkType = linkType}));
-    if (loginHeaders == LoginHeaders::sapOnPremise || loginHeaders == LoginHeaders::sapCloud) {
-        HeaderMap prepared = _session.logins().getLoginMapData(type);
-        if (!prepared.empty()) {
-            prepared["Content-Type"] = contentTypeFor(linkType);
-            return ours(std::move(prepared));
-        }
-    }
+    if (auto prepared = backendSystemOf(type).preparedRequestHeaders(_session.logins(), linkType))
+        return ours(std::move(*prepared));
     const bool bearerKind = isOAuthKind(_appInstance.authorizationType)
                             || _appInstance.authorizationType == AuthorizationType::JWT;
     if (!bearerKind && session && (session->username || session->password)) {
@@ -217,12 +187,12 @@ HeaderMap RestService::loginHeaders(std::optional<HrefLinkType> linkType) const
 
 HeaderMap RestService::instanceHeaders(std::optional<HrefLinkType> linkType) const
 {
-    return _session.logins().getRESTHeaderForJson(false, {.appInstance = &_appInstance, .linkType = linkType});
+    return getRESTHeaderForJson(_session.logins(), false, {.appInstance = &_appInstance, .linkType = linkType});
 }
 
 HeaderMap RestService::instanceCodeHeaders() const
 {
-    return _session.logins().getRESTHeaderForJson(false, {.authorizationType = _appInstance.authorizationType,
+    return getRESTHeaderForJson(_session.logins(), false, {.authorizationType = _appInstance.authorizationType,
                                                       .instanceCode = _appInstance.instanceCode});
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The REST client of one back-end instance. Each kind of back-end (a dialect) is a
-// subclass; `init` picks the dialect from the instance's type and keeps one client per
-// instance. The clients send what their callers give them (complete URLs, data maps)
+// subclass, kept beside its system in backend/<system>/; the system of the instance's type
+// makes it (BackendSystem::restClient) and `init` keeps one client per instance. The clients send what their callers give them (complete URLs, data maps)
 // and hand back the raw HTTP answer whatever its status: callers read the status code
 // and body themselves.
 //
@@ -52,9 +52,8 @@ public:
     // record (login tokens included) equals `instance`, else a new client of the dialect
     // of the instance's type replaces it. Installing other services empties the cache.
     static std::shared_ptr<RestService> init(Session& session, const AppInstance& instance);
-    // A new client of the dialect of the instance's type in `session`, sending through
-    // `transport`; not cached. oracleCloud and every type without a dialect of its own get
-    // OracleCloudRest.
+    // A new client of the instance's system in `session`, sending through `transport`; not
+    // cached. Every type without a dialect of its own gets OracleCloudRest.
     static std::unique_ptr<RestService> create(Session& session, AppInstance instance,
                                                std::shared_ptr<HttpTransport> transport);
     static void clearClientCache(Session& session);

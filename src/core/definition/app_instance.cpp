@@ -1,7 +1,6 @@
 #include "definition/app_instance.h"
 
 #include "definition/app_instance_integrator.h"
-#include "definition/backend_profile.h"
 #include "definition/entity_definition.h"
 #include "definition/record_fields.h"
 #include "definition/record_text.h"
@@ -119,14 +118,6 @@ AppInstance AppInstance::fromMap(const Json& map)
     return record;
 }
 
-std::optional<std::string> AppInstance::authorizationRefusal() const
-{
-    if (authorizationType != AuthorizationType::basic || !type || !backendProfileOf(type).session.needsTokenLogin)
-        return std::nullopt;
-    return "An instance of type " + std::string(toValue(*type))
-           + " signs in with JWT (its Login Url answers a token and the user's roles) or with OAuth2Local: choose "
-             "one of them as its Authorization Type. Basic authorization cannot serve its requests.";
-}
 
 std::string AppInstance::toString() const
 {

@@ -88,10 +88,6 @@ struct AppInstance : GenericEntity {
     // Secrets masked: a kept secret shows as "****".
     std::string toString() const;
 
-    // Why the instance cannot sign in with its authorization type, saying how it signs
-    // in: basic for a type whose requests need the token of a login; none when it can.
-    std::optional<std::string> authorizationRefusal() const;
-
     bool operator==(const AppInstance&) const = default;
 
     // --- Secrets (app_instance_secrets.cpp) ---

@@ -1,6 +1,6 @@
 #include "fields/date_field_state.h"
 
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "fields/field_look.h"
 #include "session/session.h"
 #include "util/identifier_labels.h"
@@ -100,7 +100,7 @@ std::string DateFieldState::storedForm(const DateAndTime& utc, const std::string
     const std::string stored = storedText();
     if (auto oData = oDataDateTextLike(stored, utc))
         return std::move(*oData);
-    if (stored.empty() && backendProfileOf(_description.entityType).write.datesAsODataText)
+    if (stored.empty() && backendSystemOf(_description.entityType).profile().write.datesAsODataText)
         return oDataDateText(utc, false);
     return isoText;
 }

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "backend/entity_urls.h"
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "form/transaction_poster.h"
 #include "session/session.h"
 #include "util/object_values.h"
@@ -107,7 +107,7 @@ bool hasLines(const FormHeader& document)
 bool createsLinesAfterRecord(const FormHeader& document)
 {
     return document.formViewMode == FormViewMode::create &&
-           backendProfileOf(document.entityType()).write.newRecordLines == NewRecordLines::afterRecord;
+           backendSystemOf(document.entityType()).profile().write.linesAfterRecord;
 }
 
 ChangeTracking::ChangeTracking(Session& session, const AppInstance* appInstance, FormHeaderPtr topDocument)

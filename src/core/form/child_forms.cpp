@@ -3,7 +3,7 @@
 #include "form/child_forms.h"
 
 #include "backend/entity_urls.h"
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "definition/changed_copy.h"
 #include "definition/local_data_repository.h"
 #include "form/child_forms_steps.h"
@@ -186,20 +186,9 @@ std::optional<std::string> otherChildUrl(const GlobalSettings& settings, FormHea
                                          const std::optional<AppInstance>& instance)
 {
     const EntityDefinition& definition = *document.entityDefinition;
-    const std::string parentUrl = document.fullEntityPath.value_or("");
-    const ChildUrl childUrl = backendProfileOf(definition.entityType).links.childUrl;
-    if (childUrl == ChildUrl::parentPathAsChild)
-        return joinUrl({parentUrl, child.pathUrlAsChild.value_or(child.pathUrl.value_or(""))});
-    if (childUrl == ChildUrl::parentPath)
-        return joinUrl({parentUrl, child.pathUrl.value_or("")});
-    if (!document.formData)
-        document.formData = Json::object();
-    const std::string path = CommonUtils::replacePathParamsWithValue(child.pathUrl, *document.formData).value_or("");
-    const AppInstance* of = instance ? &*instance : nullptr;
-    if (childUrl == ChildUrl::moduleOnHost)
-        return joinUrl({of ? of->hostName.value_or("") : std::string(), child.moduleApi.value_or(""), path});
-    const std::string entityUrl = EntityUrls::getFullEntityUrl(settings, of, &definition).value_or("");
-    return path.starts_with("?") ? entityUrl + path : joinUrl({entityUrl, path});
+    return backendSystemOf(definition.entityType)
+        .childUrl(settings, definition, document.fullEntityPath.value_or(""), child, document.formData,
+                  instance ? &*instance : nullptr);
 }
 
 // Lists inside the record become tabs whose child documents hold the list as their lines.
@@ -260,6 +249,33 @@ Result<> setCloudFormTabTitlesForOtherEntities(Session& session, FormHeader& doc
     return {};
 }
 
+// The ways of finding the child tabs, for the document being opened.
+class DocumentChildTabs final : public ChildTabSources {
+public:
+    DocumentChildTabs(Session& session, FormHeader& document, const std::optional<AppInstance>& instance,
+                      std::vector<FormTabTitle>& tabs)
+        : _session(session), _document(document), _instance(instance), _tabs(tabs)
+    {
+    }
+
+    Result<> tabsFromRecordLinks() override { return setCloudFormTabTitlesForOracle(_session, _document, _tabs); }
+    Result<> tabsFromNavigationProperties() override
+    {
+        return setCloudFormTabTitlesForSAP(_session, _document, _tabs);
+    }
+    Result<> tabsFromLocalChildMenus() override { return setCloudFormTabTitlesForLocal(_session, _document, _tabs); }
+    Result<> tabsFromChildMenusAndLists() override
+    {
+        return setCloudFormTabTitlesForOtherEntities(_session, _document, _instance, _tabs);
+    }
+
+private:
+    Session& _session;
+    FormHeader& _document;
+    const std::optional<AppInstance>& _instance;
+    std::vector<FormTabTitle>& _tabs;
+};
+
 Result<MenuPath> firstOrEmpty(Result<std::vector<MenuPath>> found)
 {
     if (!found)
@@ -279,50 +295,13 @@ Result<> getChildFormsAndSetFormTabTitles(Session& session, FormHeader& document
 {
     if (!document.entityDefinition || !document.entityDefinition->entityType)
         return {};
-    switch (backendProfileOf(document.entityDefinition->entityType).links.childTabs) {
-    case ChildTabs::odata: return setCloudFormTabTitlesForSAP(session, document, tabs);
-    case ChildTabs::local: return setCloudFormTabTitlesForLocal(session, document, tabs);
-    case ChildTabs::oracle: return setCloudFormTabTitlesForOracle(session, document, tabs);
-    case ChildTabs::other: return setCloudFormTabTitlesForOtherEntities(session, document, instance, tabs);
-    }
-    return {};
-}
-
-std::optional<std::string> getEntityNameForOracle(const FormHeader& document)
-{
-    if (!document.formData || !document.formData->is_object())
-        return std::nullopt;
-    const Json links = document.formData->value("links", Json());
-    std::optional<std::string> name;
-    if (links.is_array())
-        for (const Json& link : links)
-            if (link.is_object() && link.value("rel", Json()) == "self") {
-                const Json value = link.value("name", Json());
-                name = value.is_string() ? std::optional<std::string>(value.get<std::string>()) : std::nullopt;
-            }
-    return name;
-}
-
-std::optional<std::string> getEntityNameForSAP(const FormHeader& document)
-{
-    if (document.entityDefinition && document.entityDefinition->entityName)
-        return document.entityDefinition->entityName;
-    if (!document.formData || !document.formData->is_object())
-        return std::nullopt;
-    const Json metadata = document.formData->value("__metadata", Json());
-    if (metadata.is_object() && metadata.contains("type") && metadata["type"].is_string())
-        return metadata["type"].get<std::string>();
-    return std::nullopt;
+    DocumentChildTabs sources(session, document, instance, tabs);
+    return backendSystemOf(document.entityDefinition->entityType).findChildTabs(sources);
 }
 
 std::optional<std::string> loadedDocumentName(const FormHeader& document)
 {
-    switch (backendProfileOf(document.entityType()).links.documentName) {
-    case DocumentName::odataType: return getEntityNameForSAP(document);
-    case DocumentName::pathCode: return document.entityDefinition->entityPathCode;
-    case DocumentName::selfLink: break;
-    }
-    return getEntityNameForOracle(document);
+    return backendSystemOf(document.entityType()).documentName(document.entityDefinition.get(), document.formData);
 }
 
 Result<MenuPath> findChildMenuPath(Session& session, const std::string& path,

@@ -22,20 +22,16 @@ namespace plexar {
 
 class Session;
 
-// Chooses the variant by the document definition's type (SAP kinds, local, Oracle kinds,
-// any other) and builds tabs and child documents. Nothing happens without a definition
-// or its type. `instance` builds the child URLs of ServiceNow and Salesforce records.
+// Finds the child tabs the way the back-end system of the document definition's type
+// links them (BackendSystem::findChildTabs) and builds tabs and child documents. Nothing
+// happens without a definition or its type. `instance` builds the child URLs of the
+// systems that address children on it.
 // The tabs are started afresh in `tabs`. Fails when the local configuration cannot be read.
 Result<> getChildFormsAndSetFormTabTitles(Session& session, FormHeader& document,
                                           const std::optional<AppInstance>& instance, std::vector<FormTabTitle>& tabs);
 
-// The "name" of the last "self" link of the record; none without one.
-std::optional<std::string> getEntityNameForOracle(const FormHeader& document);
-// The definition's entityName, else the "type" in the record's "__metadata"; none without.
-std::optional<std::string> getEntityNameForSAP(const FormHeader& document);
-// The name a loaded document takes when it has none: the SAP name for the SAP kinds, the
-// definition's entityPathCode for Dynamics, ServiceNow, Salesforce and QuickBooks, the
-// Oracle name for every other type.
+// The name a loaded document takes when it has none, as its back-end system names it
+// (BackendSystem::documentName): by default the "name" of the record's last "self" link.
 std::optional<std::string> loadedDocumentName(const FormHeader& document);
 
 // The first menu path whose path_url contains `path` and whose parent_path_url contains

@@ -2,7 +2,7 @@
 // properties and the child menu paths both share.
 #include <functional>
 
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "form/child_forms.h"
 #include "form/child_forms_steps.h"
 #include "session/session.h"
@@ -119,7 +119,7 @@ Result<> setFormTabFromFormDataForOracle(Session& session, FormHeader& document,
             return;
         const std::string name = textForm(link.value("name", Json()));
         const auto href = optionalText(link, "href");
-        const std::string lookup = backendProfileOf(definition.entityType).links.childMenuByParentPath
+        const std::string lookup = backendSystemOf(definition.entityType).profile().links.childMenuByParentPath
                                        ? definition.entityPath.value_or("") + "-" + name
                                        : name;
         auto found = findChildMenuPath(session, lookup, definition.entityPath);
@@ -147,9 +147,7 @@ Result<> setCloudFormTabTitlesForOracle(Session& session, FormHeader& document, 
 {
     startTabs(tabs);
     const bool showOnlyDefined =
-        backendProfileOf(document.entityDefinition->entityType).links.definedTabs == DefinedTabsSetting::ebs
-            ? session.settings().showOnlyDefinedTabsForEbs
-            : session.settings().showOnlyDefinedTabsForOracle;
+        backendSystemOf(document.entityDefinition->entityType).showsOnlyDefinedTabs(session.settings());
     addOtherChildMenuTabForSapAndOracle(session.caches(), document, tabs);
     if (!document.childForms || document.childForms->empty())
         if (auto fromData = setFormTabFromFormDataForOracle(session, document, showOnlyDefined, tabs);

@@ -1,6 +1,6 @@
 #include "form/child_member.h"
 
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 
 namespace plexar {
 namespace {
@@ -37,7 +37,7 @@ std::string childCollectionName(const FormHeader& parent, const FormHeader& chil
 
 void nameChildMembers(FormHeader& record)
 {
-    if (backendProfileOf(record.entityType()).write.newRecordLines != NewRecordLines::namedByService ||
+    if (!backendSystemOf(record.entityType()).profile().write.linesNamedByService ||
         !record.childForms)
         return;
     for (auto& [key, child] : *record.childForms)

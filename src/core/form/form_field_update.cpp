@@ -1,6 +1,6 @@
 #include "form/form_field_update.h"
 
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -35,7 +35,7 @@ Result<> FormFieldUpdate::updateOnChangedData(GlobalCaches& caches, const std::s
     if (!document.changedData)
         document.changedData = std::make_shared<Json>(Json::object());
     Json& changes = *document.changedData;
-    if (document.entityDefinition && backendProfileOf(document.entityDefinition->entityType).address.localTable)
+    if (document.entityDefinition && backendSystemOf(document.entityDefinition->entityType).profile().address.localTable)
         changes[fieldName] = value;
 
     // Form and row entries are created when missing and never replaced; the row key is

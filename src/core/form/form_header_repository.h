@@ -1,5 +1,5 @@
 #pragma once
-// The data worker of one open form: reads the record per back-end type into the
+// The data worker of one open form: reads the record from its back-end into the
 // document, saves it, and reads, saves and deletes local configuration records.
 // Every operation runs synchronously on the core worker and works on `formHeader`,
 // the same document object as the service's; the reads change it in place and
@@ -26,14 +26,12 @@ public:
                          std::optional<FormHeaderEvent> event, std::optional<AppInstance> appInstance);
     virtual ~FormHeaderRepository() = default;
 
-    // Back-end reads. Each returns the document it filled, left unchanged (a reply it
-    // does not accept) or marked loadingFailed; null when there is nothing to read.
-    virtual FormHeaderPtr fetchOracleCloudEntityDetails();
-    virtual FormHeaderPtr fetchNonCloudEntityDetails();
-    virtual FormHeaderPtr fetchD365EntityDetails(std::optional<AppInstance> instance);
-    virtual FormHeaderPtr fetchServiceNowEntityDetails(std::optional<AppInstance> instance);
+    // The back-end read: the record read the way the system of the document's type reads
+    // it (BackendSystem::recordRead), with `instance`, else the repository's. Returns the
+    // document it filled, left unchanged (a reply it does not accept) or marked
+    // loadingFailed; null when there is nothing to read. Throws when the read cannot start
+    // (no instance of the system to read with, no data to address the record by).
     virtual FormHeaderPtr fetchEntityDetails(std::optional<AppInstance> instance);
-    virtual FormHeaderPtr fetchSAPCloudEntityDetails();
 
     // Posts the document, its child forms and lines to the back-end; the outcome is
     // in the document's status and statusMessage.

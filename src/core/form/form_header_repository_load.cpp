@@ -6,9 +6,7 @@
 #include "form/load_completion.h"
 #include "form/record_loading.h"
 #include "session/session.h"
-#include "util/percent_encoding.h"
 #include "util/text_basics.h"
-#include "util/value_text.h"
 
 namespace plexar {
 namespace {
@@ -93,30 +91,5 @@ FormHeaderPtr readRecord(FormHeaderRepository& repository, const std::optional<A
     return repository.formHeader;
 }
 
-std::string primaryKeyPartForEbs(const FormHeader& document)
-{
-    const Json data = document.formData && document.formData->is_object() ? *document.formData : Json::object();
-    std::string part;
-    bool hasKeyFields = false;
-    const auto& definition = document.entityDefinition;
-    if (definition && definition->formFields)
-        for (const MenuFormField& field : *definition->formFields) {
-            if (!field.isPrimaryKey.value_or(false))
-                continue;
-            hasKeyFields = true;
-            if (data.contains(field.name))
-                part += field.name + "=" + percentEncode(textForm(data[field.name])) + ",";
-        }
-    if (!hasKeyFields) {
-        static constexpr std::pair<std::string_view, std::string_view> kFallbacks[] = {
-            {"Rowid", "Rowid"}, {"rowid", "Rowid"}, {"Id", "Id"}, {"id", "id"}};
-        for (const auto& [key, written] : kFallbacks)
-            if (const auto found = data.find(key); found != data.end()) {
-                part = std::string(written) + "=" + percentEncode(textForm(*found));
-                break;
-            }
-    }
-    return "(" + part + ")";
-}
 
 }  // namespace plexar

@@ -2,8 +2,7 @@
 
 #include <stdexcept>
 
-#include "definition/backend_profile.h"
-#include "definition/backend_reads.h"
+#include "backend/backend_system.h"
 #include "form/form_output_actions.h"
 #include "form/java_script_validation.h"
 #include "form/record_copy.h"
@@ -27,36 +26,11 @@ bool isEvent(const std::optional<FormHeaderEvent>& event, std::initializer_list<
 bool servedFromCache(std::optional<EntityType> type, std::optional<FormHeaderEvent> event)
 {
     using enum FormHeaderEvent;
-    switch (backendProfileOf(type).records.cachedEvents) {
-    case CachedEvents::reads:
-        return isEvent(event, {get, read});
-    case CachedEvents::readsAndCopies:
-        return isEvent(event, {get, read, copy, copyToNew});
-    case CachedEvents::any:
-        break;
-    }
-    return event.has_value();
+    const RecordRules& records = backendSystemOf(type).profile().records;
+    if (records.cachesEveryEvent)
+        return event.has_value();
+    return isEvent(event, {get, read}) || (records.cachesCopies && isEvent(event, {copy, copyToNew}));
 }
-
-// The repository's reads; those that take an instance are given the service's.
-class RepositoryReads final : public RecordReaders<FormHeaderPtr> {
-public:
-    RepositoryReads(FormHeaderRepository& repository, const std::optional<AppInstance>& instance)
-        : _repository(repository), _instance(instance)
-    {
-    }
-
-    FormHeaderPtr oracleCloud() override { return _repository.fetchOracleCloudEntityDetails(); }
-    FormHeaderPtr odata() override { return _repository.fetchSAPCloudEntityDetails(); }
-    FormHeaderPtr dynamics() override { return _repository.fetchD365EntityDetails(_instance); }
-    FormHeaderPtr serviceNow() override { return _repository.fetchServiceNowEntityDetails(_instance); }
-    FormHeaderPtr onInstance() override { return _repository.fetchEntityDetails(_instance); }
-    FormHeaderPtr byUrl() override { return _repository.fetchNonCloudEntityDetails(); }
-
-private:
-    FormHeaderRepository& _repository;
-    const std::optional<AppInstance>& _instance;
-};
 
 // A record the form shows: read, and maybe saved since.
 bool isShownRecord(const FormHeader& document)
@@ -106,7 +80,7 @@ void keepCopiedFields(FormHeader& document)
 
 bool isRestEntityType(std::optional<EntityType> type)
 {
-    return backendProfileOf(type).records.restRecords;
+    return backendSystemOf(type).profile().records.restRecords;
 }
 
 FormHeaderService::FormHeaderService(Session& session) : FormHeaderService(session, Params{}) {}
@@ -139,7 +113,7 @@ FormHeaderPtr FormHeaderService::loadDocument()
     if (!formHeader)
         throw std::runtime_error("The form has no document to load");
     const auto& definition = formHeader->entityDefinition;
-    const bool local = definition && backendProfileOf(definition->entityType).address.localTable;
+    const bool local = definition && backendSystemOf(definition->entityType).profile().address.localTable;
     const bool readForbidden = formHeader->menuPath && formHeader->menuPath->allowGet == 0;
     const bool makesNewRecord = isEvent(event, {FormHeaderEvent::copy, FormHeaderEvent::copyToNew});
     // "Copy Form" and "Create New" of an open record start from the record as the form shows
@@ -183,8 +157,7 @@ FormHeaderPtr FormHeaderService::readOrServeFromCache()
             return formHeader;
         }
     }
-    RepositoryReads reads(*formHeaderRepository, appInstance);
-    FormHeaderPtr loaded = readRecordOf(backendProfileOf(type), reads);
+    FormHeaderPtr loaded = formHeaderRepository->fetchEntityDetails(appInstance);
     if (!loaded)
         return nullptr;
     setFormHeader(loaded);
@@ -236,7 +209,7 @@ FormHeaderPtr FormHeaderService::saveDocument()
         throw std::runtime_error("The form has no document to save");
     const auto type = formHeader->entityType();
     FormHeaderPtr saved;
-    if (backendProfileOf(type).address.localTable)
+    if (backendSystemOf(type).profile().address.localTable)
         saved = formHeaderRepository->saveLocalEntityDetails();
     else if (isRestEntityType(type))
         saved = formHeaderRepository->saveCloudEntityDetails();

@@ -7,7 +7,7 @@
 
 #include "backend/lov/lov_cache.h"
 #include "backend/lov/lov_cloud.h"
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "form/child_forms.h"
 #include "session/session.h"
 #include "util/bounded_json.h"
@@ -84,21 +84,6 @@ const Json& controlFieldTable()
     return table;
 }
 
-// QuickBooks answers a record as {"<Entity>": {record}, "time": ...}: the one member
-// besides "time", when it is an object.
-const Json* quickBooksRecord(const Json& reply)
-{
-    const Json* record = nullptr;
-    for (const auto& [name, value] : reply.items()) {
-        if (name == "time")
-            continue;
-        if (record || !value.is_object())
-            return nullptr;
-        record = &value;
-    }
-    return record;
-}
-
 }  // namespace
 
 Result<Json> formDataFromBody(std::string_view body, std::optional<EntityType> entityType)
@@ -111,20 +96,7 @@ Result<Json> formDataFromBody(std::string_view body, std::optional<EntityType> e
         record = record.empty() ? Json() : Json(record.front());
     if (!record.is_object())
         return Error{"The reply holds no JSON record"};
-    switch (backendProfileOf(entityType).links.recordPlace) {
-    case RecordPlace::odataEnvelope:
-        record = record.value("d", Json());
-        break;
-    case RecordPlace::resultMember:
-        if (record.contains("result"))
-            record = record["result"];
-        break;
-    case RecordPlace::entityMember:
-        if (const Json* wrapped = quickBooksRecord(record))
-            record = Json(*wrapped);
-        break;
-    case RecordPlace::reply: break;
-    }
+    record = backendSystemOf(entityType).recordOfReply(std::move(record));
     if (!record.is_object())
         return Error{"The reply holds no JSON record"};
     return record;

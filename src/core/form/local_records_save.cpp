@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "backend/backend_system.h"
 #include "backend/rest_replies.h"
 #include "definition/app_instance.h"
 #include "definition/changed_copy.h"
@@ -267,7 +268,7 @@ FormHeaderPtr FormHeaderRepositoryLocal::saveLocalEntity(Session& session, FormH
         return formHeader;
     };
     const Json instanceRow = headerTable == kInstanceTable ? instanceRowOf(document) : Json::object();
-    if (const auto refusal = AppInstance::fromMap(instanceRow).authorizationRefusal())
+    if (const auto refusal = authorizationRefusal(AppInstance::fromMap(instanceRow)))
         return failed(*refusal);
 
     auto transaction = Transaction::begin(databaseOf(session));

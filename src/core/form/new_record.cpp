@@ -1,7 +1,7 @@
 #include "form/new_record.h"
 
 
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "form/child_forms.h"
 #include "form/child_member.h"
 #include "form/form_header_service.h"
@@ -63,7 +63,7 @@ Result<FormHeaderPtr> NewRecord::prepare(FormHeaderRepository& repository)
         return Error{"There is no document to prepare as a new record"};
     document->formViewMode = FormViewMode::create;
     const auto type = document->entityType();
-    if (backendProfileOf(type).address.localTable) {
+    if (backendSystemOf(type).profile().address.localTable) {
         if (auto loaded = repository.fetchLocalEntityDetails(FormHeaderEvent::create))
             document = loaded;
         repository.page->isNewForm = false;
@@ -77,7 +77,7 @@ Result<FormHeaderPtr> NewRecord::prepare(FormHeaderRepository& repository)
         if (cached != cache.end() && cached->second)
             document = cached->second;
         else
-            document = repository.fetchNonCloudEntityDetails();
+            document = repository.fetchEntityDetails(std::nullopt);
         if (!document)
             return Error{"The new record could not be read"};
         cacheDocument(repository.session.caches(), document);

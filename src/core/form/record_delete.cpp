@@ -1,15 +1,11 @@
 #include "form/record_delete.h"
 
-#include "backend/entity_urls.h"
 #include "backend/rest_service.h"
 #include "backend/service_refusal.h"
 #include "definition/app_instance.h"
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "definition/parse_to_string.h"
 #include "session/session.h"
-#include "util/percent_encoding.h"
-#include "util/url_join.h"
-#include "util/value_text.h"
 
 namespace plexar {
 namespace {
@@ -19,44 +15,20 @@ Error hookDenied(const FormHeader& document)
     return Error{"Custom validation failed.\n " + document.statusMessage.value_or("")};
 }
 
-bool startsWithHttp(const std::optional<std::string>& text)
-{
-    return text && text->rfind("http", 0) == 0;
-}
-
 Result<std::string> deleteAddress(const GlobalSettings& settings, FormHeader& document, const AppInstance& instance)
 {
     const EntityDefinition& definition = *document.entityDefinition;
-    const std::string host = instance.hostName.value_or("");
-    switch (backendProfileOf(definition.entityType).address.deleteAddress) {
-    case DeleteAddress::entityUrl: {
-        if (startsWithHttp(document.entityPath))
-            return *document.entityPath;
-        const auto path = document.entityPath ? document.entityPath : definition.entityPath;
-        if (auto url = EntityUrls::getFullEntityUrl(settings, &instance, &definition, {.entityPath = path}))
-            return *url;
-        return Error{"The record has no address to delete"};
-    }
-    case DeleteAddress::prefixedPath:
-        document.fullEntityPath =
-            joinUrl({host, EntityUrls::getPathPreFix(&definition, &instance), document.entityPath.value_or("")});
-        return *document.fullEntityPath;
-    case DeleteAddress::sysIdPath: {
-        const Json sysId = document.formData && document.formData->is_object()
-                               ? document.formData->value("sys_id", Json())
-                               : Json();
-        if (sysId.is_null() || textForm(sysId).empty() || textForm(sysId) == "null")
-            return Error{"The ServiceNow record has no sys_id to delete"};
-        document.fullEntityPath = joinUrl({host, EntityUrls::getPathPreFix(&definition, &instance),
-                                           definition.entityPath.value_or(""), percentEncode(textForm(sysId))});
-        return *document.fullEntityPath;
-    }
-    case DeleteAddress::recordPath:
-        break;
-    }
-    if (!document.entityPath)
-        return Error{"The record has no address to delete"};
-    return *document.entityPath;
+    auto target = backendSystemOf(definition.entityType)
+                      .deleteTarget(settings, definition,
+                                    {.entityPath = document.entityPath,
+                                     .fullEntityPath = document.fullEntityPath,
+                                     .formData = document.formData},
+                                    instance);
+    if (!target)
+        return Error{target.error()};
+    if (target->isFullEntityPath)
+        document.fullEntityPath = target->url;
+    return std::move(target->url);
 }
 
 void dropFromDocumentCache(GlobalCaches& caches, const FormHeader& document)
@@ -91,7 +63,7 @@ Result<std::string> RecordDelete::deleteFromSearchResultScreen(FormHeaderService
 Result<std::string> RecordDelete::deleteFormHeaderData(FormHeaderService& service)
 {
     const auto type = service.formHeader ? service.formHeader->entityType() : std::nullopt;
-    if (backendProfileOf(type).address.localTable) {
+    if (backendSystemOf(type).profile().address.localTable) {
         const auto deleted = service.formHeaderRepository->deleteLocalEntityDetails();
         if (!deleted)
             return Error{"The record could not be deleted from the local store: " + deleted.error()};

@@ -12,17 +12,12 @@
 #include <string>
 #include <string_view>
 
+#include "backend/backend_system.h"
 #include "definition/app_instance.h"
 #include "form/form_header_repository.h"
 #include "util/json.h"
 
 namespace plexar {
-
-// Which statuses a read takes besides the JSON record itself.
-enum class AcceptedStatus {
-    anySuccess,  // 200 to 299
-    exactlyOk,   // 200 only
-};
 
 struct RecordRequest {
     std::optional<std::string> url;
@@ -35,10 +30,5 @@ struct RecordRequest {
 // loadingFailed and nothing is sent.
 FormHeaderPtr readRecord(FormHeaderRepository& repository, const std::optional<AppInstance>& instance,
                          const RecordRequest& read);
-
-// The key part appended to the entity URL of a record read without its own path:
-// "(A=1,B=2,)" from the primary-key fields of the definition that the form data holds,
-// else from the first of Rowid, rowid, Id, id that it holds, else "()".
-std::string primaryKeyPartForEbs(const FormHeader& document);
 
 }  // namespace plexar

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "backend/entity_urls.h"
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "definition/local_data_repository.h"
 #include "definition/table_repository.h"
 #include "form/rest_cloud_support.h"
@@ -148,7 +148,7 @@ std::optional<std::string> RestCloud::_getPathLinkForChildData(const EntityDefin
             return _childFormHeader->fullEntityPath;
         if (const auto& path = _childFormHeader->entityPath) {
             const auto type = child ? child->entityType : std::nullopt;
-            if (!backendProfileOf(type).links.childPathTakesPageSize)
+            if (!backendSystemOf(type).profile().links.childPathTakesPageSize)
                 return path;
             const char* joint = path->find('?') == std::string::npos ? "?" : "&";
             return *path + joint + EntityUrls::getQueryLimit(type) + "=" + std::string(kChildPageSize);
@@ -220,7 +220,7 @@ void RestCloud::_updateEntityDefinition(EntityDefinition* child, Json& answer) c
 
 void RestCloud::_updateChildFormEntityPath(const Json& answer)
 {
-    if (!backendProfileOf(parentType()).links.childTakesSelfLink || !_childFormHeader)
+    if (!backendSystemOf(parentType()).profile().links.childTakesSelfLink || !_childFormHeader)
         return;
     const auto items = answer.find("items");
     if (items == answer.end() || !items->is_array() || items->size() != 1 || !items->front().is_object())

@@ -24,7 +24,6 @@ namespace plexar {
 
 class LocalDataRepository;
 class Session;
-struct AddressRules;
 
 // A form document as the loader reads it: the document and the two paths of its
 // record that the form engine keeps beside it.
@@ -71,10 +70,10 @@ private:
     std::optional<std::string> _getPathLinkForChildData(const EntityDefinition* child) const;
     Result<Json> _getReturnDataForNewForm() const;
 
+    // The child data, read the way the parent's back-end system serves it
+    // (BackendSystem::readChildData).
     Result<Json> _getFormData(const std::optional<std::string>& path, const EntityDefinition* child);
-    // The branch of the back-end family's way of reading child data.
-    Result<Json> _readChildData(const AddressRules& address, const std::optional<std::string>& path,
-                                const std::optional<AppInstance>& instance, const EntityDefinition* child);
+    class ChildReads;
     Result<Json> _getFormDataForSAP(std::optional<std::string> path);
     Result<Json> _getFormDataForOracleCloudSimilar(std::optional<std::string> path, const EntityDefinition* child);
     Result<Json> _getFormDataForOthers(std::optional<std::string> path, const std::optional<AppInstance>& instance,

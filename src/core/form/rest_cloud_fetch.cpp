@@ -8,9 +8,10 @@
 
 #include "backend/entity_urls.h"
 #include "backend/log_redaction.h"
+#include "backend/login_headers.h"
 #include "backend/request_origin.h"
 #include "backend/rest_replies.h"
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "form/rest_cloud.h"
 #include "form/rest_cloud_support.h"
 #include "session/session.h"
@@ -53,43 +54,58 @@ std::optional<std::string> elsewhere(const std::string& link, const AppInstance&
 
 }  // namespace
 
+// The reads of child data the loader offers the back-end systems.
+class RestCloud::ChildReads final : public ChildDataReads {
+public:
+    explicit ChildReads(RestCloud& loader) : _loader(loader) {}
+
+    Result<Json> readAtAddress(const std::optional<std::string>& path) override
+    {
+        return _loader._getFormDataByUrl(path);
+    }
+    Result<Json> readODataRecord(std::optional<std::string> path) override
+    {
+        return _loader._getFormDataForSAP(std::move(path));
+    }
+    Result<Json> readAtEntityUrl(std::optional<std::string> path, const EntityDefinition* child) override
+    {
+        return _loader._getFormDataForOracleCloudSimilar(std::move(path), child);
+    }
+    Result<Json> readUnderParentRecord(std::optional<std::string> path, const std::optional<AppInstance>& instance,
+                                       const EntityDefinition* child) override
+    {
+        return _loader._getFormDataForOthers(std::move(path), instance, child);
+    }
+    Result<Json> readLocalRows(const std::optional<std::string>& path) override
+    {
+        return _loader._getFormDataForLocal(path);
+    }
+
+private:
+    RestCloud& _loader;
+};
+
 Result<Json> RestCloud::_getFormData(const std::optional<std::string>& link, const EntityDefinition* child)
 {
     const auto type = parentType();
-    const AddressRules& address = backendProfileOf(type).address;
+    const BackendSystem& system = backendSystemOf(type);
+    const bool localTable = system.profile().address.localTable;
     std::optional<AppInstance> instance = _appInstance;
-    if (!address.localTable && !instance)
+    if (!localTable && !instance)
         instance = _session.logins().getAppInstance(child ? child->entityType : std::nullopt);
     if (instance && beginsWithHttp(link))
         if (auto refused = elsewhere(*link, *instance))
             return Error{*refused};
 
     try {
-        auto answer = _readChildData(address, link, instance, child);
+        ChildReads reads(*this);
+        auto answer = system.readChildData(reads, link, instance, child);
         if (answer && !answer->is_object())
             return Json::object();
         return answer;
     } catch (const std::exception& e) {
         return Error{std::string("The child data could not be read: ") + e.what()};
     }
-}
-
-Result<Json> RestCloud::_readChildData(const AddressRules& address, const std::optional<std::string>& path,
-                                       const std::optional<AppInstance>& instance, const EntityDefinition* child)
-{
-    if (address.localTable)
-        return _getFormDataForLocal(path);
-    switch (address.childRead) {
-    case ChildRead::odataRecord:
-        return _getFormDataForSAP(path);
-    case ChildRead::similarRecord:
-        return _getFormDataForOracleCloudSimilar(path, child);
-    case ChildRead::onInstance:
-        return _getFormDataForOthers(path, instance, child);
-    case ChildRead::byUrl:
-        break;
-    }
-    return _getFormDataByUrl(path);
 }
 
 Result<Json> RestCloud::_getFormDataForSAP(std::optional<std::string> path)
@@ -185,7 +201,7 @@ Result<Json> RestCloud::_getFormDataByUrl(const std::optional<std::string>& path
         return Error{"The child data could not be read: " + url.error()};
     const bool withCredentials = oracleLoginOwns(*url, login);
     HttpRequest request{.method = "GET", .url = url->toString()};
-    for (const auto& [name, value] : _session.logins().getRESTHeaderForJson(true))
+    for (const auto& [name, value] : getRESTHeaderForJson(_session.logins(), true))
         if (withCredentials || !isCredentialName(name))
             request.headers.emplace_back(name, value);
     auto sent = _session.services().transport->send(request);

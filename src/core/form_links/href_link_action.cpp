@@ -3,7 +3,7 @@
 
 #include "backend/rest_service.h"
 #include "backend/service_refusal.h"
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "form/form_header_utils.h"
 #include "form_links/link_files.h"
 #include "form_links/local_links.h"
@@ -33,7 +33,8 @@ Result<AppInstance> instanceFor(const LoginState& logins, const HrefLink& reques
     return Error{"No back-end instance is logged in for the record."};
 }
 
-Result<HrefLinkResult> sapGet(RestService& client, const std::string& link)
+// The OData rows a record link answers with, under "d" (its "results" when it has them).
+Result<HrefLinkResult> getODataRows(RestService& client, const std::string& link)
 {
     const RestAnswer answer = client.get(link);
     if (!answer)
@@ -47,44 +48,27 @@ Result<HrefLinkResult> sapGet(RestService& client, const std::string& link)
     return HrefLinkResult(Json{{"items", d.is_object() && d.contains("results") ? d["results"] : d}});
 }
 
-struct ActionRequest {
-    std::string url;
-    Json body = Json::object();
-    HrefLinkAction action = HrefLinkAction::get;
-};
 
 // URL and body by the record's back-end type. Fails for a link too short to hold the
 // action segment and for changed data that cannot be merged.
-Result<ActionRequest> actionRequestOf(const HrefLink& request)
+Result<ActionCall> actionRequestOf(const HrefLink& request)
 {
     const FormHeader& record = *request.formHeader;
     const EntityDefinition* definition = record.entityDefinition.get();
-    ActionRequest built{.url = request.link, .body = Json::object(), .action = request.action};
+    ActionCall built{.link = request.link, .url = request.link, .body = Json::object(), .action = request.action};
     if (definition && definition->enableSingleFormSubmission == 1) {
         auto merged = FormHeaderUtils(request.formHeader).mergeChangedDataForSingleFormSubmission();
         if (!merged)
             return Error{merged.error()};
         built.body = std::move(*merged);
     }
-    const std::string actionName = request.link.substr(request.link.rfind('/') + 1);
-    const ActionCall call = backendProfileOf(record.entityType()).write.actionCall;
-    if (call == ActionCall::boundAction) {
-        built.url = record.fullEntityPath.value_or("") + "/Microsoft.NAV." + request.link;
-        built.action = HrefLinkAction::post;
-    } else if (call == ActionCall::formAction) {
-        built.body["action"] = actionName;
-        built.body["formData"] = record.formData.value_or(Json::object());
-    } else {
-        const std::size_t cut = actionName.size() + 8;
-        if (request.link.size() < cut)
-            return Error{"The action link is too short: " + request.link};
-        built.url = request.link.substr(0, request.link.size() - cut);
-        built.body["name"] = actionName;
-    }
+    if (auto shaped = backendSystemOf(record.entityType()).shapeActionCall(built, record.fullEntityPath, record.formData);
+        !shaped)
+        return Error{shaped.error()};
     return built;
 }
 
-RestAnswer send(RestService& client, const ActionRequest& built)
+RestAnswer send(RestService& client, const ActionCall& built)
 {
     switch (built.action) {
     case HrefLinkAction::get:
@@ -194,8 +178,8 @@ Result<HrefLinkResult> HrefLinkActions::completeHrefLinkAction(Session& session,
     if (!instance)
         return Error{instance.error()};
     const std::shared_ptr<RestService> client = RestService::init(session, *instance);
-    if (backendProfileOf(request.formHeader->entityType()).links.linksAnswerODataRows)
-        return sapGet(*client, request.link);
+    if (backendSystemOf(request.formHeader->entityType()).profile().links.linksAnswerODataRows)
+        return getODataRows(*client, request.link);
     if (request.linkType == HrefLinkType::action)
         return runAction(*client, request);
     return runChildLink(session, *client, request, navigator);

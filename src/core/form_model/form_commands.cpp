@@ -1,6 +1,6 @@
 #include "form_model/form_commands.h"
 
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "form/form_screen_utils.h"
 #include "form/record_delete.h"
 #include "form_model/derived_defaults.h"
@@ -39,7 +39,7 @@ void FormCommands::saveTheForm()
     if (!document || !document->entityDefinition)
         return;
     const auto type = document->entityType();
-    if (!backendProfileOf(type).address.localTable) {
+    if (!backendSystemOf(type).profile().address.localTable) {
         if (!_isCloud && !isRestEntityType(type))
             return;
         // The document is saved in its own mode: a record made from the one the form

@@ -1,7 +1,7 @@
 #include "form_model/form_screen_rules.h"
 
 #include "backend/rest_replies.h"
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "form/form_screen_utils.h"
 #include "form_model/form_navigator.h"
 #include "session/session.h"
@@ -83,7 +83,7 @@ bool FormScreenRules::allowEditOnForm(const FormHeader* document, const MenuPath
         return true;
     if (screenMenuPath->allowPost == 1 || screenMenuPath->allowPatch == 1)
         return true;
-    return backendProfileOf(document->entityType()).address.localTable;
+    return backendSystemOf(document->entityType()).profile().address.localTable;
 }
 
 std::vector<FormAction> FormScreenRules::menuEntries(bool allowEdit)

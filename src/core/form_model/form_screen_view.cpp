@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "backend/rest_replies.h"
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "form_model/form_refresh_cycle.h"
 #include "form_model/form_screen_rules.h"
 #include "form_model/form_tab_documents.h"
@@ -89,7 +89,7 @@ FormTabView tabView(Session& session, const FormTabTitle& title, const FormScree
     const FormHeader& form = *request.form;
     const auto type = form.entityType();
     const bool restLike =
-        request.isCloud || backendProfileOf(type).address.localTable || RestReplies::entityHasRestData(type);
+        request.isCloud || backendSystemOf(type).profile().address.localTable || RestReplies::entityHasRestData(type);
     if (!listed(*request.page, title)) {
         tab.text = "No elements found for " + name;
         return tab;

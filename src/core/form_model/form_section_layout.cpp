@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "backend/rest_replies.h"
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "definition/changed_copy.h"
 #include "fields/date_texts.h"
 #include "form_model/entity_form_utils.h"
@@ -44,7 +44,7 @@ bool isLinkList(const std::string& name, CellKind kind)
 // drawn as link buttons too.
 bool isRecordReference(const std::string& name, const Json& value, std::optional<EntityType> type)
 {
-    const LinkRules& links = backendProfileOf(type).links;
+    const LinkRules& links = backendSystemOf(type).profile().links;
     return (!links.referencePrefix.empty() && name.starts_with(links.referencePrefix)) ||
            (value.is_object() && links.objectsAreReferences);
 }

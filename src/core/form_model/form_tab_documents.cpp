@@ -1,6 +1,6 @@
 #include "form_model/form_tab_documents.h"
 
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "form/rest_cloud.h"
 #include "form_model/configured_form_actions.h"
 
@@ -30,16 +30,7 @@ bool FormTabDocuments::isHeaderPending(const FormHeader& form)
 
 std::string FormTabDocuments::childLink(const FormHeader& form, const std::string& path)
 {
-    const auto* definition = form.entityDefinition.get();
-    switch (backendProfileOf(form.entityType()).links.childLinkName) {
-    case ChildLinkName::entitySet: return "A_" + path;
-    case ChildLinkName::underParentPath:
-        if (definition && definition->entityPath)
-            return *definition->entityPath + "-" + path;
-        break;
-    case ChildLinkName::asIs: break;
-    }
-    return path;
+    return backendSystemOf(form.entityType()).childLink(form.entityDefinition.get(), path);
 }
 
 Result<FormHeaderPtr> FormTabDocuments::documentFor(Session& session, const FormHeaderPtr& form,

@@ -2,7 +2,7 @@
 
 #include "backend/rest_service.h"
 #include "backend/service_refusal.h"
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "form/local_records_repository.h"
 #include "form/menu_path_integrator.h"
 #include "session/local_data.h"
@@ -26,7 +26,7 @@ std::optional<std::string> hrefOf(const Json& link)
 Result<std::string> deleteRecord(Session& session, const FormHeader& lineDocument, const std::string& href,
                                  const AppInstance* appInstance)
 {
-    if (backendProfileOf(lineDocument.entityType()).address.localTable) {
+    if (backendSystemOf(lineDocument.entityType()).profile().address.localTable) {
         const auto deleted = FormHeaderRepositoryLocal::deleteLocalEntity(session, lineDocument);
         if (!deleted)
             return Error{"The record could not be deleted.\n" + deleted.error()};

@@ -3,8 +3,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "backend/record_urls.h"
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "form_model/typed_value.h"
 #include "session/session.h"
 #include "util/identifier_labels.h"
@@ -159,26 +158,6 @@ private:
     std::unordered_map<std::string, SharedList<MenuFormField>> _lists;
 };
 
-std::optional<std::string> dynamicsPath(const GlobalSettings& settings, const AppInstance* appInstance,
-                                        FormHeader& formHeader, const Json& row)
-{
-    if (!appInstance || backendProfileOf(formHeader.entityType()).address.rowLink != RowLink::entityKeys)
-        return std::nullopt;
-    EntityDefinition definition = *formHeader.entityDefinition;  // the address keeps its key fields on it
-    return RecordUrls::getRecordUrlForDynamics(settings, *appInstance, definition, row);
-}
-
-// An OData V2 row names its own record in its metadata, as a search row does.
-std::optional<std::string> sapPath(FormHeader& formHeader, const Json& row)
-{
-    if (backendProfileOf(formHeader.entityType()).address.rowLink != RowLink::metadataUri)
-        return std::nullopt;
-    const Json metadata = row.value("__metadata", Json());
-    if (!metadata.is_object() || !metadata.contains("uri") || !metadata["uri"].is_string())
-        return std::nullopt;
-    return metadata["uri"].get<std::string>();
-}
-
 // The tab's child forms cut down to the item of this row.
 std::shared_ptr<ChildFormMap> childFormsForRow(const ChildFormMap& childForms, std::size_t index, const Json& row)
 {
@@ -284,10 +263,10 @@ void LineDocuments::buildFormsForMultipleLines(const GlobalSettings& settings, c
 
         RowPath rowPath = fixedPath ? RowPath{std::string(kCycleCountLines), std::string(kCycleCountLines)}
                                     : selfLinkOf(row);
-        if (auto dynamics = dynamicsPath(settings, appInstance, formHeader, row))
-            rowPath.path = dynamics;
-        if (auto sap = sapPath(formHeader, row))
-            rowPath.path = sap;
+        if (formHeader.entityDefinition)
+            if (auto address = backendSystemOf(formHeader.entityType())
+                                   .addressOfLine(settings, appInstance, *formHeader.entityDefinition, row))
+                rowPath.path = address;
 
         const FormHeaderPtr previousLine = previous.of(rows.size(), i, row);
         auto line = lineForRow(formHeader, rowPath, row, previousLine.get(), fieldForKey, definedFields);

@@ -1,6 +1,6 @@
 #include "form_model/line_permissions.h"
 
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 
 namespace plexar {
 
@@ -9,7 +9,7 @@ bool checkCreateNewEnabled(const FormHeader& formHeader)
     const auto& definition = formHeader.entityDefinition;
     if (!definition)
         return false;
-    if (backendProfileOf(definition->entityType).address.localTable)
+    if (backendSystemOf(definition->entityType).profile().address.localTable)
         return true;
     return !(definition->allowPost == 0 && definition->allowPatch == 0);
 }
@@ -17,7 +17,7 @@ bool checkCreateNewEnabled(const FormHeader& formHeader)
 bool checkDeleteEnabled(const FormHeader& formHeader, const MenuPath* menuPath)
 {
     const auto& definition = formHeader.entityDefinition;
-    if (definition && !backendProfileOf(definition->entityType).address.localTable)
+    if (definition && !backendSystemOf(definition->entityType).profile().address.localTable)
         return definition->allowDelete != 0;
     if (menuPath)
         return menuPath->allowDelete == 1;

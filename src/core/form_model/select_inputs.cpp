@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "backend/entity_urls.h"
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "session/default_value_tokens.h"
 #include "session/session.h"
 #include "util/string_extension.h"
@@ -87,7 +87,7 @@ std::optional<std::string> SelectInputs::checkDeferredSelectInput(const GlobalSe
                                                                   const MenuFormField& field)
 {
     std::optional<std::string> url;
-    const bool linksNameLovs = backendProfileOf(entityDefinition.entityType).lookup.lovLinks;
+    const bool linksNameLovs = backendSystemOf(entityDefinition.entityType).profile().lookup.lovLinks;
     if (linksNameLovs && data.is_object() && data.contains("links") && data["links"].is_array()) {
         for (const Json& link : data["links"])
             if (link.is_object() && link.value("rel", Json()) == "lov" &&
@@ -99,7 +99,7 @@ std::optional<std::string> SelectInputs::checkDeferredSelectInput(const GlobalSe
     const std::string lower = toLowerText(*field.lovHrefPath);
     if (lower.empty() || lower == "null")
         return std::nullopt;
-    if (backendProfileOf(entityDefinition.entityType).address.localTable)
+    if (backendSystemOf(entityDefinition.entityType).profile().address.localTable)
         return field.lovHrefPath;
     return EntityUrls::getLovSearchUrl(settings, appInstance, &entityDefinition, *field.lovHrefPath);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The URL of one page of a lookup in the dialect of its back-end: pages of 20 rows, the
-// criteria in each back-end's filter parameter, and each dialect's paging parameters.
+// The URL of one page of a lookup as its back-end system writes it
+// (BackendSystem::lookupPageUrl): pages of 20 rows, the criteria in the system's filter
+// parameter, and its paging parameters.
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,8 +13,8 @@ namespace plexar {
 
 inline constexpr int kLookupPageSize = 20;
 
-// `pageNo` counts from 0. Salesforce and QuickBooks send no criteria: their lookup path
-// is a complete query, which the paging clauses extend (blanks written as "+").
+// `pageNo` counts from 0. A system whose lookup path is a complete query sends no
+// criteria: the paging clauses extend the query (blanks written as "+").
 std::string lookupPageUrl(std::optional<EntityType> type, std::string baseUrl,
                           const std::vector<SearchCriteria>& criteria, int pageNo);
 

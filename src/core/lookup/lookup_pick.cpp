@@ -1,6 +1,6 @@
 #include "lookup/lookup_pick.h"
 
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "fields/field_dispatch.h"
 #include "lookup/lookup_names.h"
 #include "lookup/picked_row_copy.h"
@@ -15,7 +15,7 @@ namespace {
 
 std::optional<AppInstance> instanceFor(const LoginState& logins, const FieldDescription& description, EntityType type)
 {
-    if (backendProfileOf(type).address.localTable)
+    if (backendSystemOf(type).profile().address.localTable)
         return std::nullopt;
     if (description.appInstance)
         return description.appInstance;

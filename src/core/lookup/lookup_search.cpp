@@ -3,7 +3,7 @@
 #include "backend/entity_urls.h"
 #include "backend/rest_replies.h"
 #include "backend/rest_service.h"
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "definition/changed_copy.h"
 #include "definition/local_data_repository.h"
 #include "lookup/local_lookup_rows.h"
@@ -166,7 +166,7 @@ Json LookupSearch::fetchRows(Session& session, int pageNo, std::string& url) con
 {
     if (_failure)
         return errorRows(*_failure);
-    if (backendProfileOf(_entityType).address.localTable)
+    if (backendSystemOf(_entityType).profile().address.localTable)
         return localRows(session);
     return backEndRows(session, pageNo, url);
 }

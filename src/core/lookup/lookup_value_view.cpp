@@ -2,7 +2,7 @@
 
 #include "backend/rest_replies.h"
 #include "backend/rest_service.h"
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "fields/field_dispatch.h"
 #include "lookup/lookup_display.h"
 #include "session/session.h"
@@ -14,7 +14,7 @@ namespace plexar {
 std::string valueViewUrl(const std::string& resolvedPath, std::optional<EntityType> type,
                          const std::string& lovHrefPath, const std::string& codeField, const std::string& value)
 {
-    if (const std::string_view query = backendProfileOf(type).lookup.lookupQuery; !query.empty())
+    if (const std::string_view query = backendSystemOf(type).profile().lookup.lookupQuery; !query.empty())
         return resolvedPath + std::string(query) + lovHrefPath;
     const std::string filter = codeField + "=" + percentEncode(value);
     if (resolvedPath.find("?q=") == std::string::npos)
@@ -31,7 +31,7 @@ std::optional<std::string> fetchLookupValueText(Session& session, const FieldDes
         return std::nullopt;
     const EntityType type = description.entityType.value_or(EntityType::oracleCloud);
     const std::string path =
-        backendProfileOf(type).address.localTable
+        backendSystemOf(type).profile().address.localTable
             ? *lovHrefPath
             : resolveDeferredPath(*lovHrefPath, openForms, DeferredPathRules::textField);
     const auto instance = description.appInstance ? description.appInstance

@@ -17,6 +17,26 @@ namespace plexar {
 
 class Session;
 
+// What a menu entry of a type opens: the charts, the barcode scanner and the module
+// dashboards are entries of their own types, no back-end system's records.
+enum class MenuOpens {
+    records,          // the entity's search or form
+    chart,            // the chart named by the entry
+    barcodeScan,      // the barcode scanner
+    moduleDashboard,  // the dashboard of the module the entry names
+};
+
+constexpr MenuOpens menuOpensOf(std::optional<EntityType> type)
+{
+    if (type == EntityType::chart)
+        return MenuOpens::chart;
+    if (type == EntityType::scan)
+        return MenuOpens::barcodeScan;
+    if (type == EntityType::modulePath)
+        return MenuOpens::moduleDashboard;
+    return MenuOpens::records;
+}
+
 struct MenuTap {
     std::optional<std::string> uriPath{};
     std::optional<std::string> module{};

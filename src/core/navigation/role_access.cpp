@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 
 namespace plexar {
 
@@ -14,7 +14,7 @@ std::string_view RoleAccess::entityPathRoot(std::string_view entityPath)
 
 bool RoleAccess::isDenied(const EntityDefinition& definition, const LoginState& logins)
 {
-    if (logins.qorvaneDisableClientSecurity || !backendProfileOf(definition.entityType).session.checksRoleAccess)
+    if (logins.qorvaneDisableClientSecurity || !backendSystemOf(definition.entityType).profile().session.checksRoleAccess)
         return false;
     const std::string root{entityPathRoot(definition.entityPath.value_or(""))};
     const auto& allowed = logins.allowedPathsForAllUsers;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "backend/entity_definition_service.h"
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "definition/changed_copy.h"
 #include "definition/local_data_repository.h"
 #include "session/local_data.h"
@@ -14,7 +14,7 @@ namespace plexar {
 namespace {
 
 // The last "/"-separated segment, less the first "A " in it.
-std::string sapTitleSource(const std::string& source)
+std::string pathTailTitle(const std::string& source)
 {
     std::string segment = source.substr(source.rfind('/') + 1);
     if (const auto article = segment.find("A "); article != std::string::npos)
@@ -37,7 +37,7 @@ Result<std::optional<MenuPath>> firstMenuPath(Session& session, std::string_view
 void useLocalTableForm(Session& session, MenuPath& menuPath, PageState& page)
 {
     const EntityDefinition& definition = *menuPath.entityDefinition;
-    if (!backendProfileOf(definition.entityType).address.localTable ||
+    if (!backendSystemOf(definition.entityType).profile().address.localTable ||
         (definition.formFields && !definition.formFields->empty()))
         return;
     auto working = std::make_shared<EntityDefinition>(definition);
@@ -56,9 +56,9 @@ std::optional<std::string> docTitleOf(const EntityDefinition& entityDefinition)
 {
     std::optional<std::string> source = entityDefinition.entityName ? entityDefinition.entityName
                                                                      : entityDefinition.entityPath;
-    if (source && backendProfileOf(entityDefinition.entityType).navigation.titlesFromPathTail &&
+    if (source && backendSystemOf(entityDefinition.entityType).profile().navigation.titlesFromPathTail &&
         source->find('/') != std::string::npos)
-        source = sapTitleSource(*source);
+        source = pathTailTitle(*source);
     return getCapitalWords(source);
 }
 

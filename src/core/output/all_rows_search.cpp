@@ -1,7 +1,7 @@
 #include "output/all_rows_search.h"
 
 #include "backend/entity_urls.h"
-#include "search/search_query_urls.h"
+#include "backend/search_query.h"
 #include "session/session.h"
 
 namespace plexar {

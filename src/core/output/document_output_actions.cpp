@@ -1,6 +1,6 @@
 #include "output/document_output_actions.h"
 
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "form/form_header_service.h"
 #include "output/export_csv.h"
 #include "output/print_file.h"
@@ -28,7 +28,7 @@ std::optional<std::string> notPrinted(const FormHeaderService& service, const ch
                                       const char* otherAnswer)
 {
     const auto type = typeOf(service);
-    if (backendProfileOf(type).address.localTable)
+    if (backendSystemOf(type).profile().address.localTable)
         return localAnswer;
     if (!isRestEntityType(type))
         return otherAnswer;

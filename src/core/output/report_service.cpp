@@ -1,11 +1,11 @@
 #include "output/report_service.h"
 
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "definition/local_data_repository.h"
 #include "definition/report_line.h"
 #include "output/all_rows_search.h"
 #include "output/report_row_groups.h"
-#include "search/search_reply.h"
+#include "backend/search_fetch.h"
 #include "session/local_data.h"
 #include "session/session.h"
 #include "util/bounded_json.h"
@@ -179,7 +179,7 @@ Result<std::optional<MenuAndSearchResult>> ReportService::menuPathTab(const std:
 std::shared_ptr<SearchResultService> ReportService::searchOf(const MenuPath& menuPath) const
 {
     const auto& definition = menuPath.entityDefinition;
-    const bool local = definition && backendProfileOf(definition->entityType).address.localTable;
+    const bool local = definition && backendSystemOf(definition->entityType).profile().address.localTable;
     std::optional<AppInstance> instance;
     if (definition && !local) {
         SearchResult probe(0, std::nullopt);

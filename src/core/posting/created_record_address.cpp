@@ -2,9 +2,8 @@
 
 #include <memory>
 
-#include "backend/record_urls.h"
 #include "backend/request_origin.h"
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "posting/reply_handling.h"
 #include "session/session.h"
 #include "util/url_join.h"
@@ -52,12 +51,9 @@ void addressCreatedRecord(const GlobalSettings& settings, FormHeader& document, 
     std::optional<std::string> address = answeredAddress(replyMap, reply);
     if (address)
         address = onInstanceOrigin(*address, instance);
-    else if (backendProfileOf(document.entityType()).address.rowLink == RowLink::entityKeys &&
-             replyMap.is_object())
-    {
-        EntityDefinition definition = *document.entityDefinition;  // the address keeps its key fields on it
-        address = RecordUrls::getRecordUrlForDynamics(settings, instance, definition, replyMap);
-    }
+    else if (replyMap.is_object())
+        address = backendSystemOf(document.entityType())
+                      .addressOfCreatedRecord(settings, instance, *document.entityDefinition, replyMap);
     if (!address)
         return;
     document.entityPath = address;

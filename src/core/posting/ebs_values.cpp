@@ -5,7 +5,7 @@
 
 #include "session/default_value_tokens.h"
 #include "session/session.h"
-#include "session/login_urls.h"
+#include "backend/login_urls.h"
 #include "util/percent_encoding.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"

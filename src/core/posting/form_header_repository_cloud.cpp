@@ -2,7 +2,7 @@
 
 #include "backend/entity_urls.h"
 #include "backend/rest_service.h"
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "posting/created_record_address.h"
 #include "posting/outgoing_data.h"
 #include "posting/record_version.h"
@@ -106,7 +106,7 @@ Request requestFor(Session& session, const FormHeader& document, const AppInstan
     }
     updateTopLevelQVConstants(session, entry);
     entry = changesAsSent(std::move(entry), document);
-    if (backendProfileOf(document.entityType()).write.updateRequest == UpdateRequest::sparsePost)
+    if (backendSystemOf(document.entityType()).profile().write.updatesBySparsePost)
         return sparseUpdate(session.settings(), document, instance, entry);
     if (updatesWithPut(instance)) {
         updateChangedData(document, entry);
@@ -118,7 +118,7 @@ Request requestFor(Session& session, const FormHeader& document, const AppInstan
 // The request as the back-end reads it: some take numbers only as numbers.
 Request typedFor(const FormHeader& document, Request request)
 {
-    if (backendProfileOf(document.entityType()).write.numbersAsNumbers)
+    if (backendSystemOf(document.entityType()).profile().write.numbersAsNumbers)
         request.body = withNumbersAsNumbers(std::move(request.body), document);
     return request;
 }
@@ -198,38 +198,13 @@ std::string getFullUrl(const GlobalSettings& settings, const AppInstance* instan
     const EntityDefinition* definition = document.entityDefinition.get();
     if (!definition)
         return "";
-    const std::string entityPath = definition->entityPath.value_or("");
-    const std::string host = instance ? instance->hostName.value_or("") : "";
-    const auto entityUrl = [&] {
-        return EntityUrls::getFullEntityUrl(settings, instance, definition).value_or("");
-    };
-    const auto hostAndPath = [&](std::string_view path) {
-        return joinUrl({host, EntityUrls::getPathPreFix(definition, instance), path});
-    };
     if (!definition->entityType)
-        return hostAndPath(entityPath);
-    switch (backendProfileOf(definition->entityType).write.createAddress) {
-    case CreateAddress::entityUrl:
-        return entityUrl();
-    case CreateAddress::recordOrEntityUrl:
-        if (document.entityPath && document.entityPath->starts_with("http"))
-            return *document.entityPath;
-        if (document.fullEntityPath && document.fullEntityPath->starts_with("http"))
-            return *document.fullEntityPath;
-        return entityUrl();
-    case CreateAddress::hostAndPathNoKeys:
-        return hostAndPath(std::string_view(entityPath).substr(0, entityPath.find('(')));
-    case CreateAddress::pathOrHostAndPath:
-        break;
-    }
-    // The rows of a child tab read at their own address (an order's lines under it) are
-    // added there, or in their own entity set where the service addresses them there.
-    if (!entityPath.starts_with("http"))
-        return hostAndPath(entityPath);
-    if (backendProfileOf(definition->entityType).links.addressesLinesInOwnSet &&
-        entityPath.find(")/") != std::string::npos)
-        return hostAndPath(std::string_view(entityPath).substr(entityPath.rfind('/') + 1));
-    return entityPath;
+        return joinUrl({instance ? instance->hostName.value_or("") : "", EntityUrls::getPathPreFix(definition, instance),
+                        definition->entityPath.value_or("")});
+    return backendSystemOf(definition->entityType)
+        .createUrl(settings, instance, *definition,
+                   {.entityPath = document.entityPath, .fullEntityPath = document.fullEntityPath,
+                    .formData = document.formData});
 }
 
 }  // namespace plexar

@@ -38,12 +38,15 @@ public:
     std::string saveCloudEntityChangedData();
 
     // The open-form save: every form open in the form screen's tabs (`openForms`) is sent
-    // by the saver of the document's back-end type, one request per record. Each reply is examined on its own; the
+    // the way the document's back-end system saves it (BackendSystem::saveOpenForm), one
+    // request per record. Each reply is examined on its own; the
     // document takes the status over all forms (updateFailed, with every failure's
     // message, when any request failed). Returns an empty text.
     std::string saveOpenForms(const OpenForms& openForms);
 
 private:
+    class OpenFormSaver;
+
     void _saveCloudEntityChangedForMultipleFormInOracle(FormHeader& form, const std::string& tabTitle,
                                                         std::vector<std::string>& failures);
     // The record's data rewritten for the transaction path of the form; none stops the form.

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "backend/rest_service.h"
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "fields/date_texts.h"
 #include "posting/ebs_values.h"
 #include "session/session.h"
@@ -156,7 +156,7 @@ void FormOverrideController::linesFromItems(const Json& record, const LineOfItem
 void FormOverrideController::_defaultOverrideForAll()
 {
     const bool camelCase =
-        backendProfileOf(formHeaderService->formHeader->entityDefinition->entityType).write.camelCaseOverrideLines;
+        backendSystemOf(formHeaderService->formHeader->entityDefinition->entityType).profile().write.camelCaseOverrideLines;
     Json line = camelCase ? camelCaseCopy(row()) : row();
     line["PostingDate"] = today() + "T00:00:00";
     fetchedData = Json::array({std::move(line)});

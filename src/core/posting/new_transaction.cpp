@@ -4,7 +4,7 @@
 
 #include "backend/entity_urls.h"
 #include "backend/lov/lov_cloud.h"
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "definition/changed_copy.h"
 #include "form/form_header_service.h"
 #include "posting/form_override_controller.h"
@@ -102,7 +102,7 @@ Result<std::shared_ptr<FormHeaderBloc>> buildTransaction(Session& session,
     controller.entityDefinition = std::make_shared<EntityDefinition>(searchDefinition);
     if (const auto overridden = controller.override(); !overridden)
         return Error{overridden.error()};
-    if (backendProfileOf(definition->entityType).write.fillsLinesFromFetchedLine || !controller.fetchedData)
+    if (backendSystemOf(definition->entityType).profile().write.fillsLinesFromFetchedLine || !controller.fetchedData)
         for (Json& line : lines)
             applyFirstFetchedLine(fields, controller.fetchedData, line);
     document.formData = Json{{"items", std::move(lines)}};

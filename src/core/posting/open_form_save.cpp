@@ -4,7 +4,7 @@
 #include <array>
 
 #include "backend/entity_urls.h"
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "posting/changed_data_shapes.h"
 #include "posting/form_header_repository_cloud.h"
 #include "posting/open_form_savers.h"
@@ -12,7 +12,7 @@
 #include "posting/record_version.h"
 #include "posting/request_outcome.h"
 #include "session/session.h"
-#include "session/login_urls.h"
+#include "backend/login_urls.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
 
@@ -45,31 +45,56 @@ Json underParent(const EntityDefinition& definition, Json data)
 
 }  // namespace
 
+// The ways of saving one open form of the repository's document.
+class FormHeaderRepositoryCloud::OpenFormSaver final : public OpenFormSaves {
+public:
+    OpenFormSaver(FormHeaderRepositoryCloud& repository, FormHeader& form, const std::string& tabTitle,
+                  std::vector<std::string>& failures)
+        : _repository(repository), _form(form), _tabTitle(tabTitle), _entityPath(form.entityPath.value_or("")),
+          _failures(failures)
+    {
+    }
+
+    void saveTabByTab() override
+    {
+        _repository._saveCloudEntityChangedForMultipleFormInOracle(_form, _tabTitle, _failures);
+    }
+    void saveChangedLines() override
+    {
+        _repository._saveCloudEntityChangedForMultipleFormInSAP(_form, _entityPath, _failures);
+    }
+    void saveAtOwnRecord() override
+    {
+        saveCloudEntityChangedForMultipleFormInDynamicsNew(_repository._session, instance(), _entityPath, _form,
+                                                           _failures);
+    }
+    void saveAsOneRecord() override
+    {
+        saveCloudEntityChangedForMultipleFormInServiceNow(_repository._session, instance(), _entityPath, _form,
+                                                          _failures);
+    }
+
+private:
+    const AppInstance* instance() const { return _repository._appInstance ? &*_repository._appInstance : nullptr; }
+
+    FormHeaderRepositoryCloud& _repository;
+    FormHeader& _form;
+    const std::string& _tabTitle;
+    const std::string _entityPath;
+    std::vector<std::string>& _failures;
+};
+
 std::string FormHeaderRepositoryCloud::saveOpenForms(const OpenForms& openForms)
 {
     if (!_formHeader.entityDefinition)
         return "";
-    const auto type = _formHeader.entityDefinition->entityType;
-    const AppInstance* instance = _appInstance ? &*_appInstance : nullptr;
+    const BackendSystem& system = backendSystemOf(_formHeader.entityDefinition->entityType);
     std::vector<std::string> failures;
     for (const auto& [tabTitle, form] : openForms) {
         if (!form)
             continue;
-        const std::string entityPath = form->entityPath.value_or("");
-        switch (backendProfileOf(type).write.openFormSave) {
-        case OpenFormSave::sapLines:
-            _saveCloudEntityChangedForMultipleFormInSAP(*form, entityPath, failures);
-            break;
-        case OpenFormSave::dynamics:
-            saveCloudEntityChangedForMultipleFormInDynamicsNew(_session, instance, entityPath, *form, failures);
-            break;
-        case OpenFormSave::byRecord:
-            saveCloudEntityChangedForMultipleFormInServiceNow(_session, instance, entityPath, *form, failures);
-            break;
-        case OpenFormSave::byTab:
-            _saveCloudEntityChangedForMultipleFormInOracle(*form, tabTitle, failures);
-            break;
-        }
+        OpenFormSaver saver(*this, *form, tabTitle, failures);
+        system.saveOpenForm(saver);
         if (form->statusMessage && form.get() != &_formHeader) {
             _formHeader.statusMessage = form->statusMessage;
             _formHeader.status = form->status;
@@ -93,7 +118,7 @@ void FormHeaderRepositoryCloud::_saveCloudEntityChangedForMultipleFormInOracle(F
     if (create && definition.allowPost == 0)
         return;
     const auto type = definition.entityType;
-    const WriteRules& rules = backendProfileOf(type).write;
+    const WriteRules& rules = backendSystemOf(type).profile().write;
     Json changedData = Json::object();
     if (tabTitle == "Basics") {
         changedData = form.changedData ? *form.changedData : Json::object();
@@ -145,7 +170,7 @@ std::optional<Json> FormHeaderRepositoryCloud::_overRideDataBeforePost(const For
     else if (isTransactionPath(definition.entityPath))
         overridePath = definition.entityPath;
     else if (isTransactionPath(definition.parentEntityPath) &&
-             backendProfileOf(definition.entityType).write.overridesByParentPath)
+             backendSystemOf(definition.entityType).profile().write.overridesByParentPath)
         overridePath = definition.parentEntityPath;
     if (!overridePath)
         return data;

@@ -2,15 +2,13 @@
 
 #include "backend/entity_urls.h"
 #include "backend/rest_service.h"
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "posting/form_header_repository_cloud.h"
 #include "posting/outgoing_data.h"
 #include "posting/record_version.h"
 #include "posting/request_outcome.h"
 #include "session/session.h"
 #include "util/string_extension.h"
-#include "util/text_basics.h"
-#include "util/url_join.h"
 
 namespace plexar {
 namespace {
@@ -26,21 +24,6 @@ std::string host(const std::optional<AppInstance>& instance)
     return instance ? instance->hostName.value_or("") : "";
 }
 
-// Where a new Business Central record goes: a company to the host, a line to its parent's
-// full entity path (once), a record of its own below its entity path.
-std::string businessCentralCreateUrl(const std::optional<AppInstance>& instance, const FormHeader& form,
-                                     const FormHeader* parent)
-{
-    const std::string path = form.entityDefinition->entityPath.value_or("");
-    if (path.find("company") != std::string::npos || path.find("companies") != std::string::npos)
-        return joinUrl({host(instance), path});
-    if (!parent || !parent->fullEntityPath)
-        return form.entityPath.value_or("") + "/" + path;
-    if (parent->fullEntityPath->ends_with(trimText(path)))
-        return *parent->fullEntityPath;
-    return *parent->fullEntityPath + "/" + path;
-}
-
 void _saveChangedData(Session& session, const std::optional<AppInstance>& instance, const Json& changedData,
                       FormHeader& form, std::string entityPath, const FormHeader* parentFormHeader,
                       std::vector<std::string>& failures)
@@ -50,6 +33,7 @@ void _saveChangedData(Session& session, const std::optional<AppInstance>& instan
     const EntityDefinition& definition = *form.entityDefinition;
     const bool create = form.formViewMode == FormViewMode::create;
     const AppInstance* chosen = instance ? &*instance : nullptr;
+    const std::optional<std::string>* parentFullPath = parentFormHeader ? &parentFormHeader->fullEntityPath : nullptr;
     forEachRecord(changedData, failures, [&](const std::string& savePath, const std::string&, const Json& changes) {
         entityPath = savePath;
         std::string url = savePath.starts_with("http") ? savePath
@@ -57,11 +41,12 @@ void _saveChangedData(Session& session, const std::optional<AppInstance>& instan
                               ? *form.fullEntityPath
                               : host(instance) + "/" + EntityUrls::getPathPreFix(&definition, chosen) +
                                     form.entityPath.value_or("");
-        const OpenFormCreate newRecord = backendProfileOf(definition.entityType).write.openFormCreate;
-        if (create && newRecord == OpenFormCreate::companyCollection)
-            url = businessCentralCreateUrl(instance, form, parentFormHeader);
-        else if (create && newRecord == OpenFormCreate::dataCollection)
-            url = host(instance) + "/data/" + definition.entityPath.value_or("");
+        if (create)
+            if (auto createUrl = backendSystemOf(definition.entityType)
+                                     .openFormCreateUrl(instance, {.definition = definition,
+                                                                   .entityPath = form.entityPath,
+                                                                   .parentFullEntityPath = parentFullPath}))
+                url = std::move(*createUrl);
         const Json body = create ? mergeChangedAndFormData(changes, form) : changes;
         examineAnswer(session, form, sendRecord(session, instance, create, url, body, readVersion(form)), entityPath,
                       url, failures);

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "session/default_value_tokens.h"
 #include "session/session.h"
 #include "util/bounded_json.h"
@@ -36,21 +36,10 @@ bool isSet(const Json& value)
     return !value.is_null() && StringExtension::isNotNull(textForm(value));
 }
 
-// An object value as its service takes it; none where its members join the record's own.
-std::optional<Json> objectAsSent(const Json& value, ObjectValues objectValues)
-{
-    switch (objectValues) {
-    case ObjectValues::kept: return value;
-    case ObjectValues::referenceId: return value.contains("value") ? value["value"] : value;
-    case ObjectValues::flattened: break;
-    }
-    return std::nullopt;
-}
-
-void mergeFormValue(Json& result, const std::string& key, const Json& value, ObjectValues objectValues)
+void mergeFormValue(Json& result, const std::string& key, const Json& value, const BackendSystem& system)
 {
     if (value.is_object()) {
-        if (auto sent = objectAsSent(value, objectValues)) {
+        if (auto sent = system.objectAsSent(value)) {
             result[key] = std::move(*sent);
             return;
         }
@@ -74,13 +63,13 @@ void mergeFormValue(Json& result, const std::string& key, const Json& value, Obj
     }
 }
 
-void mergeChange(Json& result, const std::string& key, const Json& value, ObjectValues objectValues)
+void mergeChange(Json& result, const std::string& key, const Json& value, const BackendSystem& system)
 {
     if (!value.is_object()) {
         result[key] = value;
         return;
     }
-    if (auto sent = objectAsSent(value, objectValues)) {
+    if (auto sent = system.objectAsSent(value)) {
         result[key] = std::move(*sent);
         return;
     }
@@ -115,27 +104,27 @@ Json changesAsSent(Json changes, const FormHeader& document)
 {
     if (!changes.is_object())
         return changes;
-    const ObjectValues objectValues = backendProfileOf(document.entityType()).write.objectValues;
+    const BackendSystem& system = backendSystemOf(document.entityType());
     for (auto& [key, value] : changes.items())
         if (value.is_object())
-            value = objectAsSent(value, objectValues).value_or(Json(textForm(shownValue(value))));
+            value = system.objectAsSent(value).value_or(Json(textForm(shownValue(value))));
     return changes;
 }
 
 Json mergeChangedAndFormData(const Json& changes, const FormHeader& document)
 {
     Json result = Json::object();
-    const ObjectValues objectValues = backendProfileOf(document.entityType()).write.objectValues;
+    const BackendSystem& system = backendSystemOf(document.entityType());
     if (document.formData && document.formData->is_object()) {
         for (const auto& [key, value] : document.formData->items()) {
             if (isMarkerKey(key) || isPlaceholder(key, value) || !isSet(value))
                 continue;
-            mergeFormValue(result, key, value, objectValues);
+            mergeFormValue(result, key, value, system);
         }
     }
     if (changes.is_object()) {
         for (const auto& [key, value] : changes.items())
-            mergeChange(result, key, value, objectValues);
+            mergeChange(result, key, value, system);
     }
     if (document.formFields) {
         for (const MenuFormField& field : *document.formFields)

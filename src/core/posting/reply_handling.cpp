@@ -4,7 +4,7 @@
 
 #include "backend/rest_messages.h"
 #include "backend/service_refusal.h"
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "form/form_screen_utils.h"
 #include "form/load_completion.h"
 #include "session/session.h"
@@ -152,7 +152,7 @@ void updateFormDataAfterPost(FormHeader& document, const Json& replyMap)
 // the Id) it has now.
 Json answeredRecord(FormHeader& document, const Json& replyMap, std::string_view replyText)
 {
-    if (!backendProfileOf(document.entityType()).write.answersWithRecord)
+    if (!backendSystemOf(document.entityType()).profile().write.answersWithRecord)
         return replyMap;
     const Result<Json> record = formDataFromBody(replyText, document.entityType());
     if (!record)
@@ -188,7 +188,7 @@ std::string logBusinessErrorFromRestReturn(Session& session, FormHeader& documen
             replyMap.empty() ? Json(replyText) : replyMap;
         document.status = FormHeaderStatus::updateFailed;
     } else if (isExaminedStatus(statusCode) && statusCode != 405) {
-        if (backendProfileOf(document.entityType()).write.reportsSuccessMessage)
+        if (backendSystemOf(document.entityType()).profile().write.reportsSuccessMessage)
             text = successMessageForSap(replyMap);
         document.status = FormHeaderStatus::updated;
         updateFormDataAfterPost(document, answeredRecord(document, replyMap, replyText));

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "definition/changed_copy.h"
 #include "definition/local_data_repository.h"
 #include "definition/parse_to_string.h"
@@ -50,7 +50,7 @@ std::optional<std::string> targetPostPathCode(const EntityDefinition& searchDefi
     if (searchMenuPath && isSingleCode(searchMenuPath->postPathCode))
         return searchMenuPath->postPathCode;
     if (isSingleCode(searchDefinition.postPathCode) &&
-        backendProfileOf(searchDefinition.entityType).write.takesDefinitionPostPathCode)
+        backendSystemOf(searchDefinition.entityType).profile().write.takesDefinitionPostPathCode)
         return searchDefinition.postPathCode;
     return std::nullopt;
 }

@@ -5,7 +5,7 @@
 
 #include "posting/form_override_controller.h"
 #include "session/session.h"
-#include "session/login_urls.h"
+#include "backend/login_urls.h"
 #include "util/value_text.h"
 
 namespace plexar {

@@ -1,5 +1,6 @@
 #include "search/erp_record.h"
 
+#include "backend/login_headers.h"
 #include "backend/rest_service.h"
 #include "session/session.h"
 #include "util/bounded_json.h"
@@ -74,7 +75,7 @@ Result<FormOpenRequest> loadErpRecord(Session& session, const std::shared_ptr<co
     if (!uri)
         return Error{std::string(kErpRecordNotLoaded) + uri.error()};
     HttpRequest request{.method = "GET", .url = uri->toString()};
-    for (const auto& [name, value] : session.logins().getRESTHeaderForJson(false))
+    for (const auto& [name, value] : getRESTHeaderForJson(session.logins(), false))
         request.headers.emplace_back(name, value);
     const auto response = session.services().transport->send(request);
     if (!response)

@@ -1,8 +1,6 @@
 #pragma once
-// The record link of a result row, found by the rule of the row's back-end: Oracle rows
-// by their "link"/"links"/"href", SAP rows by their metadata URI, Salesforce rows by
-// their attributes URL, Dynamics and ServiceNow rows by their key values, QuickBooks rows
-// by their Id under the entity's URL.
+// The record link of a result row, as the row's back-end system names it
+// (BackendSystem::recordLinkOfRow).
 #include <optional>
 #include <string>
 
@@ -22,8 +20,7 @@ bool opensRowsByLink(std::optional<EntityType> type);
 // whose rows open from their own data.
 bool rowNeedsLink(std::optional<EntityType> type);
 
-// The link, or an empty text when no rule applies. A Salesforce host loses its
-// "/services/data" end only; any other host is kept whole.
+// The link, or an empty text when the row names none.
 std::string recordLinkOfRow(const GlobalSettings& settings, EntityDefinition& definition, const Json& row,
                             const std::optional<AppInstance>& instance);
 

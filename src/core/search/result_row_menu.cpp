@@ -1,6 +1,6 @@
 #include "search/result_row_menu.h"
 
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -8,7 +8,7 @@ namespace {
 
 bool allows(const MenuPath* menuPath, const std::optional<std::int64_t>& flag, const EntityDefinition& definition)
 {
-    return menuPath ? flag == 1 : backendProfileOf(definition.entityType).address.localTable;
+    return menuPath ? flag == 1 : backendSystemOf(definition.entityType).profile().address.localTable;
 }
 
 }  // namespace

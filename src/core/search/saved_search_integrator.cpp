@@ -1,12 +1,12 @@
 #include "search/saved_search_integrator.h"
 
 #include "backend/request_origin.h"
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "definition/changed_copy.h"
 #include "definition/local_data_repository.h"
 #include "definition/module_records.h"
 #include "search/search_paging.h"
-#include "search/search_reply.h"
+#include "backend/search_fetch.h"
 #include "session/local_data.h"
 #include "session/session.h"
 #include "definition/module_records.h"
@@ -68,7 +68,7 @@ Result<std::shared_ptr<SearchResultService>> runSavedSearch(Session& session, co
         return Error{std::string(kSavedSearchPathGone)};
     const SavedSearchResult& saved = loaded.savedSearch;
     const std::int64_t limit = pageSizeOf(saved.queryLimit);
-    if (backendProfileOf(loaded.entityDefinition->entityType).address.localTable) {
+    if (backendSystemOf(loaded.entityDefinition->entityType).profile().address.localTable) {
         auto service = std::make_shared<SearchResultService>(session, std::string(), limit, 0);
         service->getLocalSearchResult(loaded.entityDefinition, limit, 0);
         return service;

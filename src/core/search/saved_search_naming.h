@@ -6,7 +6,7 @@
 
 #include "definition/menu_path.h"
 #include "definition/saved_search_result.h"
-#include "search/search_result.h"
+#include "backend/search_result.h"
 #include "util/result.h"
 
 namespace plexar {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "definition/saved_search_result.h"
-#include "search/search_result.h"
+#include "backend/search_result.h"
 
 namespace plexar {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "backend/lov/lov_cloud.h"
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "definition/changed_copy.h"
 #include "definition/local_data_repository.h"
 #include "session/local_menu_paths.h"
@@ -113,6 +113,35 @@ std::string SearchFieldPreparation::listPath() const
     return path;
 }
 
+// The lists a system may ask for before the search form shows its fields.
+class SearchFieldPreparation::PreparedLists final : public SearchListPreparation {
+public:
+    PreparedLists(const SearchFieldPreparation& preparation, Session& session, Json& pending)
+        : _preparation(preparation), _session(session), _pending(pending)
+    {
+    }
+
+    Result<> readRequiredLists() override { return _preparation.fetchRequiredLovsForSAP(_session); }
+    Result<> startEmptyTransactionTypes() override
+    {
+        auto& types = _session.caches().ebsInventoryTransactionTypes;
+        if (!types || types->empty())
+            types = std::vector<std::string>{};
+        return {};
+    }
+    Result<> readTransactionTypesOnce() override
+    {
+        if (!_session.caches().inventoryTransactionTypes.empty())
+            return {};
+        return _preparation.fetchRequiredLovForOracleCloud(_session, _pending);
+    }
+
+private:
+    const SearchFieldPreparation& _preparation;
+    Session& _session;
+    Json& _pending;
+};
+
 Result<> SearchFieldPreparation::getAllSelectElements(Session& session)
 {
     if (!entityDefinition)
@@ -120,25 +149,9 @@ Result<> SearchFieldPreparation::getAllSelectElements(Session& session)
     Json pending = Json::object();
     if (auto fetched = fetchFieldLists(session, pending); !fetched)
         return fetched;
-    switch (backendProfileOf(entityDefinition->entityType).lookup.preparedLists) {
-    case PreparedLists::sapRequiredLovs:
-        if (auto fetched = fetchRequiredLovsForSAP(session); !fetched)
-            return fetched;
-        break;
-    case PreparedLists::ebsTransactionTypes: {
-        auto& types = session.caches().ebsInventoryTransactionTypes;
-        if (!types || types->empty())
-            types = std::vector<std::string>{};
-        break;
-    }
-    case PreparedLists::oracleTransactionTypes:
-        if (!session.caches().inventoryTransactionTypes.empty())
-            break;
-        if (auto fetched = fetchRequiredLovForOracleCloud(session, pending); !fetched)
-            return fetched;
-        break;
-    case PreparedLists::none: break;
-    }
+    PreparedLists lists(*this, session, pending);
+    if (auto prepared = backendSystemOf(entityDefinition->entityType).prepareSearchLists(lists); !prepared)
+        return prepared;
     const Json transactionTypes = pending.value("transactionTypeData", Json());
     if (transactionTypes.is_object())
         for (const auto& [name, label] : transactionTypes.items())

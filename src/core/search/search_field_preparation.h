@@ -30,8 +30,9 @@ public:
     // local configuration cannot be read.
     Result<> addMenuFields(Session& session);
 
-    // Fetches the list of every field that has one, then the type's fixed lists; the
-    // keys of a transaction-type list that arrives join the known transaction types.
+    // Fetches the list of every field that has one, then the fixed lists the back-end
+    // system of the type asks for (BackendSystem::prepareSearchLists); the keys of a
+    // transaction-type list that arrives join the known transaction types.
     // Fails with the first failed fetch (but the SAP plant list's).
     Result<> getAllSelectElements(Session& session);
 
@@ -40,6 +41,8 @@ public:
     Result<> fetchRequiredLovForOracleCloud(Session& session, Json& pending) const;
 
 private:
+    class PreparedLists;
+
     Result<> fetchFieldLists(Session& session, Json& pending) const;
     Result<> fetchRequiredLovsForSAP(Session& session) const;
     // The path lists are asked for: the menu path's prefix, "/" and the entity path.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "backend/entity_urls.h"
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "form_model/entity_form_utils.h"
 #include "search/search_layout.h"
 #include "session/session.h"
@@ -45,7 +45,7 @@ bool isRequiredInSearch(const MenuFormField& field, std::optional<EntityType> ty
 {
     if (field.isRequiredInSearch.value_or(false))
         return true;
-    return backendProfileOf(type).lookup.organisationRequired &&
+    return backendSystemOf(type).profile().lookup.organisationRequired &&
            (field.name == "organizationId" || field.name == "orgId");
 }
 
@@ -73,7 +73,7 @@ std::optional<std::string> lookupSearchUrl(const GlobalSettings& settings, const
     auto url = EntityUrls::getEntitySearchUrl(settings, instance ? &*instance : nullptr, &definition, lovHrefPath);
     if (!url)
         return std::nullopt;
-    if (const std::string_view query = backendProfileOf(definition.entityType).lookup.lookupQuery; !query.empty())
+    if (const std::string_view query = backendSystemOf(definition.entityType).profile().lookup.lookupQuery; !query.empty())
         *url += std::string(query) + lovHrefPath;
     return url;
 }

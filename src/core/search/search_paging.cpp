@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 
 namespace plexar {
 namespace {
@@ -16,7 +16,7 @@ struct PagingKey {
 
 PagingKey pagingKeyOf(std::optional<EntityType> type)
 {
-    const BackendProfile& profile = backendProfileOf(type);
+    const BackendProfile& profile = backendSystemOf(type).profile();
     const PagingRules& paging = profile.paging;
     const std::string key(paging.offsetKey);
     if (!paging.inQueryText)

@@ -1,6 +1,6 @@
 #pragma once
-// Fills one SearchResult from its back-end: one fetch per REST dialect sends the GET of
-// the result's fullSearchUrl and unpacks the reply into rows, paging fields or an error
+// Fills one SearchResult from its back-end: the system's fetch sends the GET of the
+// result's fullSearchUrl and unpacks the reply into rows, paging fields or an error
 // message; the local search reads a configuration table. A fetch never changes the URL
 // and never throws: every failure ends in the result.
 //
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "definition/app_instance.h"
-#include "search/search_result.h"
+#include "backend/search_result.h"
 #include "session/page_state.h"
 #include "util/json.h"
 
@@ -31,22 +31,10 @@ public:
     std::optional<AppInstance> appInstance;  // copied from the service before each fetch
     std::shared_ptr<PageState> page;  // of the search screen the rows are for, when any
 
-    // Oracle Cloud, Oracle EBS and every type without a fetch of its own: "items",
-    // "count", "hasMore", "limit", "offset" and "links".
-    std::shared_ptr<SearchResult> findCloudSearchResults();
-    // SAP HANA cloud: "d"."results", else "value".
-    std::shared_ptr<SearchResult> findSAPCloudSearchResults();
-    // Dynamics F&O and Business Central: "value".
-    std::shared_ptr<SearchResult> findD365SearchResults(const std::optional<AppInstance>& instance);
-    // ServiceNow: the list under the application's search result key, else "result".
-    std::shared_ptr<SearchResult> findServiceNowSearchResults(const std::optional<AppInstance>& instance);
-    // Salesforce: "records".
-    std::shared_ptr<SearchResult> findSalesForceSearchResults(const std::optional<AppInstance>& instance);
-    // QuickBooks: the rows of its query response.
+    // Fills the result from the back-end as the system of its definition's type fetches
+    // it (BackendSystem::fetchSearchPage), with `instance`, else the repository's, else
+    // the login the system searches with.
     std::shared_ptr<SearchResult> findSearchResults(const std::optional<AppInstance>& instance);
-    // Oracle-similar, sent with the JSON headers of the repository's instance: "items"
-    // with "hasMore", "limit" and "offset", or a bare list of rows.
-    std::shared_ptr<SearchResult> findNonCloudSearchResultsSimilarToOracle();
 
     // The rows of the local table the definition's entity path names: at most `limit`
     // rows of page `offset` (counted from 0), filtered by the criteria (by `values` when

@@ -1,9 +1,7 @@
 #include "search/search_result_service.h"
 
-#include "definition/backend_profile.h"
-#include "definition/backend_reads.h"
 #include "search/search_paging.h"
-#include "search/search_query_urls.h"
+#include "backend/search_query.h"
 #include "session/session.h"
 #include "util/percent_encoding.h"
 #include "util/url_join.h"
@@ -20,29 +18,6 @@ std::string filledElements(const EntityDefinition& definition)
             text += name + "=" + percentEncode(value) + ";";
     return text;
 }
-
-using ResultPage = std::shared_ptr<SearchResult>;
-
-// The repository's fetches; those that take an instance are given the service's.
-class RepositoryFetches final : public SearchFetchers<ResultPage> {
-public:
-    RepositoryFetches(SearchResultRepository& repository, const std::optional<AppInstance>& instance)
-        : _repository(repository), _instance(instance)
-    {
-    }
-
-    ResultPage oracleCloud() override { return _repository.findCloudSearchResults(); }
-    ResultPage oracleSimilar() override { return _repository.findNonCloudSearchResultsSimilarToOracle(); }
-    ResultPage sapCloud() override { return _repository.findSAPCloudSearchResults(); }
-    ResultPage dynamics() override { return _repository.findD365SearchResults(_instance); }
-    ResultPage serviceNow() override { return _repository.findServiceNowSearchResults(_instance); }
-    ResultPage salesForce() override { return _repository.findSalesForceSearchResults(_instance); }
-    ResultPage quickBooks() override { return _repository.findSearchResults(_instance); }
-
-private:
-    SearchResultRepository& _repository;
-    const std::optional<AppInstance>& _instance;
-};
 
 }  // namespace
 
@@ -95,8 +70,7 @@ Result<std::shared_ptr<SearchResult>> SearchResultService::getSearchResult(bool 
 
 std::shared_ptr<SearchResult> SearchResultService::fetch()
 {
-    RepositoryFetches fetches(searchResultRepository, appInstance);
-    return fetchSearchOf(backendProfileOf(searchResult->entityDefinition->entityType), fetches);
+    return searchResultRepository.findSearchResults(appInstance);
 }
 
 Result<std::shared_ptr<SearchResultService>> SearchResultService::startSearchResultsForCloud(bool previous)

@@ -12,7 +12,7 @@
 
 #include "definition/app_instance.h"
 #include "definition/menu_path.h"
-#include "search/search_result.h"
+#include "backend/search_result.h"
 #include "search/search_result_repository.h"
 #include "util/result.h"
 

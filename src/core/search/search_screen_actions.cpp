@@ -1,7 +1,7 @@
 #include "search/search_screen_actions.h"
 
-#include "definition/backend_profile.h"
-#include "search/search_query_urls.h"
+#include "backend/backend_system.h"
+#include "backend/search_query.h"
 #include "session/session.h"
 #include "util/text_basics.h"
 
@@ -46,7 +46,7 @@ Result<std::optional<std::string>> SearchScreenActions::completeSearchButtonActi
         return std::optional<std::string>(kEnterRequiredFields);
     if (!entityDefinition)
         return Error{"The search has no entity definition"};
-    auto service = backendProfileOf(entityDefinition->entityType).address.localTable
+    auto service = backendSystemOf(entityDefinition->entityType).profile().address.localTable
                        ? _getLocalSearchResults(session)
                        : _getBackEndSearchResults(session);
     if (!service)

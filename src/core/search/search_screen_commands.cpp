@@ -1,6 +1,6 @@
 #include "search/search_screen_commands.h"
 
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "session/session.h"
 
 namespace plexar {
@@ -56,7 +56,7 @@ std::vector<SearchMenuEntry> getPopupMenuEntries(const std::optional<MenuPath>& 
                                                  const EntityDefinition& entityDefinition)
 {
     const bool mayCreate =
-        menuPath ? menuPath->allowPost == 1 : backendProfileOf(entityDefinition.entityType).address.localTable;
+        menuPath ? menuPath->allowPost == 1 : backendSystemOf(entityDefinition.entityType).profile().address.localTable;
     std::vector<SearchMenuEntry> entries;
     if (mayCreate)
         entries.push_back({"Create New", FormAction::add});

@@ -1,6 +1,6 @@
 #include "search/search_screen_session.h"
 
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "definition/changed_copy.h"
 #include "definition/local_data_repository.h"
 #include "form_model/entity_form_utils.h"
@@ -315,7 +315,7 @@ Result<TurnedPage> turnResultPage(const GlobalSettings& settings, const ResultPa
     const SearchResult& shown = *page.service->searchResult;
     const auto& definition = shown.entityDefinition;
     std::shared_ptr<SearchResultService> service;
-    if (definition && backendProfileOf(definition->entityType).address.localTable) {
+    if (definition && backendSystemOf(definition->entityType).profile().address.localTable) {
         // The local service holds one page at a time: the next one replaces it.
         service = std::make_shared<SearchResultService>(*page.service);
         service->searchResult = std::make_shared<SearchResult>(shown);

@@ -5,13 +5,11 @@ namespace plexar {
 void LoginState::storeLoginSession(EntityType entityType, LoginSession login)
 {
     _activeSessionsMap[entityType] = std::move(login);
-    setLoginMapData(entityType);
 }
 
 void LoginState::removeLoginSession(EntityType entityType)
 {
     _activeSessionsMap.erase(entityType);
-    setLoginMapData(entityType);
 }
 
 std::optional<LoginSession> LoginState::getLoginSession(EntityType entityType) const
@@ -58,14 +56,6 @@ std::optional<std::string> LoginState::getHostDetails(std::optional<EntityType> 
     if (!instance.hostName || !instance.hostPort)
         return instance.hostName;
     return *instance.hostName + ":" + std::to_string(*instance.hostPort);
-}
-
-std::optional<std::string> LoginState::getOracleCloudBaseApi() const
-{
-    const LoginSession* login = activeLogin(EntityType::oracleCloud);
-    if (!login || !login->instance)
-        return std::nullopt;
-    return login->instance->baseApi;
 }
 
 }  // namespace plexar

@@ -12,7 +12,6 @@
 
 #include "definition/app_instance.h"
 #include "definition/qorvane_application.h"
-#include "session/header_map.h"
 #include "util/enums.h"
 #include "util/json.h"
 
@@ -33,17 +32,8 @@ struct LoginSession {
 // login made without choosing one.
 using ActiveSession = std::variant<AppInstance, std::string>;
 
-// The named choices of getRESTHeaderForJson.
-struct JsonHeaderOptions {
-    const AppInstance* appInstance = nullptr;  // when given, its code, token and authorization win
-    std::optional<AuthorizationType> authorizationType{};
-    std::optional<EntityType> entityType{};
-    std::optional<std::string> instanceCode{};
-    std::optional<HrefLinkType> linkType{};
-};
-
-// The logins of the run. The session of each back-end type is kept behind the operations
-// below, so that its prepared request headers always follow it.
+// The logins of the run: the session of each back-end type as it was given. The headers of
+// their requests are made from them when asked (backend/login_headers.h).
 struct LoginState {
     std::optional<std::vector<AppInstance>> loadedAppInstanceList;  // offered for login
     std::optional<std::vector<QorvaneApplication>> allAplications;  // the whole catalogue
@@ -65,8 +55,7 @@ struct LoginState {
 
     // --- Login sessions (login_state.cpp) ---
 
-    // Stores or removes the session of a back-end type; the prepared headers of the type are
-    // rebuilt at once, so no request carries the credentials of an earlier login.
+    // Stores or removes the session of a back-end type.
     void storeLoginSession(EntityType entityType, LoginSession login);
     void removeLoginSession(EntityType entityType);
     std::optional<LoginSession> getLoginSession(EntityType entityType) const;
@@ -76,31 +65,12 @@ struct LoginState {
     // The host of the given instance as stored, else of the type's session with ":port".
     std::optional<std::string> getHostDetails(std::optional<EntityType> entityType,
                                               const AppInstance* appInstance = nullptr) const;
-    // The base path of the Oracle Cloud session's instance.
-    std::optional<std::string> getOracleCloudBaseApi() const;
-
-    // --- Request headers (login_headers.cpp) ---
-
-    // The prepared headers of a type (empty for types without).
-    HeaderMap getLoginMapData(EntityType entityType) const;
-    // The headers of a JSON request. `oracleHeaders` (unless the type is oracleCloudSimilar)
-    // gives the Oracle Cloud session's; otherwise they come from the options.
-    HeaderMap getRESTHeaderForJson(bool oracleHeaders, const JsonHeaderOptions& options = {}) const;
-    // The headers of a SAP cloud request; one CSRF entry: the last token on POST/PATCH
-    // ("fetch" while none is known), "fetch" otherwise.
-    HeaderMap getRESTHeaderForSAP(bool isPostOrPatch = false) const;
 
 private:
-    // Rebuilds the prepared headers of oracleCloud, sapHana or sapHanaCloud from its session
-    // (emptied without one); other types have none.
-    void setLoginMapData(EntityType entityType);
     // The session of the type, if one is stored.
     const LoginSession* activeLogin(EntityType entityType) const;
 
     std::map<EntityType, LoginSession> _activeSessionsMap;
-    HeaderMap _oracleCloudLoginMapData;
-    HeaderMap _sapOnPremiseLoginMapData;
-    HeaderMap _sapCloudLoginMapData;
 };
 
 }  // namespace plexar

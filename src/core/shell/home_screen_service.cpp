@@ -4,7 +4,7 @@
 
 #include "backend/http_transport.h"
 #include "backend/rest_service.h"
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "definition/qorvane_application.h"
 #include "definition/record_from_row.h"
 #include "services/asset_reader.h"
@@ -179,7 +179,7 @@ Result<> HomeScreenService::loadSqlDataFormServerPath(std::string_view addresses
 
 std::optional<ApplicationType> HomeScreenService::getApplicationTypeFromEntityType(EntityType entityType)
 {
-    return backendProfileOf(entityType).navigation.applicationType;
+    return backendSystemOf(entityType).profile().navigation.applicationType;
 }
 
 std::span<const StandardFile> HomeScreenService::standardFiles(std::optional<ApplicationType> applicationType)
@@ -250,7 +250,7 @@ Result<ConfigurationPlan> HomeScreenService::planInitialDataLoad(const QorvaneAp
         return plan;
     }
     if (!StringExtension::isNotNull(application.applicationType) &&
-        backendProfileOf(entityType).navigation.needsApplicationType)
+        backendSystemOf(entityType).profile().navigation.needsApplicationType)
         return Error{std::string(kTypeMissing)};
     if (!applicationType && entityType)
         applicationType = getApplicationTypeFromEntityType(*entityType);

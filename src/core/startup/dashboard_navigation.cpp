@@ -2,7 +2,7 @@
 
 #include "backend/local_schedule_program.h"
 #include "backend/request.h"
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "definition/local_data_repository.h"
 #include "session/local_data.h"
 #include "session/session.h"
@@ -62,7 +62,7 @@ Result<DashboardRoute> navigateToDashboard(Session& session, const AppInstance& 
     if (!instance.type)
         return routeWithoutType(session.settings(), std::move(route));
     route.kind = DashboardKind::erpDefault;
-    if (backendProfileOf(instance.type).navigation.dashboardWhenAtBottom)
+    if (backendSystemOf(instance.type).profile().navigation.dashboardWhenAtBottom)
         route.placement = DashboardPlacement::pushWhenAtBottom;
     return route;
 }

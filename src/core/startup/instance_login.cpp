@@ -7,7 +7,7 @@
 #include "backend/request_origin.h"
 #include "backend/rest_service.h"
 #include "backend/service_refusal.h"
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "session/session.h"
 #include "util/bounded_json.h"
 #include "util/string_extension.h"
@@ -150,7 +150,7 @@ LoginOutcome InstanceLogin::login(Session& session, AppInstance instance, const 
     }
     if (!instance.type)
         instance.type = EntityType::oracleCloud;
-    if (auto refusal = instance.authorizationRefusal()) {
+    if (auto refusal = authorizationRefusal(instance)) {
         outcome.bottomSheet = std::move(refusal);
         outcome.instance = std::move(instance);
         return outcome;
@@ -191,7 +191,7 @@ void InstanceLogin::recordSession(Session& session, AppInstance instance, const 
     const EntityType type = instance.type.value_or(EntityType::oracleCloud);
     instance.type = type;
     auto& sessions = session.logins().activeSessions;
-    if (backendProfileOf(type).session.keepsOneSession) {
+    if (backendSystemOf(type).profile().session.keepsOneSession) {
         session.logins().removeLoginSession(type);
         std::erase_if(sessions, [&](const ActiveSession& active) {
             const auto* instanceOf = std::get_if<AppInstance>(&active);

@@ -62,7 +62,7 @@ public:
     static bool hasActiveSession(const LoginState& logins, const AppInstance& instance);
 
     // A login that is not an OAuth one: refused while the instance holds a session, for an
-    // authorization type its back-end type cannot serve (AppInstance::authorizationRefusal),
+    // authorization type its back-end type cannot serve (authorizationRefusal, backend/backend_system.h),
     // and without a user name and a password (typed or stored) where credentials are
     // required; a JWT instance posts the credentials and must get a token back (a host that
     // cannot be reached is named, 401 and 403 are wrong credentials, another refusal shows

@@ -7,7 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/definition/backend_profile.h"
+#include "core/navigation/menu_tap.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
@@ -82,7 +82,7 @@ QWidget* FixedDashboard::tabOf(const std::vector<DashboardTile>& tiles)
 
 void FixedDashboard::openTile(const DashboardTile& tile, QWidget* button)
 {
-    if (backendProfileOf(tile.entityType).navigation.menuOpens != MenuOpens::moduleDashboard) {
+    if (menuOpensOf(tile.entityType) != MenuOpens::moduleDashboard) {
         openDashboardTile(_screens, tile, _route, button);
         return;
     }

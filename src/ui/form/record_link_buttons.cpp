@@ -7,7 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/definition/backend_profile.h"
+#include "core/backend/backend_system.h"
 #include "core/fields/field_look.h"
 #include "core/form_links/child_collections.h"
 #include "core/form_links/link_upload.h"
@@ -109,7 +109,7 @@ void RecordLinkButtons::requestParts()
         [key = _key, value = _value](Session&, const RecordLinkContext& context) {
             // An SAP record's navigation properties ("to_...") carry their link as a deferred uri.
             const std::string_view prefix =
-                context.formHeader ? backendProfileOf(context.formHeader->entityType()).links.referencePrefix : "";
+                context.formHeader ? backendSystemOf(context.formHeader->entityType()).profile().links.referencePrefix : "";
             const bool sapNavigation = !prefix.empty() && key.starts_with(prefix);
             return sapNavigation ? RecordLinks::getButtonWidgetForLinksSAP(context, key, value)
                                  : RecordLinks::getButtonWidgetForLinks(context, std::nullopt, key, value);

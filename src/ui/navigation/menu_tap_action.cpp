@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "core/definition/backend_profile.h"
+#include "core/navigation/menu_tap.h"
 #include "core/navigation/navigation_layout.h"
 #include "core/session/session.h"
 #include "ui/common/bottom_sheets.h"
@@ -63,7 +63,7 @@ void openOutcome(const ScreenContext& screens, const MenuTapContext& where, cons
 void menuOnTapAction(const ScreenContext& screens, const MenuTapContext& where, const MenuTap& tap,
                      std::function<void()> done)
 {
-    const MenuOpens opens = backendProfileOf(tap.entityType).navigation.menuOpens;
+    const MenuOpens opens = menuOpensOf(tap.entityType);
     if (opens == MenuOpens::chart || opens == MenuOpens::barcodeScan) {
         const std::string chartName = tap.uriPath.value_or("");
         push(where.context, [&]() -> QWidget* {

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/definition/backend_profile.h"
+#include "core/navigation/menu_tap.h"
 #include "ui/common/screen_launchers.h"
 #include "ui/common/screen_settings.h"
 #include "ui/common/widgets/screen_metrics.h"
@@ -72,7 +72,7 @@ void PrimaryNavigationElement::onBoxTap()
 {
     if (_fields.onTap) {
         _fields.onTap();
-    } else if (backendProfileOf(_entityType).navigation.menuOpens == MenuOpens::moduleDashboard) {
+    } else if (menuOpensOf(_entityType) == MenuOpens::moduleDashboard) {
         navigateToModuleDashboard(_screens, this, {_fields.uriPath, _fields.parentEntityType, _fields.appInstance});
     } else if (!_fields.onPressed) {
         menuOnTapAction();

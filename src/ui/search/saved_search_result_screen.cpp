@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-#include "core/definition/backend_profile.h"
+#include "core/backend/backend_system.h"
 #include "core/search/saved_search_integrator.h"
 #include "core/search/search_screen_session.h"
 #include "core/session/session.h"
@@ -65,7 +65,7 @@ void SavedSearchResultScreen::run()
         QWidget* next = nullptr;
         if (run) {
             const auto& definition = run->loaded.entityDefinition;
-            const bool cloudResults = backendProfileOf(definition->entityType).navigation.cloudResults;
+            const bool cloudResults = backendSystemOf(definition->entityType).profile().navigation.cloudResults;
             if (_options.displayType)
                 run->page.displayType = *_options.displayType;
             _results = new SearchResultScreen(_screens,

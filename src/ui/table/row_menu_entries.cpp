@@ -1,13 +1,13 @@
 #include "ui/table/row_menu_entries.h"
 
-#include "core/definition/backend_profile.h"
+#include "core/backend/backend_system.h"
 #include "core/util/string_extension.h"
 
 namespace plexar {
 
 std::vector<RowMenuEntry> rowMenuEntries(const EntityDefinition& entityDefinition, const MenuPath* menuPath)
 {
-    const bool local = backendProfileOf(entityDefinition.entityType).address.localTable;
+    const bool local = backendSystemOf(entityDefinition.entityType).profile().address.localTable;
     const auto allowed = [&](const std::optional<std::int64_t>& flag) {
         return menuPath ? flag == 1 : local;
     };

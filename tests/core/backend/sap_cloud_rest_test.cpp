@@ -3,7 +3,7 @@
 
 #include "backend/upload_file.h"
 #include "core/backend/rest_fixture.h"
-#include "backend/sap_cloud_rest.h"
+#include "backend/sap/sap_cloud_rest.h"
 #include "session/session.h"
 #include "support/test_services.h"
 

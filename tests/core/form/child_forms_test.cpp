@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "backend/backend_system.h"
 #include "form/child_forms.h"
 #include "loading_fixture.h"
 #include "session/session.h"
@@ -222,8 +223,20 @@ TEST_F(LoadingFixture, ChildMenuPathLookups)
     EXPECT_EQ(findChildMenuPathForSAP(test::session(), "orderlines", "purchaseOrders")->pathCode, "PO_LINES");
 }
 
+// The name a document of the type takes.
+std::optional<std::string> nameOf(EntityType type, const FormHeader& document)
+{
+    return backendSystemOf(type).documentName(document.entityDefinition.get(), document.formData);
+}
+
 TEST(DocumentNames, FromSelfLinksAndSapMetadata)
 {
+    const auto getEntityNameForOracle = [](const FormHeader& document) {
+        return nameOf(EntityType::oracleCloud, document);
+    };
+    const auto getEntityNameForSAP = [](const FormHeader& document) {
+        return nameOf(EntityType::sapHanaCloud, document);
+    };
     FormHeader oracle;
     EXPECT_FALSE(getEntityNameForOracle(oracle));
     oracle.formData = Json{{"links", {link("self", "item", "first"), link("child", "collection", "c"),

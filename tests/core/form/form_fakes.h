@@ -44,12 +44,7 @@ public:
     std::function<void(FormHeader&)> onRead;
     Result<bool> entityDefinitionResult = true;
 
-    FormHeaderPtr fetchOracleCloudEntityDetails() override { return read("fetchOracleCloud"); }
-    FormHeaderPtr fetchNonCloudEntityDetails() override { return read("fetchNonCloud"); }
-    FormHeaderPtr fetchD365EntityDetails(std::optional<AppInstance>) override { return read("fetchD365"); }
-    FormHeaderPtr fetchServiceNowEntityDetails(std::optional<AppInstance>) override { return read("fetchServiceNow"); }
     FormHeaderPtr fetchEntityDetails(std::optional<AppInstance>) override { return read("fetchEntity"); }
-    FormHeaderPtr fetchSAPCloudEntityDetails() override { return read("fetchSAPCloud"); }
     FormHeaderPtr fetchLocalEntityDetails(std::optional<FormHeaderEvent>) override { return read("fetchLocal"); }
     FormHeaderPtr saveCloudEntityDetails() override { return record("saveCloud"); }
     FormHeaderPtr saveLocalEntityDetails() override { return record("saveLocal"); }

@@ -71,7 +71,7 @@ TEST_F(FormHeaderBlocTest, LoadRunsHooksAroundTheRead)
         EXPECT_EQ(states.back().formHeader->entityPath, live->entityPath);
         EXPECT_EQ(states.back().formHeader->formData, live->formData);
         const auto expected = event == FormHeaderEvent::fetch
-                                  ? test::CallLog{"beforeGet", "fetchOracleCloud", "afterGet"}
+                                  ? test::CallLog{"beforeGet", "fetchEntity", "afterGet"}
                                   : test::CallLog{"beforeGet", "afterGet"};  // served from the cache
         EXPECT_EQ(*log, expected);
     }
@@ -97,7 +97,7 @@ TEST_F(FormHeaderBlocTest, DenialStopsLoadAndSave)
     const std::vector<Case> cases = {
         {"beforeGet", FormHeaderEvent::fetch, FormViewMode::update, K::accessDenied, {"beforeGet"}},
         {"afterGet", FormHeaderEvent::fetch, FormViewMode::update, K::accessDenied,
-         {"beforeGet", "fetchOracleCloud", "afterGet"}},
+         {"beforeGet", "fetchEntity", "afterGet"}},
         {"beforePost", FormHeaderEvent::update, FormViewMode::create, K::updated, {"beforePost"}},
         {"afterPatch", FormHeaderEvent::update, std::nullopt, K::updated, {"beforePatch", "afterPatch"}},
     };

@@ -44,17 +44,17 @@ TEST_F(FormHeaderServiceTest, CacheServesOnlyTheEventsOfTheBackEndType)
         const char* read;
     };
     const std::vector<Case> cases = {
-        {EntityType::oracleCloud, fetch, false, "fetchOracleCloud"},
+        {EntityType::oracleCloud, fetch, false, "fetchEntity"},
         {EntityType::oracleCloud, get, true, ""},
-        {EntityType::oracleCloud, copy, false, "fetchOracleCloud"},
+        {EntityType::oracleCloud, copy, false, "fetchEntity"},
         {EntityType::oracleCloudSimilar, read, true, ""},
-        {EntityType::oracleCloudSimilar, fetch, false, "fetchNonCloud"},
+        {EntityType::oracleCloudSimilar, fetch, false, "fetchEntity"},
         {EntityType::msDynamics, copyToNew, true, ""},
-        {EntityType::msDynamics, fetch, false, "fetchD365"},
+        {EntityType::msDynamics, fetch, false, "fetchEntity"},
         {EntityType::serviceNow, copy, true, ""},
-        {EntityType::serviceNow, fetch, false, "fetchServiceNow"},
+        {EntityType::serviceNow, fetch, false, "fetchEntity"},
         {EntityType::quickBooks, copy, false, "fetchEntity"},
-        {EntityType::sapHanaCloud, fetch, false, "fetchSAPCloud"},
+        {EntityType::sapHanaCloud, fetch, false, "fetchEntity"},
         {EntityType::qorREST, fetch, true, ""},
         {std::nullopt, fetch, true, ""},
     };

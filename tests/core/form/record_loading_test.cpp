@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "backend/service_refusal.h"
+#include "backend/system_parts.h"
 #include "form/record_loading.h"
 #include "loading_fixture.h"
 #include "session/session.h"
@@ -12,28 +13,10 @@
 namespace plexar::test {
 namespace {
 
-// The read the form service picks for the document's type.
+// The read the form service makes for the document.
 FormHeaderPtr readByType(FormHeaderRepository& repository)
 {
-    switch (*repository.formHeader->entityDefinition->entityType) {
-    case EntityType::oracleCloud:
-    case EntityType::oracleEBS:
-        return repository.fetchOracleCloudEntityDetails();
-    case EntityType::sapHana:
-    case EntityType::sapHanaCloud:
-    case EntityType::sapHanaCloudSimilar:
-        return repository.fetchSAPCloudEntityDetails();
-    case EntityType::msDynamics:
-    case EntityType::msDynamicsBusiness:
-        return repository.fetchD365EntityDetails(std::nullopt);
-    case EntityType::serviceNow:
-        return repository.fetchServiceNowEntityDetails(std::nullopt);
-    case EntityType::salesForce:
-    case EntityType::quickBooks:
-        return repository.fetchEntityDetails(std::nullopt);
-    default:
-        return repository.fetchNonCloudEntityDetails();
-    }
+    return repository.fetchEntityDetails(std::nullopt);
 }
 
 // "@" in a body or path stands for the server's address.
@@ -179,7 +162,7 @@ TEST_F(LoadingFixture, FailedExchangeMarksLoadingFailedWithItsReason)
     FormHeaderRepository repository = repositoryFor("http://127.0.0.1:" + std::to_string(closedPort()) + "/po/1",
                                                     definition(EntityType::oracleCloud, "po"));
 
-    EXPECT_EQ(repository.fetchOracleCloudEntityDetails()->status, FormHeaderStatus::loadingFailed);
+    EXPECT_EQ(repository.fetchEntityDetails(std::nullopt)->status, FormHeaderStatus::loadingFailed);
     ASSERT_TRUE(repository.formHeader->statusMessage);
     EXPECT_FALSE(repository.formHeader->statusMessage->empty());
 }
@@ -194,7 +177,7 @@ TEST_F(LoadingFixture, OracleReadUsesTheLoggedInInstanceNotTheRepositorys)
         return FakeReply{200, request.header("authorization") ? R"({"a": 1})" : "{}"};
     });
 
-    repository.fetchOracleCloudEntityDetails();
+    repository.fetchEntityDetails(std::nullopt);
 
     EXPECT_EQ(repository.formHeader->status, FormHeaderStatus::loaded);
     EXPECT_EQ(repository.formHeader->formData, (Json{{"a", 1}}));
@@ -204,22 +187,22 @@ TEST_F(LoadingFixture, ReadsThatCannotStart)
 {
     // No path and no instance of the type: nothing to read, nothing sent.
     FormHeaderRepository withoutAddress = repositoryFor(std::nullopt, definition(EntityType::qorREST, "x"));
-    EXPECT_EQ(withoutAddress.fetchNonCloudEntityDetails(), nullptr);
+    EXPECT_EQ(withoutAddress.fetchEntityDetails(std::nullopt), nullptr);
     EXPECT_FALSE(withoutAddress.appInstance);
 
     // No instance for a Dynamics read, no form data for a ServiceNow key: the caller hears of it.
     FormHeaderRepository business = repositoryFor("x", definition(EntityType::msDynamicsBusiness, "x"));
-    EXPECT_THROW(business.fetchD365EntityDetails(std::nullopt), std::runtime_error);
+    EXPECT_THROW(business.fetchEntityDetails(std::nullopt), std::runtime_error);
     FormHeaderRepository incident = repositoryFor("incident", definition(EntityType::serviceNow, "incident"));
     incident.formHeader->formData = std::nullopt;
-    EXPECT_THROW(incident.fetchServiceNowEntityDetails(std::nullopt), std::runtime_error);
+    EXPECT_THROW(incident.fetchEntityDetails(std::nullopt), std::runtime_error);
     EXPECT_TRUE(server.requests().empty());
 }
 
 TEST_F(LoadingFixture, NonCloudReadKeepsTheLoggedInInstance)
 {
     FormHeaderRepository repository = repositoryFor(url("/api/1"), definition(EntityType::externalREST, "api"));
-    repository.fetchNonCloudEntityDetails();
+    repository.fetchEntityDetails(std::nullopt);
     ASSERT_TRUE(repository.appInstance);
     EXPECT_EQ(repository.appInstance->type, EntityType::externalREST);
 }
@@ -231,7 +214,7 @@ TEST(PrimaryKeyPart, FromKeyFieldsOrTheFallbackIds)
         document.entityDefinition = std::make_shared<EntityDefinition>();
         test::editable(document.entityDefinition).formFields = std::make_shared<std::vector<MenuFormField>>(std::move(fields));
         document.formData = std::move(data);
-        return primaryKeyPartForEbs(document);
+        return primaryKeyPartForEbs(document.entityDefinition.get(), document.formData);
     };
     const MenuFormField a("A", {.isPrimaryKey = true});
     const MenuFormField b("B", {.isPrimaryKey = true});

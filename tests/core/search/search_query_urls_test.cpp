@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "search/search_query_urls.h"
+#include "backend/search_query.h"
 #include "session/session.h"
 #include "support/test_services.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "session/login_urls.h"
+#include "backend/login_urls.h"
 #include "session/session.h"
 #include "support/test_services.h"
 

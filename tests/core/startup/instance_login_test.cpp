@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/login_headers.h"
 #include "backend/oauth2_client.h"
 #include "backend/rest_service.h"
 #include "session/session.h"
@@ -198,7 +199,7 @@ TEST_F(InstanceLoginTest, RemovingASessionDropsItsTokenClientAndHeadersAndAllows
     ASSERT_TRUE(InstanceLogin::login(test::session(), oracle, ann).loggedIn);
     test::session().logins().oAuthValues[1] = std::make_shared<FixedTokenClient>(std::nullopt);
     test::session().logins().jwsToken["I1"] = "jwt-7";
-    ASSERT_FALSE(test::session().logins().getLoginMapData(EntityType::oracleCloud).empty());
+    ASSERT_FALSE(getLoginMapData(test::session().logins(), EntityType::oracleCloud).empty());
 
     InstanceLogin::removeActiveSession(test::session().logins(), 0);
     InstanceLogin::removeActiveSession(test::session().logins(), 5);  // out of range: nothing
@@ -207,7 +208,7 @@ TEST_F(InstanceLoginTest, RemovingASessionDropsItsTokenClientAndHeadersAndAllows
     EXPECT_FALSE(test::session().logins().jwsToken.contains("I1"));
     EXPECT_FALSE(test::session().logins().oAuthValues.contains(1));
     EXPECT_FALSE(test::session().logins().getLoginSession(EntityType::oracleCloud));
-    EXPECT_TRUE(test::session().logins().getLoginMapData(EntityType::oracleCloud).empty());
+    EXPECT_TRUE(getLoginMapData(test::session().logins(), EntityType::oracleCloud).empty());
     EXPECT_TRUE(InstanceLogin::login(test::session(), oracle, ann).loggedIn);
 }
 

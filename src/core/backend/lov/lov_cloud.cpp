@@ -7,7 +7,7 @@
 #include "backend/lov/static_lov_values.h"
 #include "backend/request_origin.h"
 #include "backend/rest_service.h"
-#include "definition/backend_profile.h"
+#include "backend/backend_system.h"
 #include "session/session.h"
 #include "util/bounded_json.h"
 
@@ -159,7 +159,7 @@ std::optional<std::string> LovCloud::lovUrl(const std::string& entityPathOfLov, 
     if (!appInstance)
         return std::nullopt;
     const std::optional<EntityType> type = appInstance->type;
-    const LookupRules& rules = backendProfileOf(type).lookup;
+    const LookupRules& rules = backendSystemOf(type).profile().lookup;
     if (entityDefinition && rules.lovByQuery)
         return EntityUrls::getLovSearchUrl(_session.settings(), &*appInstance, entityDefinition.get(), entityPathOfLov);
     std::optional<std::string> module;
@@ -190,7 +190,7 @@ Result<std::optional<Json>> LovCloud::fetchDecoded(const std::optional<std::stri
     if (!*answer)
         return std::optional<Json>{};
     const HttpResponse& response = **answer;
-    const bool readAnyStatus = backendProfileOf(appInstance->type).lookup.lovReadsAnyStatus;
+    const bool readAnyStatus = backendSystemOf(appInstance->type).profile().lookup.lovReadsAnyStatus;
     if (!readAnyStatus && (response.statusCode != 200 || isHtml(response) || response.body.empty()))
         return std::optional<Json>{};
     auto reply = parseBoundedJson(response.body);
@@ -201,7 +201,7 @@ Result<std::optional<Json>> LovCloud::fetchDecoded(const std::optional<std::stri
 
 Result<bool> LovCloud::readNextPages(Json& answer) const
 {
-    if (!appInstance || !backendProfileOf(appInstance->type).lookup.lovFollowsNextLinks || !answer.is_object() ||
+    if (!appInstance || !backendSystemOf(appInstance->type).profile().lookup.lovFollowsNextLinks || !answer.is_object() ||
         !answer.value("value", Json()).is_array())
         return false;
     Json rows = std::move(answer["value"]);

@@ -1,20 +1,13 @@
 #include "backend/lov/lov_rest_values.h"
 
-#include "definition/backend_profile.h"
 #include <string>
 #include <vector>
 
-#include "backend/rest_replies.h"
+#include "backend/backend_system.h"
 #include "util/value_text.h"
 
 namespace plexar {
 namespace {
-
-Json listUnder(const Json& map, std::string_view key)
-{
-    const auto found = map.find(std::string(key));
-    return found != map.end() && found->is_array() ? *found : Json::array();
-}
 
 std::vector<std::string> labelParts(std::string_view label)
 {
@@ -48,21 +41,11 @@ Json lovRowsOfAnswer(const Json& answer, std::optional<EntityType> type)
 {
     if (!answer.is_object())
         return Json::array();
-    if (!type)
-        return listUnder(answer, "items");
-    const ReplyRules& reply = backendProfileOf(type).reply;
-    switch (reply.rowsPlace) {
-    case RowsPlace::odataEnvelope:
-        if (answer.contains("d"))
-            return answer["d"].is_object() ? listUnder(answer["d"], "results") : Json::array();
-        return listUnder(answer, "value");
-    case RowsPlace::queryResponse:
-        return answer.contains("QueryResponse") ? RestReplies::getDataFromRestResult(answer, type)["items"]
-                                                : Json::array();
-    case RowsPlace::member:
-        break;
+    if (!type) {
+        const auto items = answer.find("items");
+        return items != answer.end() && items->is_array() ? *items : Json::array();
     }
-    return reply.rowsKey.empty() ? Json::array() : listUnder(answer, reply.rowsKey);
+    return backendSystemOf(type).listRowsOfAnswer(answer);
 }
 
 Json lovValuesFromRows(const Json& rows, std::string_view fieldLabel, std::string_view dbFieldName)

@@ -1,0 +1,295 @@
+#include "backend/backend_system.h"
+
+#include <stdexcept>
+
+#include "backend/criteria_queries.h"
+#include "backend/entity_urls.h"
+#include "backend/login_urls.h"
+#include "backend/oracle_cloud/oracle_cloud_rest.h"
+#include "backend/search_fetch.h"
+#include "backend/search_query.h"
+#include "backend/system_parts.h"
+#include "definition/menu_path.h"
+#include "session/session.h"
+#include "util/string_extension.h"
+#include "util/text_replace.h"
+#include "util/url_join.h"
+
+namespace plexar {
+
+BackendSystem::BackendSystem(const BackendProfile& profile) : _profile(profile) {}
+
+std::unique_ptr<RestService> BackendSystem::restClient(Session& session, AppInstance instance,
+                                                       std::shared_ptr<HttpTransport> transport) const
+{
+    return std::make_unique<OracleCloudRest>(session, std::move(instance), std::move(transport));
+}
+
+// --- Entity URLs ---
+
+std::string BackendSystem::pathPrefix(const EntityDefinition&, const AppInstance*) const
+{
+    return "";
+}
+
+std::optional<std::string> BackendSystem::moduleFormUrl(const GlobalSettings&, const EntityUrlParts&,
+                                                        const AppInstance*) const
+{
+    return std::nullopt;
+}
+
+std::optional<std::string> BackendSystem::entityUrlOnLogin(const LoginState& logins,
+                                                           std::optional<std::string_view> module,
+                                                           std::string_view path) const
+{
+    return oracleCloudResourceUrl(logins, module, path);
+}
+
+std::optional<std::string> BackendSystem::probeUrlOnLogin(const LoginState& logins,
+                                                          std::optional<std::string_view> module,
+                                                          std::string_view path) const
+{
+    const auto url = oracleCloudResourceUrl(logins, module, path);
+    return url ? std::optional(*url + "?limit=1") : std::nullopt;
+}
+
+// --- Searches ---
+
+Result<FirstPage> BackendSystem::firstSearchPage(const SearchQueryInputs& inputs) const
+{
+    return erpFirstPage(inputs);
+}
+
+// The maker's ERP answers as Oracle Cloud does, and is searched with its login.
+void BackendSystem::fetchSearchPage(Session& session, SearchResult& result,
+                                    const std::optional<AppInstance>& given) const
+{
+    fetchOracleCollection(session, result, searchInstance(session.logins(), result, given, EntityType::oracleCloud));
+}
+
+std::string BackendSystem::filterText(const std::vector<SearchCriteria>& criteria) const
+{
+    std::string text =
+        CriteriaQueries::findQueryStringSearchCriteriaListForOracleCloudSimilar(criteria, SearchCriteria::kUrlWildcard);
+    replaceAll(text, " ", "%20");
+    return text;
+}
+
+// The criteria join the conditions of the path's own "q", inside that one parameter.
+std::string BackendSystem::lookupPageUrl(std::string url, const std::vector<SearchCriteria>& criteria,
+                                         int pageSize, int offset) const
+{
+    const std::string text = criteria.empty() ? "" : filterText(criteria);
+    const bool holdsQuery = url.find('?') != std::string::npos;
+    if (!text.empty() && (url.find("?q=") != std::string::npos || url.find("&q=") != std::string::npos))
+        url += (url.ends_with(';') ? "" : ";") + text;
+    else if (!text.empty())
+        url += (holdsQuery ? "&q=" : "?q=") + text;
+    if (url.ends_with(';'))
+        url.pop_back();
+    const std::string pagingText = std::string(_profile.paging.pageSizeKey) + "=" + std::to_string(pageSize) + "&" +
+                                   std::string(_profile.paging.offsetKey) + "=" + std::to_string(offset);
+    if (url.find('?') == std::string::npos)
+        url += "?" + pagingText;
+    else if (url.ends_with('?') || url.ends_with('&'))
+        url += pagingText;
+    else
+        url += "&" + pagingText;
+    return url;
+}
+
+Json BackendSystem::rowsOfReply(const Json& reply) const
+{
+    const std::string_view key = _profile.reply.rowsKey;
+    if (key.empty() || !reply.is_object())
+        return reply;
+    const auto found = reply.find(std::string(key));
+    return found == reply.end() ? reply : *found;
+}
+
+Json BackendSystem::listRowsOfAnswer(const Json& answer) const
+{
+    const std::string_view key = _profile.reply.rowsKey;
+    if (key.empty())
+        return Json::array();
+    const auto found = answer.find(std::string(key));
+    return found != answer.end() && found->is_array() ? *found : Json::array();
+}
+
+std::string BackendSystem::recordLinkOfRow(const GlobalSettings&, EntityDefinition&, const Json&,
+                                           const std::optional<AppInstance>&) const
+{
+    return {};
+}
+
+Result<> BackendSystem::prepareSearchLists(SearchListPreparation&) const
+{
+    return {};
+}
+
+// --- Records ---
+
+// The record's own path, else the entity URL with the key part of its values, with the
+// instance of the reader, else the logged-in one of the definition's type, which the
+// reader keeps.
+std::optional<RecordRead> BackendSystem::recordRead(const Session& session, const RecordToRead& record) const
+{
+    RecordRead read{.instance = record.given,
+                    .url = record.entityPath,
+                    .logPrefix = "Error at FormHeaderRepository -> fetchCloudEntityDetails  ",
+                    .remembersInstance = true};
+    if (!read.instance)
+        read.instance = session.logins().getAppInstance(record.definition ? record.definition->entityType : std::nullopt);
+    if (!read.url) {
+        if (!read.instance)
+            return std::nullopt;
+        const auto entityUrl = EntityUrls::getFullEntityUrl(session.settings(), &*read.instance, record.definition);
+        if (entityUrl)
+            read.url = *entityUrl + primaryKeyPartForEbs(record.definition, record.formData);
+    }
+    if (!read.instance)
+        throw std::runtime_error("No logged-in instance to read " + read.url.value_or(""));
+    return read;
+}
+
+Json BackendSystem::recordOfReply(Json reply) const
+{
+    return reply;
+}
+
+std::optional<std::string> BackendSystem::documentName(const EntityDefinition*,
+                                                       const std::optional<Json>& formData) const
+{
+    return selfLinkName(formData);
+}
+
+Result<DeleteTarget> BackendSystem::deleteTarget(const GlobalSettings&, const EntityDefinition&, const RecordAt& record,
+                                                 const AppInstance&) const
+{
+    if (!record.entityPath)
+        return Error{"The record has no address to delete"};
+    return DeleteTarget{*record.entityPath};
+}
+
+std::optional<std::string> BackendSystem::addressOfLine(const GlobalSettings&, const AppInstance*,
+                                                        const EntityDefinition&, const Json&) const
+{
+    return std::nullopt;
+}
+
+std::optional<std::string> BackendSystem::addressOfCreatedRecord(const GlobalSettings&, const AppInstance&,
+                                                                 const EntityDefinition&, const Json&) const
+{
+    return std::nullopt;
+}
+
+// --- Writes ---
+
+// An absolute entity path as it is, else "<host>/<prefix>/<path>". The rows of a child tab
+// read at their own address (an order's lines under it) are added there, or in their own
+// entity set where the service addresses them there.
+std::string BackendSystem::createUrl(const GlobalSettings&, const AppInstance* instance,
+                                     const EntityDefinition& definition, const RecordAt&) const
+{
+    const std::string entityPath = definition.entityPath.value_or("");
+    const std::string host = instance ? instance->hostName.value_or("") : "";
+    const auto hostAndPath = [&](std::string_view path) {
+        return joinUrl({host, EntityUrls::getPathPreFix(&definition, instance), path});
+    };
+    if (!entityPath.starts_with("http"))
+        return hostAndPath(entityPath);
+    if (_profile.links.addressesLinesInOwnSet && entityPath.find(")/") != std::string::npos)
+        return hostAndPath(std::string_view(entityPath).substr(entityPath.rfind('/') + 1));
+    return entityPath;
+}
+
+std::optional<std::string> BackendSystem::openFormCreateUrl(const std::optional<AppInstance>&,
+                                                            const NewRecordOf&) const
+{
+    return std::nullopt;
+}
+
+void BackendSystem::saveOpenForm(OpenFormSaves& saves) const
+{
+    saves.saveTabByTab();
+}
+
+std::optional<Json> BackendSystem::objectAsSent(const Json&) const
+{
+    return std::nullopt;
+}
+
+// A POST to the link without its action segment, the action's name in the body.
+Result<> BackendSystem::shapeActionCall(ActionCall& call, const std::optional<std::string>&,
+                                        const std::optional<Json>&) const
+{
+    const std::string actionName = call.link.substr(call.link.rfind('/') + 1);
+    const std::size_t cut = actionName.size() + 8;
+    if (call.link.size() < cut)
+        return Error{"The action link is too short: " + call.link};
+    call.url = call.link.substr(0, call.link.size() - cut);
+    call.body["name"] = actionName;
+    return {};
+}
+
+// --- Links and child tabs ---
+
+Result<> BackendSystem::findChildTabs(ChildTabSources& sources) const
+{
+    return sources.tabsFromChildMenusAndLists();
+}
+
+Result<Json> BackendSystem::readChildData(ChildDataReads& reads, const std::optional<std::string>& path,
+                                          const std::optional<AppInstance>&, const EntityDefinition*) const
+{
+    return reads.readAtAddress(path);
+}
+
+std::optional<std::string> BackendSystem::childUrl(const GlobalSettings&, const EntityDefinition&,
+                                                   const std::string& parentUrl, const MenuPath& child,
+                                                   std::optional<Json>&, const AppInstance*) const
+{
+    return joinUrl({parentUrl, child.pathUrl.value_or("")});
+}
+
+std::string BackendSystem::childLink(const EntityDefinition*, const std::string& path) const
+{
+    return path;
+}
+
+bool BackendSystem::showsOnlyDefinedTabs(const GlobalSettings& settings) const
+{
+    return settings.showOnlyDefinedTabsForOracle;
+}
+
+// --- Logins ---
+
+HeaderMap BackendSystem::loginHeaders(const LoginSession*) const
+{
+    return {};
+}
+
+std::optional<HeaderMap> BackendSystem::preparedRequestHeaders(const LoginState&, std::optional<HrefLinkType>) const
+{
+    return std::nullopt;
+}
+
+std::optional<std::string> authorizationRefusal(const AppInstance& instance)
+{
+    if (instance.authorizationType != AuthorizationType::basic || !instance.type ||
+        !backendSystemOf(instance.type).profile().session.needsTokenLogin)
+        return std::nullopt;
+    return "An instance of type " + std::string(toValue(*instance.type))
+           + " signs in with JWT (its Login Url answers a token and the user's roles) or with OAuth2Local: choose "
+             "one of them as its Authorization Type. Basic authorization cannot serve its requests.";
+}
+
+std::string queryPagingWords(const BackendProfile& profile, std::int64_t pageSize, std::int64_t offset)
+{
+    const std::string size = std::string(profile.queryLanguage.pageSizeWord) + "+" + std::to_string(pageSize);
+    const std::string position =
+        std::string(profile.paging.offsetKey) + "+" + std::to_string(offset + profile.paging.firstPosition);
+    return profile.paging.positionFirst ? position + "+" + size : size + "+" + position;
+}
+
+}  // namespace plexar

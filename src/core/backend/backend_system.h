@@ -1,0 +1,297 @@
+#pragma once
+// One back-end system behind one interface: its profile (the plain values it answers,
+// backend/backend_profile.h) and what it does differently — its REST client, entity and
+// record URLs, query writing and search fetch, record reads, write and link rules, login
+// headers. backendSystemOf builds the object of an entity type in one place
+// (backend/backend_systems.cpp); each system's class lives in its own folder
+// backend/<system>/ beside its REST client. Generic code asks the system object what to
+// do; it never asks which system it is.
+//
+// The base class behaves as the maker's ERP, the system of every type without one of its
+// own; a system overrides what it does differently, and behaviour that several systems
+// share is a function of backend that their objects call.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backend/backend_profile.h"
+#include "backend/http_transport.h"
+#include "definition/app_instance.h"
+#include "session/header_map.h"
+#include "store/search_criteria.h"
+#include "util/enums.h"
+#include "util/json.h"
+#include "util/result.h"
+
+namespace plexar {
+
+class EntityDefinition;
+class RestService;
+class Session;
+struct FirstPage;
+struct GlobalSettings;
+struct LoginSession;
+struct LoginState;
+struct MenuPath;
+struct SearchQueryInputs;
+struct SearchResult;
+
+// The parts of an entity URL that a module form joins.
+struct EntityUrlParts {
+    std::string host;
+    std::string module;
+    std::string prefix;  // that of the definition alone
+    std::string path;
+};
+
+// Which statuses a record read takes besides the JSON record itself.
+enum class AcceptedStatus {
+    anySuccess,  // 200 to 299
+    exactlyOk,   // 200 only
+};
+
+// What a record read starts from: the document's definition, address and data, and the
+// instance the caller holds.
+struct RecordToRead {
+    const EntityDefinition* definition = nullptr;
+    const std::optional<std::string>& entityPath;
+    const std::optional<Json>& formData;
+    const std::optional<AppInstance>& given;
+};
+
+// How a record of the system is read: with which instance, at which address, taking which
+// statuses.
+struct RecordRead {
+    std::optional<AppInstance> instance;
+    std::optional<std::string> url;
+    AcceptedStatus accepted = AcceptedStatus::anySuccess;
+    std::string_view logPrefix;      // starts the log line of a failure
+    bool keepsAddress = false;       // the address read becomes the document's full entity path
+    bool remembersInstance = false;  // the instance found becomes the reader's own
+};
+
+// What the address of a record starts from: its path, its full path and its data.
+struct RecordAt {
+    const std::optional<std::string>& entityPath;
+    const std::optional<std::string>& fullEntityPath;
+    const std::optional<Json>& formData;
+};
+
+// Where a record is deleted; the address is also the record's full path when so marked.
+struct DeleteTarget {
+    std::string url;
+    bool isFullEntityPath = false;
+};
+
+// The request of a record's action link.
+struct ActionCall {
+    std::string link;  // as the record names it
+    std::string url;
+    Json body = Json::object();
+    HrefLinkAction action = HrefLinkAction::get;
+};
+
+// The open form whose new record is created, and its parent's full path.
+struct NewRecordOf {
+    const EntityDefinition& definition;
+    const std::optional<std::string>& entityPath;
+    const std::optional<std::string>* parentFullEntityPath = nullptr;
+};
+
+// The reads of a record's child data that the form library offers; a system names the
+// one that serves its children. Each reads `path` for the child `child`.
+class ChildDataReads {
+public:
+    virtual Result<Json> readAtAddress(const std::optional<std::string>& path) = 0;
+    virtual Result<Json> readODataRecord(std::optional<std::string> path) = 0;
+    virtual Result<Json> readAtEntityUrl(std::optional<std::string> path, const EntityDefinition* child) = 0;
+    virtual Result<Json> readUnderParentRecord(std::optional<std::string> path,
+                                               const std::optional<AppInstance>& instance,
+                                               const EntityDefinition* child) = 0;
+    virtual Result<Json> readLocalRows(const std::optional<std::string>& path) = 0;
+
+protected:
+    ~ChildDataReads() = default;
+};
+
+// The ways the form library finds the child tabs of a record; a system names its own.
+class ChildTabSources {
+public:
+    virtual Result<> tabsFromRecordLinks() = 0;             // the child collections among the record's links
+    virtual Result<> tabsFromNavigationProperties() = 0;    // the navigation properties and child menu paths
+    virtual Result<> tabsFromLocalChildMenus() = 0;         // the child menu paths of a local table
+    virtual Result<> tabsFromChildMenusAndLists() = 0;      // the child menu paths, the lists inside the record
+
+protected:
+    ~ChildTabSources() = default;
+};
+
+// The ways the posting library saves one open form of a document; a system names its own.
+class OpenFormSaves {
+public:
+    virtual void saveTabByTab() = 0;           // the basics, then the children and lines, by tab
+    virtual void saveChangedLines() = 0;       // the changed children and lines, record by record
+    virtual void saveAtOwnRecord() = 0;        // the form's changes at its own record
+    virtual void saveAsOneRecord() = 0;        // the form's changes as one record at its entity
+
+protected:
+    ~OpenFormSaves() = default;
+};
+
+// The lists a search form may read before it shows its fields; a system names those it needs.
+class SearchListPreparation {
+public:
+    virtual Result<> readRequiredLists() = 0;          // the lists of values of the required fields
+    virtual Result<> startEmptyTransactionTypes() = 0;  // an empty list of transaction types
+    virtual Result<> readTransactionTypesOnce() = 0;    // the transaction types, once per session
+
+protected:
+    ~SearchListPreparation() = default;
+};
+
+class BackendSystem {
+public:
+    explicit BackendSystem(const BackendProfile& profile);
+    virtual ~BackendSystem() = default;
+    BackendSystem(const BackendSystem&) = delete;
+    BackendSystem& operator=(const BackendSystem&) = delete;
+
+    const BackendProfile& profile() const { return _profile; }
+
+    // --- REST client ---
+
+    // A new client of an instance of the system, sending through `transport`.
+    virtual std::unique_ptr<RestService> restClient(Session& session, AppInstance instance,
+                                                    std::shared_ptr<HttpTransport> transport) const;
+
+    // --- Entity URLs ---
+
+    // What goes between host and entity path for a definition of the system.
+    virtual std::string pathPrefix(const EntityDefinition& definition, const AppInstance* instance) const;
+    // The URL of a definition that names a module, in the system's module form; none for
+    // a system without one and when the form needs the instance and has none.
+    virtual std::optional<std::string> moduleFormUrl(const GlobalSettings& settings, const EntityUrlParts& parts,
+                                                     const AppInstance* instance) const;
+    // The URL of an entity on the host of the system's login.
+    virtual std::optional<std::string> entityUrlOnLogin(const LoginState& logins,
+                                                        std::optional<std::string_view> module,
+                                                        std::string_view path) const;
+    // The URL that fetches one record of an entity to learn its definition.
+    virtual std::optional<std::string> probeUrlOnLogin(const LoginState& logins,
+                                                       std::optional<std::string_view> module,
+                                                       std::string_view path) const;
+
+    // --- Searches ---
+
+    // The URL of the first page of a search. Fails when what it needs is missing.
+    virtual Result<FirstPage> firstSearchPage(const SearchQueryInputs& inputs) const;
+    // Fills one search result from its fetch: rows, paging or the message of a failure.
+    virtual void fetchSearchPage(Session& session, SearchResult& result,
+                                 const std::optional<AppInstance>& given) const;
+    // The criteria as the system's filter text, blanks written as "%20".
+    virtual std::string filterText(const std::vector<SearchCriteria>& criteria) const;
+    // Page `offset / pageSize` of a list of values at `url`, filtered by the criteria.
+    virtual std::string lookupPageUrl(std::string url, const std::vector<SearchCriteria>& criteria,
+                                      int pageSize, int offset) const;
+    // Where the rows of a reply sit; the reply itself when nowhere known.
+    virtual Json rowsOfReply(const Json& reply) const;
+    // The rows of a list of values' answer (a map); an empty list when it holds none.
+    virtual Json listRowsOfAnswer(const Json& answer) const;
+    // The address of the record of a search row; "" for rows without one.
+    virtual std::string recordLinkOfRow(const GlobalSettings& settings, EntityDefinition& definition,
+                                        const Json& row, const std::optional<AppInstance>& instance) const;
+    // Reads the lists a search form of the system needs before it shows its fields.
+    virtual Result<> prepareSearchLists(SearchListPreparation& lists) const;
+
+    // --- Records ---
+
+    // How a record is read; none when there is nothing to read. Throws when the read cannot
+    // start (no instance of its own to read with, no data to address it by).
+    virtual std::optional<RecordRead> recordRead(const Session& session, const RecordToRead& record) const;
+    // The record of a one-record reply.
+    virtual Json recordOfReply(Json reply) const;
+    // The name of a loaded document.
+    virtual std::optional<std::string> documentName(const EntityDefinition* definition,
+                                                    const std::optional<Json>& formData) const;
+    // Where a record is deleted.
+    virtual Result<DeleteTarget> deleteTarget(const GlobalSettings& settings, const EntityDefinition& definition,
+                                              const RecordAt& record, const AppInstance& instance) const;
+    // The address of a line row of a document, when the row names one.
+    virtual std::optional<std::string> addressOfLine(const GlobalSettings& settings, const AppInstance* instance,
+                                                     const EntityDefinition& definition, const Json& row) const;
+    // The address of a record the system created, read from its answer; none when the
+    // answer does not tell it.
+    virtual std::optional<std::string> addressOfCreatedRecord(const GlobalSettings& settings,
+                                                              const AppInstance& instance,
+                                                              const EntityDefinition& definition,
+                                                              const Json& answer) const;
+
+    // --- Writes ---
+
+    // Where the first save of a new record is sent.
+    virtual std::string createUrl(const GlobalSettings& settings, const AppInstance* instance,
+                                  const EntityDefinition& definition, const RecordAt& record) const;
+    // Where an open form's new record is created, when not at its own address.
+    virtual std::optional<std::string> openFormCreateUrl(const std::optional<AppInstance>& instance,
+                                                         const NewRecordOf& record) const;
+    // Saves one open form through the way the system saves it.
+    virtual void saveOpenForm(OpenFormSaves& saves) const;
+    // An object value of a record as it travels in a write; none where its members join
+    // the record's own.
+    virtual std::optional<Json> objectAsSent(const Json& value) const;
+    // Shapes the request of a record's action link; fails for a link it cannot call.
+    virtual Result<> shapeActionCall(ActionCall& call, const std::optional<std::string>& recordAddress,
+                                     const std::optional<Json>& formData) const;
+
+    // --- Links and child tabs ---
+
+    // Finds the child tabs of a record through the way the system links them.
+    virtual Result<> findChildTabs(ChildTabSources& sources) const;
+    // Reads the data of a record's child through the way the system serves it.
+    virtual Result<Json> readChildData(ChildDataReads& reads, const std::optional<std::string>& path,
+                                       const std::optional<AppInstance>& instance,
+                                       const EntityDefinition* child) const;
+    // The address of a child menu path's rows under a record.
+    // A system that fills the child's path with the record's values makes the record's
+    // data a map first.
+    virtual std::optional<std::string> childUrl(const GlobalSettings& settings, const EntityDefinition& definition,
+                                                const std::string& parentUrl, const MenuPath& child,
+                                                std::optional<Json>& formData, const AppInstance* instance) const;
+    // The link name of a child tab.
+    virtual std::string childLink(const EntityDefinition* definition, const std::string& path) const;
+    // Whether a record shows only the child tabs that have a menu path.
+    virtual bool showsOnlyDefinedTabs(const GlobalSettings& settings) const;
+
+    // --- Logins ---
+
+    // The headers the system prepares from its login's session; none when it prepares none.
+    virtual HeaderMap loginHeaders(const LoginSession* session) const;
+    // The headers of a request of the system prepared from the logins, a content type of
+    // the link type among them; none when its requests take their instance's headers.
+    virtual std::optional<HeaderMap> preparedRequestHeaders(const LoginState& logins,
+                                                            std::optional<HrefLinkType> linkType) const;
+
+private:
+    BackendProfile _profile;
+};
+
+// The system of the entity type: the maker's ERP's for no type and for the types that are
+// no back-end system of their own (backend/backend_systems.cpp).
+const BackendSystem& backendSystemOf(std::optional<EntityType> type);
+
+// The profile of the maker's ERP: searched through its own pages, its replies read as
+// they are, its records not kept by the REST service.
+BackendProfile erpProfile();
+
+// Why the instance cannot sign in with its authorization type, saying how it signs in:
+// basic for a system whose requests need the token of a login; none when it can.
+std::optional<std::string> authorizationRefusal(const AppInstance& instance);
+
+// The paging clauses of a query text in the order its language wants them, blanks written
+// as "+": "LIMIT+20+OFFSET+40", "STARTPOSITION+41+MAXRESULTS+20". `offset` counts the rows
+// skipped.
+std::string queryPagingWords(const BackendProfile& profile, std::int64_t pageSize, std::int64_t offset);
+
+}  // namespace plexar

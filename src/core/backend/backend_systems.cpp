@@ -1,0 +1,58 @@
+// The one place that builds the system object of an entity type. A new back-end system
+// adds its type (util/enums.h), its folder backend/<system>/ and its line here.
+#include "backend/backend_system.h"
+#include "backend/external_rest.h"
+#include "backend/local_system.h"
+#include "backend/ms_dynamics/ms_dynamics_system.h"
+#include "backend/oracle_cloud/oracle_system.h"
+#include "backend/oracle_cloud_similar/oracle_cloud_similar_system.h"
+#include "backend/quick_books/quick_books_system.h"
+#include "backend/sales_force/sales_force_system.h"
+#include "backend/sap/sap_system.h"
+#include "backend/service_now/service_now_system.h"
+
+namespace plexar {
+
+BackendProfile erpProfile()
+{
+    return {.search = {.filterKey = "q", .shortestFilter = 2, .collectsCriteria = false},
+            .paging = profile_parts::kPlainPaging,
+            .probe = profile_parts::kCloudProbe};
+}
+
+// The objects are built once, on first use, and never change.
+const BackendSystem& backendSystemOf(std::optional<EntityType> type)
+{
+    static const OracleCloudSystem oracleCloud;
+    static const OracleSystem oracleEbs(oracleEbsProfile());
+    static const OracleCloudSimilarSystem oracleCloudSimilar;
+    static const SapHanaCloudSystem sapHanaCloud;
+    static const SapHanaSystem sapHana;
+    static const SapSystem sapHanaCloudSimilar(sapSimilarProfile());
+    static const FinanceAndOperationsSystem financeAndOperations;
+    static const BusinessCentralSystem businessCentral;
+    static const ServiceNowSystem serviceNow;
+    static const SalesForceSystem salesForce;
+    static const QuickBooksSystem quickBooks;
+    static const ExternalRestSystem externalRest;
+    static const LocalSystem local;
+    static const BackendSystem erp(erpProfile());
+    switch (type.value_or(EntityType::Others)) {
+    case EntityType::oracleCloud: return oracleCloud;
+    case EntityType::oracleEBS: return oracleEbs;
+    case EntityType::oracleCloudSimilar: return oracleCloudSimilar;
+    case EntityType::sapHanaCloud: return sapHanaCloud;
+    case EntityType::sapHana: return sapHana;
+    case EntityType::sapHanaCloudSimilar: return sapHanaCloudSimilar;
+    case EntityType::msDynamics: return financeAndOperations;
+    case EntityType::msDynamicsBusiness: return businessCentral;
+    case EntityType::serviceNow: return serviceNow;
+    case EntityType::salesForce: return salesForce;
+    case EntityType::quickBooks: return quickBooks;
+    case EntityType::externalREST: return externalRest;
+    case EntityType::local: return local;
+    default: return erp;
+    }
+}
+
+}  // namespace plexar

@@ -1,0 +1,125 @@
+#include "backend/ms_dynamics/business_central_company.h"
+
+#include <vector>
+
+#include "backend/log_redaction.h"
+#include "backend/service_refusal.h"
+#include "session/session.h"
+#include "util/bounded_json.h"
+#include "util/server_words.h"
+#include "util/text_basics.h"
+
+namespace plexar::business_central {
+namespace {
+
+constexpr std::string_view kChoose = "Choose it on the Settings screen, under \"Dynamics 365\"";
+
+struct Company {
+    std::string name;
+    std::string id;
+};
+
+constexpr std::string_view kHostHolds =
+    "The host of a Business Central instance is the service's API root, up to and including /api/v2.0, such as "
+    "https://api.businesscentral.dynamics.com/v2.0/<tenant>/<environment>/api/v2.0";
+
+// Why the list at `address` could not be read: the refusal, and for an address the service
+// does not know (404) what the host must hold.
+std::string unreadable(const std::string& address, const HttpResponse& answer)
+{
+    std::string why = "the company list at " + redactedUrl(address) + " was refused: "
+                      + refusalMessage(answer.statusCode, answer.body);
+    if (answer.statusCode == 404)
+        why += ". " + std::string(kHostHolds);
+    return why;
+}
+
+// The service's companies, or why they could not be read.
+Result<std::vector<Company>> readCompanies(const CompanyList& companies)
+{
+    const auto answer = companies.read();
+    if (!answer)
+        return Error{"the company list at " + redactedUrl(companies.address) + " could not be asked for: "
+                     + answer.error()};
+    if (!answer->isSuccess())
+        return Error{unreadable(companies.address, *answer)};
+    const auto read = parseBoundedJson(answer->body);
+    if (!read)
+        return Error{"the reply to the company list cannot be read: " + read.error()};
+    const Json& reply = *read;
+    if (!reply.is_object() || !reply.contains("value") || !reply["value"].is_array())
+        return Error{"the reply to the company list is no list"};
+    std::vector<Company> found;
+    for (const Json& row : reply["value"])
+        if (row.is_object() && row.value("name", Json()).is_string() && row.value("id", Json()).is_string())
+            found.push_back({row["name"].get<std::string>(), row["id"].get<std::string>()});
+    if (found.empty())
+        return Error{"the company list of the service holds no companies"};
+    return found;
+}
+
+// The names as the service gave them, each and all of them on one line of readable length.
+std::string namesOf(const std::vector<Company>& companies)
+{
+    std::vector<std::string> names;
+    for (const Company& company : companies)
+        names.push_back("\"" + shownServerWords(company.name) + "\"");
+    return names.empty() ? "none" : shownServerWords(joinText(names, ", "));
+}
+
+std::string cannotCheck(const std::string& why)
+{
+    return "The Business Central company cannot be checked: " + why + ".";
+}
+
+std::string noneChosen(const Result<std::vector<Company>>& companies)
+{
+    const std::string offered = companies ? "The service's companies: " + namesOf(*companies) + "."
+                                          : "The service's companies could not be read: " + companies.error() + ".";
+    return "No Business Central company is chosen (setting D365bcCompanyName). " + std::string(kChoose) + ". "
+           + offered;
+}
+
+std::string notTheServices(const std::string& setting, const std::string& value, const std::vector<Company>& companies)
+{
+    return "The Business Central company " + setting + " \"" + value + "\" is not one of the service's companies ("
+           + namesOf(companies) + "). " + std::string(kChoose) + ".";
+}
+
+}  // namespace
+
+Result<> completeCompany(GlobalSettings& settings, const CompanyList& companies)
+{
+    const bool named = !trimText(settings.d365bcCompanyName).empty();
+    const bool identified = settings.d365bcCompanyId && !trimText(*settings.d365bcCompanyId).empty();
+    if (named && identified)
+        return {};
+    const auto listed = readCompanies(companies);
+    if (!named && !identified)
+        return Error{noneChosen(listed)};
+    if (!listed)
+        return Error{cannotCheck(listed.error())};
+    for (const Company& company : *listed) {
+        if (named ? company.name == settings.d365bcCompanyName : company.id == *settings.d365bcCompanyId) {
+            settings.d365bcCompanyName = company.name;
+            settings.d365bcCompanyId = company.id;
+            return {};
+        }
+    }
+    return named ? Error{notTheServices("D365bcCompanyName", settings.d365bcCompanyName, *listed)}
+                 : Error{notTheServices("D365bcCompanyId", *settings.d365bcCompanyId, *listed)};
+}
+
+std::optional<std::string> unknownCompany(const GlobalSettings& settings, const CompanyList& companies)
+{
+    const std::string& name = settings.d365bcCompanyName;
+    const auto listed = readCompanies(companies);
+    if (!listed)
+        return cannotCheck(listed.error());
+    for (const Company& company : *listed)
+        if (company.name == name)
+            return std::nullopt;
+    return notTheServices("D365bcCompanyName", name, *listed);
+}
+
+}  // namespace plexar::business_central

@@ -1,0 +1,202 @@
+#include "backend/ms_dynamics/ms_dynamics_system.h"
+
+#include "backend/entity_urls.h"
+#include "backend/ms_dynamics/ms_dynamics_rest.h"
+#include "backend/record_urls.h"
+#include "backend/search_fetch.h"
+#include "backend/search_query.h"
+#include "backend/system_parts.h"
+#include "definition/menu_path.h"
+#include "session/session.h"
+#include "util/text_basics.h"
+#include "util/url_join.h"
+
+namespace plexar {
+namespace {
+
+using namespace profile_parts;
+
+// OData V4 asks "contains".
+constexpr SearchRules kDynamicsSearch{.filterKey = "$filter", .shortestFilter = 2, .containsFunction = true};
+
+BackendProfile dynamicsProfile(const WriteRules& write, const LinkRules& links, const NavigationRules& navigation,
+                               const LookupRules& lookup = {})
+{
+    return {.search = kDynamicsSearch,
+            .paging = kODataPaging,
+            .reply = rowsUnder("value"),
+            .address = kLinkedRows,
+            .records = kCachedReadsAndCopies,
+            .probe = kCloudProbe,
+            .write = write,
+            .links = links,
+            .session = {},
+            .navigation = navigation,
+            .lookup = lookup};
+}
+
+std::string hostOf(const std::optional<AppInstance>& instance)
+{
+    return instance ? instance->hostName.value_or("") : "";
+}
+
+}  // namespace
+
+std::unique_ptr<RestService> DynamicsSystem::restClient(Session& session, AppInstance instance,
+                                                        std::shared_ptr<HttpTransport> transport) const
+{
+    return std::make_unique<MsDynamicsRest>(session, std::move(instance), std::move(transport));
+}
+
+Result<FirstPage> DynamicsSystem::firstSearchPage(const SearchQueryInputs& inputs) const
+{
+    return odataFirstPage(inputs, true);
+}
+
+// With the given instance: "value".
+void DynamicsSystem::fetchSearchPage(Session& session, SearchResult& result,
+                                     const std::optional<AppInstance>& given) const
+{
+    fetchRows(session, result, searchInstance(session.logins(), result, given), false,
+              [](Json& reply) { return listUnder(reply, "value"); });
+}
+
+std::string DynamicsSystem::filterText(const std::vector<SearchCriteria>& criteria) const
+{
+    return odataFilterWithBlanks(criteria, profile().search.containsFunction);
+}
+
+std::string DynamicsSystem::lookupPageUrl(std::string url, const std::vector<SearchCriteria>& criteria, int pageSize,
+                                          int offset) const
+{
+    return filterParameterPage(*this, std::move(url), criteria, pageSize, offset);
+}
+
+// The entity URL with the row's key values.
+std::string DynamicsSystem::recordLinkOfRow(const GlobalSettings& settings, EntityDefinition& definition,
+                                            const Json& row, const std::optional<AppInstance>&) const
+{
+    return RecordUrls::getLinkForDynamics(settings, definition, row).value_or("");
+}
+
+// "<host>/<prefix>/<entity path>" with the given instance, else the logged-in one of the
+// definition's type; 200 only.
+std::optional<RecordRead> DynamicsSystem::recordRead(const Session& session, const RecordToRead& record) const
+{
+    const EntityDefinition& definition = definitionToRead(record);
+    const AppInstance chosen = chosenInstance(session.logins(), record.given, definition.entityType);
+    std::string url = joinUrl(
+        {chosen.hostName.value_or(""), EntityUrls::getPathPreFix(&definition), record.entityPath.value_or("")});
+    return exactReadAt(chosen, std::move(url), "Error at FormHeaderRepository -> fetchD365EntityDetails  ");
+}
+
+std::optional<std::string> DynamicsSystem::documentName(const EntityDefinition* definition,
+                                                        const std::optional<Json>&) const
+{
+    return definition ? definition->entityPathCode : std::nullopt;
+}
+
+// "<host>/<prefix>/<record path>", which becomes the record's full path.
+Result<DeleteTarget> DynamicsSystem::deleteTarget(const GlobalSettings&, const EntityDefinition& definition,
+                                                  const RecordAt& record, const AppInstance& instance) const
+{
+    return DeleteTarget{.url = joinUrl({instance.hostName.value_or(""), EntityUrls::getPathPreFix(&definition, &instance),
+                                        record.entityPath.value_or("")}),
+                        .isFullEntityPath = true};
+}
+
+std::optional<std::string> DynamicsSystem::addressOfLine(const GlobalSettings& settings, const AppInstance* instance,
+                                                         const EntityDefinition& definition, const Json& row) const
+{
+    if (!instance)
+        return std::nullopt;
+    EntityDefinition keyed = definition;  // the address keeps its key fields on it
+    return RecordUrls::getRecordUrlForDynamics(settings, *instance, keyed, row);
+}
+
+std::optional<std::string> DynamicsSystem::addressOfCreatedRecord(const GlobalSettings& settings,
+                                                                  const AppInstance& instance,
+                                                                  const EntityDefinition& definition,
+                                                                  const Json& answer) const
+{
+    return addressOfLine(settings, &instance, definition, answer);
+}
+
+void DynamicsSystem::saveOpenForm(OpenFormSaves& saves) const
+{
+    saves.saveAtOwnRecord();
+}
+
+// A POST to "<record>/Microsoft.NAV.<link>".
+Result<> DynamicsSystem::shapeActionCall(ActionCall& call, const std::optional<std::string>& recordAddress,
+                                         const std::optional<Json>&) const
+{
+    call.url = recordAddress.value_or("") + "/Microsoft.NAV." + call.link;
+    call.action = HrefLinkAction::post;
+    return {};
+}
+
+Result<Json> DynamicsSystem::readChildData(ChildDataReads& reads, const std::optional<std::string>& path,
+                                           const std::optional<AppInstance>& instance,
+                                           const EntityDefinition* child) const
+{
+    return reads.readUnderParentRecord(path, instance, child);
+}
+
+// --- Finance and Operations ---
+
+// Finance and Operations creates no record with its lines: each line follows the order.
+// It reads an order's lines through the order's navigation property but addresses a line
+// in its own entity set.
+FinanceAndOperationsSystem::FinanceAndOperationsSystem()
+    : DynamicsSystem(dynamicsProfile({.numbersAsNumbers = true, .linesAfterRecord = true},
+                                     {.addressesLinesInOwnSet = true, .linksByNamedKeys = true},
+                                     {.applicationType = ApplicationType::D365}))
+{
+}
+
+std::string FinanceAndOperationsSystem::pathPrefix(const EntityDefinition&, const AppInstance*) const
+{
+    return "data/";
+}
+
+// "<host>/data/<entity path>".
+std::optional<std::string> FinanceAndOperationsSystem::openFormCreateUrl(const std::optional<AppInstance>& instance,
+                                                                         const NewRecordOf& record) const
+{
+    return hostOf(instance) + "/data/" + record.definition.entityPath.value_or("");
+}
+
+// The child's path as a child (else its path) under the record's full path.
+std::optional<std::string> FinanceAndOperationsSystem::childUrl(const GlobalSettings&, const EntityDefinition&,
+                                                                const std::string& parentUrl, const MenuPath& child,
+                                                                std::optional<Json>&, const AppInstance*) const
+{
+    return joinUrl({parentUrl, child.pathUrlAsChild.value_or(child.pathUrl.value_or(""))});
+}
+
+// --- Business Central ---
+
+BusinessCentralSystem::BusinessCentralSystem()
+    : DynamicsSystem(dynamicsProfile({.numbersAsNumbers = true, .linesNamedByService = true}, {},
+                                     {.applicationType = ApplicationType::D365BC}, {.lovFollowsNextLinks = true}))
+{
+}
+
+// A company to the host, a line to its parent's full entity path (once), a record of its
+// own below its entity path.
+std::optional<std::string> BusinessCentralSystem::openFormCreateUrl(const std::optional<AppInstance>& instance,
+                                                                    const NewRecordOf& record) const
+{
+    const std::string path = record.definition.entityPath.value_or("");
+    if (path.find("company") != std::string::npos || path.find("companies") != std::string::npos)
+        return joinUrl({hostOf(instance), path});
+    const std::optional<std::string>* parent = record.parentFullEntityPath;
+    if (!parent || !*parent)
+        return record.entityPath.value_or("") + "/" + path;
+    if ((*parent)->ends_with(trimText(path)))
+        return **parent;
+    return **parent + "/" + path;
+}
+
+}  // namespace plexar

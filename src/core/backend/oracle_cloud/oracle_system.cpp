@@ -1,0 +1,141 @@
+#include "backend/oracle_cloud/oracle_system.h"
+
+#include "backend/entity_urls.h"
+#include "backend/login_headers.h"
+#include "backend/login_urls.h"
+#include "backend/search_query.h"
+#include "backend/system_parts.h"
+#include "session/session.h"
+#include "util/content_types.h"
+#include "util/url_join.h"
+
+namespace plexar {
+namespace {
+
+// The profile both Oracle systems share, with their own writes, logins, navigation and lookups.
+BackendProfile oracleProfile(const WriteRules& write, const SessionRules& session, const NavigationRules& navigation,
+                             const LookupRules& lookup)
+{
+    using namespace profile_parts;
+    return {.search = kOracleSearch,
+            .paging = kOraclePaging,
+            .reply = rowsUnder("items"),
+            .address = kLinkedRows,
+            .records = kCachedReads,
+            .probe = kCloudProbe,
+            .write = write,
+            .session = session,
+            .navigation = navigation,
+            .lookup = lookup};
+}
+
+}  // namespace
+
+BackendProfile oracleEbsProfile()
+{
+    return oracleProfile({}, {}, {.dashboardWhenAtBottom = true}, {.lovLinks = true});
+}
+
+Result<FirstPage> OracleSystem::firstSearchPage(const SearchQueryInputs& in) const
+{
+    const auto instance = requiredInstance(in);
+    if (!instance)
+        return Error{instance.error()};
+    const EntityDefinition& d = in.entityDefinition;
+    const std::string host = in.session.logins().getHostDetails(d.entityType, *instance).value_or("");
+    const std::string module = d.entityModule.value_or("");
+    const auto baseApi = getOracleCloudBaseApi(in.session.logins());
+    const bool resources = (module == "fscmRestApi" || module == "hcmRestApi") && baseApi;
+    const std::string base = resources ? joinUrl({host, module, "resources", *baseApi, d.entityPath.value_or("")})
+                                       : joinUrl({host, module, d.entityPath.value_or("")});
+    return oracleFirstPage(in, base + "?");
+}
+
+std::string OracleSystem::recordLinkOfRow(const GlobalSettings&, EntityDefinition&, const Json& row,
+                                          const std::optional<AppInstance>&) const
+{
+    return linkHrefOfRow(row);
+}
+
+// Always the logged-in instance of the type, whatever the reader holds.
+std::optional<RecordRead> OracleSystem::recordRead(const Session& session, const RecordToRead& record) const
+{
+    return RecordRead{
+        .instance = session.logins().getAppInstance(record.definition ? record.definition->entityType : std::nullopt),
+        .url = record.entityPath,
+        .logPrefix = "Error at FormHeaderRepository -> fetchCloudEntityDetails  "};
+}
+
+Result<DeleteTarget> OracleSystem::deleteTarget(const GlobalSettings& settings, const EntityDefinition& definition,
+                                                const RecordAt& record, const AppInstance& instance) const
+{
+    return deleteAtEntityUrl(settings, definition, record, instance);
+}
+
+Result<> OracleSystem::findChildTabs(ChildTabSources& sources) const
+{
+    return sources.tabsFromRecordLinks();
+}
+
+OracleCloudSystem::OracleCloudSystem()
+    : OracleSystem(oracleProfile(
+          {.numbersAsNumbers = true, .takesDefinitionPostPathCode = false, .linesNamedByService = true},
+          {.keepsOneSession = true},
+          {.applicationType = ApplicationType::Oracle, .dashboardWhenAtBottom = true, .cloudResults = true},
+          {.lovLinks = true, .lovModule = "fscmRestApi"}))
+{
+}
+
+// "<host>/<module>/resources/<base API>/<prefix>/<path>"; none without the instance.
+std::optional<std::string> OracleCloudSystem::moduleFormUrl(const GlobalSettings&, const EntityUrlParts& parts,
+                                                            const AppInstance* instance) const
+{
+    if (!instance)
+        return std::nullopt;
+    return joinUrl({parts.host, parts.module, "resources", instance->baseApi.value_or(""), parts.prefix, parts.path});
+}
+
+// The inventory transaction types, once per session.
+Result<> OracleCloudSystem::prepareSearchLists(SearchListPreparation& lists) const
+{
+    return lists.readTransactionTypesOnce();
+}
+
+// The document's absolute path or full path, else the entity URL.
+std::string OracleCloudSystem::createUrl(const GlobalSettings& settings, const AppInstance* instance,
+                                         const EntityDefinition& definition, const RecordAt& record) const
+{
+    if (record.entityPath && record.entityPath->starts_with("http"))
+        return *record.entityPath;
+    if (record.fullEntityPath && record.fullEntityPath->starts_with("http"))
+        return *record.fullEntityPath;
+    return EntityUrls::getFullEntityUrl(settings, instance, &definition).value_or("");
+}
+
+// "<the definition's entity path>-<path>".
+std::string OracleCloudSystem::childLink(const EntityDefinition* definition, const std::string& path) const
+{
+    if (definition && definition->entityPath)
+        return *definition->entityPath + "-" + path;
+    return path;
+}
+
+// The login's basic credentials with the JSON content type.
+HeaderMap OracleCloudSystem::loginHeaders(const LoginSession* session) const
+{
+    HeaderMap headers;
+    if (!session)
+        return headers;
+    if (const auto authorization = sessionAuthorization(*session))
+        headers["authorization"] = *authorization;
+    headers["Content-Type"] = kJsonContentType;
+    return headers;
+}
+
+std::optional<HeaderMap> OracleCloudSystem::preparedRequestHeaders(const LoginState& logins,
+                                                                   std::optional<HrefLinkType> linkType) const
+{
+    return getRESTHeaderForJson(logins, true, {.linkType = linkType});
+}
+
+}  // namespace plexar

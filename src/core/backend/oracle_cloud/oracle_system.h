@@ -1,0 +1,43 @@
+#pragma once
+// Oracle Cloud and Oracle EBS: searched with "q=" and "limit" at the entity's resources,
+// records named by the "href" of their rows and linked to their children by the record's
+// links, read with the login of their type.
+#include "backend/backend_system.h"
+
+namespace plexar {
+
+// What Oracle Cloud and Oracle EBS share; Oracle EBS is this alone.
+class OracleSystem : public BackendSystem {
+public:
+    using BackendSystem::BackendSystem;
+
+    Result<FirstPage> firstSearchPage(const SearchQueryInputs& inputs) const override;
+    std::string recordLinkOfRow(const GlobalSettings& settings, EntityDefinition& definition, const Json& row,
+                                const std::optional<AppInstance>& instance) const override;
+    std::optional<RecordRead> recordRead(const Session& session, const RecordToRead& record) const override;
+    Result<DeleteTarget> deleteTarget(const GlobalSettings& settings, const EntityDefinition& definition,
+                                      const RecordAt& record, const AppInstance& instance) const override;
+    Result<> findChildTabs(ChildTabSources& sources) const override;
+};
+
+// Oracle Cloud: entity URLs at "<module>/resources/<base API>", one login whose prepared
+// basic credentials its requests carry, children named under their parent's path.
+class OracleCloudSystem final : public OracleSystem {
+public:
+    OracleCloudSystem();
+
+    std::optional<std::string> moduleFormUrl(const GlobalSettings& settings, const EntityUrlParts& parts,
+                                             const AppInstance* instance) const override;
+    Result<> prepareSearchLists(SearchListPreparation& lists) const override;
+    std::string createUrl(const GlobalSettings& settings, const AppInstance* instance,
+                          const EntityDefinition& definition, const RecordAt& record) const override;
+    std::string childLink(const EntityDefinition* definition, const std::string& path) const override;
+    HeaderMap loginHeaders(const LoginSession* session) const override;
+    std::optional<HeaderMap> preparedRequestHeaders(const LoginState& logins,
+                                                    std::optional<HrefLinkType> linkType) const override;
+};
+
+// The profile of Oracle EBS.
+BackendProfile oracleEbsProfile();
+
+}  // namespace plexar

@@ -1,0 +1,15 @@
+#include "backend/quick_books/quick_books_rest.h"
+
+namespace plexar {
+
+QuickBooksRest::QuickBooksRest(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport)
+    : BasicAuthRest(session, std::move(instance), std::move(transport),
+                    {.name = "QuickBooksRest",
+                     .entityType = EntityType::quickBooks,
+                     .oauthWhateverAuthorization = true,
+                     .getFollowsAuthorization = true,
+                     .asksForJson = true})
+{
+}
+
+}  // namespace plexar

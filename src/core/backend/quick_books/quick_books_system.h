@@ -1,0 +1,40 @@
+#pragma once
+// QuickBooks: entities of a company ("<module>/company/<realm>/"), searched and listed with
+// a SELECT query in "query" at "<module>/company/<realm>/query", paged with STARTPOSITION
+// (from 1) and MAXRESULTS, replies keeping their rows in "QueryResponse" and a record under
+// its entity's name, a change sent as a sparse POST that answers with the whole record.
+#include "backend/backend_system.h"
+
+namespace plexar {
+
+class QuickBooksSystem final : public BackendSystem {
+public:
+    QuickBooksSystem();
+
+    std::unique_ptr<RestService> restClient(Session& session, AppInstance instance,
+                                            std::shared_ptr<HttpTransport> transport) const override;
+    std::optional<std::string> moduleFormUrl(const GlobalSettings& settings, const EntityUrlParts& parts,
+                                             const AppInstance* instance) const override;
+    Result<FirstPage> firstSearchPage(const SearchQueryInputs& inputs) const override;
+    void fetchSearchPage(Session& session, SearchResult& result,
+                         const std::optional<AppInstance>& given) const override;
+    std::string lookupPageUrl(std::string url, const std::vector<SearchCriteria>& criteria, int pageSize,
+                              int offset) const override;
+    Json rowsOfReply(const Json& reply) const override;
+    Json listRowsOfAnswer(const Json& answer) const override;
+    std::string recordLinkOfRow(const GlobalSettings& settings, EntityDefinition& definition, const Json& row,
+                                const std::optional<AppInstance>& instance) const override;
+    std::optional<RecordRead> recordRead(const Session& session, const RecordToRead& record) const override;
+    Json recordOfReply(Json reply) const override;
+    std::optional<std::string> documentName(const EntityDefinition* definition,
+                                            const std::optional<Json>& formData) const override;
+    std::string createUrl(const GlobalSettings& settings, const AppInstance* instance,
+                          const EntityDefinition& definition, const RecordAt& record) const override;
+    void saveOpenForm(OpenFormSaves& saves) const override;
+    std::optional<Json> objectAsSent(const Json& value) const override;
+    Result<Json> readChildData(ChildDataReads& reads, const std::optional<std::string>& path,
+                               const std::optional<AppInstance>& instance,
+                               const EntityDefinition* child) const override;
+};
+
+}  // namespace plexar

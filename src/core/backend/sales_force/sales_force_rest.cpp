@@ -1,0 +1,14 @@
+#include "backend/sales_force/sales_force_rest.h"
+
+namespace plexar {
+
+SalesForceRest::SalesForceRest(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport)
+    : BasicAuthRest(session, std::move(instance), std::move(transport),
+                    {.name = "SalesForceRest",
+                     .entityType = EntityType::salesForce,
+                     .oauthWhateverAuthorization = true,
+                     .getFollowsAuthorization = true})
+{
+}
+
+}  // namespace plexar

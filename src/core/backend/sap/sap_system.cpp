@@ -1,0 +1,292 @@
+#include "backend/sap/sap_system.h"
+
+#include "backend/login_headers.h"
+#include "backend/login_urls.h"
+#include "backend/sap/sap_cloud_rest.h"
+#include "backend/search_fetch.h"
+#include "backend/search_query.h"
+#include "backend/system_parts.h"
+#include "session/session.h"
+#include "util/content_types.h"
+#include "util/string_extension.h"
+#include "util/url_join.h"
+
+namespace plexar {
+namespace {
+
+using namespace profile_parts;
+
+constexpr ReplyRules kSapReply{.holdsRestRows = true, .hiddenField = "__metadata"};
+
+constexpr DefinitionProbe kSapProbe{.operation = "getEntityDetailsForSAPCloud",
+                                    .login = EntityType::sapHanaCloud,
+                                    .missingLogin = "no active SAP HANA cloud login",
+                                    .recordInODataResults = true};
+
+// A new login replaces the other sessions of the type.
+constexpr SessionRules kOneSession{.keepsOneSession = true};
+
+constexpr LinkRules kSapLinks{.referencePrefix = "to_", .linksAnswerODataRows = true};
+
+// The on-premise and similar systems are searched through the ERP's pages.
+constexpr SearchRules kErpPagesSearch{.filterKey = "$filter", .shortestFilter = 2, .collectsCriteria = false};
+
+// The profile every SAP system shares, with its own search, writes, logins and navigation.
+BackendProfile sapProfile(const SearchRules& search, const WriteRules& write, const SessionRules& session,
+                          const NavigationRules& navigation, const LookupRules& lookup = {})
+{
+    return {.search = search,
+            .paging = kODataPaging,
+            .reply = kSapReply,
+            .address = kLinkedRows,
+            .records = kCachedReadsAndCopies,
+            .probe = kSapProbe,
+            .write = write,
+            .links = kSapLinks,
+            .session = session,
+            .navigation = navigation,
+            .lookup = lookup};
+}
+
+// The API key entry when the instance has a key, else the session's basic entry; every
+// reply asked as JSON.
+HeaderMap sapLoginHeaders(const LoginSession* session)
+{
+    HeaderMap headers;
+    if (!session)
+        return headers;
+    headers["Accept"] = kJsonContentType;
+    if (session->instance && StringExtension::isNotNull(session->instance->loginKey))
+        headers["APIKey"] = *session->instance->loginKey;
+    else if (const auto authorization = sessionAuthorization(*session))
+        headers["Authorization"] = *authorization;
+    return headers;
+}
+
+HeaderMap loginHeadersOf(const LoginState& logins, EntityType type, const BackendSystem& system)
+{
+    const auto session = logins.getLoginSession(type);
+    return system.loginHeaders(session ? &*session : nullptr);
+}
+
+const Json* memberOf(const Json& reply, const char* key)
+{
+    if (!reply.is_object())
+        return nullptr;
+    const auto found = reply.find(key);
+    return found == reply.end() ? nullptr : &*found;
+}
+
+Json listAt(const Json& map, const char* key)
+{
+    const auto found = map.find(key);
+    return found != map.end() && found->is_array() ? *found : Json::array();
+}
+
+}  // namespace
+
+BackendProfile sapSimilarProfile()
+{
+    return sapProfile(kErpPagesSearch, {.datesAsODataText = true}, {},
+                      {.applicationType = ApplicationType::SAP,
+                       .needsApplicationType = true,
+                       .dashboardWhenAtBottom = true,
+                       .titlesFromPathTail = true});
+}
+
+// --- Every SAP system ---
+
+// "<host of the SAP HANA cloud login>/<module>/<path>?%24top=1".
+std::optional<std::string> SapSystem::probeUrlOnLogin(const LoginState& logins, std::optional<std::string_view> module,
+                                                      std::string_view path) const
+{
+    const auto probe = getEntityFullURLForSAP(logins, module, path);
+    return probe ? std::optional(*probe + "?%24top=1") : std::nullopt;
+}
+
+std::string SapSystem::filterText(const std::vector<SearchCriteria>& criteria) const
+{
+    return odataFilterWithBlanks(criteria, profile().search.containsFunction);
+}
+
+std::string SapSystem::lookupPageUrl(std::string url, const std::vector<SearchCriteria>& criteria, int pageSize,
+                                     int offset) const
+{
+    return filterParameterPage(*this, std::move(url), criteria, pageSize, offset);
+}
+
+// Under "d" then "results", else under "value", else under "items".
+Json SapSystem::rowsOfReply(const Json& reply) const
+{
+    if (const Json* d = memberOf(reply, "d"); d && d->is_object()) {
+        if (const Json* results = memberOf(*d, "results"))
+            return *results;
+    }
+    if (const Json* value = memberOf(reply, "value"))
+        return *value;
+    if (const Json* items = memberOf(reply, "items"))
+        return *items;
+    return reply;
+}
+
+Json SapSystem::listRowsOfAnswer(const Json& answer) const
+{
+    if (answer.contains("d"))
+        return answer["d"].is_object() ? listAt(answer["d"], "results") : Json::array();
+    return listAt(answer, "value");
+}
+
+std::string SapSystem::recordLinkOfRow(const GlobalSettings&, EntityDefinition&, const Json& row,
+                                       const std::optional<AppInstance>&) const
+{
+    return metadataUriOf(row).value_or("");
+}
+
+// The reader's instance, else the SAP HANA cloud login's; any success.
+std::optional<RecordRead> SapSystem::recordRead(const Session& session, const RecordToRead& record) const
+{
+    return RecordRead{.instance = record.given ? record.given : session.logins().getAppInstance(EntityType::sapHanaCloud),
+                      .url = record.entityPath,
+                      .logPrefix = "Error at FormHeaderRepository -> fetchSAPCloudEntityDetails "};
+}
+
+Json SapSystem::recordOfReply(Json reply) const
+{
+    return reply.value("d", Json());
+}
+
+// The definition's entity name, else "__metadata"."type".
+std::optional<std::string> SapSystem::documentName(const EntityDefinition* definition,
+                                                   const std::optional<Json>& formData) const
+{
+    if (definition && definition->entityName)
+        return definition->entityName;
+    if (!formData || !formData->is_object())
+        return std::nullopt;
+    const Json metadata = formData->value("__metadata", Json());
+    if (metadata.is_object() && metadata.contains("type") && metadata["type"].is_string())
+        return metadata["type"].get<std::string>();
+    return std::nullopt;
+}
+
+// An OData V2 row names its own record in its metadata, as a search row does.
+std::optional<std::string> SapSystem::addressOfLine(const GlobalSettings&, const AppInstance*,
+                                                    const EntityDefinition&, const Json& row) const
+{
+    return metadataUriOf(row);
+}
+
+void SapSystem::saveOpenForm(OpenFormSaves& saves) const
+{
+    saves.saveChangedLines();
+}
+
+Result<> SapSystem::findChildTabs(ChildTabSources& sources) const
+{
+    return sources.tabsFromNavigationProperties();
+}
+
+Result<Json> SapSystem::readChildData(ChildDataReads& reads, const std::optional<std::string>& path,
+                                      const std::optional<AppInstance>&, const EntityDefinition*) const
+{
+    return reads.readODataRecord(path);
+}
+
+// --- SAP HANA on premise ---
+
+SapHanaSystem::SapHanaSystem()
+    : SapSystem(sapProfile(kErpPagesSearch, {.datesAsODataText = true}, kOneSession,
+                           {.dashboardWhenAtBottom = true, .titlesFromPathTail = true}))
+{
+}
+
+HeaderMap SapHanaSystem::loginHeaders(const LoginSession* session) const
+{
+    return sapLoginHeaders(session);
+}
+
+std::optional<HeaderMap> SapHanaSystem::preparedRequestHeaders(const LoginState& logins,
+                                                               std::optional<HrefLinkType> linkType) const
+{
+    return withContentType(loginHeadersOf(logins, EntityType::sapHana, *this), linkType);
+}
+
+// --- SAP HANA cloud ---
+
+SapHanaCloudSystem::SapHanaCloudSystem()
+    : SapSystem(sapProfile(kODataSearch,
+                           {.reportsSuccessMessage = true, .datesAsODataText = true, .linesNamedByService = true},
+                           kOneSession,
+                           {.applicationType = ApplicationType::SAP,
+                            .dashboardWhenAtBottom = true,
+                            .titlesFromPathTail = true},
+                           {.lovModuleOnlyInMenus = true, .lovReadsAnyStatus = true}))
+{
+}
+
+std::unique_ptr<RestService> SapHanaCloudSystem::restClient(Session& session, AppInstance instance,
+                                                            std::shared_ptr<HttpTransport> transport) const
+{
+    return std::make_unique<SapCloudRest>(session, std::move(instance), std::move(transport));
+}
+
+// The definition's prefix as it is.
+std::string SapHanaCloudSystem::pathPrefix(const EntityDefinition& definition, const AppInstance*) const
+{
+    return definition.pathPreFix.value_or("");
+}
+
+// "<host>/<definition's prefix>/<path>".
+std::optional<std::string> SapHanaCloudSystem::moduleFormUrl(const GlobalSettings&, const EntityUrlParts& parts,
+                                                             const AppInstance*) const
+{
+    return joinUrl({parts.host, parts.prefix, parts.path});
+}
+
+std::optional<std::string> SapHanaCloudSystem::entityUrlOnLogin(const LoginState& logins,
+                                                                std::optional<std::string_view> module,
+                                                                std::string_view path) const
+{
+    return getEntityFullURLForSAP(logins, module, path);
+}
+
+Result<FirstPage> SapHanaCloudSystem::firstSearchPage(const SearchQueryInputs& inputs) const
+{
+    return odataFirstPage(inputs, false);
+}
+
+// With the SAP HANA cloud login: "d"."results", else "value".
+void SapHanaCloudSystem::fetchSearchPage(Session& session, SearchResult& result,
+                                         const std::optional<AppInstance>& given) const
+{
+    fetchRows(session, result, searchInstance(session.logins(), result, given, EntityType::sapHanaCloud), false,
+              [](Json& reply) -> std::optional<Json> {
+                  if (reply.is_object() && reply.contains("d"))
+                      return listUnder(reply.at("d"), "results");
+                  return listUnder(reply, "value");
+              });
+}
+
+// The lists of values of the required fields.
+Result<> SapHanaCloudSystem::prepareSearchLists(SearchListPreparation& lists) const
+{
+    return lists.readRequiredLists();
+}
+
+std::string SapHanaCloudSystem::childLink(const EntityDefinition*, const std::string& path) const
+{
+    return "A_" + path;
+}
+
+HeaderMap SapHanaCloudSystem::loginHeaders(const LoginSession* session) const
+{
+    return sapLoginHeaders(session);
+}
+
+std::optional<HeaderMap> SapHanaCloudSystem::preparedRequestHeaders(const LoginState& logins,
+                                                                    std::optional<HrefLinkType> linkType) const
+{
+    return withContentType(loginHeadersOf(logins, EntityType::sapHanaCloud, *this), linkType);
+}
+
+}  // namespace plexar
