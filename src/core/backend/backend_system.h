@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "backend/backend_profile.h"
-#include "backend/http_transport.h"
+#include "services/http_transport.h"
 #include "definition/app_instance.h"
 #include "session/header_map.h"
 #include "store/search_criteria.h"
