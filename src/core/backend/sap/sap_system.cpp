@@ -35,17 +35,20 @@ constexpr SearchRules kErpPagesSearch{.filterKey = "$filter", .shortestFilter = 
 BackendProfile sapProfile(const SearchRules& search, const WriteRules& write, const SessionRules& session,
                           const NavigationRules& navigation, const LookupRules& lookup = {})
 {
-    return {.search = search,
-            .paging = kODataPaging,
-            .reply = kSapReply,
-            .address = kLinkedRows,
-            .records = kCachedReadsAndCopies,
-            .probe = kSapProbe,
-            .write = write,
-            .links = kSapLinks,
-            .session = session,
-            .navigation = navigation,
-            .lookup = lookup};
+    BackendProfile profile{.search = search,
+                           .paging = kODataPaging,
+                           .reply = kSapReply,
+                           .address = kLinkedRows,
+                           .records = kCachedReadsAndCopies,
+                           .probe = kSapProbe,
+                           .write = write,
+                           .links = kSapLinks,
+                           .session = session,
+                           .navigation = navigation,
+                           .lookup = lookup};
+    // Every SAP system saves its open forms through the SAP HANA cloud login.
+    profile.write.openFormLogin = EntityType::sapHanaCloud;
+    return profile;
 }
 
 // The API key entry when the instance has a key, else the session's basic entry; every

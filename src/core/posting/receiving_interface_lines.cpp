@@ -1,7 +1,7 @@
-// The Oracle EBS receiving interface overrides: one interface line per line of the
+// The rows of the receiving interface tables: one interface line per line of the
 // purchase order still pending receipt, delivery or inspection, all sharing new header
 // and group ids, each with its own interface transaction id.
-#include "posting/ebs_values.h"
+#include "posting/interface_row_values.h"
 #include "posting/form_override_controller.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
@@ -25,51 +25,52 @@ bool isEmptyColumn(const Json& value)
 
 }  // namespace
 
-std::optional<std::string> FormOverrideController::_getChildEntityUrlForEbsPurchasing(EbsPurchasingFetchPathType type) const
+std::optional<std::string> FormOverrideController::_sequenceUrl(std::string_view sequence) const
 {
-    const std::string name(toValue(type));
-    if (type == EbsPurchasingFetchPathType::RCV_HEADERS_INTERFACE_S ||
-        type == EbsPurchasingFetchPathType::RCV_INTERFACE_GROUPS_S ||
-        type == EbsPurchasingFetchPathType::RCV_TRANSACTIONS_INTERFACE_S)
-        return ebsUrl(_session.logins(), "output/report/code/" + name);
+    return sourceUrl(std::nullopt, "output/report/code/" + std::string(sequence));
+}
+
+std::optional<std::string> FormOverrideController::_pendingLinesUrl(PendingState state) const
+{
     const Json& order = row();
     std::string query = "/?q=po_header_id='" + queryValue(order, "PO_HEADER_ID") + "';";
     if (hasValue(order, "PO_LINE_ID"))
         query += "po_line_id='" + queryValue(order, "PO_LINE_ID") + "';";
-    if (type == EbsPurchasingFetchPathType::PENDING_DELIVERY) {
+    if (state == PendingState::delivery) {
         if (hasValue(order, "PO_LINE_LOCATION_ID"))
             query += "po_line_location_id='" + queryValue(order, "PO_LINE_LOCATION_ID") + "';";
         if (hasValue(order, "PARENT_TRANSACTION_ID"))
             query += "PARENT_TRANSACTION_ID='" + queryValue(order, "PARENT_TRANSACTION_ID") + "';";
     }
-    const auto report = ebsUrl(_session.logins(), "output/report/codeWithQuery/" + name);
-    return report ? std::optional(*report + query) : std::nullopt;
+    const std::string_view report = state == PendingState::receipt    ? "PENDING_RECEIVING"
+                                    : state == PendingState::delivery ? "PENDING_DELIVERY"
+                                                                      : "PENDING_INSPECTION";
+    const auto url = sourceUrl(std::nullopt, "output/report/codeWithQuery/" + std::string(report));
+    return url ? std::optional(*url + query) : std::nullopt;
 }
 
-Result<> FormOverrideController::_ebsRcvHeadersInterfacePoQveo(const std::optional<std::string>&)
+Result<> FormOverrideController::_pendingReceiptLines(const std::optional<std::string>&)
 {
-    return receivingLines(EbsPurchasingFetchPathType::PENDING_RECEIVING);
+    return receivingLines(PendingState::receipt);
 }
 
-Result<> FormOverrideController::_ebsRcvHeadersInterfaceForDelivery(const std::optional<std::string>& pathCode)
+Result<> FormOverrideController::_pendingDeliveryLines(const std::optional<std::string>& pathCode)
 {
-    return receivingLines(pathCode == "RcvTransactionsInterfacePoInspection" ? EbsPurchasingFetchPathType::PENDING_INSPECTION
-                                                                      : EbsPurchasingFetchPathType::PENDING_DELIVERY);
+    return receivingLines(pathCode == "RcvTransactionsInterfacePoInspection" ? PendingState::inspection
+                                                                             : PendingState::delivery);
 }
 
-Result<> FormOverrideController::receivingLines(EbsPurchasingFetchPathType pendingType)
+Result<> FormOverrideController::receivingLines(PendingState state)
 {
-    const bool receipt = pendingType == EbsPurchasingFetchPathType::PENDING_RECEIVING;
-    const auto pendingUrl = _getChildEntityUrlForEbsPurchasing(pendingType);
-    const auto header = fetchRecord(EntityType::oracleCloudSimilar,
-                                    _getChildEntityUrlForEbsPurchasing(EbsPurchasingFetchPathType::RCV_HEADERS_INTERFACE_S));
+    const bool receipt = state == PendingState::receipt;
+    const auto pendingUrl = _pendingLinesUrl(state);
+    const auto header = fetchRecord(_sequenceUrl("RCV_HEADERS_INTERFACE_S"));
     if (!header)
         return Error{header.error()};
-    const auto group = fetchRecord(EntityType::oracleCloudSimilar,
-                                   _getChildEntityUrlForEbsPurchasing(EbsPurchasingFetchPathType::RCV_INTERFACE_GROUPS_S));
+    const auto group = fetchRecord(_sequenceUrl("RCV_INTERFACE_GROUPS_S"));
     if (!group)
         return Error{group.error()};
-    const auto pending = fetchRecord(EntityType::oracleCloudSimilar, pendingUrl);
+    const auto pending = fetchRecord(pendingUrl);
     if (!pending)
         return Error{pending.error()};
     // Without pending lines (or the header of a receipt) the back-end answered with an
@@ -84,8 +85,7 @@ Result<> FormOverrideController::receivingLines(EbsPurchasingFetchPathType pendi
         fetchedData = Json::array({Json::object()});
         return {};
     }
-    const auto transactionUrl =
-        _getChildEntityUrlForEbsPurchasing(EbsPurchasingFetchPathType::RCV_TRANSACTIONS_INTERFACE_S);
+    const auto transactionUrl = _sequenceUrl("RCV_TRANSACTIONS_INTERFACE_S");
     std::optional<Error> unreadTransaction;
     linesFromItems(pendingRecord, [&](const Json& pendingLine, std::size_t index) -> std::optional<Json> {
         Json line = Json::object();
@@ -97,7 +97,7 @@ Result<> FormOverrideController::receivingLines(EbsPurchasingFetchPathType pendi
             line["groupId"] = *groupId;
         line.update(camelCaseCopy(row()));
         // Every line takes the next interface transaction id, in line order.
-        const auto transaction = fetchRecord(EntityType::oracleCloudSimilar, transactionUrl);
+        const auto transaction = fetchRecord(transactionUrl);
         if (!transaction)
             unreadTransaction = Error{transaction.error()};
         if (!transaction || !*transaction)
@@ -107,7 +107,7 @@ Result<> FormOverrideController::receivingLines(EbsPurchasingFetchPathType pendi
         for (const auto& [key, value] : pendingLine.items())
             if (!isEmptyColumn(value))
                 line[key] = value;
-        stampEbsDates(_session, line);
+        stampInterfaceDates(_session, line);
         line["transactionInterfaceId"] = interfaceIdOfLine(_session, index + 1);
         line["lastUpdatedBy"] = "1";
         line["createdBy"] = "1";

@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "posting/oracle_scm_overrides.h"
+#include "posting/transaction_rewrites.h"
 #include "session/session.h"
 #include "support/test_services.h"
 
@@ -99,7 +99,7 @@ protected:
 TEST_P(OverrideDataMap, RewritesTheDataOfItsTransaction)
 {
     const OverrideCase& c = GetParam();
-    EXPECT_EQ(OracleScmOverrides::overrideDataMap(test::session(), c.data, c.path, c.formHeaderEntityPath), c.rewritten);
+    EXPECT_EQ(TransactionRewrites::overrideDataMap(test::session(), c.data, c.path, c.formHeaderEntityPath), c.rewritten);
 }
 
 INSTANTIATE_TEST_SUITE_P(Transactions, OverrideDataMap, ::testing::ValuesIn(kOverrideCases),

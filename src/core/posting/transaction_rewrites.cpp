@@ -1,4 +1,4 @@
-#include "posting/oracle_scm_overrides.h"
+#include "posting/transaction_rewrites.h"
 
 #include <algorithm>
 #include <array>
@@ -37,7 +37,7 @@ void forEachLine(Json& data, const char* key, Change change)
 
 }  // namespace
 
-std::optional<Json> OracleScmOverrides::overrideDataMap(const Session& session, Json data,
+std::optional<Json> TransactionRewrites::overrideDataMap(const Session& session, Json data,
                                                         std::optional<std::string_view> transactionPath,
                                                         std::optional<std::string_view> formHeaderEntityPath)
 {
@@ -57,18 +57,18 @@ std::optional<Json> OracleScmOverrides::overrideDataMap(const Session& session, 
     if (path == "A_MaterialDocumentHeader")
         return _materialDocumentHeaderOverrides(std::move(data));
     if (path == "MtlTransactionsInterfaceInvQveo")
-        return _mtlTransactionsInterfaceInvQveo(session, std::move(data));
+        return _materialTransactionRewrite(session, std::move(data));
     if (path == "RcvHeadersInterfacePoQveo")
         return formHeaderEntityPath == "RcvTransactionsInterfacePoQveo" ? std::move(data)
-                                                                       : _ebsRcvHeadersInterfacePoQveo(std::move(data));
+                                                                       : _receivingHeaderRewrite(std::move(data));
     if (path == "RcvTransactionsInterfacePoQveo")
-        return _ebsRcvTransactionsInterfacePoQveo(std::move(data));
+        return _receivingTransactionRewrite(std::move(data));
     if (path == "MtlSerialNumbersInterfaceInvQveo")
-        return _mtlSerialNumbersInterfaceInvQveo(std::move(data));
+        return _serialNumberRewrite(std::move(data));
     return std::nullopt;
 }
 
-Json OracleScmOverrides::_wipTransactionOverrides(Json data)
+Json TransactionRewrites::_wipTransactionOverrides(Json data)
 {
     if (!data.contains("SourceSystemCode"))
         return data;
@@ -84,7 +84,7 @@ Json OracleScmOverrides::_wipTransactionOverrides(Json data)
     return data;
 }
 
-Json OracleScmOverrides::_shipmentTransactionRequestsOverrides(Json data)
+Json TransactionRewrites::_shipmentTransactionRequestsOverrides(Json data)
 {
     data.erase("errors");
     forEachLine(data, "shipments", [](Json& shipment) {
@@ -94,7 +94,7 @@ Json OracleScmOverrides::_shipmentTransactionRequestsOverrides(Json data)
     return data;
 }
 
-Json OracleScmOverrides::_cycleCountTransactionsOverrides(Json data)
+Json TransactionRewrites::_cycleCountTransactionsOverrides(Json data)
 {
     forEachLine(data, "countLines", [](Json& line) {
         Json kept = Json::object();
@@ -107,13 +107,13 @@ Json OracleScmOverrides::_cycleCountTransactionsOverrides(Json data)
     return data;
 }
 
-Json OracleScmOverrides::_pickTransactionsOverrides(Json data)
+Json TransactionRewrites::_pickTransactionsOverrides(Json data)
 {
     data.erase("PickSlip");
     return data;
 }
 
-Json OracleScmOverrides::_materialDocumentHeaderOverrides(Json data)
+Json TransactionRewrites::_materialDocumentHeaderOverrides(Json data)
 {
     if (!data.contains("A_SerialNumberMaterialDocument"))
         return data;
@@ -131,7 +131,7 @@ Json OracleScmOverrides::_materialDocumentHeaderOverrides(Json data)
 
 // The report SQL travels as text; whether it may go at all is decided when it is sent
 // (posting/report_sql_guard.h), so it is never rewritten into another statement here.
-Json OracleScmOverrides::_qvSysReport(Json data)
+Json TransactionRewrites::_qvSysReport(Json data)
 {
     if (data.contains("reportSql") && !data["reportSql"].is_string())
         data["reportSql"] = textForm(data["reportSql"]);

@@ -1,4 +1,4 @@
-// The Oracle EBS interface overrides against an EBS REST layer played in the test's
+// The rows of the interface tables made against their REST layer played in the test's
 // process: the interface rows they make from the selected row and the records they fetch.
 #include <atomic>
 
@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kEbsDate = "2026-03-13 00:00:00";
 
-class EbsOverridesTest : public TransactionFixture {
+class InterfaceTableLinesTest : public TransactionFixture {
 protected:
     void SetUp() override
     {
@@ -69,7 +69,7 @@ protected:
     std::atomic<int> transactions = 0;
 };
 
-TEST_F(EbsOverridesTest, WipComponentLinesFromTheJobsRequirements)
+TEST_F(InterfaceTableLinesTest, WipComponentLinesFromTheJobsRequirements)
 {
     ebsServer.on("GET", "/WipEntitiesWipQveo/77/WipRequirementOperationsWipQveo", [](const auto&, const auto&) {
         return ServiceServer::json(200, {{"items",
@@ -94,7 +94,7 @@ TEST_F(EbsOverridesTest, WipComponentLinesFromTheJobsRequirements)
     EXPECT_EQ((*controller.fetchedData)[1]["qorRowHeader"], "20:null");
 }
 
-TEST_F(EbsOverridesTest, PendingReceiptLinesShareTheirHeaderAndGroup)
+TEST_F(InterfaceTableLinesTest, PendingReceiptLinesShareTheirHeaderAndGroup)
 {
     pendingLines("PENDING_RECEIVING", {{{"poNumber", "P1"}, {"lineNum", 1}, {"note", "NULL"}, {"empty", ""}},
                                        {{"poNumber", "P1"}, {"lineNum", 2}, {"note", nullptr}}});
@@ -118,7 +118,7 @@ TEST_F(EbsOverridesTest, PendingReceiptLinesShareTheirHeaderAndGroup)
     EXPECT_TRUE(ebsServer.unserved().empty());
 }
 
-TEST_F(EbsOverridesTest, DispatchByPathAndCode)
+TEST_F(InterfaceTableLinesTest, DispatchByPathAndCode)
 {
     pendingLines("PENDING_INSPECTION", {{{"poNumber", "P1"}, {"lineNum", 3}, {"inventoryItem", "AS-1"}}});
     pendingLines("PENDING_RECEIVING", Json::array());
@@ -149,7 +149,7 @@ TEST_F(EbsOverridesTest, DispatchByPathAndCode)
     EXPECT_EQ((*move.fetchedData)[0]["createdByName"], "OPERATIONS");
 }
 
-TEST_F(EbsOverridesTest, ResourceLinesFromTheResourceReport)
+TEST_F(InterfaceTableLinesTest, ResourceLinesFromTheResourceReport)
 {
     ebsServer.on("GET", "/output/report/static/code/WipOperationsWithResourceDetails/", [](const auto&, const auto&) {
         return ServiceServer::json(200, {{"items",
@@ -169,7 +169,7 @@ TEST_F(EbsOverridesTest, ResourceLinesFromTheResourceReport)
     EXPECT_EQ(queryParameters(ebsServer.lastRequest()).at("q"), "WIP_ENTITY_ID='77';");
 }
 
-TEST_F(EbsOverridesTest, FailuresOfTheEbsLayer)
+TEST_F(InterfaceTableLinesTest, FailuresOfTheEbsLayer)
 {
     // A value that would end its condition early is refused before anything is sent.
     FormOverrideController quoted = ebsController("RcvHeadersInterfacePoQveo", {{"PO_HEADER_ID", "1';DROP"}});

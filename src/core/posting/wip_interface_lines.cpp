@@ -1,9 +1,9 @@
-// The Oracle EBS WIP, material and cycle-count interface overrides: interface rows made
-// from the selected job or item row, with the job's component requirements or resource
-// details, or a new interface id, fetched from the EBS REST layer.
+// The rows of the WIP, material and cycle-count interface tables, made from the selected
+// job or item row, with the job's component requirements or resource details, or a new
+// interface id, fetched from the REST layer of the tables.
 #include <stdexcept>
 
-#include "posting/ebs_values.h"
+#include "posting/interface_row_values.h"
 #include "posting/form_override_controller.h"
 #include "util/value_text.h"
 
@@ -23,7 +23,7 @@ void stampActingUser(Json& line)
 // The who-columns of a material or cycle-count interface row.
 void stampMaterialWho(Session& session, Json& line)
 {
-    const std::string date = ebsTransactionDate(session);
+    const std::string date = interfaceTransactionDate(session);
     line["transactionDate"] = date;
     line["lastUpdatedBy"] = "1";
     line["createdBy"] = "1";
@@ -60,45 +60,27 @@ const KeyRenames kComponentRenames = {{"operationSeqNumber", "operationSeqNum"},
 
 }  // namespace
 
-std::optional<std::string> FormOverrideController::_getChildEntityUrlForEbs(FormOverrideTransactionType type) const
-{
-    switch (type) {
-    case FormOverrideTransactionType::EbsWipComponentTransactions:
-    case FormOverrideTransactionType::EbsWipResourceTransactions:
-    case FormOverrideTransactionType::EbsWipOperationTransactions:
-    case FormOverrideTransactionType::EbsWipFgTransactions:
-    case FormOverrideTransactionType::pickWaves:
-        return _getChildEntityUrlForEbsManufacturing(type);
-    case FormOverrideTransactionType::EbsCycleCount:
-        return ebsUrl(_session.logins(), "output/report/code/MTL_CC_ENTRIES_INTERFACE_S1");
-    default:
-        return std::nullopt;
-    }
-}
-
-std::string FormOverrideController::_getChildEntityUrlForEbsManufacturing(FormOverrideTransactionType type) const
+std::string FormOverrideController::_jobUrl(std::string_view child) const
 {
     const std::string job = queryValue(row(), "WIP_ENTITY_ID");
-    if (type == FormOverrideTransactionType::EbsWipResourceTransactions) {
-        const auto report = ebsUrl(_session.logins(), "output/report/static/code/WipOperationsWithResourceDetails");
-        if (!report)
-            throw std::runtime_error("No Oracle EBS login to read the job's resources from");
-        return *report + "/?q=WIP_ENTITY_ID='" + job + "';";
-    }
-    const auto jobUrl = ebsUrl(_session.logins(), "WipEntitiesWipQveo");
-    if (!jobUrl)
+    const auto jobs = sourceUrl(std::nullopt, "WipEntitiesWipQveo");
+    if (!jobs)
         throw std::runtime_error("No Oracle EBS login to read the job from");
-    std::string url = *jobUrl + "/" + job;
-    if (type == FormOverrideTransactionType::EbsWipOperationTransactions)
-        url += "/WipOperationsWipQveo";
-    else if (type == FormOverrideTransactionType::EbsWipComponentTransactions)
-        url += "/WipRequirementOperationsWipQveo";
-    return url;
+    return *jobs + "/" + job + std::string(child);
 }
 
-Result<> FormOverrideController::fetchEbsJobLines(FormOverrideTransactionType type, const LineOfItem& lineOf)
+std::string FormOverrideController::_jobResourcesUrl() const
 {
-    const auto record = fetchRecord(EntityType::oracleCloudSimilar, _getChildEntityUrlForEbs(type));
+    const std::string job = queryValue(row(), "WIP_ENTITY_ID");
+    const auto report = sourceUrl(std::nullopt, "output/report/static/code/WipOperationsWithResourceDetails");
+    if (!report)
+        throw std::runtime_error("No Oracle EBS login to read the job's resources from");
+    return *report + "/?q=WIP_ENTITY_ID='" + job + "';";
+}
+
+Result<> FormOverrideController::fetchLinesAt(const std::optional<std::string>& url, const LineOfItem& lineOf)
+{
+    const auto record = fetchRecord(url);
     if (!record)
         return Error{record.error()};
     if (*record)  // an error reply leaves the transaction without fetched lines
@@ -106,10 +88,10 @@ Result<> FormOverrideController::fetchEbsJobLines(FormOverrideTransactionType ty
     return {};
 }
 
-Result<> FormOverrideController::_ebsWipComponentTransactions()
+Result<> FormOverrideController::_wipComponentIssueLines()
 {
     const Json source = row();
-    return fetchEbsJobLines(FormOverrideTransactionType::EbsWipComponentTransactions,
+    return fetchLinesAt(_jobUrl("/WipRequirementOperationsWipQveo"),
                      [&](const Json& element, std::size_t index) -> std::optional<Json> {
                          Json line = camelCaseCopy(source);
                          for (const auto& [key, value] : element.items()) {
@@ -124,7 +106,7 @@ Result<> FormOverrideController::_ebsWipComponentTransactions()
                              }
                              line.update(renamedCopy(Json{{key, value}}, kComponentRenames));
                          }
-                         stampEbsDates(_session, line);
+                         stampInterfaceDates(_session, line);
                          line["transactionInterfaceId"] = interfaceIdOfLine(_session, index + 1);
                          line["lastUpdatedBy"] = "1";
                          line["createdBy"] = "1";
@@ -135,10 +117,10 @@ Result<> FormOverrideController::_ebsWipComponentTransactions()
                      });
 }
 
-Result<> FormOverrideController::_ebsWipCostTxnInterfaceWipQveo()
+Result<> FormOverrideController::_wipResourceCostLines()
 {
     const Json source = row();
-    return fetchEbsJobLines(FormOverrideTransactionType::EbsWipResourceTransactions,
+    return fetchLinesAt(_jobResourcesUrl(),
                      [&](const Json& element, std::size_t) -> std::optional<Json> {
                          Json line = camelCaseCopy(source);
                          const Json columns = camelCaseCopy(element);
@@ -149,7 +131,7 @@ Result<> FormOverrideController::_ebsWipCostTxnInterfaceWipQveo()
                                                                            {"resourceTransactionQty", "transactionQuantity"},
                                                                            {"uomCode", "transactionUom"}}));
                          }
-                         stampEbsDates(_session, line);
+                         stampInterfaceDates(_session, line);
                          stampActingUser(line);
                          line["transactionType"] = 1;
                          Json quantity = line.contains("transactionQuantity") ? line["transactionQuantity"] : Json();
@@ -161,26 +143,25 @@ Result<> FormOverrideController::_ebsWipCostTxnInterfaceWipQveo()
                      });
 }
 
-void FormOverrideController::ebsWipMoveTxnInterfaceWipQveo()
+void FormOverrideController::_wipMoveLine()
 {
     Json line = camelCaseCopy(row());
-    stampEbsDates(_session, line);
+    stampInterfaceDates(_session, line);
     stampActingUser(line);
     fetchedData = Json::array({std::move(line)});
 }
 
-void FormOverrideController::_materialTransactionsOverrideForEbs()
+void FormOverrideController::_materialInterfaceLine()
 {
     Json line = camelCaseCopy(row());
     stampMaterialWho(_session, line);
     fetchedData = Json::array({std::move(line)});
 }
 
-Result<> FormOverrideController::_MtlCcEntriesInterfaceInvQveoForEbs()
+Result<> FormOverrideController::_cycleCountEntryLine()
 {
     const Json& source = row();
-    const auto fetched =
-        fetchRecord(EntityType::oracleCloudSimilar, _getChildEntityUrlForEbs(FormOverrideTransactionType::EbsCycleCount));
+    const auto fetched = fetchRecord(sourceUrl(std::nullopt, "output/report/code/MTL_CC_ENTRIES_INTERFACE_S1"));
     const std::string unread = "The next cycle count interface id could not be read from Oracle EBS";
     if (!fetched)
         return Error{unread + ": " + fetched.error()};
@@ -196,7 +177,7 @@ Result<> FormOverrideController::_MtlCcEntriesInterfaceInvQveoForEbs()
     }
     line.update(camelCaseCopy(source));
     stampMaterialWho(_session, line);
-    line["CountDate"] = ebsTransactionDate(_session);
+    line["CountDate"] = interfaceTransactionDate(_session);
     if (const auto name = defaultEmployeeName())
         line["CountedByEmployeeName"] = *name;
     fetchedData = Json::array({std::move(line)});

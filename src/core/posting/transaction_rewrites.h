@@ -12,7 +12,7 @@ namespace plexar {
 
 class Session;
 
-class OracleScmOverrides final {
+class TransactionRewrites final {
 public:
     // The data rewritten for the transaction path: "operationTransactions" (also
     // "resourceTransactions", "materialTransactions"), "shipmentTransactionRequests",
@@ -26,7 +26,7 @@ public:
                                                std::optional<std::string_view> formHeaderEntityPath = std::nullopt);
 
 private:
-    // Oracle SCM transactions (oracle_scm_overrides.cpp).
+    // Supply chain transactions and material documents (transaction_rewrites.cpp).
     static Json _wipTransactionOverrides(Json data);
     static Json _shipmentTransactionRequestsOverrides(Json data);
     static Json _cycleCountTransactionsOverrides(Json data);
@@ -34,13 +34,13 @@ private:
     static Json _materialDocumentHeaderOverrides(Json data);
     static Json _qvSysReport(Json data);
 
-    // Oracle EBS interface tables (ebs_interface_overrides.cpp).
-    static Json _mtlTransactionsInterfaceInvQveo(const Session& session, Json data);
-    static Json _ebsRcvHeadersInterfacePoQveo(Json data);
-    static Json _ebsRcvTransactionsInterfacePoQveo(Json data);
-    static Json _mtlSerialNumbersInterfaceInvQveo(Json data);
+    // Rows of the interface tables (interface_table_rewrites.cpp).
+    static Json _materialTransactionRewrite(const Session& session, Json data);
+    static Json _receivingHeaderRewrite(Json data);
+    static Json _receivingTransactionRewrite(Json data);
+    static Json _serialNumberRewrite(Json data);
     // "dstSegment<i>" from "accountCodeCombination", "locSegment<i>" from "locator".
-    static void _getAndOverrideCombinationValues(Json& data);
+    static void _splitCombinations(Json& data);
 };
 
 }  // namespace plexar

@@ -1,11 +1,10 @@
-#include "posting/ebs_values.h"
+#include "posting/interface_row_values.h"
 
 #include <chrono>
 #include <stdexcept>
 
 #include "session/default_value_tokens.h"
 #include "session/session.h"
-#include "backend/login_urls.h"
 #include "util/percent_encoding.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
@@ -17,19 +16,14 @@ bool hasValue(const Json& map, const char* key)
     return map.contains(key) && !map[key].is_null();
 }
 
-std::optional<std::string> ebsUrl(const LoginState& logins, std::string_view path)
-{
-    return getEntityFullURL(logins, std::nullopt, path, EntityType::oracleCloudSimilar);
-}
-
-std::string ebsTransactionDate(Session& session)
+std::string interfaceTransactionDate(Session& session)
 {
     return DefaultValueTokens::getDefaultValueOverride(session, "QV_CURRENT_DATE_TIME_EBS").value_or("");
 }
 
-void stampEbsDates(Session& session, Json& line)
+void stampInterfaceDates(Session& session, Json& line)
 {
-    const std::string date = ebsTransactionDate(session);
+    const std::string date = interfaceTransactionDate(session);
     line["transactionDate"] = date;
     line["lastUpdateDate"] = date;
     line["creationDate"] = date;

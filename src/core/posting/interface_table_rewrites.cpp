@@ -1,8 +1,9 @@
-// The rewrites of the Oracle EBS interface tables reached through the REST layer.
+// The rewrites of the rows of the material, receiving and serial-number interface tables,
+// reached through the REST layer of the tables.
 #include <chrono>
 
-#include "posting/ebs_values.h"
-#include "posting/oracle_scm_overrides.h"
+#include "posting/interface_row_values.h"
+#include "posting/transaction_rewrites.h"
 #include "session/session.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
@@ -50,15 +51,15 @@ void splitCombination(Json& data, const char* combinationKey, const std::string&
 
 }  // namespace
 
-void OracleScmOverrides::_getAndOverrideCombinationValues(Json& data)
+void TransactionRewrites::_splitCombinations(Json& data)
 {
     splitCombination(data, "accountCodeCombination", "dstSegment");
     splitCombination(data, "locator", "locSegment");
 }
 
-Json OracleScmOverrides::_mtlTransactionsInterfaceInvQveo(const Session& session, Json data)
+Json TransactionRewrites::_materialTransactionRewrite(const Session& session, Json data)
 {
-    _getAndOverrideCombinationValues(data);
+    _splitCombinations(data);
     if (isIssueTransaction(data) && hasValue(data, "transactionQuantity")) {
         if (auto issued = issuedQuantity(data["transactionQuantity"]))
             data["transactionQuantity"] = std::move(*issued);
@@ -71,14 +72,14 @@ Json OracleScmOverrides::_mtlTransactionsInterfaceInvQveo(const Session& session
     return data;
 }
 
-Json OracleScmOverrides::_ebsRcvHeadersInterfacePoQveo(Json data)
+Json TransactionRewrites::_receivingHeaderRewrite(Json data)
 {
-    _getAndOverrideCombinationValues(data);
+    _splitCombinations(data);
     data["transactionType"] = "NEW";
     return data;
 }
 
-Json OracleScmOverrides::_ebsRcvTransactionsInterfacePoQveo(Json data)
+Json TransactionRewrites::_receivingTransactionRewrite(Json data)
 {
     if (!hasValue(data, "inspectionStatusCode"))
         return data;
@@ -90,7 +91,7 @@ Json OracleScmOverrides::_ebsRcvTransactionsInterfacePoQveo(Json data)
     return data;
 }
 
-Json OracleScmOverrides::_mtlSerialNumbersInterfaceInvQveo(Json data)
+Json TransactionRewrites::_serialNumberRewrite(Json data)
 {
     if (hasValue(data, "transactionInterfaceId"))
         data["qorvaneParentPrimaryKeyValue"] = data["transactionInterfaceId"];

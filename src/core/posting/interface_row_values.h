@@ -1,10 +1,9 @@
 #pragma once
-// What the Oracle EBS interface overrides share: the URLs of the EBS REST layer, the
-// transaction date and interface ids of interface rows, present values, the row copied under camel-case
-// keys, the title of a line, and row values placed in "q=" filters.
+// What the rows of the interface tables share: their transaction date and interface ids,
+// present values, the row copied under camel-case keys, the title of a line, and row
+// values placed in "q=" filters.
 #include <cstddef>
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,16 +12,13 @@
 namespace plexar {
 
 class Session;
-struct LoginState;
 
 // Whether the map holds the key with a value other than null.
 bool hasValue(const Json& map, const char* key);
-// The host of the logged-in EBS REST layer, "/" and the path; none without that login.
-std::optional<std::string> ebsUrl(const LoginState& logins, std::string_view path);
 // The value of "QV_CURRENT_DATE_TIME_EBS": the previous local day at "00:00:00".
-std::string ebsTransactionDate(Session& session);
+std::string interfaceTransactionDate(Session& session);
 // "transactionDate", "lastUpdateDate" and "creationDate" set to the transaction date.
-void stampEbsDates(Session& session, Json& line);
+void stampInterfaceDates(Session& session, Json& line);
 // The time in microseconds followed by the line number (counted from 1).
 std::string interfaceIdOfLine(const Session& session, std::size_t lineNumber);
 // Every entry of the row under its camel-case key ("WIP_ENTITY_ID" gives "wipEntityId");
