@@ -48,8 +48,9 @@ bool isKnownLovField(const GlobalCaches& caches, const std::string& name)
 }
 
 // A fixed list of the search form: the one a list_of_value record names, read as any
-// list; else one the cache or the program holds; else the service's collection that keeps
-// it. Nothing else is asked: the field's name is no collection of the service.
+// list; else one the cache or the program holds; else the collection of the service that
+// keeps it, as the system of the type names it (BackendSystem::fixedListSource).
+// Nothing else is asked: the field's name is no collection of the service.
 Result<LovValues> fixedList(const GlobalCaches& caches, LovCloud& cloud, const std::string& field,
                             std::optional<EntityType> type, const LovFindOptions& options)
 {
