@@ -107,12 +107,13 @@ void RecordLinkButtons::requestParts()
 {
     inContext<LinkParts>(
         [key = _key, value = _value](Session&, const RecordLinkContext& context) {
-            // An SAP record's navigation properties ("to_...") carry their link as a deferred uri.
+            // A record's navigation properties, named with its system's reference prefix
+            // ("to_..."), carry their link as a deferred uri.
             const std::string_view prefix =
                 context.formHeader ? backendSystemOf(context.formHeader->entityType()).profile().links.referencePrefix : "";
-            const bool sapNavigation = !prefix.empty() && key.starts_with(prefix);
-            return sapNavigation ? RecordLinks::getButtonWidgetForLinksSAP(context, key, value)
-                                 : RecordLinks::getButtonWidgetForLinks(context, std::nullopt, key, value);
+            const bool isNavigationProperty = !prefix.empty() && key.starts_with(prefix);
+            return isNavigationProperty ? RecordLinks::getButtonWidgetForDeferredLink(context, key, value)
+                                        : RecordLinks::getButtonWidgetForLinks(context, std::nullopt, key, value);
         },
         [this](LinkParts parts) { showParts(parts); });
 }

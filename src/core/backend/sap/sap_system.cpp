@@ -276,6 +276,14 @@ Result<> SapHanaCloudSystem::prepareSearchLists(SearchListPreparation& lists) co
     return lists.readRequiredLists();
 }
 
+// The plants.
+std::optional<FixedListSource> SapHanaCloudSystem::fixedListSource(std::string_view field) const
+{
+    if (field == "Plant")
+        return FixedListSource{"API_PLANT_SRV/A_Plant", "PlantName"};
+    return std::nullopt;
+}
+
 std::string SapHanaCloudSystem::childLink(const EntityDefinition*, const std::string& path) const
 {
     return "A_" + path;

@@ -1,5 +1,5 @@
-// Tabs and child documents of Oracle and SAP records: record links, navigation
-// properties and the child menu paths both share.
+// Tabs and child documents that a record announces: its links of kind collection, its
+// navigation properties, and the child menu paths both ways add.
 #include <functional>
 
 #include "backend/backend_system.h"
@@ -58,7 +58,7 @@ void walkLinks(FormHeader& document, const std::function<void(const Json&)>& onC
     }
 }
 
-std::optional<std::string> getFullLinkFromRestDataForOraCloud(FormHeader& document, const std::string& name)
+std::optional<std::string> childLinkHref(FormHeader& document, const std::string& name)
 {
     std::optional<std::string> href;
     walkLinks(document, [&](const Json& link) {
@@ -69,7 +69,7 @@ std::optional<std::string> getFullLinkFromRestDataForOraCloud(FormHeader& docume
 }
 
 // The child menu paths under the record's menu path (the record's own one skipped).
-void addOtherChildMenuTabForSapAndOracle(GlobalCaches& caches, FormHeader& document, std::vector<FormTabTitle>& tabs)
+void addChildMenuTabs(GlobalCaches& caches, FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     auto childMenus = childMenusToChange(document);
     if (!childMenus)
@@ -99,7 +99,7 @@ void addOtherChildMenuTabForSapAndOracle(GlobalCaches& caches, FormHeader& docum
         const std::string childName = toLowerText(dash == std::string::npos ? pathUrl : pathUrl.substr(dash + 1));
         childFormsOf(document)[child.pathCode.value_or("")] =
             FormHeader::allParams({.entityPath = child.pathUrl,
-                                   .fullEntityPath = getFullLinkFromRestDataForOraCloud(document, childName),
+                                   .fullEntityPath = childLinkHref(document, childName),
                                    .entityDefinition = childDefinition});
         if (child.id)
             caches.cachedEntityDefinition[*child.id] = childDefinition;
@@ -109,7 +109,7 @@ void addOtherChildMenuTabForSapAndOracle(GlobalCaches& caches, FormHeader& docum
 
 // The child collections among the record's links become tabs; with `showOnlyDefined`
 // (or for a record of path type DATA) only those with a child menu path.
-Result<> setFormTabFromFormDataForOracle(Session& session, FormHeader& document, bool showOnlyDefined,
+Result<> addTabsOfChildLinks(Session& session, FormHeader& document, bool showOnlyDefined,
                                          std::vector<FormTabTitle>& tabs)
 {
     const EntityDefinition& definition = *document.entityDefinition;
@@ -143,21 +143,21 @@ Result<> setFormTabFromFormDataForOracle(Session& session, FormHeader& document,
 
 }  // namespace
 
-Result<> setCloudFormTabTitlesForOracle(Session& session, FormHeader& document, std::vector<FormTabTitle>& tabs)
+Result<> setTabTitlesFromRecordLinks(Session& session, FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     startTabs(tabs);
     const bool showOnlyDefined =
         backendSystemOf(document.entityDefinition->entityType).showsOnlyDefinedTabs(session.settings());
-    addOtherChildMenuTabForSapAndOracle(session.caches(), document, tabs);
+    addChildMenuTabs(session.caches(), document, tabs);
     if (!document.childForms || document.childForms->empty())
-        if (auto fromData = setFormTabFromFormDataForOracle(session, document, showOnlyDefined, tabs);
+        if (auto fromData = addTabsOfChildLinks(session, document, showOnlyDefined, tabs);
             !fromData)
             return fromData;
     addPlainTab(tabs, "Actions");
     return {};
 }
 
-Result<> setCloudFormTabTitlesForSAP(Session& session, FormHeader& document, std::vector<FormTabTitle>& tabs)
+Result<> setTabTitlesFromNavigationProperties(Session& session, FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     startTabs(tabs);
     const EntityDefinition& definition = *document.entityDefinition;
@@ -169,7 +169,7 @@ Result<> setCloudFormTabTitlesForSAP(Session& session, FormHeader& document, std
             const std::string name = key.substr(3);
             const Json deferred = value["__deferred"];
             const auto uri = deferred.is_object() ? optionalText(deferred, "uri") : std::nullopt;
-            auto read = findChildMenuPathForSAP(session, key, definition.entityPath);
+            auto read = findChildMenuPathExactly(session, key, definition.entityPath);
             if (!read)
                 return Error{read.error()};
             const MenuPath& found = *read;
@@ -181,7 +181,7 @@ Result<> setCloudFormTabTitlesForSAP(Session& session, FormHeader& document, std
             childFormsOf(document)[name] = FormHeader::withEntity(uri, newChildDefinition(definition, uri, name, fields));
         }
     }
-    addOtherChildMenuTabForSapAndOracle(session.caches(), document, tabs);
+    addChildMenuTabs(session.caches(), document, tabs);
     addPlainTab(tabs, "Actions");
     return {};
 }
