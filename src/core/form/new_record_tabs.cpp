@@ -46,7 +46,7 @@ Query transactionCondition(const GlobalCaches& caches, const EntityDefinition& d
     const std::optional<std::string>& postUrl = definition.postUrl;
     const bool inventory =
         postUrl && (contains(caches.inventoryTransactionTypes, *postUrl) ||
-                    (caches.ebsInventoryTransactionTypes && contains(*caches.ebsInventoryTransactionTypes, *postUrl)));
+                    (caches.interfaceTransactionTypes && contains(*caches.interfaceTransactionTypes, *postUrl)));
     if (!inventory)
         return {std::string(kNoTransaction), {}};
     const std::string spaceless = StringExtension::removeAllSpaces(*postUrl);

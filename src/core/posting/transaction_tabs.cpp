@@ -62,7 +62,7 @@ bool isInventoryTransactionType(const GlobalCaches& caches, const std::optional<
         return std::find(list.begin(), list.end(), *postUrl) != list.end();
     };
     return holds(caches.inventoryTransactionTypes) ||
-           (caches.ebsInventoryTransactionTypes && holds(*caches.ebsInventoryTransactionTypes));
+           (caches.interfaceTransactionTypes && holds(*caches.interfaceTransactionTypes));
 }
 
 bool hasValue(const Json* map, const std::string& key)

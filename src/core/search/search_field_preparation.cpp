@@ -124,7 +124,7 @@ public:
     Result<> readRequiredLists() override { return _preparation.fetchRequiredLovsForSAP(_session); }
     Result<> startEmptyTransactionTypes() override
     {
-        auto& types = _session.caches().ebsInventoryTransactionTypes;
+        auto& types = _session.caches().interfaceTransactionTypes;
         if (!types || types->empty())
             types = std::vector<std::string>{};
         return {};

@@ -10,8 +10,6 @@ void GlobalCaches::clearAllCaches()
     entityDetailsByUrl.clear();
     entityDefinitionMap.clear();
     searchResultMap.clear();
-    changedFormData = Json::object();
-    formData = Json::object();
     genericDataCacheWithUrl = Json::object();
 }
 

@@ -14,7 +14,6 @@
 #include "definition/menu_path.h"
 #include "definition/navigation_group.h"
 #include "definition/print_template.h"
-#include "definition/saved_search_result.h"
 #include "session/search_result_cache.h"
 #include "util/json.h"
 #include "util/result.h"
@@ -33,20 +32,17 @@ struct GlobalCaches {
     std::map<std::string, std::shared_ptr<FormHeader>> formHeaderMap;                 // cleared; by URL
     std::map<std::string, Json> entityDetailsByUrl;                                   // cleared; records read by URL
     SearchResultCache searchResultMap;                                                // cleared; by full URL
-    Json formData = Json::object();                                                   // cleared
-    Json changedFormData = Json::object();                                            // cleared
     Json genericDataCacheWithUrl = Json::object();                                    // cleared; by URL
     std::map<std::int64_t, Json> cachedMessageData;  // message box id -> its rows
     // module key -> navigation groups in their order, each with its menus
     std::map<std::string, std::vector<std::pair<std::string, std::vector<MenuPath>>>> groupedMenusForModules;
     std::vector<NavigationGroup> allNavGroups;
-    std::vector<SavedSearchResult> savedSearchResultList;
     std::vector<ListOfValue> lovList;
     std::optional<std::vector<std::string>> lovFieldNames;
     std::map<std::string, Json> lovMapValues;
     std::vector<std::string> lovValueElements;
     std::vector<std::string> inventoryTransactionTypes;
-    std::optional<std::vector<std::string>> ebsInventoryTransactionTypes;
+    std::optional<std::vector<std::string>> interfaceTransactionTypes;
 
     // Empties the caches of documents, definitions, search results, form data and replies.
     void clearAllCaches();

@@ -34,14 +34,14 @@ void GlobalSettings::readSettings(const PreferenceStore& store)
     readInto(useMultiColorTheme, flag("UseMultiColorTheme"));
     readInto(showBackGroundImage, flag("ShowBackGroundImage"));
     readInto(showExpansionTileForMenus, flag("ShowExpansionTileForMenus"));
-    readInto(showOnlyDefinedTabsForOracle, flag("ShowOnlyDefinedTabsOracle"));
-    readInto(showOnlyDefinedTabsForEbs, flag("ShowOnlyDefinedTabsEbs"));
+    readInto(showOnlyDefinedTabs, flag("ShowOnlyDefinedTabsOracle"));
+    readInto(showOnlyDefinedTabsOfSuite, flag("ShowOnlyDefinedTabsEbs"));
     readInto(javaScriptUrl, text("JavaScriptUrl"));
     readInto(defaultMainDashboard, text("DefaultMainDashboard"));
     readInto(defaultEmployeeId, text("DefaultEmployeeId"));
     readInto(defaultEmployeeName, text("DefaultEmployeeName"));
-    readInto(d365bcCompanyId, text("D365bcCompanyId"));
-    readInto(d365bcCompanyName, text("D365bcCompanyName"));
+    readInto(instanceCompanyId, text("D365bcCompanyId"));
+    readInto(instanceCompanyName, text("D365bcCompanyName"));
     readInto(quickBookDefaultCompany, text("QuickBookDefaultCompany"));
     readInto(dataSyncStatus, flag("PathSyncStatus"));
     readInto(webBaseUrl, text("WebBaseUrl"));

@@ -24,14 +24,17 @@ struct GlobalSettings {
     bool useMultiColorTheme = true;                 // "UseMultiColorTheme"
     bool showBackGroundImage = false;               // "ShowBackGroundImage"
     bool showExpansionTileForMenus = true;          // "ShowExpansionTileForMenus"
-    bool showOnlyDefinedTabsForOracle = false;      // "ShowOnlyDefinedTabsOracle"
-    bool showOnlyDefinedTabsForEbs = false;         // "ShowOnlyDefinedTabsEbs"
+    // Whether a record's form shows only the tabs of child collections with a menu path of
+    // their own: on the systems that follow the default, and on the suite-like ones.
+    bool showOnlyDefinedTabs = false;               // "ShowOnlyDefinedTabsOracle"
+    bool showOnlyDefinedTabsOfSuite = false;        // "ShowOnlyDefinedTabsEbs"
     std::optional<std::string> javaScriptUrl;       // "JavaScriptUrl"
     std::string defaultMainDashboard = "DefaultDashboardOracle";  // "DefaultMainDashboard"
     std::optional<std::string> defaultEmployeeId;   // "DefaultEmployeeId"
     std::optional<std::string> defaultEmployeeName; // "DefaultEmployeeName"
-    std::optional<std::string> d365bcCompanyId;     // "D365bcCompanyId"
-    std::string d365bcCompanyName = "CRONUS UK Ltd.";  // "D365bcCompanyName"
+    // The company chosen for the instance, for back-ends whose URLs name one.
+    std::optional<std::string> instanceCompanyId;   // "D365bcCompanyId"
+    std::string instanceCompanyName = "CRONUS UK Ltd.";  // "D365bcCompanyName"
     // The QuickBooks company (realm) of URLs when the instance names none.
     std::string quickBookDefaultCompany = "9130350000000000000";  // "QuickBookDefaultCompany"
     std::optional<bool> dataSyncStatus;             // "PathSyncStatus"

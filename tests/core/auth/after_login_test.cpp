@@ -71,7 +71,7 @@ TEST_F(AfterLoginTest, MembersAreStoredEvenWithoutToken)
     ASSERT_TRUE(result.ok());
     EXPECT_FALSE(*result);
     EXPECT_EQ(test::session().caches().lovMapValues.at("orgId"), Json::parse(R"({"1": "Vision"})"));
-    EXPECT_TRUE(test::session().logins().roleAccessForOracleCloudSimilar.contains("Orders"));
+    EXPECT_TRUE(test::session().logins().roleAccess.contains("Orders"));
     EXPECT_EQ(test::session().logins().userDetailsFormServer.at("ERP1").at("userId"), "u7");
 }
 
@@ -106,7 +106,7 @@ TEST_F(AfterLoginTest, RoleDetailsOfAnEarlierLoginStillCountForAdmin)
     ASSERT_TRUE(login(R"({"roleDetails": {"Admin": 1}, "roleAccess": {"A": 1}})").ok());
     ASSERT_TRUE(login(R"({"token": "t2"})").ok());
     EXPECT_TRUE(test::session().logins().qorvaneDisableClientSecurity);
-    EXPECT_TRUE(test::session().logins().roleAccessForOracleCloudSimilar.contains("A"));
+    EXPECT_TRUE(test::session().logins().roleAccess.contains("A"));
 }
 
 TEST_F(AfterLoginTest, UnreadableOrganisationsKeepTheEarlierEntry)
@@ -119,7 +119,7 @@ TEST_F(AfterLoginTest, UnreadableOrganisationsKeepTheEarlierEntry)
     EXPECT_EQ(test::session().caches().lovMapValues.at("orgId"), Json::parse(R"({"1": "Old"})"));
     EXPECT_EQ(test::session().caches().lovMapValues.at("organizationCode"), Json::parse(R"({"V1": "Vision"})"));
     EXPECT_FALSE(test::session().caches().lovMapValues.contains("organizationId"));
-    EXPECT_TRUE(test::session().logins().roleAccessForOracleCloudSimilar.empty());
+    EXPECT_TRUE(test::session().logins().roleAccess.empty());
 }
 
 TEST_F(AfterLoginTest, UserDetailsTextThatIsNotJsonFailsAfterTheTokenIsStored)

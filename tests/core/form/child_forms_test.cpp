@@ -90,8 +90,8 @@ class OracleLinkTabs : public LoadingFixture, public ::testing::WithParamInterfa
 TEST_P(OracleLinkTabs, FollowTheShowOnlyDefinedFlag)
 {
     const LinkTabCase& row = GetParam();
-    test::session().settings().showOnlyDefinedTabsForOracle = row.showOnlyDefinedOracle;
-    test::session().settings().showOnlyDefinedTabsForEbs = row.showOnlyDefinedEbs;
+    test::session().settings().showOnlyDefinedTabs = row.showOnlyDefinedOracle;
+    test::session().settings().showOnlyDefinedTabsOfSuite = row.showOnlyDefinedEbs;
     if (row.storedChild)
         storeMenuPath("purchaseOrders-lines", "purchaseOrders", "PO_LINES", "REFERENCE");
     auto document = documentWith(row.type, {}, {{"links", {link("child", "collection", "lines", "http://x/l")}}});

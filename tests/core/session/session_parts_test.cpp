@@ -90,11 +90,11 @@ TEST_F(SessionPartsTest, SettingsTakeStoredPreferencesAndKeepStartValuesForTheRe
     EXPECT_EQ(s.perPage, 40);
     EXPECT_EQ(s.searchResultDisplayType, SearchResultDisplayType::TABLE);
     EXPECT_FALSE(s.useMultiColorTheme);
-    EXPECT_EQ(s.d365bcCompanyId, "c-1");
+    EXPECT_EQ(s.instanceCompanyId, "c-1");
     EXPECT_EQ(s.actingUserName, "CLERK");
     EXPECT_EQ(s.selectedColorSchemeName, "Teal");
     EXPECT_EQ(s.actingUserId, "1");
-    EXPECT_EQ(s.d365bcCompanyName, "CRONUS UK Ltd.");
+    EXPECT_EQ(s.instanceCompanyName, "CRONUS UK Ltd.");
     EXPECT_EQ(s.defaultMainDashboard, "DefaultDashboardOracle");
     EXPECT_TRUE(s.showExpansionTileForMenus);
     EXPECT_FALSE(s.dataSyncStatus.has_value());
@@ -116,16 +116,12 @@ TEST_F(SessionPartsTest, ClearAllCachesEmptiesOnlyTheCachesOfALogin)
     c.formHeaderMap["u"] = nullptr;
     c.entityDefinitionMap["u"] = nullptr;
     c.searchResultMap.store("u", nullptr);
-    c.formData["k"] = 1;
-    c.changedFormData["k"] = 1;
     c.genericDataCacheWithUrl["u"] = 1;
     c.cachedMenuPaths["local_x"] = MenuPath();
     c.lovMapValues["k"] = Json::object();
     test::session().caches().clearAllCaches();
 
     EXPECT_TRUE(c.formHeaderMap.empty() && c.entityDefinitionMap.empty() && c.searchResultMap.empty());
-    EXPECT_EQ(c.formData, Json::object());
-    EXPECT_EQ(c.changedFormData, Json::object());
     EXPECT_EQ(c.genericDataCacheWithUrl, Json::object());
     EXPECT_EQ(c.cachedMenuPaths.size(), 1u);
     EXPECT_EQ(c.lovMapValues.size(), 1u);
