@@ -132,13 +132,12 @@ TEST_F(BusinessCentralEndToEnd, TheSearchScreenReadsTheFirstPageOfTheCompany)
         {"items", "Number : 1896-S | Description : ATHENS Desk  "},
         {"salesOrders", "Number : 101005 | Customer : 10000  "},
         {"salesInvoices", "Number : 103001 | Customer : 10000  "}};
-    test::session().settings().perPageController = "1";
     for (const MenuPath& path : application.menuPaths()) {
         const std::string entity = path.pathUrl.value_or("");
         SCOPED_TRACE(entity);
         if (path.parentPathCode && path.parentPathCode != path.pathCode)
             continue;
-        const auto page = searchFirstPage(instance, path, application.openMenuPath(path));
+        const auto page = searchFirstPage(instance, path, application.openMenuPath(path), {}, 1);
         EXPECT_EQ(server.lastRequest().path, business_central::kRoot + "/" + entity);
         EXPECT_EQ(queryParameters(server.lastRequest())["$top"], "1");
         EXPECT_EQ(queryParameters(server.lastRequest())["company"],

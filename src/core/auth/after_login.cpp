@@ -79,7 +79,7 @@ Result<bool> AfterLogin::updatesAfterLogin(Session& session, const Json& answer,
         if (!isPresent(answer, member))
             continue;
         if (auto values = objectOf(answer.at(member)))
-            session.caches().lovMapValues[lovName] = *values;
+            session.valueLists().lovMapValues()[lovName] = *values;
     }
 
     if (isPresent(answer, "roleAccess")) {

@@ -69,7 +69,7 @@ std::optional<std::string> getFullLinkFromRestDataForOraCloud(FormHeader& docume
 }
 
 // The child menu paths under the record's menu path (the record's own one skipped).
-void addOtherChildMenuTabForSapAndOracle(GlobalCaches& caches, FormHeader& document, std::vector<FormTabTitle>& tabs)
+void addOtherChildMenuTabForSapAndOracle(DefinitionCaches& caches, FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     auto childMenus = childMenusToChange(document);
     if (!childMenus)
@@ -102,7 +102,7 @@ void addOtherChildMenuTabForSapAndOracle(GlobalCaches& caches, FormHeader& docum
                                    .fullEntityPath = getFullLinkFromRestDataForOraCloud(document, childName),
                                    .entityDefinition = childDefinition});
         if (child.id)
-            caches.cachedEntityDefinition[*child.id] = childDefinition;
+            caches.cachedEntityDefinition()[*child.id] = childDefinition;
     }
     keepChildMenus(document, std::move(childMenus));
 }
@@ -148,7 +148,7 @@ Result<> setCloudFormTabTitlesForOracle(Session& session, FormHeader& document, 
     startTabs(tabs);
     const bool showOnlyDefined =
         backendSystemOf(document.entityDefinition->entityType).showsOnlyDefinedTabs(session.settings());
-    addOtherChildMenuTabForSapAndOracle(session.caches(), document, tabs);
+    addOtherChildMenuTabForSapAndOracle(session.definitions(), document, tabs);
     if (!document.childForms || document.childForms->empty())
         if (auto fromData = setFormTabFromFormDataForOracle(session, document, showOnlyDefined, tabs);
             !fromData)
@@ -181,7 +181,7 @@ Result<> setCloudFormTabTitlesForSAP(Session& session, FormHeader& document, std
             childFormsOf(document)[name] = FormHeader::withEntity(uri, newChildDefinition(definition, uri, name, fields));
         }
     }
-    addOtherChildMenuTabForSapAndOracle(session.caches(), document, tabs);
+    addOtherChildMenuTabForSapAndOracle(session.definitions(), document, tabs);
     addPlainTab(tabs, "Actions");
     return {};
 }

@@ -30,20 +30,20 @@ void keep(Json& pending, const std::string& key, const LovValues& values)
     pending[key] = values ? *values : Json();
 }
 
-bool isListedField(const GlobalCaches& caches, const std::string& name, std::optional<EntityType> type)
+bool isListedField(const ValueListCache& caches, const std::string& name, std::optional<EntityType> type)
 {
-    const auto& names = caches.lovFieldNames;
+    const auto& names = caches.lovFieldNames();
     if (!names || std::find(names->begin(), names->end(), name) == names->end())
         return false;
-    const auto& lists = caches.lovList;
+    const auto& lists = caches.lovList();
     return std::any_of(lists.begin(), lists.end(), [&](const ListOfValue& list) {
         return list.formFieldName == name && EntityDefinition::getEntityTypeFromString(list.type) == type;
     });
 }
 
-bool isKnownLovField(const GlobalCaches& caches, const std::string& name)
+bool isKnownLovField(const ValueListCache& caches, const std::string& name)
 {
-    const auto& names = caches.lovFieldNames;
+    const auto& names = caches.lovFieldNames();
     return names && std::find(names->begin(), names->end(), name) != names->end();
 }
 
@@ -66,7 +66,7 @@ constexpr ServiceList kServiceLists[] = {
 // A fixed list of the search form: the one a list_of_value record names, read as any
 // list; else one the cache or the program holds; else the service's collection that keeps
 // it. Nothing else is asked: the field's name is no collection of the service.
-Result<LovValues> fixedList(const GlobalCaches& caches, LovCloud& cloud, const std::string& field, EntityType type,
+Result<LovValues> fixedList(const ValueListCache& caches, LovCloud& cloud, const std::string& field, EntityType type,
                             const LovFindOptions& options)
 {
     if (isListedField(caches, field, type))
@@ -124,14 +124,14 @@ public:
     Result<> readRequiredLists() override { return _preparation.fetchRequiredLovsForSAP(_session); }
     Result<> startEmptyTransactionTypes() override
     {
-        auto& types = _session.caches().interfaceTransactionTypes;
+        auto& types = _session.valueLists().interfaceTransactionTypes();
         if (!types || types->empty())
             types = std::vector<std::string>{};
         return {};
     }
     Result<> readTransactionTypesOnce() override
     {
-        if (!_session.caches().inventoryTransactionTypes.empty())
+        if (!_session.valueLists().inventoryTransactionTypes().empty())
             return {};
         return _preparation.fetchRequiredLovForOracleCloud(_session, _pending);
     }
@@ -155,7 +155,7 @@ Result<> SearchFieldPreparation::getAllSelectElements(Session& session)
     const Json transactionTypes = pending.value("transactionTypeData", Json());
     if (transactionTypes.is_object())
         for (const auto& [name, label] : transactionTypes.items())
-            session.caches().inventoryTransactionTypes.push_back(name);
+            session.valueLists().inventoryTransactionTypes().push_back(name);
     return {};
 }
 
@@ -189,7 +189,7 @@ Result<> SearchFieldPreparation::fetchFieldLists(Session& session, Json& pending
                 if (!values)
                     return Error{values.error()};
                 keep(pending, code, *values);
-            } else if (isListedField(session.caches(), name, type)) {
+            } else if (isListedField(session.valueLists(), name, type)) {
                 auto values = cloud.findLOVValue(name, {.entityPath = listPath(), .lovEntityType = type});
                 if (!values)
                     return Error{values.error()};
@@ -199,7 +199,7 @@ Result<> SearchFieldPreparation::fetchFieldLists(Session& session, Json& pending
     } else if (entityDefinition->elementNames) {
         for (const std::string& element : *entityDefinition->elementNames) {
             const std::string name = trimmed(element);
-            if (!isKnownLovField(session.caches(), name))
+            if (!isKnownLovField(session.valueLists(), name))
                 continue;
             auto values = cloud.findLOVValue(name, {.entityPath = listPath()});
             if (!values)
@@ -219,7 +219,7 @@ Result<> SearchFieldPreparation::fetchRequiredLovsForSAP(Session& session) const
         if (auto values = cloud.findLOVValue(field); !values)
             return Error{values.error()};
     // A plant list may be missing.
-    (void)fixedList(session.caches(), cloud, "Plant", EntityType::sapHanaCloud, {.lovEntityType = EntityType::sapHanaCloud});
+    (void)fixedList(session.valueLists(), cloud, "Plant", EntityType::sapHanaCloud, {.lovEntityType = EntityType::sapHanaCloud});
     return {};
 }
 
@@ -252,7 +252,7 @@ Result<> SearchFieldPreparation::fetchRequiredLovForOracleCloud(Session& session
     cloud.appInstance = appInstance;
     cloud.entityDefinition = entityDefinition;
     for (const Fetch& fetch : fetches) {
-        auto values = fixedList(session.caches(), cloud, fetch.field, EntityType::oracleCloud,
+        auto values = fixedList(session.valueLists(), cloud, fetch.field, EntityType::oracleCloud,
                                 {.entityPath = fetch.withPath ? path : std::nullopt,
                                  .fieldLabel = fetch.label,
                                  .lovEntityType = EntityType::oracleCloud});

@@ -4,7 +4,6 @@
 
 #include "services/preference_store.h"
 #include "util/common_utils.h"
-#include "util/string_extension.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -64,19 +63,6 @@ Result<> GlobalSettings::setGlobalStateValues(std::string_view name, std::string
         perPage = number;
     }
     return {};
-}
-
-std::int64_t GlobalSettings::getPerPage() const
-{
-    return pageSizeOf(perPageController).value_or(perPage);
-}
-
-std::optional<std::int64_t> GlobalSettings::pageSizeOf(const std::string& typed)
-{
-    const Json text = typed;
-    if (!StringExtension::isNotNull(typed) || !CommonUtils::isNumeric(text))
-        return std::nullopt;
-    return CommonUtils::getInt(text);
 }
 
 }  // namespace plexar

@@ -15,8 +15,8 @@ class PreferenceStore;
 // The user's settings as the program reads them: start values below, replaced by the
 // preferences named beside them (readSettings). Nothing here is written back.
 struct GlobalSettings {
+    // The page size of a search whose page-size input holds no number.
     std::int64_t perPage = 5;                       // "SearchResultLimit"
-    std::string perPageController = "10";           // what a new search screen's page-size input starts with
     std::int64_t maximumSearchResult = 9999;        // rows fetched for a report line
     SearchResultDisplayType searchResultDisplayType = SearchResultDisplayType::LIST;  // "SearchResultDisplayType"
     std::string selectedColorSchemeName = "DarkBlue";  // "SelectedColorSchemeName"
@@ -52,11 +52,6 @@ struct GlobalSettings {
     // "searchResultDisplayType" ("TABLE"/"TILE" in any case, else LIST) or "PerPage" (a whole
     // number; anything else fails and leaves it); other names do nothing.
     Result<> setGlobalStateValues(std::string_view name, std::string_view value);
-    // The page-size input when it is numeric text (fraction cut off), else perPage.
-    std::int64_t getPerPage() const;
-    // The page size typed into a page-size input: numeric text, its fraction cut off;
-    // none for any other text.
-    static std::optional<std::int64_t> pageSizeOf(const std::string& typed);
 };
 
 }  // namespace plexar

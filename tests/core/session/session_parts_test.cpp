@@ -2,6 +2,9 @@
 
 #include <regex>
 
+#include "backend/oracle_cloud_similar/built_in_web_instance.h"
+#include "form/document_cache.h"
+#include "search/search_result_cache.h"
 #include "services/preference_store.h"
 #include "session/app_instances.h"
 #include "session/session.h"
@@ -46,16 +49,6 @@ TEST_F(SessionPartsTest, UniqueIdsNeverRepeatAfterTheListIsTrimmed)
         ASSERT_TRUE(seen.insert(test::session().getNextUniqueId(0)).second);
     EXPECT_LE(test::session().ids().qvUniqueIds().size(), 1001u);  // the list was trimmed on the way
     EXPECT_EQ(test::session().getNextUniqueId(0), 1003);
-}
-
-TEST_F(SessionPartsTest, PageSizeComesFromTheInputWhenItIsNumeric)
-{
-    struct Case { const char* input; std::int64_t expected; };
-    for (const auto& c : {Case{"10", 10}, Case{"12.9", 12}, Case{"abc", 25}, Case{"", 25}, Case{"null", 25}}) {
-        test::session().settings().perPage = 25;
-        test::session().settings().perPageController = c.input;
-        EXPECT_EQ(test::session().settings().getPerPage(), c.expected) << c.input;
-    }
 }
 
 TEST_F(SessionPartsTest, SetGlobalStateValuesSetsDisplayTypeAndPageSize)
@@ -112,19 +105,20 @@ TEST_F(SessionPartsTest, SessionLogKeyWritesLocalTimeWithMicrosecondsOnlyWhenSet
 
 TEST_F(SessionPartsTest, ClearAllCachesEmptiesOnlyTheCachesOfALogin)
 {
-    auto& c = test::session().caches();
-    c.formHeaderMap["u"] = nullptr;
-    c.entityDefinitionMap["u"] = nullptr;
-    c.searchResultMap.store("u", nullptr);
-    c.genericDataCacheWithUrl["u"] = 1;
-    c.cachedMenuPaths["local_x"] = MenuPath();
-    c.lovMapValues["k"] = Json::object();
-    test::session().caches().clearAllCaches();
+    Session& session = test::session();
+    DocumentCache::of(session).formHeaderMap()["u"] = nullptr;
+    session.definitions().entityDefinitionMap()["u"] = nullptr;
+    SearchResultCache::of(session).store("u", nullptr);
+    session.replies().genericDataCacheWithUrl()["u"] = 1;
+    session.definitions().cachedMenuPaths()["local_x"] = MenuPath();
+    session.valueLists().lovMapValues()["k"] = Json::object();
+    session.clearAllCaches();
 
-    EXPECT_TRUE(c.formHeaderMap.empty() && c.entityDefinitionMap.empty() && c.searchResultMap.empty());
-    EXPECT_EQ(c.genericDataCacheWithUrl, Json::object());
-    EXPECT_EQ(c.cachedMenuPaths.size(), 1u);
-    EXPECT_EQ(c.lovMapValues.size(), 1u);
+    EXPECT_TRUE(DocumentCache::of(session).formHeaderMap().empty() && session.definitions().entityDefinitionMap().empty() &&
+                SearchResultCache::of(session).empty());
+    EXPECT_EQ(session.replies().genericDataCacheWithUrl(), Json::object());
+    EXPECT_EQ(session.definitions().cachedMenuPaths().size(), 1u);
+    EXPECT_EQ(session.valueLists().lovMapValues().size(), 1u);
 }
 
 TEST_F(SessionPartsTest, GetAppInstanceFindsActiveInstancesByCodeOrSessionType)
