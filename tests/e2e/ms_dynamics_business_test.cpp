@@ -37,8 +37,8 @@ protected:
                                                .applicationCode = "D365BC"},
                                               business_central::kToken);
         // The company the user chose in the settings.
-        test::session().settings().d365bcCompanyId = kCompanyId;
-        test::session().settings().d365bcCompanyName = kCompanyName;
+        test::session().settings().instanceCompanyId = kCompanyId;
+        test::session().settings().instanceCompanyName = kCompanyName;
     }
 };
 
@@ -132,13 +132,12 @@ TEST_F(BusinessCentralEndToEnd, TheSearchScreenReadsTheFirstPageOfTheCompany)
         {"items", "Number : 1896-S | Description : ATHENS Desk  "},
         {"salesOrders", "Number : 101005 | Customer : 10000  "},
         {"salesInvoices", "Number : 103001 | Customer : 10000  "}};
-    test::session().settings().perPageController = "1";
     for (const MenuPath& path : application.menuPaths()) {
         const std::string entity = path.pathUrl.value_or("");
         SCOPED_TRACE(entity);
         if (path.parentPathCode && path.parentPathCode != path.pathCode)
             continue;
-        const auto page = searchFirstPage(instance, path, application.openMenuPath(path));
+        const auto page = searchFirstPage(instance, path, application.openMenuPath(path), {}, 1);
         EXPECT_EQ(server.lastRequest().path, business_central::kRoot + "/" + entity);
         EXPECT_EQ(queryParameters(server.lastRequest())["$top"], "1");
         EXPECT_EQ(queryParameters(server.lastRequest())["company"],
@@ -160,8 +159,8 @@ TEST_F(BusinessCentralEndToEnd, TheUserChoosesTheCompanyAndItsNameAloneOpensRows
     const std::string offered = "\"CRONUS USA, Inc.\", \"My Company\"";
     const std::string companies = "GET " + business_central::kRoot + "/companies";
 
-    settings.d365bcCompanyName.clear();
-    settings.d365bcCompanyId.reset();
+    settings.instanceCompanyName.clear();
+    settings.instanceCompanyId.reset();
     const std::string none = failedSearchMessage(instance, path, definition);
     EXPECT_NE(none.find("No Business Central company is chosen (setting D365bcCompanyName)"), std::string::npos)
         << none;
@@ -170,14 +169,14 @@ TEST_F(BusinessCentralEndToEnd, TheUserChoosesTheCompanyAndItsNameAloneOpensRows
 
     const std::string unknownName =
         "The Business Central company D365bcCompanyName \"CRONUS UK Ltd.\" is not one of the service's companies";
-    settings.d365bcCompanyName = "CRONUS UK Ltd.";
+    settings.instanceCompanyName = "CRONUS UK Ltd.";
     const std::string unknown = failedSearchMessage(instance, path, definition);
     EXPECT_NE(unknown.find(unknownName), std::string::npos) << unknown;
     EXPECT_NE(unknown.find(offered), std::string::npos) << unknown;
     EXPECT_EQ(server.received().back(), companies);
 
     // With an id beside it, the name goes to the service, whose refusal is told the same way.
-    settings.d365bcCompanyId = kCompanyId;
+    settings.instanceCompanyId = kCompanyId;
     const std::string refused = failedSearchMessage(instance, path, definition);
     EXPECT_NE(refused.find(unknownName), std::string::npos) << refused;
     const auto sent = server.received();
@@ -186,10 +185,10 @@ TEST_F(BusinessCentralEndToEnd, TheUserChoosesTheCompanyAndItsNameAloneOpensRows
               "GET " + business_central::kRoot + "/purchaseOrders");
     EXPECT_EQ(sent.back(), companies);
 
-    settings.d365bcCompanyName = kCompanyName;
-    settings.d365bcCompanyId.reset();
+    settings.instanceCompanyName = kCompanyName;
+    settings.instanceCompanyId.reset();
     const auto page = searchFirstPage(instance, path, definition);
-    EXPECT_EQ(settings.d365bcCompanyId, kCompanyId);
+    EXPECT_EQ(settings.instanceCompanyId, kCompanyId);
     ASSERT_FALSE(page->searchResult->items->empty());
     const Json row = page->searchResult->items->front();
     const std::optional<std::string> link = RecordUrls::getLinkForDynamics(test::session().settings(), *definition, row);
@@ -219,11 +218,11 @@ TEST_F(BusinessCentralEndToEnd, AHostWithoutTheServiceRootFailsTheCompanyCheckAn
                                     "/api/v2.0, such as https://api.businesscentral.dynamics.com/v2.0/<tenant>/"
                                     "<environment>/api/v2.0.";
 
-    settings.d365bcCompanyId.reset();  // the name alone: the list is asked first
+    settings.instanceCompanyId.reset();  // the name alone: the list is asked first
     EXPECT_EQ(failedSearchMessage(atThePort, path, definition), listRefused);
     EXPECT_EQ(server.received(), std::vector<std::string>{"GET /companies"}) << "no purchase order is asked for";
 
-    settings.d365bcCompanyId = kCompanyId;  // name and id: the search goes, its refusal asks the list
+    settings.instanceCompanyId = kCompanyId;  // name and id: the search goes, its refusal asks the list
     const std::string refused = failedSearchMessage(atThePort, path, definition);
     EXPECT_EQ(refused, listRefused);
     EXPECT_EQ(refused.find('<'), refused.find("<tenant>")) << "no markup of the page";
@@ -242,8 +241,8 @@ TEST_F(BusinessCentralEndToEnd, TheCompaniesOfAnUnknownCompanyMessageAreOneShort
     for (int i = 0; i < 200; ++i)
         service.addCompany("c" + std::to_string(i), "Subsidiary " + std::to_string(i) + "\r\nof the group\n");
     const MenuPath path = application.menuPath("BC_PURCHASE_ORDERS");
-    test::session().settings().d365bcCompanyName = "CRONUS UK Ltd.";
-    test::session().settings().d365bcCompanyId.reset();
+    test::session().settings().instanceCompanyName = "CRONUS UK Ltd.";
+    test::session().settings().instanceCompanyId.reset();
     const std::string message = failedSearchMessage(instance, path, application.openMenuPath(path));
     EXPECT_NE(message.find("is not one of the service's companies (\"CRONUS USA, Inc.\", \"My Company\", "
                            "\"Subsidiary 0 of the group\", "),

@@ -126,8 +126,7 @@ TEST_F(FinanceAndOperations, TheSearchScreenFiltersReleasedProductsAndPagesOn)
     const MenuPath products = application.menuPath("D365_RELEASED_PRODUCTS");
     const auto definition = application.openMenuPath(products);
     ASSERT_TRUE(definition);
-    test::session().settings().perPageController = "1";
-    const auto first = searchFirstPage(instance, products, definition);
+    const auto first = searchFirstPage(instance, products, definition, {}, 1);
     EXPECT_EQ(server.received().back(), "GET /data/ReleasedProductsV2?$top=1");
     ASSERT_EQ(first->searchResult->items->size(), 1u);
     EXPECT_EQ(firstCardTitle(first), "Item : D0001 | Search Name : MidRangeSpeaker  ");
@@ -137,7 +136,7 @@ TEST_F(FinanceAndOperations, TheSearchScreenFiltersReleasedProductsAndPagesOn)
     EXPECT_EQ(server.received().back(), "GET /data/ReleasedProductsV2?$top=1&$skip=1");
     EXPECT_NE((*(*next)->searchResult->items)[0], (*first->searchResult->items)[0]);
 
-    const auto filtered = searchFirstPage(instance, products, definition, {{"ItemNumber", "D0001", "="}});
+    const auto filtered = searchFirstPage(instance, products, definition, {{"ItemNumber", "D0001", "="}}, 1);
     EXPECT_EQ(queryParameters(server.lastRequest())["$filter"], "( ItemNumber eq  'D0001'  )");
     ASSERT_EQ(filtered->searchResult->items->size(), 1u);
     EXPECT_EQ((*filtered->searchResult->items)[0]["ProductSearchName"], "MidRangeSpeaker");

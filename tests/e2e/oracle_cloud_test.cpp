@@ -131,7 +131,7 @@ TEST_F(OracleCloudEndToEnd, EverySearchFormAsksOnlyForListsTheServiceHas)
     ASSERT_FALSE(server.requests().empty());
     for (const RecordedRequest& request : server.requests())
         EXPECT_EQ(request.path, kOracleRoot + "/inventoryOrganizations");
-    const auto& lists = test::session().caches().lovMapValues;
+    const auto& lists = test::session().valueLists().lovMapValues();
     const auto organizations = lists.find("FUSION-inventoryOrganizations-OrganizationCode");
     ASSERT_NE(organizations, lists.end());
     EXPECT_EQ(organizations->second, Json({{"M1", "M1"}, {"M2", "M2"}}));
@@ -142,8 +142,7 @@ TEST_F(OracleCloudEndToEnd, TheSearchScreenFiltersPurchaseOrdersAndPagesOn)
     const MenuPath path = application.menuPath("ORA_PURCHASE_ORDERS");
     const auto definition = application.openMenuPath(path);
     ASSERT_TRUE(definition);
-    test::session().settings().perPageController = "1";
-    const auto first = searchFirstPage(instance, path, definition);
+    const auto first = searchFirstPage(instance, path, definition, {}, 1);
     EXPECT_EQ(server.received().back(), "GET " + kOracleRoot + "/purchaseOrders?&limit=1");
     const SearchResult& page = *first->searchResult;
     ASSERT_EQ(page.items->size(), 1u);
@@ -158,7 +157,7 @@ TEST_F(OracleCloudEndToEnd, TheSearchScreenFiltersPurchaseOrdersAndPagesOn)
     EXPECT_EQ((*(*next)->searchResult->items)[0]["OrderNumber"], "US165");
     EXPECT_EQ((*next)->searchResult->hasMore, false);
 
-    const auto filtered = searchFirstPage(instance, path, definition, {{"OrderNumber", "US165", "="}});
+    const auto filtered = searchFirstPage(instance, path, definition, {{"OrderNumber", "US165", "="}}, 1);
     EXPECT_EQ(server.received().back(), "GET " + kOracleRoot + "/purchaseOrders?q=OrderNumber='US165'&limit=1");
     ASSERT_EQ(filtered->searchResult->items->size(), 1u);
     EXPECT_EQ((*filtered->searchResult->items)[0]["POHeaderId"], 300101);

@@ -225,13 +225,12 @@ TEST_F(OracleEbsEndToEnd, TheSearchScreenReadsTheFirstPageWithTheLoginsToken)
         {"inv_onhand/get_onhand_quantities", "Item : CM13139 | Subinventory : Stores  "},
         {"rcv_transactions/receipts", "Receipt : 7010 | PO Number : 6021  "},
         {"wip_entities/get_discrete_jobs", "Job : JOB-3301 | Assembly : CM13139  "}};
-    test::session().settings().perPageController = "1";
     for (const MenuPath& path : application.menuPaths()) {
         if (path.pathType == "CHILD")
             continue;
         const std::string operation = operationOf(path);
         SCOPED_TRACE(operation);
-        const auto page = searchFirstPage(instance, path, application.openMenuPath(path));
+        const auto page = searchFirstPage(instance, path, application.openMenuPath(path), {}, 1);
         EXPECT_EQ(server.received().back(), "GET " + kEbsRoot + "/" + operation + "/?&limit=1");
         EXPECT_EQ(server.lastRequest().header("Authorization"), kBearer);
         EXPECT_EQ(*page->searchResult->items, Json::array({service.items(operation)[0]}));

@@ -82,9 +82,12 @@ Json readFirstPage(const AppInstance& instance, const EntityDefinition& definiti
 
 std::shared_ptr<SearchResultService> searchFirstPage(const AppInstance& instance, const MenuPath& path,
                                                      std::shared_ptr<const EntityDefinition> definition,
-                                                     const std::vector<SearchCriteria>& typed)
+                                                     const std::vector<SearchCriteria>& typed,
+                                                     std::optional<std::int64_t> pageSize)
 {
     SearchScreenActions actions = searchActions(instance, path, std::move(definition), typed);
+    if (pageSize)
+        actions.page->perPage = pageSize;
     const SearchButtonOutcome outcome = pressSearchButton(test::session(), actions, SearchButton::search);
     if (outcome.failed || (outcome.message && outcome.message != kNoResultsFound))
         ADD_FAILURE() << "The search of " << path.pathCode.value_or("") << " failed: " << *outcome.message;

@@ -38,10 +38,12 @@ Json readFirstPage(const AppInstance& instance, const EntityDefinition& definiti
 
 // The first page the search screen of the menu path shows when the user has typed each
 // criterion's value into its field and chosen its condition, and pressed "Search": the
-// service of that page. A search that fails, or a page with an error, fails the test.
+// service of that page, `pageSize` rows long at most (else the size a search screen starts
+// with). A search that fails, or a page with an error, fails the test.
 std::shared_ptr<SearchResultService> searchFirstPage(const AppInstance& instance, const MenuPath& path,
                                                      std::shared_ptr<const EntityDefinition> definition,
-                                                     const std::vector<SearchCriteria>& typed = {});
+                                                     const std::vector<SearchCriteria>& typed = {},
+                                                     std::optional<std::int64_t> pageSize = std::nullopt);
 
 // The title of the card the result list shows for the first row of a page the search
 // screen found; empty, and a test failure, without rows.

@@ -106,11 +106,10 @@ TEST_F(QuickBooksEndToEnd, TheSearchScreenListsEveryMenuPathAtTheInstancesCompan
         {"QB_INVOICES", "Invoice No. : 1037 | Customer : 1  "},
         {"QB_PURCHASE_ORDERS", "PO No. : 1005 | Vendor : 56  "},
         {"QB_BILLS", "Bill No. : 56 | Vendor : 56  "}};
-    test::session().settings().perPageController = "5";
     for (const auto& [path, definition] : application.openedMenuPaths()) {
         SCOPED_TRACE(path.pathCode.value_or(""));
         const std::string resource = definition->entityPath.value_or("");
-        const auto page = searchFirstPage(instance, path, definition);
+        const auto page = searchFirstPage(instance, path, definition, {}, 5);
         EXPECT_EQ(server.lastRequest().path, kQuickBooksCompany + "/query");
         EXPECT_EQ(lastQuery(), "SELECT * from " + resource + " STARTPOSITION 1 MAXRESULTS 5");
         ASSERT_EQ(*page->searchResult->items, service.records.all(entityOf(*definition)));
@@ -126,9 +125,9 @@ TEST_F(QuickBooksEndToEnd, CustomersArePagedFoundOpenedChangedAndCreated)
         service.records.add("Customer", {{"Id", std::to_string(number)}, {"SyncToken", "0"},
                                          {"DisplayName", number == 8 ? "Cool Cars" : "Customer " + std::to_string(number)},
                                          {"CompanyName", ""}, {"Balance", 0}});
-    test::session().settings().perPageController = "5";
     const MenuPath customers = application.menuPath("QB_CUSTOMERS");
     SearchRoad road(instance, customers, application.openMenuPath(customers));
+    road.session.choosePerPage("5");
     const Json all = service.records.all("Customer");
 
     const ResultPageView first = road.search();

@@ -101,11 +101,10 @@ TEST_F(SalesforceEndToEnd, EveryMenuPathListsOpensARecordAndGivesAListOfValues)
 // The page of every menu path, its cards titled by the record's name or number.
 TEST_F(SalesforceEndToEnd, TheSearchScreenListsTheFirstPageOfEveryMenuPath)
 {
-    test::session().settings().perPageController = "1";
     for (const auto& [path, definition] : application.openedMenuPaths()) {
         SCOPED_TRACE(path.pathCode.value_or(""));
         const std::string object = definition->entityPath.value_or("");
-        const auto page = searchFirstPage(instance, path, definition);
+        const auto page = searchFirstPage(instance, path, definition, {}, 1);
         EXPECT_EQ(server.lastRequest().path, kSalesforceApi + "/query");
         EXPECT_EQ(lastQuery(), "SELECT FIELDS(ALL) from " + object + " limit 1");
         ASSERT_EQ(*page->searchResult->items, Json::array({service.records.all(object)[0]}));

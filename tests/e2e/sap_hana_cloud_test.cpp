@@ -144,7 +144,7 @@ TEST_F(SapHanaCloudEndToEnd, AChangeSavedFromAFormNamesTheVersionTheRecordWasRea
     sap::Row& row = *service.find(set, "('4500000001')");
     // The record as a form reads it, with a change typed into it.
     const auto readForChange = [&] {
-        test::session().caches().clearAllCaches();
+        test::session().clearAllCaches();
         const FormHeaderPtr record = openRecord(instance, orders, definition, address).formHeader;
         *record->changedData = Json{{address, {{"Supplier", "17300002"}}}};
         return record;
@@ -251,7 +251,7 @@ TEST_F(SapHanaCloudEndToEnd, EverySearchFormAsksOnlyForListsTheServiceHas)
     ASSERT_FALSE(server.requests().empty());
     for (const RecordedRequest& request : server.requests())
         EXPECT_EQ(request.path, pathOf("API_PLANT_SRV/A_Plant"));
-    const auto& lists = test::session().caches().lovMapValues;
+    const auto& lists = test::session().valueLists().lovMapValues();
     const auto plants = lists.find("S4-API_PLANT_SRV/A_Plant-Plant");
     ASSERT_NE(plants, lists.end());
     EXPECT_EQ(plants->second, Json({{"1710", "Plant 1 US"}, {"1010", "Plant 1 DE"}}));
@@ -262,8 +262,7 @@ TEST_F(SapHanaCloudEndToEnd, TheSearchScreenFiltersPurchaseOrdersAndPagesOn)
     const MenuPath path = application.menuPath("SAP_PURCHASE_ORDERS");
     const std::shared_ptr<EntityDefinition> definition = application.openMenuPath(path);
     ASSERT_TRUE(definition);
-    test::session().settings().perPageController = "1";
-    const auto first = searchFirstPage(instance, path, definition);
+    const auto first = searchFirstPage(instance, path, definition, {}, 1);
     const std::string orders = pathOf("API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder");
     EXPECT_EQ(server.received().back(), "GET " + orders + "?$top=1");
     ASSERT_EQ(first->searchResult->items->size(), 1u);
@@ -274,7 +273,7 @@ TEST_F(SapHanaCloudEndToEnd, TheSearchScreenFiltersPurchaseOrdersAndPagesOn)
     EXPECT_EQ(server.received().back(), "GET " + orders + "?$top=1&$skip=1");
     EXPECT_EQ((*(*next)->searchResult->items)[0]["PurchaseOrder"], "4500000002");
 
-    const auto filtered = searchFirstPage(instance, path, definition, {{"Supplier", "17300002", "="}});
+    const auto filtered = searchFirstPage(instance, path, definition, {{"Supplier", "17300002", "="}}, 1);
     EXPECT_EQ(queryParameters(server.lastRequest())["$filter"], "( Supplier eq  '17300002'  )");
     ASSERT_EQ(filtered->searchResult->items->size(), 1u);
     EXPECT_EQ((*filtered->searchResult->items)[0]["PurchaseOrder"], "4500000002");

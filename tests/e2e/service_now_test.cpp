@@ -126,8 +126,7 @@ TEST_F(ServiceNow, TheSearchScreenFiltersIncidentsAndPagesOn)
     const MenuPath path = application.menuPath("SN_INCIDENTS");
     const auto definition = application.openMenuPath(path);
     ASSERT_TRUE(definition);
-    test::session().settings().perPageController = "3";
-    const auto first = searchFirstPage(instance, path, definition);
+    const auto first = searchFirstPage(instance, path, definition, {}, 3);
     EXPECT_EQ(server.received().back(), "GET /api/now/table/incident?&sysparm_limit=3");
     ASSERT_EQ(first->searchResult->items->size(), 3u);
     EXPECT_EQ(firstCardTitle(first), "Number : INC0010004 | Short Description : Unable to connect to email  ");
@@ -139,15 +138,14 @@ TEST_F(ServiceNow, TheSearchScreenFiltersIncidentsAndPagesOn)
               (std::vector<std::string>{"Laptop screen flickers"}));
 
     const auto urgent = searchFirstPage(instance, path, definition,
-                                        {{"priority", "1", "="}, {"short_description", "VPN", "STARTS WITH"}});
+                                        {{"priority", "1", "="}, {"short_description", "VPN", "STARTS WITH"}}, 3);
     EXPECT_EQ(server.received().back(),
               "GET /api/now/table/incident?sysparm_query=priority=1%5Eshort_descriptionSTARTSWITHVPN%5E&sysparm_limit=3");
     EXPECT_EQ(valuesOf(*urgent->searchResult->items, "short_description"),
               (std::vector<std::string>{"VPN drops every hour"}));
 
     // A filtered search pages too: each page holds its own matches.
-    test::session().settings().perPageController = "2";
-    const auto firstUrgent = searchFirstPage(instance, path, definition, {{"priority", "1", "="}});
+    const auto firstUrgent = searchFirstPage(instance, path, definition, {{"priority", "1", "="}}, 2);
     EXPECT_EQ(server.received().back(), "GET /api/now/table/incident?sysparm_query=priority=1%5E&sysparm_limit=2");
     EXPECT_EQ(valuesOf(*firstUrgent->searchResult->items, "short_description"),
               (std::vector<std::string>{"Unable to connect to email", "VPN drops every hour"}));

@@ -112,7 +112,7 @@ std::vector<TextAndCode> pairsOf(const Json& rows, const TypedCriteriaBackend& b
 // Every row the search shows, page after page as the result screen turns them.
 std::vector<TextAndCode> searchedRows(const TypedCriteriaBackend& backend, const std::vector<SearchCriteria>& criteria)
 {
-    const auto service = searchFirstPage(backend.instance, backend.path, backend.definition, criteria);
+    const auto service = searchFirstPage(backend.instance, backend.path, backend.definition, criteria, kPageSize);
     if (!service || !service->searchResult)
         return {};
     ResultPageView page = resultPageViewOf(test::session().settings(), service);
@@ -173,7 +173,6 @@ void runTypedCriteriaTable(const TypedCriteriaBackend& backend)
     for (const auto& [text, code] : rows)
         held.push_back({{backend.textField, text}, {backend.codeField, code}});
     backend.holdRows(held);
-    test::session().settings().perPageController = std::to_string(kPageSize);
 
     std::vector<std::string> conditions = {"=", "%", "STARTS WITH", ">", "<"};
     if (backend.offersNotEqual)

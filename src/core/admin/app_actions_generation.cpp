@@ -5,6 +5,7 @@
 #include "admin/app_actions_cubit.h"
 #include "admin/field_attribute_actions.h"
 #include "admin/generation_jobs.h"
+#include "session/session.h"
 
 namespace plexar {
 
@@ -36,7 +37,7 @@ void AppActionsCubit::createRestApis(std::string_view applicationCode)
 void AppActionsCubit::startRestDocImport()
 {
     runGenerationJob("REST Doc Import", [&](GenerationJobs& jobs) {
-        return jobs.importRestDocs(_session.caches(), database(), _services);
+        return jobs.importRestDocs(_session.replies(), database(), _services);
     });
 }
 

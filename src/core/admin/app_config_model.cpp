@@ -142,9 +142,9 @@ void applyCompanyChoice(GlobalSettings& settings, const Json& changes)
     if (!changes.contains(kCompanyName) && !changes.contains(kCompanyId))
         return;
     if (changes.contains(kCompanyName))
-        settings.d365bcCompanyName = text(kCompanyName);
+        settings.instanceCompanyName = text(kCompanyName);
     const std::string id = text(kCompanyId);
-    settings.d365bcCompanyId = id.empty() ? std::nullopt : std::optional(id);
+    settings.instanceCompanyId = id.empty() ? std::nullopt : std::optional(id);
 }
 
 }  // namespace

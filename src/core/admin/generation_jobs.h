@@ -17,7 +17,7 @@ struct AdminJobServices;
 class DbConnection;
 struct FieldAttributeAction;
 class Session;
-struct GlobalCaches;
+class ReplyCaches;
 
 class GenerationJobs {
 public:
@@ -28,7 +28,7 @@ public:
     virtual Result<std::string> createRestApis(Session& session, DbConnection& database,
                                                std::string_view applicationCode) = 0;
     // The Swagger import from the "VismaApiBaseUrl" setting, over the services' transport.
-    virtual Result<std::string> importRestDocs(GlobalCaches& caches, DbConnection& database,
+    virtual Result<std::string> importRestDocs(ReplyCaches& caches, DbConnection& database,
                                                const AdminJobServices& services) = 0;
     // Writes the REST documents into the "RestDocFolder" setting; the files written, in order.
     virtual Result<std::vector<std::filesystem::path>> createRestFiles(DbConnection& database,

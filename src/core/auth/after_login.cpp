@@ -79,18 +79,18 @@ Result<bool> AfterLogin::updatesAfterLogin(Session& session, const Json& answer,
         if (!isPresent(answer, member))
             continue;
         if (auto values = objectOf(answer.at(member)))
-            session.caches().lovMapValues[lovName] = *values;
+            session.valueLists().lovMapValues()[lovName] = *values;
     }
 
     if (isPresent(answer, "roleAccess")) {
         if (auto access = objectOf(answer.at("roleAccess")))
-            logins.roleAccessForOracleCloudSimilar = *access;
+            logins.roleAccess = *access;
     }
     if (isPresent(answer, "roleDetails")) {
         if (auto details = objectOf(answer.at("roleDetails")))
-            logins.roleDetailsForOracleCloudSimilar = *details;
+            logins.roleDetails = *details;
     }
-    for (const auto& role : logins.roleDetailsForOracleCloudSimilar.items()) {
+    for (const auto& role : logins.roleDetails.items()) {
         if (toLowerText(role.key()) == "admin")
             logins.qorvaneDisableClientSecurity = true;
     }

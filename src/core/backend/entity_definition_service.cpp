@@ -60,7 +60,7 @@ template <class Discover, class Usable>
 std::shared_ptr<const EntityDefinition> EntityDefinitionService::cachedOrDiscovered(Discover discover, Usable usable)
 {
     const std::string url = probeUrl();
-    auto& cache = _session.caches().entityDefinitionMap;
+    auto& cache = _session.definitions().entityDefinitionMap();
     if (const auto cached = cache.find(url); cached != cache.end() && cached->second && usable(*cached->second))
         return cached->second;
     DiscoveredDefinition discovered = discover();

@@ -20,13 +20,13 @@ namespace {
 
 // The lists fetched for one preload, by form field name. The transaction types of
 // inventory arrive under "transactionTypeData"; their names are kept for posting.
-void keepFetchedLists(GlobalCaches& caches, const std::map<std::string, std::optional<Json>>& fetched)
+void keepFetchedLists(ValueListCache& caches, const std::map<std::string, std::optional<Json>>& fetched)
 {
     const auto types = fetched.find("transactionTypeData");
     if (types == fetched.end() || !types->second || !types->second->is_object())
         return;
     for (const auto& [name, value] : types->second->items())
-        caches.inventoryTransactionTypes.push_back(name);
+        caches.inventoryTransactionTypes().push_back(name);
 }
 
 // The list of values of one field from the menu path that names its collection.
@@ -74,21 +74,21 @@ void LocalScheduleProgram::_initPrograms()
 
 Result<> LocalScheduleProgram::_setLovValues()
 {
-    auto& caches = _session.caches();
+    auto& caches = _session.valueLists();
     const std::string iconKey(kLocalIconKey);
-    if (!caches.lovMapValues.contains(iconKey) && _iconNames)
-        caches.lovMapValues[iconKey] = _iconNames();
-    if (caches.lovFieldNames && !caches.lovFieldNames->empty())
+    if (!caches.lovMapValues().contains(iconKey) && _iconNames)
+        caches.lovMapValues()[iconKey] = _iconNames();
+    if (caches.lovFieldNames() && !caches.lovFieldNames()->empty())
         return {};
     auto lists = localData(_session).getAllRecordsAsObjects<ListOfValue>();
     if (!lists)
         return Error{lists.error()};
-    if (!caches.lovFieldNames)
-        caches.lovFieldNames.emplace();
+    if (!caches.lovFieldNames())
+        caches.lovFieldNames().emplace();
     for (auto& list : *lists) {
         if (list.formFieldName)
-            caches.lovFieldNames->push_back(*list.formFieldName);
-        caches.lovList.push_back(std::move(list));
+            caches.lovFieldNames()->push_back(*list.formFieldName);
+        caches.lovList().push_back(std::move(list));
     }
     return {};
 }
@@ -152,7 +152,7 @@ Result<> LocalScheduleProgram::getCommonLovs(const AppInstance& instance)
                                                   .fieldLabel = list.formFieldLabel,
                                                   .lovEntityType = menuPath.type});
     }
-    keepFetchedLists(_session.caches(), fetched);
+    keepFetchedLists(_session.valueLists(), fetched);
     return {};
 }
 

@@ -304,7 +304,7 @@ std::optional<Json> RestService::fetchEntityDetailsFrom(EntityType entityType, s
     const std::string url = *entityUrl + "?q=" + std::string(query);
     _session.log(std::string(dialectName()) + " fetchEntityDetails " + redactedUrl(url));
 
-    auto& records = _session.caches().entityDetailsByUrl;
+    auto& records = _session.replies().entityDetailsByUrl();
     if (const auto kept = records.find(url); kept != records.end())
         return kept->second;
 

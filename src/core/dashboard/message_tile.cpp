@@ -46,9 +46,9 @@ Rows rowsOfAnswer(const RestAnswer& answer, std::optional<EntityType> type)
 }
 
 // The rows cached under the address when they are a non-empty list.
-std::optional<Json> cachedRows(const GlobalCaches& caches, const std::string& address)
+std::optional<Json> cachedRows(const ReplyCaches& caches, const std::string& address)
 {
-    const Json& cache = caches.genericDataCacheWithUrl;
+    const Json& cache = caches.genericDataCacheWithUrl();
     const auto found = cache.find(address);
     if (found != cache.end() && found->is_array() && !found->empty())
         return *found;
@@ -58,11 +58,11 @@ std::optional<Json> cachedRows(const GlobalCaches& caches, const std::string& ad
 Rows readRows(Session& session, const std::string& address, const AppInstance& reader,
               std::optional<EntityType> type)
 {
-    if (auto cached = cachedRows(session.caches(), address))
+    if (auto cached = cachedRows(session.replies(), address))
         return cached;
     Rows rows = rowsOfAnswer(RestService::init(session, reader)->get(address), type);
     if (rows)
-        session.caches().genericDataCacheWithUrl[address] = rows->value_or(Json());
+        session.replies().genericDataCacheWithUrl()[address] = rows->value_or(Json());
     return rows;
 }
 
@@ -99,7 +99,7 @@ Rows rowsFromInstance(Session& session, const MessageBox& box, const std::option
     if (!rows)
         return rows;
     if (box.id)
-        session.caches().cachedMessageData[*box.id] = rows->value_or(Json());
+        session.replies().cachedMessageData()[*box.id] = rows->value_or(Json());
     content.rows = rows->value_or(Json::array());
     return rows;
 }
@@ -227,8 +227,8 @@ MessageTileContent initMessageBox(Session& session, const MessageBox& box,
 {
     MessageTileContent content;
     if (box.id) {
-        const auto cached = session.caches().cachedMessageData.find(*box.id);
-        if (cached != session.caches().cachedMessageData.end() && cached->second.is_array())
+        const auto cached = session.replies().cachedMessageData().find(*box.id);
+        if (cached != session.replies().cachedMessageData().end() && cached->second.is_array())
             content.rows = cached->second;
     }
     auto menuPath = LocalMenuPaths::getMessageBoxMenuPath(session);

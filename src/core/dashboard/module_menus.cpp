@@ -97,18 +97,18 @@ MainDashBoardService::MainDashBoardService(std::string moduleCode, std::optional
 
 Result<> MainDashBoardService::setAllTabContents(Session& session, std::optional<EntityType> entityType)
 {
-    GlobalCaches& caches = session.caches();
-    if (caches.allNavGroups.empty()) {
+    DefinitionCaches& caches = session.definitions();
+    if (caches.allNavGroups().empty()) {
         auto groups = localData(session).getAllRecordsAsObjects<NavigationGroup>();
         if (!groups)
             return Error{groups.error()};
-        caches.allNavGroups = std::move(*groups);
+        caches.allNavGroups() = std::move(*groups);
     }
-    _navigationGroups = caches.allNavGroups;
+    _navigationGroups = caches.allNavGroups();
 
     const std::string key = moduleMenuKey(_appInstance, _moduleCode, entityType);
-    if (const auto cached = caches.groupedMenusForModules.find(key);
-        cached != caches.groupedMenusForModules.end() && !cached->second.empty()) {
+    if (const auto cached = caches.groupedMenusForModules().find(key);
+        cached != caches.groupedMenusForModules().end() && !cached->second.empty()) {
         _groupedMenus = cached->second;
         return {};
     }
@@ -131,7 +131,7 @@ Result<> MainDashBoardService::setAllTabContents(Session& session, std::optional
         return Error{menuPaths.error()};
     }
     _groupedMenus = groupByNavigationGroup(std::move(*menuPaths));
-    caches.groupedMenusForModules[key] = _groupedMenus;
+    caches.groupedMenusForModules()[key] = _groupedMenus;
     return {};
 }
 

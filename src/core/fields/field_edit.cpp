@@ -63,7 +63,7 @@ void checkOrganization(Session& session, const FieldEdit& edit, const FieldDocum
     outcome.text = "";
     outcome.message = SnackBarMessage{std::string(AssignFormValidation::kNoOrganization),
                                       AssignFormValidation::kNoOrganizationColor, kMessageDuration};
-    if (auto cleared = FormFieldUpdate::updateOnChangedData(session.caches(), edit.fieldName, "",
+    if (auto cleared = FormFieldUpdate::updateOnChangedData(edit.fieldName, "",
                                                             edit.formName.value_or(""),
                                                             *documents.topLevelFormHeader, edit.rowIndex.value_or(0));
         !cleared)

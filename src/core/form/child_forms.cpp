@@ -46,9 +46,9 @@ ChildFormMap& childFormsOf(FormHeader& document)
     return *document.childForms;
 }
 
-void useCachedDefinition(const GlobalCaches& caches, MenuPath& menuPath)
+void useCachedDefinition(const DefinitionCaches& caches, MenuPath& menuPath)
 {
-    const auto& cache = caches.cachedEntityDefinition;
+    const auto& cache = caches.cachedEntityDefinition();
     if (!menuPath.id)
         return;
     if (const auto cached = cache.find(*menuPath.id); cached != cache.end())
@@ -90,7 +90,7 @@ Result<std::shared_ptr<const EntityDefinition>> childTabDefinition(Session& sess
                                                              const std::optional<std::string>& entityPath,
                                                              const std::string& name)
 {
-    useCachedDefinition(session.caches(), found);
+    useCachedDefinition(session.definitions(), found);
     std::shared_ptr<EntityDefinition> child;
     if (hasFields(found.entityDefinition)) {
         child = std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*found.entityDefinition));

@@ -69,7 +69,7 @@ std::optional<std::string> childLinkHref(FormHeader& document, const std::string
 }
 
 // The child menu paths under the record's menu path (the record's own one skipped).
-void addChildMenuTabs(GlobalCaches& caches, FormHeader& document, std::vector<FormTabTitle>& tabs)
+void addChildMenuTabs(DefinitionCaches& caches, FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     auto childMenus = childMenusToChange(document);
     if (!childMenus)
@@ -102,7 +102,7 @@ void addChildMenuTabs(GlobalCaches& caches, FormHeader& document, std::vector<Fo
                                    .fullEntityPath = childLinkHref(document, childName),
                                    .entityDefinition = childDefinition});
         if (child.id)
-            caches.cachedEntityDefinition[*child.id] = childDefinition;
+            caches.cachedEntityDefinition()[*child.id] = childDefinition;
     }
     keepChildMenus(document, std::move(childMenus));
 }
@@ -148,7 +148,7 @@ Result<> setTabTitlesFromRecordLinks(Session& session, FormHeader& document, std
     startTabs(tabs);
     const bool showOnlyDefined =
         backendSystemOf(document.entityDefinition->entityType).showsOnlyDefinedTabs(session.settings());
-    addChildMenuTabs(session.caches(), document, tabs);
+    addChildMenuTabs(session.definitions(), document, tabs);
     if (!document.childForms || document.childForms->empty())
         if (auto fromData = addTabsOfChildLinks(session, document, showOnlyDefined, tabs);
             !fromData)
@@ -181,7 +181,7 @@ Result<> setTabTitlesFromNavigationProperties(Session& session, FormHeader& docu
             childFormsOf(document)[name] = FormHeader::withEntity(uri, newChildDefinition(definition, uri, name, fields));
         }
     }
-    addChildMenuTabs(session.caches(), document, tabs);
+    addChildMenuTabs(session.definitions(), document, tabs);
     addPlainTab(tabs, "Actions");
     return {};
 }

@@ -28,7 +28,7 @@ void startTabs(std::vector<FormTabTitle>& tabs);
 // The document's child-form map, made when the document has none.
 ChildFormMap& childFormsOf(FormHeader& document);
 // The menu path's definition replaced by the cached one of its id, when there is one.
-void useCachedDefinition(const GlobalCaches& caches, MenuPath& menuPath);
+void useCachedDefinition(const DefinitionCaches& caches, MenuPath& menuPath);
 // The stored form fields of a menu path; none without an id.
 Result<SharedList<MenuFormField>> storedFields(Session& session, const std::optional<std::int64_t>& menuPathId);
 // A new child definition of `entityPath` with the parent's module and type.

@@ -23,14 +23,14 @@ Json* dataRowOf(FormHeader& document)
 
 }  // namespace
 
-Result<> FormFieldUpdate::updateOnChangedData(GlobalCaches& caches, const std::string& fieldName, const Json& value,
+Result<> FormFieldUpdate::updateOnChangedData(const std::string& fieldName, const Json& value,
                                               const std::string& formName, FormHeader& document, const Json& rowIndex)
 {
     Json* dataRow = dataRowOf(document);
     if (!dataRow)
         return Error{"Unable to update form data"};
     (*dataRow)[fieldName] = value;
-    caches.changedFormData[fieldName] = value;
+    document.changedFields[fieldName] = value;
 
     if (!document.changedData)
         document.changedData = std::make_shared<Json>(Json::object());

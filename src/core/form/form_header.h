@@ -144,6 +144,7 @@ struct FormHeader {
     std::shared_ptr<const EntityDefinition> entityDefinition;
     std::shared_ptr<Json> changedData = std::make_shared<Json>(Json::object());
     std::shared_ptr<Json> changedDataForSingleForm = std::make_shared<Json>(Json::object());
+    Json changedFields = Json::object();  // the last value edited into each field, by field name
     std::shared_ptr<ChildFormMap> childForms = std::make_shared<ChildFormMap>();
     std::shared_ptr<FormHeaderList> formLines = std::make_shared<FormHeaderList>();  // one per line, in order
     // The parent of a child form or line. Held weakly: the parent holds its

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "form/document_cache.h"
 #include "backend/backend_system.h"
 #include "services/form_output_actions.h"
 #include "form/java_script_validation.h"
@@ -148,7 +149,7 @@ FormHeaderPtr FormHeaderService::readLocal()
 // either: the copy's load empties the fields of the document it read.
 FormHeaderPtr FormHeaderService::readOrServeFromCache()
 {
-    auto& cache = session.caches().formHeaderMap;
+    auto& cache = DocumentCache::of(session).formHeaderMap();
     const auto type = formHeader->entityType();
     if (formHeader->entityPath && servedFromCache(type, event)) {
         const auto cached = cache.find(*formHeader->entityPath);

@@ -2,7 +2,7 @@
 // The service of one open form: it owns the document and the repository, the page of the
 // form's screen and the documents open in its tabs, and chooses by back-end type and event
 // which repository operation runs. Loaded back-end documents are kept in the document
-// cache (the session's caches.formHeaderMap) under their entityPath and served again
+// cache (the session's DocumentCache) under their entityPath and served again
 // to later forms.
 #include <memory>
 #include <optional>

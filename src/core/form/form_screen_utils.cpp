@@ -193,7 +193,7 @@ double FormScreenUtils::getPrintTextHeight(std::string_view text, bool isFullTex
     return std::clamp(static_cast<double>(perLine * lines), 24.0, 200.0);
 }
 
-Result<> FormScreenUtils::getAllFutureValues(GlobalCaches& caches,
+Result<> FormScreenUtils::getAllFutureValues(ValueListCache& caches,
                                              const std::vector<std::pair<std::string, PendingValue>>& values,
                                              Json* selectValue)
 {
@@ -209,7 +209,7 @@ Result<> FormScreenUtils::getAllFutureValues(GlobalCaches& caches,
     for (const auto& [key, result] : results) {
         if (key == "transactionTypeData" && result.is_object()) {
             for (const auto& [typeName, unused] : result.items())
-                caches.inventoryTransactionTypes.push_back(typeName);
+                caches.inventoryTransactionTypes().push_back(typeName);
         }
     }
     if (selectValue && selectValue->is_object() && !selectValue->empty()) {

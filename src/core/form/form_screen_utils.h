@@ -22,7 +22,7 @@
 namespace plexar {
 
 struct AppInstance;
-struct GlobalCaches;
+class ValueListCache;
 struct GlobalSettings;
 class Session;
 
@@ -117,9 +117,9 @@ public:
 
     // Resolves every value in order; the first failure fails the whole and nothing is
     // distributed. The keys of a non-empty "transactionTypeData" result join
-    // caches.inventoryTransactionTypes, and a non-empty `selectValue` receives every result
+    // the session's inventoryTransactionTypes(), and a non-empty `selectValue` receives every result
     // that is not null under its key.
-    static Result<> getAllFutureValues(GlobalCaches& caches,
+    static Result<> getAllFutureValues(ValueListCache& caches,
                                        const std::vector<std::pair<std::string, PendingValue>>& values,
                                        Json* selectValue = nullptr);
 

@@ -46,9 +46,9 @@ bool marksReadOnly(const Json& properties, const std::string& fieldName)
     return CommonUtils::getBool((*entry)["readonly"]) == true;
 }
 
-bool namesLovRecord(const GlobalCaches& caches, const std::string& name)
+bool namesLovRecord(const ValueListCache& caches, const std::string& name)
 {
-    const auto& names = caches.lovFieldNames;
+    const auto& names = caches.lovFieldNames();
     return names && std::find(names->begin(), names->end(), name) != names->end();
 }
 
@@ -57,7 +57,7 @@ bool namesLovRecord(const GlobalCaches& caches, const std::string& name)
 Result<> fetchMissingLov(const FormHeaderRepository& repository, const std::string& name)
 {
     Session& session = repository.session;
-    if (!namesLovRecord(session.caches(), name) || LovCache::isFilled(session.caches(), name))
+    if (!namesLovRecord(session.valueLists(), name) || LovCache::isFilled(session.valueLists(), name))
         return {};
     const auto& definition = repository.formHeader ? repository.formHeader->entityDefinition : nullptr;
     LovCloud cloud(session);
@@ -67,8 +67,8 @@ Result<> fetchMissingLov(const FormHeaderRepository& repository, const std::stri
                                           .lovEntityType = definition ? definition->entityType : std::nullopt});
     if (!found)
         return Error{"list of values of " + name + ": " + found.error()};
-    if (LovCache::isMissingOrNone(session.caches(), name))
-        LovCache::store(session.caches(), name, *found);
+    if (LovCache::isMissingOrNone(session.valueLists(), name))
+        LovCache::store(session.valueLists(), name, *found);
     return {};
 }
 

@@ -124,7 +124,7 @@ FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<Fo
     if (!document)
         return document;
     try {
-        repository.session.caches().lovMapValues["content_type"] =
+        repository.session.valueLists().lovMapValues()["content_type"] =
             Json{{"NAV_MENU", "Navigation Menus"}, {"SAVED_QUERY", "Saved Query Result"}, {"CHART", "Chart"}};
         PageState& page = *repository.page;
         FormScreenUtils::resetFormTabTitle(page.currentFormTabTitles);

@@ -1,6 +1,7 @@
 #include "form/new_record.h"
 
 
+#include "form/document_cache.h"
 #include "backend/backend_system.h"
 #include "form/child_forms.h"
 #include "form/child_member.h"
@@ -48,10 +49,10 @@ Result<> prepareBackEndRecord(FormHeaderRepository& repository, FormHeader& docu
     return {};
 }
 
-void cacheDocument(GlobalCaches& caches, const FormHeaderPtr& document)
+void cacheDocument(DocumentCache& caches, const FormHeaderPtr& document)
 {
     if (document->entityPath)
-        caches.formHeaderMap[*document->entityPath] = document;
+        caches.formHeaderMap()[*document->entityPath] = document;
 }
 
 }  // namespace
@@ -70,9 +71,9 @@ Result<FormHeaderPtr> NewRecord::prepare(FormHeaderRepository& repository)
     } else if (isRestEntityType(type)) {
         if (auto prepared = prepareBackEndRecord(repository, *document); !prepared)
             return Error{prepared.error()};
-        cacheDocument(repository.session.caches(), document);
+        cacheDocument(DocumentCache::of(repository.session), document);
     } else {
-        auto& cache = repository.session.caches().formHeaderMap;
+        auto& cache = DocumentCache::of(repository.session).formHeaderMap();
         const auto cached = document->entityPath ? cache.find(*document->entityPath) : cache.end();
         if (cached != cache.end() && cached->second)
             document = cached->second;
@@ -80,7 +81,7 @@ Result<FormHeaderPtr> NewRecord::prepare(FormHeaderRepository& repository)
             document = repository.fetchEntityDetails(std::nullopt);
         if (!document)
             return Error{"The new record could not be read"};
-        cacheDocument(repository.session.caches(), document);
+        cacheDocument(DocumentCache::of(repository.session), document);
     }
     repository.formHeader = document;
     makeTemplateLines(*document);

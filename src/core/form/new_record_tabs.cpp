@@ -41,12 +41,12 @@ Query firstLevelCondition(const EntityDefinition& definition)
              definition.entityPathCode ? Json(*definition.entityPathCode) : Json()}};
 }
 
-Query transactionCondition(const GlobalCaches& caches, const EntityDefinition& definition)
+Query transactionCondition(const ValueListCache& caches, const EntityDefinition& definition)
 {
     const std::optional<std::string>& postUrl = definition.postUrl;
     const bool inventory =
-        postUrl && (contains(caches.inventoryTransactionTypes, *postUrl) ||
-                    (caches.ebsInventoryTransactionTypes && contains(*caches.ebsInventoryTransactionTypes, *postUrl)));
+        postUrl && (contains(caches.inventoryTransactionTypes(), *postUrl) ||
+                    (caches.interfaceTransactionTypes() && contains(*caches.interfaceTransactionTypes(), *postUrl)));
     if (!inventory)
         return {std::string(kNoTransaction), {}};
     const std::string spaceless = StringExtension::removeAllSpaces(*postUrl);
@@ -114,7 +114,7 @@ Result<> NewRecord::getAllChildMenus(Session& session, std::vector<MenuPath>& al
 {
     const LocalDataRepository local = localData(session);
     const Query first = firstLevelCondition(definition);
-    const Query transaction = transactionCondition(session.caches(), definition);
+    const Query transaction = transactionCondition(session.valueLists(), definition);
     const Json entityPath = definition.entityPath ? Json(*definition.entityPath) : Json();
     const std::vector<Query> tried = {
         {first.where + " AND " + transaction.where, joined(first.args, transaction.args)},
@@ -156,7 +156,7 @@ Result<> NewRecord::findAndSetOtherTabsForNewEntityAction(Session& session, Form
                             (StringExtension::isNotNull(definition.postPathCodeInDb)
                                  ? *definition.postPathCodeInDb
                                  : definition.entityPathCode.value_or("null"));
-    auto& cached = session.caches().cachedMenuPaths;
+    auto& cached = session.definitions().cachedMenuPaths();
     std::vector<MenuPath> menus;
     bool fieldsLoaded = false;  // a fresh search loads them before it is kept
     if (const auto found = cached.find(key);

@@ -1,5 +1,6 @@
 #include "form/record_delete.h"
 
+#include "form/document_cache.h"
 #include "backend/rest_service.h"
 #include "backend/service_refusal.h"
 #include "definition/app_instance.h"
@@ -31,9 +32,9 @@ Result<std::string> deleteAddress(const GlobalSettings& settings, FormHeader& do
     return std::move(target->url);
 }
 
-void dropFromDocumentCache(GlobalCaches& caches, const FormHeader& document)
+void dropFromDocumentCache(DocumentCache& caches, const FormHeader& document)
 {
-    auto& cache = caches.formHeaderMap;
+    auto& cache = caches.formHeaderMap();
     for (const auto& key : {document.entityPath, document.fullEntityPath})
         if (key)
             cache.erase(*key);
@@ -96,7 +97,7 @@ Result<std::string> RecordDelete::deleteForExternalEntities(FormHeaderService& s
     const HttpResponse& response = **answer;
     if (!response.isSuccess())
         return Error{"Delete failed: " + refusalMessage(response.statusCode, response.body)};
-    dropFromDocumentCache(session.caches(), document);
+    dropFromDocumentCache(DocumentCache::of(session), document);
     return response.body;
 }
 

@@ -36,15 +36,15 @@ Result<> LocalLinks::updateLocalVariables(Session& session, const std::string& l
     const Result<std::string> value = recordText(formHeader, isName ? "name" : "id", missing);
     if (!value) {
         if (missing && isName)
-            session.settings().d365bcCompanyName.clear();
+            session.settings().instanceCompanyName.clear();
         else if (missing)
-            session.settings().d365bcCompanyId.reset();
+            session.settings().instanceCompanyId.reset();
         return Error{value.error()};
     }
     if (isName)
-        session.settings().d365bcCompanyName = *value;
+        session.settings().instanceCompanyName = *value;
     else
-        session.settings().d365bcCompanyId = *value;
+        session.settings().instanceCompanyId = *value;
     session.prefs().setString(link, *value);
     return {};
 }

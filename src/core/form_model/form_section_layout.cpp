@@ -178,9 +178,9 @@ std::optional<CellLayout> FormSectionLayout::cellKeeping(Session& session, FormH
 
     std::optional<std::string> deferredSource;
     std::optional<Json> options = kind == CellKind::withFieldDetails
-                                      ? SelectInputs::checkIfSelectInput(session.caches(), field.name, instance,
+                                      ? SelectInputs::checkIfSelectInput(session.valueLists(), field.name, instance,
                                                                          definition, &field)
-                                      : SelectInputs::checkIfSelectInput(session.caches(), field.name, nullptr,
+                                      : SelectInputs::checkIfSelectInput(session.valueLists(), field.name, nullptr,
                                                                          definition, nullptr);
     if (kind == CellKind::withFieldDetails) {
         if (field.selectList && !field.selectList->empty())

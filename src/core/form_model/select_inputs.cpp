@@ -13,24 +13,24 @@
 namespace plexar {
 namespace {
 
-std::optional<Json> cached(const GlobalCaches& caches, const std::string& key)
+std::optional<Json> cached(const ValueListCache& caches, const std::string& key)
 {
-    const auto& cache = caches.lovMapValues;
+    const auto& cache = caches.lovMapValues();
     auto found = cache.find(key);
     if (found == cache.end())
         return std::nullopt;
     return found->second;
 }
 
-bool isListedLovField(const GlobalCaches& caches, const std::string& name)
+bool isListedLovField(const ValueListCache& caches, const std::string& name)
 {
-    const auto& names = caches.lovFieldNames;
+    const auto& names = caches.lovFieldNames();
     return names && std::find(names->begin(), names->end(), name) != names->end();
 }
 
 // The options cached under the bare name of a listed field: none while not loaded; an
 // empty map when the name is no list-of-values field at all.
-std::optional<Json> listedOrEmpty(const GlobalCaches& caches, const std::string& name)
+std::optional<Json> listedOrEmpty(const ValueListCache& caches, const std::string& name)
 {
     if (isListedLovField(caches, name))
         return cached(caches, name);
@@ -45,7 +45,7 @@ bool isOneOf(const std::array<std::string_view, N>& tokens, std::string_view tex
 
 }  // namespace
 
-std::optional<Json> SelectInputs::checkIfSelectInput(const GlobalCaches& caches, const std::string& fieldName,
+std::optional<Json> SelectInputs::checkIfSelectInput(const ValueListCache& caches, const std::string& fieldName,
                                                      const AppInstance* appInstance,
                                                      const EntityDefinition* entityDefinition,
                                                      const MenuFormField* field)
@@ -70,11 +70,11 @@ std::optional<Json> SelectInputs::checkIfSelectInput(const GlobalCaches& caches,
     return listedOrEmpty(caches, std::string(trimText(fieldName)));
 }
 
-bool SelectInputs::validateSelectField(const GlobalCaches& caches, const std::string& fieldName,
+bool SelectInputs::validateSelectField(const ValueListCache& caches, const std::string& fieldName,
                                        const EntityDefinition& entityDefinition)
 {
     const std::string_view name = trimText(fieldName);
-    const auto& lists = caches.lovList;
+    const auto& lists = caches.lovList();
     return std::any_of(lists.begin(), lists.end(), [&](const ListOfValue& list) {
         return list.formFieldName == name &&
                EntityDefinition::getEntityTypeFromString(list.type) == entityDefinition.entityType;

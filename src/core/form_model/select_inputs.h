@@ -22,12 +22,12 @@ public:
 
     // The options map; an empty map when the field is no select; none for a select whose
     // options are not loaded yet.
-    static std::optional<Json> checkIfSelectInput(const GlobalCaches& caches, const std::string& fieldName,
+    static std::optional<Json> checkIfSelectInput(const ValueListCache& caches, const std::string& fieldName,
                                                   const AppInstance* appInstance,
                                                   const EntityDefinition* entityDefinition,
                                                   const MenuFormField* field);
     // Whether a stored list of values names the field for the definition's back-end type.
-    static bool validateSelectField(const GlobalCaches& caches, const std::string& fieldName,
+    static bool validateSelectField(const ValueListCache& caches, const std::string& fieldName,
                                     const EntityDefinition& entityDefinition);
 
     // An Oracle record's "lov" link named "<field>Lov", else the field's list-of-values

@@ -29,10 +29,10 @@ Result<std::optional<Json>> entriesOf(const Json& reply)
 
 }  // namespace
 
-void DatabaseDescription::keep(GlobalCaches& caches) const
+void DatabaseDescription::keep(ReplyCaches& caches) const
 {
     if (entries && !fromCache)
-        caches.genericDataCacheWithUrl[url] = *entries;
+        caches.genericDataCacheWithUrl()[url] = *entries;
 }
 
 Result<DatabaseDescription> fetchDatabaseDescription(Session& session, DbConnection& database,
@@ -52,7 +52,7 @@ Result<DatabaseDescription> fetchDatabaseDescription(Session& session, DbConnect
     const AppInstance& instance = *read;
     const std::string url = joinUrl({instance.hostName.value_or(""), path});
 
-    const Json& cache = session.caches().genericDataCacheWithUrl;
+    const Json& cache = session.replies().genericDataCacheWithUrl();
     if (const auto cached = cache.find(url); cached != cache.end()) {
         auto entries = entriesOf(*cached);
         if (!entries)

@@ -14,7 +14,7 @@
 namespace plexar {
 
 class DbConnection;
-struct GlobalCaches;
+class ReplyCaches;
 class Session;
 
 struct DatabaseDescription {
@@ -24,7 +24,7 @@ struct DatabaseDescription {
     bool fromCache = false;
 
     // Keeps the entries in the reply cache under the URL.
-    void keep(GlobalCaches& caches) const;
+    void keep(ReplyCaches& caches) const;
 };
 
 // Fails when the request fails, the reply is not a 200, or its body is not a JSON list

@@ -94,7 +94,7 @@ Result<std::string> GenerationJobService::createRestApis(Session& session, DbCon
     return "\nREST APIs are successfully created for  " + application->name.value_or("");
 }
 
-Result<std::string> GenerationJobService::importRestDocs(GlobalCaches& caches, DbConnection& database,
+Result<std::string> GenerationJobService::importRestDocs(ReplyCaches& caches, DbConnection& database,
                                                          const AdminJobServices& services)
 {
     if (!services.transport)

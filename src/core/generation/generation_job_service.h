@@ -6,13 +6,13 @@
 
 namespace plexar {
 
-struct GlobalCaches;
+class ReplyCaches;
 
 class GenerationJobService final : public GenerationJobs {
 public:
     Result<std::string> createRestApis(Session& session, DbConnection& database,
                                        std::string_view applicationCode) override;
-    Result<std::string> importRestDocs(GlobalCaches& caches, DbConnection& database,
+    Result<std::string> importRestDocs(ReplyCaches& caches, DbConnection& database,
                                        const AdminJobServices& services) override;
     Result<std::vector<std::filesystem::path>> createRestFiles(DbConnection& database,
                                                                const AdminJobServices& services) override;

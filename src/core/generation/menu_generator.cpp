@@ -19,9 +19,9 @@
 namespace plexar {
 namespace {
 
-Result<> loadNavigationGroups(GlobalCaches& caches, DbConnection& database)
+Result<> loadNavigationGroups(DefinitionCaches& caches, DbConnection& database)
 {
-    auto& groups = caches.allNavGroups;
+    auto& groups = caches.allNavGroups();
     if (!groups.empty())
         return {};
     auto stored = storedNavigationGroups(database);
@@ -67,7 +67,7 @@ Result<std::vector<MenuPath>> MenuGenerator::pathsFromDescription(const Json& en
         const auto known = tableIndex.find(name);
         if (known == tableIndex.end()) {
             pathSequence += 10;
-            auto path = generatedMenuPath(_session, entry, pathSequence, *_application, _session.caches().allNavGroups);
+            auto path = generatedMenuPath(_session, entry, pathSequence, *_application, _session.definitions().allNavGroups());
             if (!path)
                 return Error{path.error()};
             tableIndex.emplace(name, paths.size());
@@ -97,12 +97,12 @@ Result<> MenuGenerator::createMenuPaths(const std::string& path)
         return Error{description.error()};
     if (!description->entries)
         return {};
-    if (auto groups = loadNavigationGroups(_session.caches(), _database); !groups)
+    if (auto groups = loadNavigationGroups(_session.definitions(), _database); !groups)
         return Error{groups.error()};
     auto paths = pathsFromDescription(*description->entries);
     if (!paths)
         return Error{paths.error()};
-    description->keep(_session.caches());
+    description->keep(_session.replies());
     _paths = std::move(*paths);
     markViewObjects(_paths);
     auto defined = withDefinedChildPaths(_database, std::move(_paths), _application->code.value_or(""));

@@ -170,7 +170,7 @@ public:
             if (auto created = createFor(program, **header, **line); !created)
                 return Error{created.error()};
         }
-        programs->keep(_session.caches());
+        programs->keep(_session.replies());
         if (auto failed = _failures.outcome(); !failed)
             return Error{failed.error()};
         return _outcome;
@@ -206,7 +206,7 @@ private:
                 return Error{field.error()};
             fields.push_back(std::move(*field));
         }
-        list->keep(_session.caches());
+        list->keep(_session.replies());
 
         auto pathId = insertNewPath(_database, parameters);
         if (!_failures.keep(pathId))

@@ -300,14 +300,14 @@ bool isDescription(const Json& body)
            body["definitions"].is_object();
 }
 
-Result<Json> fetchDescription(GlobalCaches& caches, HttpTransport& transport, const std::optional<std::string>& baseUrl)
+Result<Json> fetchDescription(ReplyCaches& caches, HttpTransport& transport, const std::optional<std::string>& baseUrl)
 {
     if (!baseUrl)
         return Error{"the accounting service's address (VismaApiBaseUrl) is not set"};
     const std::string url = joinUrl({*baseUrl, kDescriptionPath});
     if (auto allowed = checkHttpsOrLoopback(url); !allowed)
         return Error{allowed.error()};
-    Json& cache = caches.genericDataCacheWithUrl;
+    Json& cache = caches.genericDataCacheWithUrl();
     if (const auto kept = cache.find(url); kept != cache.end())
         return *kept;
     auto reply = transport.send({.method = "GET", .url = url});
@@ -334,7 +334,7 @@ Result<std::vector<MenuPath>> swaggerMenuPaths(const Json& description, const st
     return resultOf([&] { return SwaggerPaths(description, groups).build(); });
 }
 
-Result<SwaggerImportOutcome> createSwaggerMenus(GlobalCaches& caches, DbConnection& database,
+Result<SwaggerImportOutcome> createSwaggerMenus(ReplyCaches& caches, DbConnection& database,
                                                 HttpTransport& transport, const std::optional<std::string>& baseUrl)
 {
     auto description = fetchDescription(caches, transport, baseUrl);

@@ -19,7 +19,7 @@
 namespace plexar {
 
 class DbConnection;
-struct GlobalCaches;
+class ReplyCaches;
 class HttpTransport;
 
 inline constexpr std::string_view kSwaggerApplicationCode = "VismaAccounting";
@@ -34,7 +34,7 @@ struct SwaggerImportOutcome {
 Result<std::vector<MenuPath>> swaggerMenuPaths(const Json& description, const std::vector<NavigationGroup>& groups);
 
 // The whole import; the base address must be https (or plain http to this machine).
-Result<SwaggerImportOutcome> createSwaggerMenus(GlobalCaches& caches, DbConnection& database,
+Result<SwaggerImportOutcome> createSwaggerMenus(ReplyCaches& caches, DbConnection& database,
                                                 HttpTransport& transport, const std::optional<std::string>& baseUrl);
 
 }  // namespace plexar

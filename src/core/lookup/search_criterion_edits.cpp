@@ -6,12 +6,12 @@
 namespace plexar {
 namespace {
 
-Result<> record(GlobalCaches& caches, FormHeader* form, const std::string& formName, const CriterionPlace& place,
+Result<> record(FormHeader* form, const std::string& formName, const CriterionPlace& place,
                 const std::string& value)
 {
     if (!form)
         return {};
-    if (auto recorded = FormFieldUpdate::updateOnChangedData(caches, place.fieldName, value, formName, *form,
+    if (auto recorded = FormFieldUpdate::updateOnChangedData(place.fieldName, value, formName, *form,
                                                              place.rowIndex);
         !recorded)
         return Error{"The search criterion could not be recorded: " + recorded.error()};
@@ -33,16 +33,16 @@ std::string recordedCondition(const FormHeader* criteriaForm, const CriterionPla
     return found != row.end() && found->is_string() ? found->get<std::string>() : "";
 }
 
-Result<> recordCondition(GlobalCaches& caches, FormHeader* criteriaForm, const CriterionPlace& place,
+Result<> recordCondition(FormHeader* criteriaForm, const CriterionPlace& place,
                          const std::string& condition)
 {
-    return record(caches, criteriaForm, kSearchCriteriaForm, place, condition);
+    return record(criteriaForm, kSearchCriteriaForm, place, condition);
 }
 
-Result<> recordCriterionText(GlobalCaches& caches, FormHeader* searchForm, const CriterionPlace& place,
+Result<> recordCriterionText(FormHeader* searchForm, const CriterionPlace& place,
                              const std::string& text)
 {
-    return record(caches, searchForm, place.formName, place, text);
+    return record(searchForm, place.formName, place, text);
 }
 
 }  // namespace plexar

@@ -11,8 +11,6 @@
 
 namespace plexar {
 
-struct GlobalCaches;
-
 inline constexpr const char* kSearchCriteriaForm = "search_criteria";
 
 struct CriterionPlace {
@@ -23,9 +21,9 @@ struct CriterionPlace {
 
 // The condition recorded for the criterion; "" when none is.
 std::string recordedCondition(const FormHeader* criteriaForm, const CriterionPlace& place);
-Result<> recordCondition(GlobalCaches& caches, FormHeader* criteriaForm, const CriterionPlace& place,
+Result<> recordCondition(FormHeader* criteriaForm, const CriterionPlace& place,
                          const std::string& condition);
-Result<> recordCriterionText(GlobalCaches& caches, FormHeader* searchForm, const CriterionPlace& place,
+Result<> recordCriterionText(FormHeader* searchForm, const CriterionPlace& place,
                              const std::string& text);
 
 }  // namespace plexar

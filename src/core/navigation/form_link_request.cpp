@@ -34,9 +34,10 @@ Result<FormOpenRequest> prepareFormLink(const Session& session, const FormLink& 
 
 std::shared_ptr<FormHeaderBloc> formBlocOf(Session& session, const FormOpenRequest& request, bool isCloud)
 {
-    session.caches().changedFormData = Json::object();
-    if (request.bloc)
+    if (request.bloc) {
+        request.bloc->formHeaderService().formHeader->changedFields = Json::object();
         return request.bloc;
+    }
     auto service = std::make_shared<FormHeaderService>(session, FormHeaderService::Params{
         .appInstance = request.appInstance,
         .entityDefinition = request.entityDefinition,

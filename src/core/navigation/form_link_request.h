@@ -65,7 +65,7 @@ Result<FormOpenRequest> prepareFormLink(const Session& session, const FormLink& 
 // The state machine of the form a request opens: the request's own, else a new one in the
 // session on a service of the request's document (a new record in create mode, a copy
 // marked for one single-form submission) whose page starts as the request's. Its first
-// event is the opener's to add. The session's record of changed field values starts
+// event is the opener's to add. The document's record of changed field values starts
 // afresh. Built on the core worker, which then runs it.
 std::shared_ptr<FormHeaderBloc> formBlocOf(Session& session, const FormOpenRequest& request, bool isCloud);
 // The first event of the state machine of an opened form.

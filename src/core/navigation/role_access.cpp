@@ -20,7 +20,7 @@ bool RoleAccess::isDenied(const EntityDefinition& definition, const LoginState& 
     const auto& allowed = logins.allowedPathsForAllUsers;
     if (std::find(allowed.begin(), allowed.end(), root) != allowed.end())
         return false;
-    const Json& roles = logins.roleAccessForOracleCloudSimilar;
+    const Json& roles = logins.roleAccess;
     return !(roles.is_object() && roles.contains(root));
 }
 

@@ -1,5 +1,6 @@
 #include "output/chart_header_integrator.h"
 
+#include "search/search_result_cache.h"
 #include "definition/local_data_repository.h"
 #include "definition/module_records.h"
 #include "output/all_rows_search.h"
@@ -21,9 +22,9 @@ std::optional<AppInstance> lastInstanceOf(const LoginState& logins, const std::o
     return found;
 }
 
-bool cachedWithRows(GlobalCaches& caches, const std::string& url)
+bool cachedWithRows(SearchResultCache& caches, const std::string& url)
 {
-    const auto cached = caches.searchResultMap.find(url);
+    const auto cached = caches.find(url);
     return cached && cached->hasRows();
 }
 
@@ -49,7 +50,7 @@ Result<ChartRows> readChartRows(Session& session, const MenuPath& menuPath, cons
                                  session.settings().maximumSearchResult);
     if (!service)
         return Error{service.error()};
-    const bool askServer = !cachedWithRows(session.caches(), (*service)->searchResult->fullSearchUrl.value_or(""));
+    const bool askServer = !cachedWithRows(SearchResultCache::of(session), (*service)->searchResult->fullSearchUrl.value_or(""));
     auto page = (*service)->getSearchResult(askServer);
     if (!page)
         return Error{page.error()};

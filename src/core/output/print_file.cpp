@@ -48,7 +48,7 @@ PrintFile::PrintFile(Session& session, FormHeaderPtr formHeader, PdfPainter& pai
 
 Result<std::string> PrintFile::print() const
 {
-    const auto templates = _session.caches().printTemplates(localData(_session));
+    const auto templates = _session.definitions().printTemplates(localData(_session));
     if (!templates)
         return Error{templates.error()};
     std::optional<std::string> formulaFailure;

@@ -38,7 +38,7 @@ std::optional<Json> firstRowOf(const Json& selection)
 Result<> _reviewAndUpdateLovValues(const FormHeaderService& service)
 {
     const FormHeader& document = *service.formHeader;
-    const auto& names = service.session.caches().lovFieldNames;
+    const auto& names = service.session.valueLists().lovFieldNames();
     if (!names || !document.formData)
         return {};
     std::vector<std::string> keys;

@@ -1,5 +1,6 @@
 #include "posting/request_outcome.h"
 
+#include "form/document_cache.h"
 #include "backend/log_redaction.h"
 #include "backend/rest_messages.h"
 #include "form/form_screen_utils.h"
@@ -27,9 +28,9 @@ bool holds(const FormHeader& kept, const FormHeader& part)
 // The record changed on the back-end since it was read: the copy kept of that read (the
 // document itself, or the record that holds it as a line or child form) is dropped, so
 // that the record opened again is read anew. The open form keeps its document.
-void forgetReadCopies(GlobalCaches& caches, const FormHeader& part)
+void forgetReadCopies(DocumentCache& caches, const FormHeader& part)
 {
-    std::erase_if(caches.formHeaderMap, [&](const auto& entry) { return entry.second && holds(*entry.second, part); });
+    std::erase_if(caches.formHeaderMap(), [&](const auto& entry) { return entry.second && holds(*entry.second, part); });
 }
 
 }  // namespace
@@ -62,7 +63,7 @@ bool examineAnswer(Session& session, FormHeader& document, const RestAnswer& ans
         processingFailure == ProcessingFailureMeaning::stated || reply.body != kErrorWhenProcessingResource;
     message += refusalReason(replyMap, reply.statusCode, reply.body, statesStatus);
     if (reply.statusCode == 412)
-        forgetReadCopies(session.caches(), document);
+        forgetReadCopies(DocumentCache::of(session), document);
     document.statusMessage = message;
     failures.push_back(std::move(message));
     return false;

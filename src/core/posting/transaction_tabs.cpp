@@ -54,15 +54,15 @@ Query commonCondition(const EntityDefinition& search, const EntityDefinition& ta
             {path, path, textOrNull(target.entityPathCode), textOrNull(target.parentEntityPath)}};
 }
 
-bool isInventoryTransactionType(const GlobalCaches& caches, const std::optional<std::string>& postUrl)
+bool isInventoryTransactionType(const ValueListCache& caches, const std::optional<std::string>& postUrl)
 {
     if (!StringExtension::isNotNull(postUrl))
         return false;
     const auto holds = [&](const std::vector<std::string>& list) {
         return std::find(list.begin(), list.end(), *postUrl) != list.end();
     };
-    return holds(caches.inventoryTransactionTypes) ||
-           (caches.ebsInventoryTransactionTypes && holds(*caches.ebsInventoryTransactionTypes));
+    return holds(caches.inventoryTransactionTypes()) ||
+           (caches.interfaceTransactionTypes() && holds(*caches.interfaceTransactionTypes()));
 }
 
 bool hasValue(const Json* map, const std::string& key)
@@ -271,7 +271,7 @@ Result<> findTransactionChildMenus(Session& session, const EntityDefinition& sea
     const Query common = commonCondition(searchDefinition, targetDefinition);
     const auto& postUrl = searchDefinition.postUrl;
     const Query transaction =
-        isInventoryTransactionType(session.caches(), postUrl)
+        isInventoryTransactionType(session.valueLists(), postUrl)
             ? withCondition(common, "(default_trnx = ? OR default_trnx = ? OR path_code = ?)",
                             {*postUrl, StringExtension::removeAllSpaces(*postUrl),
                              StringExtension::removeAllSpaces(*postUrl)})
@@ -304,7 +304,7 @@ Result<> findAndSetOtherTabsForNewEntityAction(Session& session, const EntityDef
     std::vector<MenuPath> childMenus;
     const std::string key = ParseToString::toValue(targetDefinition.entityType) + "_" +
                             targetDefinition.menuPathCode.value_or("null");
-    auto& cache = session.caches().cachedMenuPaths;
+    auto& cache = session.definitions().cachedMenuPaths();
     if (const auto cached = cache.find(key);
         cached != cache.end() && cached->second.allChildMenus && !cached->second.allChildMenus->empty()) {
         allMenus = *cached->second.allChildMenus;

@@ -81,7 +81,7 @@ Result<std::optional<MenuPath>> getPostMenuPathDetails(Session& session, const E
                                                        const MenuPath* searchMenuPath)
 {
     const std::string key = targetCacheKey(searchDefinition, searchMenuPath);
-    auto& cache = session.caches().cachedMenuPaths;
+    auto& cache = session.definitions().cachedMenuPaths();
     if (const auto cached = cache.find(key); cached != cache.end())
         return std::optional<MenuPath>{cached->second};
     auto rows = matchingMenuPaths(localData(session), targetPostPathCode(searchDefinition, searchMenuPath),

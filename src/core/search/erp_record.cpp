@@ -1,5 +1,6 @@
 #include "search/erp_record.h"
 
+#include "form/document_cache.h"
 #include "backend/login_headers.h"
 #include "backend/rest_service.h"
 #include "session/session.h"
@@ -96,7 +97,7 @@ Result<FormOpenRequest> loadErpRecord(Session& session, const std::shared_ptr<co
     document->formData = record;
     document->entityDefinition = definition;
     document->name = definition->entityName;
-    session.caches().formHeaderMap[*url] = document;
+    DocumentCache::of(session).formHeaderMap()[*url] = document;
     return FormOpenRequest{.entityPath = *url,
                            .formData = std::move(record),
                            .entityDefinition = definition,

@@ -30,20 +30,20 @@ void keep(Json& pending, const std::string& key, const LovValues& values)
     pending[key] = values ? *values : Json();
 }
 
-bool isListedField(const GlobalCaches& caches, const std::string& name, std::optional<EntityType> type)
+bool isListedField(const ValueListCache& caches, const std::string& name, std::optional<EntityType> type)
 {
-    const auto& names = caches.lovFieldNames;
+    const auto& names = caches.lovFieldNames();
     if (!names || std::find(names->begin(), names->end(), name) == names->end())
         return false;
-    const auto& lists = caches.lovList;
+    const auto& lists = caches.lovList();
     return std::any_of(lists.begin(), lists.end(), [&](const ListOfValue& list) {
         return list.formFieldName == name && EntityDefinition::getEntityTypeFromString(list.type) == type;
     });
 }
 
-bool isKnownLovField(const GlobalCaches& caches, const std::string& name)
+bool isKnownLovField(const ValueListCache& caches, const std::string& name)
 {
-    const auto& names = caches.lovFieldNames;
+    const auto& names = caches.lovFieldNames();
     return names && std::find(names->begin(), names->end(), name) != names->end();
 }
 
@@ -51,7 +51,7 @@ bool isKnownLovField(const GlobalCaches& caches, const std::string& name)
 // list; else one the cache or the program holds; else the collection of the service that
 // keeps it, as the system of the type names it (BackendSystem::fixedListSource).
 // Nothing else is asked: the field's name is no collection of the service.
-Result<LovValues> fixedList(const GlobalCaches& caches, LovCloud& cloud, const std::string& field,
+Result<LovValues> fixedList(const ValueListCache& caches, LovCloud& cloud, const std::string& field,
                             std::optional<EntityType> type, const LovFindOptions& options)
 {
     if (isListedField(caches, field, type))
@@ -108,14 +108,14 @@ public:
     Result<> readRequiredLists() override { return _preparation.fetchGoodsMovementLists(_session); }
     Result<> startEmptyTransactionTypes() override
     {
-        auto& types = _session.caches().ebsInventoryTransactionTypes;
+        auto& types = _session.valueLists().interfaceTransactionTypes();
         if (!types || types->empty())
             types = std::vector<std::string>{};
         return {};
     }
     Result<> readTransactionTypesOnce() override
     {
-        if (!_session.caches().inventoryTransactionTypes.empty())
+        if (!_session.valueLists().inventoryTransactionTypes().empty())
             return {};
         return _preparation.fetchInventoryTransactionLists(_session, _pending);
     }
@@ -139,7 +139,7 @@ Result<> SearchFieldPreparation::getAllSelectElements(Session& session)
     const Json transactionTypes = pending.value("transactionTypeData", Json());
     if (transactionTypes.is_object())
         for (const auto& [name, label] : transactionTypes.items())
-            session.caches().inventoryTransactionTypes.push_back(name);
+            session.valueLists().inventoryTransactionTypes().push_back(name);
     return {};
 }
 
@@ -173,7 +173,7 @@ Result<> SearchFieldPreparation::fetchFieldLists(Session& session, Json& pending
                 if (!values)
                     return Error{values.error()};
                 keep(pending, code, *values);
-            } else if (isListedField(session.caches(), name, type)) {
+            } else if (isListedField(session.valueLists(), name, type)) {
                 auto values = cloud.findLOVValue(name, {.entityPath = listPath(), .lovEntityType = type});
                 if (!values)
                     return Error{values.error()};
@@ -183,7 +183,7 @@ Result<> SearchFieldPreparation::fetchFieldLists(Session& session, Json& pending
     } else if (entityDefinition->elementNames) {
         for (const std::string& element : *entityDefinition->elementNames) {
             const std::string name = trimmed(element);
-            if (!isKnownLovField(session.caches(), name))
+            if (!isKnownLovField(session.valueLists(), name))
                 continue;
             auto values = cloud.findLOVValue(name, {.entityPath = listPath()});
             if (!values)
@@ -204,7 +204,7 @@ Result<> SearchFieldPreparation::fetchGoodsMovementLists(Session& session) const
         if (auto values = cloud.findLOVValue(field); !values)
             return Error{values.error()};
     // A plant list may be missing.
-    (void)fixedList(session.caches(), cloud, "Plant", type, {.lovEntityType = type});
+    (void)fixedList(session.valueLists(), cloud, "Plant", type, {.lovEntityType = type});
     return {};
 }
 
@@ -238,7 +238,7 @@ Result<> SearchFieldPreparation::fetchInventoryTransactionLists(Session& session
     cloud.appInstance = appInstance;
     cloud.entityDefinition = entityDefinition;
     for (const Fetch& fetch : fetches) {
-        auto values = fixedList(session.caches(), cloud, fetch.field, type,
+        auto values = fixedList(session.valueLists(), cloud, fetch.field, type,
                                 {.entityPath = fetch.withPath ? path : std::nullopt,
                                  .fieldLabel = fetch.label,
                                  .lovEntityType = type});

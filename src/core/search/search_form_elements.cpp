@@ -19,22 +19,22 @@ bool contains(const std::vector<std::string>& names, const std::string& name)
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-bool hasListOfValues(const GlobalCaches& caches, const std::string& name)
+bool hasListOfValues(const ValueListCache& caches, const std::string& name)
 {
-    const auto& names = caches.lovFieldNames;
+    const auto& names = caches.lovFieldNames();
     return names && contains(*names, name);
 }
 
-const Json* cachedList(const GlobalCaches& caches, const std::string& key)
+const Json* cachedList(const ValueListCache& caches, const std::string& key)
 {
-    const auto& lists = caches.lovMapValues;
+    const auto& lists = caches.lovMapValues();
     const auto found = lists.find(key);
     return found == lists.end() ? nullptr : &found->second;
 }
 
-bool listDefinedForType(const GlobalCaches& caches, const std::string& name, std::optional<EntityType> type)
+bool listDefinedForType(const ValueListCache& caches, const std::string& name, std::optional<EntityType> type)
 {
-    return std::any_of(caches.lovList.begin(), caches.lovList.end(),
+    return std::any_of(caches.lovList().begin(), caches.lovList().end(),
                        [&](const ListOfValue& lov) {
                            return lov.formFieldName == name &&
                                   EntityDefinition::getEntityTypeFromString(lov.type) == type;
@@ -100,10 +100,10 @@ std::vector<SearchFieldView> elementNameElements(const Session& session, const E
         const std::string trimmed(trimText(name));
         SearchFieldView element{.name = name, .label = name, .position = std::int64_t(index),
                                 .fieldRecord = MenuFormField(name)};
-        if (contains(session.caches().lovValueElements, trimmed))
+        if (contains(session.valueLists().lovValueElements(), trimmed))
             elements.push_back(selectOf(std::move(element), nullptr));
         else if (const Json* list =
-                     hasListOfValues(session.caches(), trimmed) ? cachedList(session.caches(), trimmed) : nullptr)
+                     hasListOfValues(session.valueLists(), trimmed) ? cachedList(session.valueLists(), trimmed) : nullptr)
             elements.push_back(selectOf(std::move(element), list));
         else
             elements.push_back(textOf(session.settings(), std::move(element), definition, instance));
@@ -116,7 +116,7 @@ std::vector<SearchFieldView> elementNameElements(const Session& session, const E
 SearchFieldView searchFieldElement(const Session& session, const MenuFormField& field, std::int64_t position,
                                    const EntityDefinition& definition, const std::optional<AppInstance>& instance)
 {
-    const GlobalCaches& caches = session.caches();
+    const ValueListCache& caches = session.valueLists();
     const std::string trimmed(trimText(field.name));
     SearchFieldView element{.name = field.name,
                             .label = field.label.value_or(field.name),
@@ -129,7 +129,7 @@ SearchFieldView searchFieldElement(const Session& session, const MenuFormField& 
         return textOf(session.settings(), std::move(element), definition, instance);
     }
     if (!field.selectPathCode) {
-        if (contains(caches.lovValueElements, trimmed))
+        if (contains(caches.lovValueElements(), trimmed))
             return selectOf(std::move(element), nullptr);
         if (field.inputType == InputType::switchField) {
             element.kind = SearchElementKind::switchField;

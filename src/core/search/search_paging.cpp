@@ -4,6 +4,8 @@
 #include <cctype>
 
 #include "backend/backend_system.h"
+#include "util/common_utils.h"
+#include "util/string_extension.h"
 
 namespace plexar {
 namespace {
@@ -49,6 +51,14 @@ std::int64_t numberOf(const std::string& url, std::size_t at, std::size_t end)
 std::int64_t pageSizeOf(std::optional<std::int64_t> limit)
 {
     return limit && *limit > 0 ? std::min(*limit, kMaxPageSize) : kDefaultPageSize;
+}
+
+std::optional<std::int64_t> typedPageSize(const std::string& typed)
+{
+    const Json text = typed;
+    if (!StringExtension::isNotNull(typed) || !CommonUtils::isNumeric(text))
+        return std::nullopt;
+    return CommonUtils::getInt(text);
 }
 
 PageRequest otherPage(const std::string& fullSearchUrl, std::int64_t shownOffset, std::optional<std::int64_t> limit,

@@ -29,6 +29,9 @@ inline constexpr std::int64_t kMaxPageSize = 10'000;
 
 // The page size of a limit: kDefaultPageSize without one above 0, never above kMaxPageSize.
 std::int64_t pageSizeOf(std::optional<std::int64_t> limit);
+// The page size typed into a page-size input: numeric text, its fraction cut off; none
+// for any other text.
+std::optional<std::int64_t> typedPageSize(const std::string& typed);
 
 PageRequest otherPage(const std::string& fullSearchUrl, std::int64_t shownOffset, std::optional<std::int64_t> limit,
                       bool previous, std::optional<EntityType> entityType);

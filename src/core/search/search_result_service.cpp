@@ -1,5 +1,6 @@
 #include "search/search_result_service.h"
 
+#include "search/search_result_cache.h"
 #include "search/search_paging.h"
 #include "backend/backend_system.h"
 #include "backend/search_query.h"
@@ -57,7 +58,7 @@ Result<std::shared_ptr<SearchResult>> SearchResultService::getSearchResult(bool 
         appInstance = instanceOfApplication(_session.logins(), *menuPath);
     searchResultRepository.appInstance = appInstance;
     const std::string url = searchResult->fullSearchUrl.value_or("");
-    auto& cache = _session.caches().searchResultMap;
+    auto& cache = SearchResultCache::of(_session);
     if (!fetchFromServer)
         if (auto cached = cache.find(url)) {
             useResult(std::move(cached));

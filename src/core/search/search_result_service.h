@@ -2,7 +2,7 @@
 // The one entry through which every search runs and pages: the search button, the result
 // screen's page buttons, saved searches, dashboards and reports make a service for a URL
 // and ask it for its page. Pages of back-ends are answered from the session's result
-// cache (caches.searchResultMap, keyed by the full URL) when it holds them,
+// cache (SearchResultCache, keyed by the full URL) when it holds them,
 // else fetched by the dialect of the entity's type and kept when the back-end answered;
 // local pages are read from the store every time. A page change makes a new service.
 #include <cstdint>

@@ -39,7 +39,7 @@ public:
     // The page of the search screen: its title, its address and the page it searches.
     std::shared_ptr<PageState> page = std::make_shared<PageState>();
 
-    // The page size of the screen's searches: the one chosen on it, else the settings'.
+    // The page size of the screen's searches: the one typed on it, else the settings'.
     std::int64_t pageSize(const GlobalSettings& settings) const;
 
     // One search of the first page. None when the page has rows (the screen shows

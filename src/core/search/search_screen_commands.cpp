@@ -1,5 +1,6 @@
 #include "search/search_screen_commands.h"
 
+#include "search/search_result_cache.h"
 #include "backend/backend_system.h"
 #include "session/session.h"
 
@@ -25,7 +26,7 @@ void emptyTexts(FormHeader& document)
 SearchButtonOutcome pressSearchButton(Session& session, SearchScreenActions& actions, SearchButton button)
 {
     if (button == SearchButton::search && actions.entityDefinition)
-        clearSearchCache(session.caches(), *actions.entityDefinition);
+        clearSearchCache(SearchResultCache::of(session), *actions.entityDefinition);
     actions.page->currentPage = 0;
     const auto run = resultOf([&] { return actions.completeSearchButtonAction(session); });
     if (!run || !*run)
@@ -33,12 +34,12 @@ SearchButtonOutcome pressSearchButton(Session& session, SearchScreenActions& act
     return {**run, false};
 }
 
-std::string clearSearchCache(GlobalCaches& caches, const EntityDefinition& entityDefinition)
+std::string clearSearchCache(SearchResultCache& caches, const EntityDefinition& entityDefinition)
 {
     if (!hasModule(entityDefinition))
         return std::string(kNothingToClear);
     if (const auto& path = entityDefinition.entityPath; path && !path->empty())
-        caches.searchResultMap.removeLastContaining(*path);
+        caches.removeLastContaining(*path);
     return std::string(kSearchResultsCleared);
 }
 

@@ -15,7 +15,7 @@
 
 namespace plexar {
 
-struct GlobalCaches;
+class SearchResultCache;
 
 inline constexpr std::string_view kNothingToClear = "Nothing to clear as no module is selected";
 inline constexpr std::string_view kSearchResultsCleared = "Search Results Cleared";
@@ -39,7 +39,7 @@ SearchButtonOutcome pressSearchButton(Session& session, SearchScreenActions& act
 
 // Removes the last cached page whose URL holds the entity's path; kSearchResultsCleared
 // (also when none did), or kNothingToClear for an entity without a module.
-std::string clearSearchCache(GlobalCaches& caches, const EntityDefinition& entityDefinition);
+std::string clearSearchCache(SearchResultCache& caches, const EntityDefinition& entityDefinition);
 
 // Empties the typed texts of both documents' fields; the chosen conditions stay.
 // kSearchCriteriaCleared, or kNothingToClear for an entity without a module.

@@ -7,6 +7,7 @@
 #include "session/local_menu_paths.h"
 #include "navigation/form_link_path.h"
 #include "search/search_field_preparation.h"
+#include "search/search_paging.h"
 #include "session/local_data.h"
 #include "session/session.h"
 #include "util/identifier_labels.h"
@@ -179,7 +180,7 @@ void SearchScreenSession::takeCriteria(const std::map<std::string, std::string>&
 
 void SearchScreenSession::choosePerPage(const std::string& typed)
 {
-    actions.page->perPage = GlobalSettings::pageSizeOf(typed);
+    actions.page->perPage = typedPageSize(typed);
 }
 
 SearchRunOutcome SearchScreenSession::run(Session& session, SearchButton button,
@@ -208,7 +209,7 @@ std::vector<SearchMenuEntry> SearchScreenSession::menuEntries() const
     return getPopupMenuEntries(actions.menuPath, *actions.entityDefinition);
 }
 
-std::string SearchScreenSession::clearResults(GlobalCaches& caches) const
+std::string SearchScreenSession::clearResults(SearchResultCache& caches) const
 {
     return clearSearchCache(caches, *actions.entityDefinition);
 }
@@ -319,7 +320,7 @@ Result<TurnedPage> turnResultPage(const GlobalSettings& settings, const ResultPa
         // The local service holds one page at a time: the next one replaces it.
         service = std::make_shared<SearchResultService>(*page.service);
         service->searchResult = std::make_shared<SearchResult>(shown);
-        service->getLocalSearchResult(definition, shown.limit.value_or(settings.getPerPage()),
+        service->getLocalSearchResult(definition, shown.limit.value_or(page.searchPage.perPage.value_or(settings.perPage)),
                                       shown.offset + (previous ? -1 : 1));
     } else {
         auto turned = page.service->startSearchResultsForCloud(previous);

@@ -18,7 +18,7 @@
 
 namespace plexar {
 
-struct GlobalCaches;
+class SearchResultCache;
 
 struct GlobalSettings;
 
@@ -74,7 +74,7 @@ public:
     // The entries of the screen's menu: "Create New" only when records may be created.
     std::vector<SearchMenuEntry> menuEntries() const;
     // The text to show after each entry; the new record's form request for "Create New".
-    std::string clearResults(GlobalCaches& caches) const;
+    std::string clearResults(SearchResultCache& caches) const;
     std::string clearCriteria();
     // "<Entity Path> is added to favourite" only when the saved row has an id above 0.
     std::string addToFavourite(Session& session) const;

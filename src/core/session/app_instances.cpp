@@ -4,7 +4,6 @@
 #include "session/local_data.h"
 #include "session/session.h"
 #include "session/existing_records.h"
-#include "util/common_utils.h"
 
 namespace plexar {
 
@@ -64,22 +63,6 @@ AppInstance defaultLocalInstance()
                         .instanceName = "Local",
                         .instanceCode = "local",
                         .authorizationType = AuthorizationType::basic});
-}
-
-AppInstance defaultWebInstance(const GlobalSettings& settings)
-{
-    const auto& base = settings.webBaseUrl;
-    std::optional<std::int64_t> port;
-    if (const auto number = CommonUtils::getInt(Json(settings.webHostPort)))
-        port = number;
-    return AppInstance({.id = 999,
-                        .type = EntityType::oracleCloudSimilar,
-                        .instanceName = "QORVANE_PROD",
-                        .instanceCode = "QORVANE_PROD",
-                        .hostName = base ? std::optional(*base + "/api") : std::nullopt,
-                        .hostPort = port,
-                        .authorizationType = AuthorizationType::JWT,
-                        .loginUrl = base ? std::optional(*base + "/authenticate") : std::nullopt});
 }
 
 }  // namespace plexar

@@ -17,8 +17,7 @@ class Session;
 // read again keeps the tokens its sign-in gave it.
 // Fails when the instances cannot be read.
 Result<std::optional<std::vector<AppInstance>>> setAppAndInstances(Session& session, bool reload);
-// The instance of the local configuration tables, and of the built-in web back-end.
+// The instance of the local configuration tables.
 AppInstance defaultLocalInstance();
-AppInstance defaultWebInstance(const GlobalSettings& settings);
 
 }  // namespace plexar

@@ -4,7 +4,6 @@
 
 #include "services/preference_store.h"
 #include "util/common_utils.h"
-#include "util/string_extension.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -34,14 +33,14 @@ void GlobalSettings::readSettings(const PreferenceStore& store)
     readInto(useMultiColorTheme, flag("UseMultiColorTheme"));
     readInto(showBackGroundImage, flag("ShowBackGroundImage"));
     readInto(showExpansionTileForMenus, flag("ShowExpansionTileForMenus"));
-    readInto(showOnlyDefinedTabsForOracle, flag("ShowOnlyDefinedTabsOracle"));
-    readInto(showOnlyDefinedTabsForEbs, flag("ShowOnlyDefinedTabsEbs"));
+    readInto(showOnlyDefinedTabs, flag("ShowOnlyDefinedTabsOracle"));
+    readInto(showOnlyDefinedTabsOfSuite, flag("ShowOnlyDefinedTabsEbs"));
     readInto(javaScriptUrl, text("JavaScriptUrl"));
     readInto(defaultMainDashboard, text("DefaultMainDashboard"));
     readInto(defaultEmployeeId, text("DefaultEmployeeId"));
     readInto(defaultEmployeeName, text("DefaultEmployeeName"));
-    readInto(d365bcCompanyId, text("D365bcCompanyId"));
-    readInto(d365bcCompanyName, text("D365bcCompanyName"));
+    readInto(instanceCompanyId, text("D365bcCompanyId"));
+    readInto(instanceCompanyName, text("D365bcCompanyName"));
     readInto(quickBookDefaultCompany, text("QuickBookDefaultCompany"));
     readInto(dataSyncStatus, flag("PathSyncStatus"));
     readInto(webBaseUrl, text("WebBaseUrl"));
@@ -64,19 +63,6 @@ Result<> GlobalSettings::setGlobalStateValues(std::string_view name, std::string
         perPage = number;
     }
     return {};
-}
-
-std::int64_t GlobalSettings::getPerPage() const
-{
-    return pageSizeOf(perPageController).value_or(perPage);
-}
-
-std::optional<std::int64_t> GlobalSettings::pageSizeOf(const std::string& typed)
-{
-    const Json text = typed;
-    if (!StringExtension::isNotNull(typed) || !CommonUtils::isNumeric(text))
-        return std::nullopt;
-    return CommonUtils::getInt(text);
 }
 
 }  // namespace plexar

@@ -15,8 +15,8 @@ class PreferenceStore;
 // The user's settings as the program reads them: start values below, replaced by the
 // preferences named beside them (readSettings). Nothing here is written back.
 struct GlobalSettings {
+    // The page size of a search whose page-size input holds no number.
     std::int64_t perPage = 5;                       // "SearchResultLimit"
-    std::string perPageController = "10";           // what a new search screen's page-size input starts with
     std::int64_t maximumSearchResult = 9999;        // rows fetched for a report line
     SearchResultDisplayType searchResultDisplayType = SearchResultDisplayType::LIST;  // "SearchResultDisplayType"
     std::string selectedColorSchemeName = "DarkBlue";  // "SelectedColorSchemeName"
@@ -24,14 +24,17 @@ struct GlobalSettings {
     bool useMultiColorTheme = true;                 // "UseMultiColorTheme"
     bool showBackGroundImage = false;               // "ShowBackGroundImage"
     bool showExpansionTileForMenus = true;          // "ShowExpansionTileForMenus"
-    bool showOnlyDefinedTabsForOracle = false;      // "ShowOnlyDefinedTabsOracle"
-    bool showOnlyDefinedTabsForEbs = false;         // "ShowOnlyDefinedTabsEbs"
+    // Whether a record's form shows only the tabs of child collections with a menu path of
+    // their own: on the systems that follow the default, and on the suite-like ones.
+    bool showOnlyDefinedTabs = false;               // "ShowOnlyDefinedTabsOracle"
+    bool showOnlyDefinedTabsOfSuite = false;        // "ShowOnlyDefinedTabsEbs"
     std::optional<std::string> javaScriptUrl;       // "JavaScriptUrl"
     std::string defaultMainDashboard = "DefaultDashboardOracle";  // "DefaultMainDashboard"
     std::optional<std::string> defaultEmployeeId;   // "DefaultEmployeeId"
     std::optional<std::string> defaultEmployeeName; // "DefaultEmployeeName"
-    std::optional<std::string> d365bcCompanyId;     // "D365bcCompanyId"
-    std::string d365bcCompanyName = "CRONUS UK Ltd.";  // "D365bcCompanyName"
+    // The company chosen for the instance, for back-ends whose URLs name one.
+    std::optional<std::string> instanceCompanyId;   // "D365bcCompanyId"
+    std::string instanceCompanyName = "CRONUS UK Ltd.";  // "D365bcCompanyName"
     // The QuickBooks company (realm) of URLs when the instance names none.
     std::string quickBookDefaultCompany = "9130350000000000000";  // "QuickBookDefaultCompany"
     std::optional<bool> dataSyncStatus;             // "PathSyncStatus"
@@ -49,11 +52,6 @@ struct GlobalSettings {
     // "searchResultDisplayType" ("TABLE"/"TILE" in any case, else LIST) or "PerPage" (a whole
     // number; anything else fails and leaves it); other names do nothing.
     Result<> setGlobalStateValues(std::string_view name, std::string_view value);
-    // The page-size input when it is numeric text (fraction cut off), else perPage.
-    std::int64_t getPerPage() const;
-    // The page size typed into a page-size input: numeric text, its fraction cut off;
-    // none for any other text.
-    static std::optional<std::int64_t> pageSizeOf(const std::string& typed);
 };
 
 }  // namespace plexar

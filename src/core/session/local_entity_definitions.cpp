@@ -138,7 +138,7 @@ Result<std::optional<Json>> EntityDefinitionRepositoryLocal::getLocalEntityRespo
     if (!table)
         return std::optional<Json>{};
 
-    auto& lists = session.caches().lovMapValues;
+    auto& lists = session.valueLists().lovMapValues();
     if (tableName == "app_instance")
         lists["type"] = EntityDefinition::getEntityValues();
     else if (tableName == "dashboard_tab")

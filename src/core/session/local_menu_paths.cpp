@@ -14,7 +14,7 @@ namespace {
 // The cached path of the key, else the first path the search finds, then cached.
 FoundMenuPath cachedOrFound(Session& session, const std::string& key, const Json& criteria, bool exactMatch)
 {
-    auto& cache = session.caches().cachedMenuPaths;
+    auto& cache = session.definitions().cachedMenuPaths();
     if (const auto cached = cache.find(key); cached != cache.end())
         return std::optional<MenuPath>{cached->second};
     const auto found =

@@ -1,7 +1,7 @@
 #pragma once
 // The menu paths that describe the local configuration tables (type local, path and
 // code the table name), so that the generic search and form screens can edit them.
-// Found paths are kept in the session's caches.cachedMenuPaths under
+// Found paths are kept in the session's definitions().cachedMenuPaths() under
 // "local_<code>"; a path that is not installed is searched for again next time.
 #include <optional>
 #include <string_view>

@@ -46,8 +46,10 @@ struct LoginState {
     std::optional<std::string> cloudAppPassWord;
     std::optional<AppInstance> cloudSelectedInstance;
     std::optional<std::string> userName;               // of the last JWT login
-    Json roleDetailsForOracleCloudSimilar = Json::object();
-    Json roleAccessForOracleCloudSimilar = Json::object();
+    // What the login answer said of the user's roles: each role's details, and the
+    // entity paths each role may reach.
+    Json roleDetails = Json::object();
+    Json roleAccess = Json::object();
     // Entity paths the client-side role check always allows.
     std::vector<std::string> allowedPathsForAllUsers = {"QvSecUser(id={{id}})", "QvSecUser/{{id}}"};
     bool qorvaneDisableClientSecurity = false;

@@ -34,8 +34,9 @@ struct PageState {
     std::optional<std::string> pageUrl{};  // entity path of the page
     std::optional<std::string> module{};   // and its module
     std::optional<std::int64_t> currentPage = 0;
-    // The page size chosen on a search screen, for its searches alone; none: the settings'.
-    std::optional<std::int64_t> perPage{};
+    // The page size typed on a search screen, for its searches alone: 10 to start; none
+    // when the input holds no number (the settings' perPage then).
+    std::optional<std::int64_t> perPage = 10;
     bool showProgress = false;
     bool showGoToButton = false;
     std::optional<std::int64_t> expnadedListIndex = 0;

@@ -41,11 +41,23 @@ void Session::dropServices()
     _files = FileUtils(PlatformDirs{});
 }
 
+void Session::clearAllCaches()
+{
+    for (auto& [type, cache] : _loginCaches)
+        cache->clear();
+    _definitions.clearLoginCaches();
+    _replies.clearLoginCaches();
+}
+
 void Session::resetForTests()
 {
     _settings = {};
     _logins = {};
-    _caches = {};
+    _definitions = {};
+    _valueLists = {};
+    _replies = {};
+    for (auto& [type, cache] : _loginCaches)
+        cache->clear();
     _formMessages = {};
     _ids = {};
     _clock = nullptr;

@@ -4,6 +4,7 @@
 // documents of an open form belong to the screen (session/page_state.h, form/open_forms.h). The core worker owns the
 // session; a test builds a fresh one. Nothing of it is shared between sessions.
 #include <chrono>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -107,12 +108,29 @@ public:
     const GlobalSettings& settings() const { return _settings; }
     LoginState& logins() { return _logins; }
     const LoginState& logins() const { return _logins; }
-    GlobalCaches& caches() { return _caches; }
-    const GlobalCaches& caches() const { return _caches; }
+    DefinitionCaches& definitions() { return _definitions; }
+    const DefinitionCaches& definitions() const { return _definitions; }
+    ValueListCache& valueLists() { return _valueLists; }
+    const ValueListCache& valueLists() const { return _valueLists; }
+    ReplyCaches& replies() { return _replies; }
     FormMessages& formMessages() { return _formMessages; }
     const FormMessages& formMessages() const { return _formMessages; }
     IssuedIds& ids() { return _ids; }
     const IssuedIds& ids() const { return _ids; }
+
+    // The session's cache of type T, of a part of the core above the session (the
+    // documents read, the search pages), made on first use.
+    template <std::derived_from<LoginCache> T>
+    T& loginCache()
+    {
+        auto& slot = _loginCaches[std::type_index(typeid(T))];
+        if (!slot)
+            slot = std::make_unique<T>();
+        return static_cast<T&>(*slot);
+    }
+    // Empties what a login must read afresh: the documents, the search pages, the
+    // definitions and the replies read by URL.
+    void clearAllCaches();
 
     // Every part back to its start value, the clock back to the system clock; the services
     // and the objects kept stay.
@@ -127,7 +145,10 @@ private:
     Clock _clock;
     GlobalSettings _settings;
     LoginState _logins;
-    GlobalCaches _caches;
+    DefinitionCaches _definitions;
+    ValueListCache _valueLists;
+    ReplyCaches _replies;
+    std::map<std::type_index, std::unique_ptr<LoginCache>> _loginCaches;
     FormMessages _formMessages;
     IssuedIds _ids;
 };

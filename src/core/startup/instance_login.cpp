@@ -178,7 +178,7 @@ LoginOutcome InstanceLogin::login(Session& session, AppInstance instance, const 
             return outcome;
         }
     }
-    session.caches().clearAllCaches();
+    session.clearAllCaches();
     recordSession(session, instance, credentials);
     outcome.loggedIn = true;
     outcome.messageLine = "";

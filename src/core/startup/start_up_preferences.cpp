@@ -50,13 +50,13 @@ void getSetPreferences(GlobalSettings& settings, const PreferenceStore& store)
     text("JavaScriptUrl", settings.javaScriptUrl);
     flag("UseMultiColorTheme", settings.useMultiColorTheme);
     flag("ShowBackGroundImage", settings.showBackGroundImage);
-    flag("ShowOnlyDefinedTabsOracle", settings.showOnlyDefinedTabsForOracle);
-    flag("ShowOnlyDefinedTabsEbs", settings.showOnlyDefinedTabsForEbs);
+    flag("ShowOnlyDefinedTabsOracle", settings.showOnlyDefinedTabs);
+    flag("ShowOnlyDefinedTabsEbs", settings.showOnlyDefinedTabsOfSuite);
     read("SearchResultDisplayType", [&](const std::string& value) {
         settings.searchResultDisplayType = CommonUtils::getSearchResultDisplayType(value);
     });
-    text("D365bcCompanyName", settings.d365bcCompanyName);
-    text("D365bcCompanyId", settings.d365bcCompanyId);
+    text("D365bcCompanyName", settings.instanceCompanyName);
+    text("D365bcCompanyId", settings.instanceCompanyId);
     text("DefaultMainDashboard", settings.defaultMainDashboard);
     text("DefaultEmployeeName", settings.defaultEmployeeName);
     text("DefaultEmployeeId", settings.defaultEmployeeId);

@@ -98,8 +98,8 @@ void SearchFormField::typed(const QString& text)
     if (!_sink)
         return;
     _sink->call<Result<>>(
-        [place = _place, text = text.toStdString()](Session& session, const FieldDocuments& documents) {
-            return recordCriterionText(session.caches(), documents.topLevelFormHeader.get(), place, text);
+        [place = _place, text = text.toStdString()](Session&, const FieldDocuments& documents) {
+            return recordCriterionText(documents.topLevelFormHeader.get(), place, text);
         },
         this, [this](const Result<>& recorded) { showRecordFailure(recorded); });
 }
@@ -108,8 +108,8 @@ void SearchFormField::conditionChosen()
 {
     _sink->call<Result<>>(
         [place = _place, code = _condition->currentData().toString().toStdString()](
-            Session& session, const FieldDocuments& documents) {
-            return recordCondition(session.caches(), documents.criteriaFormHeader.get(), place, code);
+            Session&, const FieldDocuments& documents) {
+            return recordCondition(documents.criteriaFormHeader.get(), place, code);
         },
         this, [this](const Result<>& recorded) { showRecordFailure(recorded); });
 }

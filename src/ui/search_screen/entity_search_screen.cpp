@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 
+#include "core/search/search_result_cache.h"
 #include "core/session/session.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/bottom_sheets.h"
@@ -178,7 +179,7 @@ void EntitySearchScreen::runMenuAction(FormAction action)
         [action](Session& core, SearchScreenSession& session) {
             switch (action) {
             case FormAction::clearSearch:
-                return session.clearResults(core.caches());
+                return session.clearResults(SearchResultCache::of(core));
             case FormAction::clearSearchCriteria:
                 return session.clearCriteria();
             case FormAction::showNavigateToButton:

@@ -85,17 +85,17 @@ TEST(AppConfigModel, TheBusinessCentralCompanyTakesEffectAtOnce)
     InMemoryPreferenceStore store;
     saveSettings(store, test::session().settings(),
                  {{"D365bcCompanyName", "CRONUS USA, Inc."}, {"D365bcCompanyId", "c-1"}});
-    EXPECT_EQ(test::session().settings().d365bcCompanyName, "CRONUS USA, Inc.");
-    EXPECT_EQ(test::session().settings().d365bcCompanyId, "c-1");
+    EXPECT_EQ(test::session().settings().instanceCompanyName, "CRONUS USA, Inc.");
+    EXPECT_EQ(test::session().settings().instanceCompanyId, "c-1");
 
     saveSettings(store, test::session().settings(), {{"D365bcCompanyName", "My Company"}});
-    EXPECT_EQ(test::session().settings().d365bcCompanyName, "My Company");
-    EXPECT_EQ(test::session().settings().d365bcCompanyId, std::nullopt);
+    EXPECT_EQ(test::session().settings().instanceCompanyName, "My Company");
+    EXPECT_EQ(test::session().settings().instanceCompanyId, std::nullopt);
     EXPECT_EQ(store.getString("D365bcCompanyName"), "My Company");
     EXPECT_FALSE(store.contains("D365bcCompanyId"));
 
     saveSettings(store, test::session().settings(), {{"SearchResultLimit", "25"}});
-    EXPECT_EQ(test::session().settings().d365bcCompanyName, "My Company") << "other settings wait for the next start";
+    EXPECT_EQ(test::session().settings().instanceCompanyName, "My Company") << "other settings wait for the next start";
 }
 
 }  // namespace

@@ -70,8 +70,8 @@ TEST_F(AfterLoginTest, MembersAreStoredEvenWithoutToken)
                             "userDetails": "{\"id\": 7, \"userId\": \"u7\"}"})");
     ASSERT_TRUE(result.ok());
     EXPECT_FALSE(*result);
-    EXPECT_EQ(test::session().caches().lovMapValues.at("orgId"), Json::parse(R"({"1": "Vision"})"));
-    EXPECT_TRUE(test::session().logins().roleAccessForOracleCloudSimilar.contains("Orders"));
+    EXPECT_EQ(test::session().valueLists().lovMapValues().at("orgId"), Json::parse(R"({"1": "Vision"})"));
+    EXPECT_TRUE(test::session().logins().roleAccess.contains("Orders"));
     EXPECT_EQ(test::session().logins().userDetailsFormServer.at("ERP1").at("userId"), "u7");
 }
 
@@ -106,20 +106,20 @@ TEST_F(AfterLoginTest, RoleDetailsOfAnEarlierLoginStillCountForAdmin)
     ASSERT_TRUE(login(R"({"roleDetails": {"Admin": 1}, "roleAccess": {"A": 1}})").ok());
     ASSERT_TRUE(login(R"({"token": "t2"})").ok());
     EXPECT_TRUE(test::session().logins().qorvaneDisableClientSecurity);
-    EXPECT_TRUE(test::session().logins().roleAccessForOracleCloudSimilar.contains("A"));
+    EXPECT_TRUE(test::session().logins().roleAccess.contains("A"));
 }
 
 TEST_F(AfterLoginTest, UnreadableOrganisationsKeepTheEarlierEntry)
 {
-    test::session().caches().lovMapValues["orgId"] = Json::parse(R"({"1": "Old"})");
+    test::session().valueLists().lovMapValues()["orgId"] = Json::parse(R"({"1": "Old"})");
     auto result = login(R"({"buOrgs": "[1, 2]", "orgCodes": "{\"V1\": \"Vision\"}", "invOrgs": 4,
                             "roleAccess": "not json", "token": "t"})");
     ASSERT_TRUE(result.ok());
     EXPECT_TRUE(*result);
-    EXPECT_EQ(test::session().caches().lovMapValues.at("orgId"), Json::parse(R"({"1": "Old"})"));
-    EXPECT_EQ(test::session().caches().lovMapValues.at("organizationCode"), Json::parse(R"({"V1": "Vision"})"));
-    EXPECT_FALSE(test::session().caches().lovMapValues.contains("organizationId"));
-    EXPECT_TRUE(test::session().logins().roleAccessForOracleCloudSimilar.empty());
+    EXPECT_EQ(test::session().valueLists().lovMapValues().at("orgId"), Json::parse(R"({"1": "Old"})"));
+    EXPECT_EQ(test::session().valueLists().lovMapValues().at("organizationCode"), Json::parse(R"({"V1": "Vision"})"));
+    EXPECT_FALSE(test::session().valueLists().lovMapValues().contains("organizationId"));
+    EXPECT_TRUE(test::session().logins().roleAccess.empty());
 }
 
 TEST_F(AfterLoginTest, UserDetailsTextThatIsNotJsonFailsAfterTheTokenIsStored)

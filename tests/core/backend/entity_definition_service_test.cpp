@@ -60,7 +60,7 @@ protected:
     {
         return resolve("purchaseOrders", "fscmRestApi", EntityType::oracleCloud);
     }
-    static const auto& cache() { return test::session().caches().entityDefinitionMap; }
+    static const auto& cache() { return test::session().definitions().entityDefinitionMap(); }
 
     test::LocalHome home;
     PageState page;  // of the screen being opened
@@ -238,7 +238,7 @@ TEST_F(SimilarDiscoveryTest, ProbesTheEntityAndStoresTheDefinitionInItsOwnMenuPa
 TEST_F(SimilarDiscoveryTest, ACachedDefinitionWithoutNamesIsDiscoveredAgain)
 {
     answer(200, R"({"items":[{"A":1}]})");
-    test::session().caches().entityDefinitionMap[server.baseUrl() + "/po_headers"] = std::make_shared<EntityDefinition>();
+    test::session().definitions().entityDefinitionMap()[server.baseUrl() + "/po_headers"] = std::make_shared<EntityDefinition>();
     EXPECT_EQ(namesOf(*poHeaders()), (Names{"A"}));
     EXPECT_EQ(namesOf(*poHeaders()), (Names{"A"}));
     EXPECT_EQ(server.requests().size(), 1u);

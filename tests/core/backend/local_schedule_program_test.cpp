@@ -76,14 +76,14 @@ TEST_F(LocalScheduleProgramTest, SeedingRunsWhenDrainedAndFillsTheCachesFromTheT
     addList("Uom", "sapHana", "UOMS");
 
     program.initPrograms();
-    EXPECT_TRUE(test::session().caches().lovList.empty()) << "the caller does not wait for the seeding";
+    EXPECT_TRUE(test::session().valueLists().lovList().empty()) << "the caller does not wait for the seeding";
     EXPECT_EQ(program.runPending(), 1u);
 
-    auto& caches = test::session().caches();
-    EXPECT_EQ(caches.lovMapValues.at("EntityType.local-icon"), (Json{{"home", "home"}}));
-    EXPECT_EQ(caches.lovFieldNames, (std::vector<std::string>{"Currency", "Uom"}));
-    ASSERT_EQ(caches.lovList.size(), 2u);
-    EXPECT_EQ(caches.lovList[1].menuPathCode, "UOMS");
+    auto& caches = test::session().valueLists();
+    EXPECT_EQ(caches.lovMapValues().at("EntityType.local-icon"), (Json{{"home", "home"}}));
+    EXPECT_EQ(caches.lovFieldNames(), (std::vector<std::string>{"Currency", "Uom"}));
+    ASSERT_EQ(caches.lovList().size(), 2u);
+    EXPECT_EQ(caches.lovList()[1].menuPathCode, "UOMS");
 }
 
 TEST_F(LocalScheduleProgramTest, SeedingWithKnownFieldNamesOnlyAddsAMissingIconEntry)
@@ -91,17 +91,17 @@ TEST_F(LocalScheduleProgramTest, SeedingWithKnownFieldNamesOnlyAddsAMissingIconE
     addList("Currency", "oracleCloud", nullptr);
     for (const bool iconKnown : {false, true}) {
         test::session().resetForTests();
-        test::session().caches().lovFieldNames = std::vector<std::string>{"Kept"};
+        test::session().valueLists().lovFieldNames() = std::vector<std::string>{"Kept"};
         if (iconKnown)
-            test::session().caches().lovMapValues["EntityType.local-icon"] = Json{{"mine", "mine"}};
+            test::session().valueLists().lovMapValues()["EntityType.local-icon"] = Json{{"mine", "mine"}};
 
         program.initPrograms();
         program.runPending();
 
-        EXPECT_EQ(test::session().caches().lovMapValues.at("EntityType.local-icon"),
+        EXPECT_EQ(test::session().valueLists().lovMapValues().at("EntityType.local-icon"),
                   (iconKnown ? Json{{"mine", "mine"}} : Json{{"home", "home"}}));
-        EXPECT_EQ(test::session().caches().lovFieldNames, std::vector<std::string>{"Kept"});
-        EXPECT_TRUE(test::session().caches().lovList.empty());
+        EXPECT_EQ(test::session().valueLists().lovFieldNames(), std::vector<std::string>{"Kept"});
+        EXPECT_TRUE(test::session().valueLists().lovList().empty());
     }
 }
 
@@ -149,7 +149,7 @@ TEST_F(LocalScheduleProgramTest, PreloadAsksForTheListsOfItsTypeWhoseMenuPathExi
     EXPECT_EQ(supplier.fieldLabel, "SupplierLabel");
     EXPECT_EQ(supplier.lovEntityType, EntityType::oracleCloudSimilar);
     EXPECT_EQ(supplier.menuPath.pathCode, "SUP");
-    EXPECT_EQ(test::session().caches().inventoryTransactionTypes, (std::vector<std::string>{"Receipt", "Issue"}));
+    EXPECT_EQ(test::session().valueLists().inventoryTransactionTypes(), (std::vector<std::string>{"Receipt", "Issue"}));
 }
 
 TEST_F(LocalScheduleProgramTest, PreloadOfATypeWithoutListsAsksNothing)

@@ -273,7 +273,7 @@ TEST_F(EntityDetailsTest, ARecordIsFetchedOnceAndKeptByUrl)
     EXPECT_EQ(seen[0].path, "/fscmRestApi/resources/11.13.18.05/itemsV2");
     EXPECT_EQ(seen[0].query, "q=ItemNumber=AS1");
     EXPECT_EQ(seen[0].header("authorization"), test::kOracleBasic);
-    EXPECT_TRUE(test::session().caches().entityDetailsByUrl.contains(url("/fscmRestApi/resources/11.13.18.05/itemsV2")
+    EXPECT_TRUE(test::session().replies().entityDetailsByUrl().contains(url("/fscmRestApi/resources/11.13.18.05/itemsV2")
                                                             + "?q=ItemNumber=AS1"));
 }
 
@@ -291,7 +291,7 @@ TEST_F(EntityDetailsTest, FailedRepliesGiveNothingAndAreNotKept)
         EXPECT_EQ(fetch(), std::nullopt) << reply.status << " " << reply.body;
     }
     EXPECT_EQ(server.requests().size(), std::size(replies));
-    EXPECT_TRUE(test::session().caches().entityDetailsByUrl.empty());
+    EXPECT_TRUE(test::session().replies().entityDetailsByUrl().empty());
 }
 
 TEST_F(EntityDetailsTest, WithoutASessionNothingIsSent)

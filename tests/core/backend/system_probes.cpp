@@ -158,8 +158,8 @@ std::string actionCall(const BackendSystem& system)
 std::string definedTabs(const BackendSystem& system)
 {
     GlobalSettings settings;
-    settings.showOnlyDefinedTabsForOracle = true;
-    settings.showOnlyDefinedTabsForEbs = false;
+    settings.showOnlyDefinedTabs = true;
+    settings.showOnlyDefinedTabsOfSuite = false;
     return system.showsOnlyDefinedTabs(settings) ? "oracle" : "ebs";
 }
 

@@ -136,7 +136,7 @@ TEST_F(ModuleMenusTest, AFailedReadCachesNothingAndTheNextBuildReadsAgain)
     MainDashBoardService service("INV", instance("OT", "ORACLE"));
     EXPECT_FALSE(service.setAllTabContents(test::session(), EntityType::oracleCloud));
     EXPECT_TRUE(service.groupedMenus().empty());
-    EXPECT_TRUE(test::session().caches().groupedMenusForModules.empty());
+    EXPECT_TRUE(test::session().definitions().groupedMenusForModules().empty());
 
     EXPECT_TRUE(test::localData().executeSQL("ALTER TABLE menu_path_away RENAME TO menu_path"));
     add({.pathUrl = "back"});
@@ -155,7 +155,7 @@ TEST_F(ModuleMenusTest, NavigationGroupsAreReadByTheirRepositorysRule)
     ASSERT_EQ(service.navigationGroups().size(), 1u);
     EXPECT_EQ(service.navigationGroups().front().sequence, NavigationGroup::kDefaultSequence);
 
-    test::session().caches().allNavGroups.clear();
+    test::session().definitions().allNavGroups().clear();
     EXPECT_TRUE(test::localData().executeSQL("UPDATE navigation_group SET sequence = 2.5"));
     const Result<> refused = service.setAllTabContents(test::session(), EntityType::oracleCloud);
     ASSERT_FALSE(refused);

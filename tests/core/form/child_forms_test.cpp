@@ -62,7 +62,7 @@ TEST_F(LoadingFixture, OracleChildMenusWinOverLinksYetActionsAreCollectedOnce)
     EXPECT_FALSE(document->childForms->at("PO_ATTACHMENTS")->fullEntityPath);
     ASSERT_EQ(document->formEntityActions->size(), 1u);
     EXPECT_EQ(document->formEntityActions->at(0).link, "a1");
-    EXPECT_EQ(test::session().caches().cachedEntityDefinition.count(3), 1u);
+    EXPECT_EQ(test::session().definitions().cachedEntityDefinition().count(3), 1u);
 }
 
 struct LinkTabCase {
@@ -90,8 +90,8 @@ class OracleLinkTabs : public LoadingFixture, public ::testing::WithParamInterfa
 TEST_P(OracleLinkTabs, FollowTheShowOnlyDefinedFlag)
 {
     const LinkTabCase& row = GetParam();
-    test::session().settings().showOnlyDefinedTabsForOracle = row.showOnlyDefinedOracle;
-    test::session().settings().showOnlyDefinedTabsForEbs = row.showOnlyDefinedEbs;
+    test::session().settings().showOnlyDefinedTabs = row.showOnlyDefinedOracle;
+    test::session().settings().showOnlyDefinedTabsOfSuite = row.showOnlyDefinedEbs;
     if (row.storedChild)
         storeMenuPath("purchaseOrders-lines", "purchaseOrders", "PO_LINES", "REFERENCE");
     auto document = documentWith(row.type, {}, {{"links", {link("child", "collection", "lines", "http://x/l")}}});

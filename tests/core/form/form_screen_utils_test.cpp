@@ -147,26 +147,26 @@ TEST_F(FormScreenUtilsTest, PendingValuesAreDistributedOnlyWhenAllSucceed)
 {
     const auto value = [](Json v) -> PendingValue { return [v] { return Result<Json>(v); }; };
     Json select = {{"keep", 1}, {"lov", "old"}};
-    ASSERT_TRUE(FormScreenUtils::getAllFutureValues(test::session().caches(),
+    ASSERT_TRUE(FormScreenUtils::getAllFutureValues(test::session().valueLists(),
         {{"lov", value({1, 2})}, {"none", value(nullptr)},
          {"transactionTypeData", value({{"Issue", 1}, {"Receipt", 2}})}},
         &select));
     EXPECT_EQ(select, Json::parse(R"({"keep":1,"lov":[1,2],"transactionTypeData":{"Issue":1,"Receipt":2}})"));
-    EXPECT_EQ(test::session().caches().inventoryTransactionTypes, (std::vector<std::string>{"Issue", "Receipt"}));
+    EXPECT_EQ(test::session().valueLists().inventoryTransactionTypes(), (std::vector<std::string>{"Issue", "Receipt"}));
 
     Json empty = Json::object();
-    ASSERT_TRUE(FormScreenUtils::getAllFutureValues(test::session().caches(), {{"lov", value(1)}}, &empty));
+    ASSERT_TRUE(FormScreenUtils::getAllFutureValues(test::session().valueLists(), {{"lov", value(1)}}, &empty));
     EXPECT_TRUE(empty.empty());
 
     Json untouched = {{"a", 1}};
-    const auto failed = FormScreenUtils::getAllFutureValues(test::session().caches(),
+    const auto failed = FormScreenUtils::getAllFutureValues(test::session().valueLists(),
         {{"transactionTypeData", value({{"Ship", 1}})},
          {"a", [] { return Result<Json>(Error{"lookup failed"}); }}},
         &untouched);
     ASSERT_FALSE(failed);
     EXPECT_EQ(failed.error(), "lookup failed");
     EXPECT_EQ(untouched, (Json{{"a", 1}}));
-    EXPECT_EQ(test::session().caches().inventoryTransactionTypes.size(), 2u);
+    EXPECT_EQ(test::session().valueLists().inventoryTransactionTypes().size(), 2u);
 }
 
 TEST_F(FormScreenUtilsTest, DatabaseCopyIsTheGzipOfTheFileBesideIt)

@@ -39,7 +39,7 @@ TEST_F(LocalRecords, EachStructuredColumnBecomesATabWithItsChildForm)
         EXPECT_EQ((*loaded->formData)["id"], id);
         EXPECT_EQ(tabNames(), c.tabs);
         EXPECT_EQ(loaded->childForms->size(), c.tabs.size() - 1);
-        EXPECT_TRUE(test::session().caches().lovMapValues.contains("content_type"));
+        EXPECT_TRUE(test::session().valueLists().lovMapValues().contains("content_type"));
     }
 }
 

@@ -1,4 +1,5 @@
 // Preparing a new record: the values it may keep, its template lines and its tabs.
+#include "form/document_cache.h"
 #include "form/form_screen_utils.h"
 #include "form/new_record.h"
 #include "local_records_fixture.h"
@@ -29,7 +30,7 @@ TEST_F(NewRecordTest, BackEndRecordKeepsOnlyItsCopiableFieldsAndIsCached)
     EXPECT_EQ(*prepared->formData, Json({{"A", 1}, {"B", nullptr}, {"links", links}}));
     EXPECT_EQ(prepared->formViewMode, FormViewMode::create);
     EXPECT_EQ(prepared->formFields->size(), 2u);
-    EXPECT_EQ(test::session().caches().formHeaderMap.at("itemsNoChildren"), prepared);
+    EXPECT_EQ(DocumentCache::of(test::session()).formHeaderMap().at("itemsNoChildren"), prepared);
     EXPECT_EQ(page->docTitle, "Items");
 }
 
@@ -82,7 +83,7 @@ TEST_F(NewRecordTest, ChildMenuPathsBecomeTabsAndAreFoundOnce)
     EXPECT_EQ(tabNames(), tabs);
     EXPECT_EQ(childKeys(*made), keys);
     EXPECT_EQ(made->childForms->at("LINES")->entityPath, "orderLines");
-    ASSERT_TRUE(test::session().caches().cachedMenuPaths.contains("oracleCloud_ORD"));
+    ASSERT_TRUE(test::session().definitions().cachedMenuPaths().contains("oracleCloud_ORD"));
 
     // The last first-level child had children, so the search is kept: another new
     // record of the same kind reuses what was found, and a document

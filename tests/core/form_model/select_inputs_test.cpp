@@ -31,8 +31,8 @@ TEST_F(SelectInputsTest, OptionsComeFromTheFieldOrTheCaches)
 {
     const Json colours = {{"R", "Red"}};
     const Json units = {{"EA", "Each"}};
-    GlobalCaches& caches = test::session().caches();
-    auto& cache = caches.lovMapValues;
+    ValueListCache& caches = test::session().valueLists();
+    auto& cache = caches.lovMapValues();
     cache["oracleCloud-Status"] = colours;
     cache["I1-UOM_CODE-uom"] = units;
     cache["UOMS"] = {{"KG", "Kilo"}};
@@ -44,9 +44,9 @@ TEST_F(SelectInputsTest, OptionsComeFromTheFieldOrTheCaches)
 
     // The type-keyed cache counts only when a stored list of values names the field.
     EXPECT_EQ(SelectInputs::checkIfSelectInput(caches, "Status", nullptr, &oracle, nullptr), Json::object());
-    caches.lovList = {listFor("Status", "sapHana"), listFor(" Status", "oracleCloud")};
+    caches.lovList() = {listFor("Status", "sapHana"), listFor(" Status", "oracleCloud")};
     EXPECT_EQ(SelectInputs::checkIfSelectInput(caches, "Status", nullptr, &oracle, nullptr), Json::object());
-    caches.lovList.push_back(listFor("Status", "EntityType.oracleCloud"));
+    caches.lovList().push_back(listFor("Status", "EntityType.oracleCloud"));
     EXPECT_EQ(SelectInputs::checkIfSelectInput(caches, "Status", nullptr, &oracle, nullptr), colours);
     EXPECT_EQ(SelectInputs::checkIfSelectInput(caches, "Status", nullptr, nullptr, nullptr), Json::object());
 
@@ -55,7 +55,7 @@ TEST_F(SelectInputsTest, OptionsComeFromTheFieldOrTheCaches)
     EXPECT_EQ(SelectInputs::checkIfSelectInput(caches, "uom", &instance, &oracle, &coded), units);
     const MenuFormField listed("uom", {.selectPathCode = " UOMS "});
     EXPECT_EQ(SelectInputs::checkIfSelectInput(caches, "uom", &instance, &oracle, &listed), Json::object());
-    caches.lovFieldNames = std::vector<std::string>{"UOMS", "PENDING"};
+    caches.lovFieldNames() = std::vector<std::string>{"UOMS", "PENDING"};
     EXPECT_EQ(SelectInputs::checkIfSelectInput(caches, "uom", &instance, &oracle, &listed), Json({{"KG", "Kilo"}}));
     const MenuFormField pending("p", {.selectPathCode = "PENDING"});
     EXPECT_EQ(SelectInputs::checkIfSelectInput(caches, "p", &instance, &oracle, &pending), std::nullopt);

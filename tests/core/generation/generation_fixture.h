@@ -28,8 +28,8 @@ class GenerationTest : public ::testing::Test {
 protected:
     GenerationTest()
     {
-        test::session().caches().genericDataCacheWithUrl = Json::object();
-        test::session().caches().allNavGroups.clear();
+        test::session().replies().genericDataCacheWithUrl() = Json::object();
+        test::session().definitions().allNavGroups().clear();
         application.name = "Shop Floor";
         application.code = "ERP";
         application.basePath = "/erp";
@@ -37,8 +37,8 @@ protected:
     }
     ~GenerationTest() override
     {
-        test::session().caches().genericDataCacheWithUrl = Json::object();
-        test::session().caches().allNavGroups.clear();
+        test::session().replies().genericDataCacheWithUrl() = Json::object();
+        test::session().definitions().allNavGroups().clear();
     }
 
     void addInstance()

@@ -54,7 +54,7 @@ protected:
     }
     Result<SwaggerImportOutcome> import()
     {
-        return createSwaggerMenus(test::session().caches(), db, *scope.services.transport, server.baseUrl());
+        return createSwaggerMenus(test::session().replies(), db, *scope.services.transport, server.baseUrl());
     }
     MenuFormField fieldNamed(const std::string& pathCode, const std::string& name)
     {
@@ -181,8 +181,8 @@ TEST_F(SwaggerImportTest, MalformedPartsAndUnsafeAddressesStopTheImport)
             description[Json::json_pointer(pointer)] = Json::parse(value);
         EXPECT_FALSE(swaggerMenuPaths(description, {})) << pointer;
     }
-    EXPECT_FALSE(createSwaggerMenus(test::session().caches(), db, *scope.services.transport, "http://203.0.113.9"));
-    EXPECT_FALSE(createSwaggerMenus(test::session().caches(), db, *scope.services.transport, std::nullopt));
+    EXPECT_FALSE(createSwaggerMenus(test::session().replies(), db, *scope.services.transport, "http://203.0.113.9"));
+    EXPECT_FALSE(createSwaggerMenus(test::session().replies(), db, *scope.services.transport, std::nullopt));
     EXPECT_TRUE(server.received().empty());
 }
 

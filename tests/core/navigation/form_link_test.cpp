@@ -121,9 +121,9 @@ TEST_F(FormLinkTest, AnOpenedFormStartsWithNoChangedValues)
     FormOpenRequest withPrepared = request;
     withPrepared.bloc = prepared;
     for (const FormOpenRequest& opened : {request, withPrepared}) {
-        test::session().caches().changedFormData = Json{{"short_description", "left by the last form"}};
+        prepared->formHeaderService().formHeader->changedFields = Json{{"short_description", "left by the last form"}};
         const auto bloc = formBlocOf(test::session(), opened, true);
-        EXPECT_EQ(test::session().caches().changedFormData, Json::object());
+        EXPECT_EQ(bloc->formHeaderService().formHeader->changedFields, Json::object());
         EXPECT_EQ(bloc == prepared, opened.bloc != nullptr);
     }
 }

@@ -31,7 +31,7 @@ TEST(RoleAccess, OnlyOracleCloudSimilarEntitiesOutsideTheRolesAreDenied)
         {"other back-end type", EntityType::oracleCloud, "invoices", false, false},
     };
     LoginState logins;
-    logins.roleAccessForOracleCloudSimilar = Json{{"po", Json::array()}};
+    logins.roleAccess = Json{{"po", Json::array()}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         logins.qorvaneDisableClientSecurity = c.securityOff;

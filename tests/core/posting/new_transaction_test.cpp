@@ -48,7 +48,7 @@ TEST_F(NewTransactionTest, LastMatchingMenuPathIsTheTargetAndAMissIsNotKept)
 {
     const EntityDefinition search = searchDefinition(EntityType::oracleCloud, "receipts");
     EXPECT_FALSE(*getPostMenuPathDetails(test::session(), search, nullptr));
-    EXPECT_FALSE(test::session().caches().cachedMenuPaths.contains("oracleCloudreceipts"));
+    EXPECT_FALSE(test::session().definitions().cachedMenuPaths().contains("oracleCloudreceipts"));
 
     menuPath({{"path_url", "receipts"}, {"path_code", "RCV_A"}});
     menuPath({{"path_url", "receipts"}, {"path_code", "RCV_B"}}, {{{"name", "Item"}}});
@@ -56,7 +56,7 @@ TEST_F(NewTransactionTest, LastMatchingMenuPathIsTheTargetAndAMissIsNotKept)
     ASSERT_TRUE(target);
     EXPECT_EQ(target->pathCode, "RCV_B");
     ASSERT_EQ(target->entityDefinition->formFields->size(), 1u);
-    EXPECT_EQ(test::session().caches().cachedMenuPaths.at("oracleCloudreceipts").pathCode, "RCV_B");
+    EXPECT_EQ(test::session().definitions().cachedMenuPaths().at("oracleCloudreceipts").pathCode, "RCV_B");
 }
 
 TEST_F(NewTransactionTest, NoTargetGivesNoTransaction)
@@ -146,7 +146,7 @@ TEST_F(NewTransactionTest, MaterialIssueIsPrefilledWithItsTabsAndLinks)
                        {"InventoryItemNumber", nullptr}}}}}));
     EXPECT_EQ((*document.changedData)["materialTransactions-lots"],
               Json({{"0", {{"TransactionQuantity", 4}}}, {"1", {{"TransactionQuantity", 2}}}}));
-    EXPECT_EQ(test::session().caches().cachedMenuPaths.at("oracleCloud_WO_ISSUE").allChildMenus->size(), 2u);
+    EXPECT_EQ(test::session().definitions().cachedMenuPaths().at("oracleCloud_WO_ISSUE").allChildMenus->size(), 2u);
     EXPECT_EQ(page->docTitle, "Wo Issue");
     EXPECT_TRUE(server.unserved().empty());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "form/document_cache.h"
 #include "core/search/search_fixture.h"
 #include "search/erp_record.h"
 #include "search/search_result_record.h"
@@ -49,7 +50,7 @@ TEST_F(ErpRecordTest, OnlyAJsonRecordOpensItsForm)
     ASSERT_TRUE(opened) << opened.error();
     EXPECT_EQ(opened->formData, Json({{"orderNo", "SO-7"}, {"total", 3}}));
     EXPECT_EQ(opened->entityPath, server.baseUrl() + "/rest/sales/orders/form/7");
-    EXPECT_EQ(test::session().caches().formHeaderMap.at(opened->entityPath)->formData, opened->formData);
+    EXPECT_EQ(DocumentCache::of(test::session()).formHeaderMap().at(opened->entityPath)->formData, opened->formData);
     ASSERT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(server.requests()[0].path, "/rest/sales/orders/form/7");
 

@@ -46,13 +46,13 @@ TEST_F(SearchFieldPreparationTest, ArrivedTransactionTypesStopTheOracleCloudExtr
 {
     SearchFieldPreparation preparation = preparationOf(EntityType::oracleCloud, "shipments");
     ASSERT_TRUE(preparation.getAllSelectElements(test::session()));
-    EXPECT_TRUE(test::session().caches().inventoryTransactionTypes.empty()) << "nothing arrived: asked again next time";
+    EXPECT_TRUE(test::session().valueLists().inventoryTransactionTypes().empty()) << "nothing arrived: asked again next time";
 
-    test::session().caches().lovMapValues["shipments-TransactionType"] = {{"RECEIPT", "Receipt"}, {"ISSUE", "Issue"}};
+    test::session().valueLists().lovMapValues()["shipments-TransactionType"] = {{"RECEIPT", "Receipt"}, {"ISSUE", "Issue"}};
     ASSERT_TRUE(preparation.getAllSelectElements(test::session()));
-    EXPECT_EQ(test::session().caches().inventoryTransactionTypes, (std::vector<std::string>{"RECEIPT", "ISSUE"}));
+    EXPECT_EQ(test::session().valueLists().inventoryTransactionTypes(), (std::vector<std::string>{"RECEIPT", "ISSUE"}));
     ASSERT_TRUE(preparation.getAllSelectElements(test::session()));
-    EXPECT_EQ(test::session().caches().inventoryTransactionTypes.size(), 2u);
+    EXPECT_EQ(test::session().valueLists().inventoryTransactionTypes().size(), 2u);
 }
 
 TEST_F(SearchFieldPreparationTest, SapAsksForItsFixedListsAndBearsAMissingPlantList)
@@ -61,8 +61,8 @@ TEST_F(SearchFieldPreparationTest, SapAsksForItsFixedListsAndBearsAMissingPlantL
     preparation.appInstance = logIn(EntityType::sapHanaCloud);
     answer({200, "not json", "application/json"});
     ASSERT_TRUE(preparation.getAllSelectElements(test::session()));
-    EXPECT_TRUE(test::session().caches().lovMapValues.contains("GoodsMovementType"));
-    EXPECT_TRUE(test::session().caches().lovMapValues.contains("GoodsMovementCode"));
+    EXPECT_TRUE(test::session().valueLists().lovMapValues().contains("GoodsMovementType"));
+    EXPECT_TRUE(test::session().valueLists().lovMapValues().contains("GoodsMovementCode"));
 }
 
 // A fixed list is asked only of a collection the service has: Oracle's inventory
@@ -94,7 +94,7 @@ TEST_F(SearchFieldPreparationTest, FixedListsAreReadFromTheCollectionsTheService
 
 TEST_F(SearchFieldPreparationTest, SelectFieldWithoutMenuPathOfItsCodeGetsNoList)
 {
-    test::session().caches().lovFieldNames = std::vector<std::string>{"Supplier"};
+    test::session().valueLists().lovFieldNames() = std::vector<std::string>{"Supplier"};
     SearchFieldPreparation preparation = preparationOf(EntityType::serviceNow, "incident");
     MenuFormField field("Supplier");
     field.selectPathCode = "NO_SUCH_PATH";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "search/search_result_cache.h"
 #include "core/search/search_fixture.h"
 #include "search/search_screen_commands.h"
 #include "session/session.h"
@@ -13,8 +14,8 @@ class SearchScreenActionsTest : public SearchFixture {
 protected:
     void SetUp() override
     {
-        test::session().settings().perPageController = "5";
         instance = logIn(EntityType::serviceNow);
+        actions.page->perPage = 5;
         actions.entityDefinition = definitionOf(EntityType::serviceNow, "incident");
         actions.searchFormHeader = FormHeader::noParams();
         actions.criteriaFormHeader = FormHeader::path("search_criteria");
@@ -114,26 +115,26 @@ TEST_F(SearchScreenActionsTest, SearchDropsTheLastSearchOfTheEntityOnly)
     press();
     EXPECT_EQ(server.requests().size(), 2u) << "A comes from the cache once B's page is dropped";
     EXPECT_EQ(actions.searchResultService->searchResult, pageA);
-    EXPECT_EQ(test::session().caches().searchResultMap.keys().size(), 1u);
+    EXPECT_EQ(SearchResultCache::of(test::session()).keys().size(), 1u);
 }
 
 TEST_F(SearchScreenActionsTest, ClearSearchResultRemovesOnlyTheEntitysLastPage)
 {
-    auto& cache = test::session().caches().searchResultMap;
+    auto& cache = SearchResultCache::of(test::session());
     cache.store("h/incident?a", nullptr);
     cache.store("h/problem?a", nullptr);
     cache.store("h/incident?b", nullptr);
     cache.store("h/change?a", nullptr);
-    EXPECT_EQ(clearSearchCache(test::session().caches(), *actions.entityDefinition), kSearchResultsCleared);
+    EXPECT_EQ(clearSearchCache(SearchResultCache::of(test::session()), *actions.entityDefinition), kSearchResultsCleared);
     EXPECT_EQ(cache.keys(), (std::vector<std::string>{"h/incident?a", "h/problem?a", "h/change?a"}));
-    EXPECT_EQ(clearSearchCache(test::session().caches(), *definitionOf(EntityType::serviceNow, "nothing")),
+    EXPECT_EQ(clearSearchCache(SearchResultCache::of(test::session()), *definitionOf(EntityType::serviceNow, "nothing")),
               kSearchResultsCleared);
-    EXPECT_EQ(clearSearchCache(test::session().caches(), *definitionOf(EntityType::serviceNow, "")),
+    EXPECT_EQ(clearSearchCache(SearchResultCache::of(test::session()), *definitionOf(EntityType::serviceNow, "")),
               kSearchResultsCleared);
     EXPECT_EQ(cache.keys().size(), 3u) << "an entity without a path names no page";
 
     test::editable(actions.entityDefinition).entityModule.reset();
-    EXPECT_EQ(clearSearchCache(test::session().caches(), *actions.entityDefinition), kNothingToClear);
+    EXPECT_EQ(clearSearchCache(SearchResultCache::of(test::session()), *actions.entityDefinition), kNothingToClear);
     EXPECT_EQ(cache.keys().size(), 3u);
 }
 
@@ -188,7 +189,7 @@ TEST_F(SearchScreenActionsTest, LocalEntitiesAreSearchedInTheirTableWithoutTheCa
     ASSERT_EQ(page.items->size(), 2u);
     EXPECT_EQ((*page.items)[0]["path_url"], "menu_form_field");
     EXPECT_EQ(actions.page->currentPage, 1);
-    EXPECT_TRUE(test::session().caches().searchResultMap.empty());
+    EXPECT_TRUE(SearchResultCache::of(test::session()).empty());
     EXPECT_TRUE(server.requests().empty());
 }
 

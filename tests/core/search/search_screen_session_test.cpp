@@ -15,7 +15,6 @@ class SearchScreenSessionTest : public SearchFixture {
 protected:
     void SetUp() override
     {
-        test::session().settings().perPageController = "2";
         instance = logIn(EntityType::serviceNow);
         definition = definitionOf(EntityType::serviceNow, "incident");
         definition->formFields = std::make_shared<std::vector<MenuFormField>>(std::vector<MenuFormField>{
@@ -70,9 +69,22 @@ TEST_F(SearchScreenSessionTest, TheFormsGroupsGoToTheScreensOwnDefinitionOnly)
     EXPECT_EQ((*handedIn->formFields)[2].fieldGroup, std::nullopt);
 }
 
+// The page size typed on the screen when it is numeric text, else the settings'.
+TEST_F(SearchScreenSessionTest, PageSizeComesFromTheInputWhenItIsNumeric)
+{
+    struct Case { const char* input; std::int64_t expected; };
+    test::session().settings().perPage = 25;
+    for (const auto& c : {Case{"10", 10}, Case{"12.9", 12}, Case{"abc", 25}, Case{"", 25}, Case{"null", 25}}) {
+        SearchScreenSession session(definition, std::nullopt, instance, true);
+        session.choosePerPage(c.input);
+        EXPECT_EQ(session.actions.pageSize(test::session().settings()), c.expected) << c.input;
+    }
+}
+
 TEST_F(SearchScreenSessionTest, PagingOnGivesTheNextPageOrSaysNothingNewKeepingTheEmptyPage)
 {
     SearchScreenSession session(definition, std::nullopt, instance, true);
+    session.choosePerPage("2");
     answerJson(rows({"INC1", "INC2"}));
     const SearchRunOutcome first = session.run(test::session(), SearchButton::search, {{"number", "INC*"}});
     ASSERT_TRUE(first.page);

@@ -169,11 +169,11 @@ TEST_F(InstanceRecordsTest, AReloadTakesStoredChangesAndKeepsTheTokensOfASignIn)
 TEST_F(InstanceRecordsTest, PrintTemplatesAreReadUntilSomeExist)
 {
     EXPECT_TRUE(test::localData().executeSQL("DELETE FROM print_template"));
-    EXPECT_TRUE(test::session().caches().printTemplates(localData(test::session()))->empty());
+    EXPECT_TRUE(test::session().definitions().printTemplates(localData(test::session()))->empty());
     EXPECT_TRUE(test::localData().executeSQL("INSERT INTO print_template (template_name, template_code) VALUES ('T', 'T1')"));
-    ASSERT_EQ(test::session().caches().printTemplates(localData(test::session()))->size(), 1u);
+    ASSERT_EQ(test::session().definitions().printTemplates(localData(test::session()))->size(), 1u);
     EXPECT_TRUE(test::localData().executeSQL("DELETE FROM print_template"));
-    EXPECT_EQ(test::session().caches().printTemplates(localData(test::session()))->size(), 1u);
+    EXPECT_EQ(test::session().definitions().printTemplates(localData(test::session()))->size(), 1u);
 }
 
 }  // namespace

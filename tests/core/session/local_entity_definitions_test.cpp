@@ -24,8 +24,8 @@ protected:
         EXPECT_TRUE(response.ok()) << table;
         return response ? *response : std::nullopt;
     }
-    static bool hasList(const std::string& name) { return test::session().caches().lovMapValues.contains(name); }
-    static Json list(const std::string& name) { return test::session().caches().lovMapValues.at(name); }
+    static bool hasList(const std::string& name) { return test::session().valueLists().lovMapValues().contains(name); }
+    static Json list(const std::string& name) { return test::session().valueLists().lovMapValues().at(name); }
 
     test::LocalHome home;
 };
@@ -94,7 +94,7 @@ TEST_F(LocalEntityDefinitionsTest, UnknownNamesGiveNoneAndSetNoList)
     for (std::string_view name : {"Menu_Path", "menu_path ", "purchase_orders", ""}) {
         EXPECT_FALSE(sample(name)) << name;
     }
-    EXPECT_TRUE(test::session().caches().lovMapValues.empty());
+    EXPECT_TRUE(test::session().valueLists().lovMapValues().empty());
 }
 
 TEST_F(LocalEntityDefinitionsTest, RelatedActionsHaveNoTableToDescribe)

@@ -18,7 +18,7 @@ namespace {
 class LocalMenuPathsTest : public ::testing::Test {
 protected:
     static void run(const std::string& sql) { EXPECT_TRUE(test::localData().executeSQL(sql)); }
-    static const auto& cache() { return test::session().caches().cachedMenuPaths; }
+    static const auto& cache() { return test::session().definitions().cachedMenuPaths(); }
 
     test::LocalHome home;
 };

@@ -2,6 +2,9 @@
 
 #include <regex>
 
+#include "backend/oracle_cloud_similar/built_in_web_instance.h"
+#include "form/document_cache.h"
+#include "search/search_result_cache.h"
 #include "services/preference_store.h"
 #include "session/app_instances.h"
 #include "session/session.h"
@@ -48,16 +51,6 @@ TEST_F(SessionPartsTest, UniqueIdsNeverRepeatAfterTheListIsTrimmed)
     EXPECT_EQ(test::session().getNextUniqueId(0), 1003);
 }
 
-TEST_F(SessionPartsTest, PageSizeComesFromTheInputWhenItIsNumeric)
-{
-    struct Case { const char* input; std::int64_t expected; };
-    for (const auto& c : {Case{"10", 10}, Case{"12.9", 12}, Case{"abc", 25}, Case{"", 25}, Case{"null", 25}}) {
-        test::session().settings().perPage = 25;
-        test::session().settings().perPageController = c.input;
-        EXPECT_EQ(test::session().settings().getPerPage(), c.expected) << c.input;
-    }
-}
-
 TEST_F(SessionPartsTest, SetGlobalStateValuesSetsDisplayTypeAndPageSize)
 {
     ASSERT_TRUE(test::session().settings().setGlobalStateValues("searchResultDisplayType", "tile"));
@@ -90,11 +83,11 @@ TEST_F(SessionPartsTest, SettingsTakeStoredPreferencesAndKeepStartValuesForTheRe
     EXPECT_EQ(s.perPage, 40);
     EXPECT_EQ(s.searchResultDisplayType, SearchResultDisplayType::TABLE);
     EXPECT_FALSE(s.useMultiColorTheme);
-    EXPECT_EQ(s.d365bcCompanyId, "c-1");
+    EXPECT_EQ(s.instanceCompanyId, "c-1");
     EXPECT_EQ(s.actingUserName, "CLERK");
     EXPECT_EQ(s.selectedColorSchemeName, "Teal");
     EXPECT_EQ(s.actingUserId, "1");
-    EXPECT_EQ(s.d365bcCompanyName, "CRONUS UK Ltd.");
+    EXPECT_EQ(s.instanceCompanyName, "CRONUS UK Ltd.");
     EXPECT_EQ(s.defaultMainDashboard, "DefaultDashboardOracle");
     EXPECT_TRUE(s.showExpansionTileForMenus);
     EXPECT_FALSE(s.dataSyncStatus.has_value());
@@ -112,23 +105,20 @@ TEST_F(SessionPartsTest, SessionLogKeyWritesLocalTimeWithMicrosecondsOnlyWhenSet
 
 TEST_F(SessionPartsTest, ClearAllCachesEmptiesOnlyTheCachesOfALogin)
 {
-    auto& c = test::session().caches();
-    c.formHeaderMap["u"] = nullptr;
-    c.entityDefinitionMap["u"] = nullptr;
-    c.searchResultMap.store("u", nullptr);
-    c.formData["k"] = 1;
-    c.changedFormData["k"] = 1;
-    c.genericDataCacheWithUrl["u"] = 1;
-    c.cachedMenuPaths["local_x"] = MenuPath();
-    c.lovMapValues["k"] = Json::object();
-    test::session().caches().clearAllCaches();
+    Session& session = test::session();
+    DocumentCache::of(session).formHeaderMap()["u"] = nullptr;
+    session.definitions().entityDefinitionMap()["u"] = nullptr;
+    SearchResultCache::of(session).store("u", nullptr);
+    session.replies().genericDataCacheWithUrl()["u"] = 1;
+    session.definitions().cachedMenuPaths()["local_x"] = MenuPath();
+    session.valueLists().lovMapValues()["k"] = Json::object();
+    session.clearAllCaches();
 
-    EXPECT_TRUE(c.formHeaderMap.empty() && c.entityDefinitionMap.empty() && c.searchResultMap.empty());
-    EXPECT_EQ(c.formData, Json::object());
-    EXPECT_EQ(c.changedFormData, Json::object());
-    EXPECT_EQ(c.genericDataCacheWithUrl, Json::object());
-    EXPECT_EQ(c.cachedMenuPaths.size(), 1u);
-    EXPECT_EQ(c.lovMapValues.size(), 1u);
+    EXPECT_TRUE(DocumentCache::of(session).formHeaderMap().empty() && session.definitions().entityDefinitionMap().empty() &&
+                SearchResultCache::of(session).empty());
+    EXPECT_EQ(session.replies().genericDataCacheWithUrl(), Json::object());
+    EXPECT_EQ(session.definitions().cachedMenuPaths().size(), 1u);
+    EXPECT_EQ(session.valueLists().lovMapValues().size(), 1u);
 }
 
 TEST_F(SessionPartsTest, GetAppInstanceFindsActiveInstancesByCodeOrSessionType)

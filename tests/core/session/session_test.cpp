@@ -23,7 +23,7 @@ TEST(SessionTest, TwoSessionsKeepSeparateState)
     Session& first = test::session();
     first.settings().perPage = 25;
     first.logins().storeLoginSession(EntityType::serviceNow, {"ann", "secret", instance});
-    first.caches().formData = Json{{"order", 1}};
+    first.replies().genericDataCacheWithUrl() = Json{{"order", 1}};
     FormScreenUtils::formMessage(first).set("Saved");
     const std::shared_ptr<RestService> firstClient = RestService::init(first, instance);
     const LocalScheduleProgram* firstProgram = &LocalScheduleProgram::of(first);
@@ -34,7 +34,7 @@ TEST(SessionTest, TwoSessionsKeepSeparateState)
         ASSERT_TRUE(second.installServices(first.services()));
         EXPECT_EQ(second.settings().perPage, GlobalSettings{}.perPage);
         EXPECT_FALSE(second.logins().getLoginSession(EntityType::serviceNow));
-        EXPECT_EQ(second.caches().formData, Json::object());
+        EXPECT_EQ(second.replies().genericDataCacheWithUrl(), Json::object());
         EXPECT_EQ(FormScreenUtils::formMessage(second).value(), "");
         EXPECT_NE(RestService::init(second, instance), firstClient);
         EXPECT_NE(&LocalScheduleProgram::of(second), firstProgram);
@@ -44,7 +44,7 @@ TEST(SessionTest, TwoSessionsKeepSeparateState)
     EXPECT_EQ(first.settings().perPage, 25);
     ASSERT_TRUE(first.logins().getLoginSession(EntityType::serviceNow));
     EXPECT_EQ(first.logins().getLoginSession(EntityType::serviceNow)->username, "ann");
-    EXPECT_EQ(first.caches().formData, (Json{{"order", 1}}));
+    EXPECT_EQ(first.replies().genericDataCacheWithUrl(), (Json{{"order", 1}}));
     EXPECT_EQ(FormScreenUtils::formMessage(first).value(), "Saved");
     EXPECT_EQ(RestService::init(first, instance), firstClient);
     EXPECT_EQ(&LocalScheduleProgram::of(first), firstProgram);

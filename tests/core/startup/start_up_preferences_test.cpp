@@ -30,7 +30,7 @@ TEST_F(StartUpPreferencesTest, EmptyStoreKeepsStartValuesButTheSchemeBecomesTheD
     EXPECT_EQ(s.searchResultDisplayType, start.searchResultDisplayType);
     EXPECT_EQ(s.showExpansionTileForMenus, start.showExpansionTileForMenus);
     EXPECT_EQ(s.defaultMainDashboard, start.defaultMainDashboard);
-    EXPECT_EQ(s.d365bcCompanyName, start.d365bcCompanyName);
+    EXPECT_EQ(s.instanceCompanyName, start.instanceCompanyName);
     EXPECT_FALSE(s.javaScriptUrl.has_value());
     EXPECT_FALSE(s.dataSyncStatus.has_value());
     EXPECT_EQ(s.selectedColorSchemeName, "DarkBlue");

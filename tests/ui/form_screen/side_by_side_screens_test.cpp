@@ -47,7 +47,6 @@ protected:
                                   .authorizationType = AuthorizationType::noAuth});
         test::session().logins().storeLoginSession(EntityType::serviceNow, {"ann", "pw", serviceNow});
         test::session().logins().activeSessions.emplace_back(serviceNow);
-        test::session().settings().perPageController = "5";
         window.resize(1500, 800);
         new QHBoxLayout(&window);
     }

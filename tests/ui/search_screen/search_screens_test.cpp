@@ -47,7 +47,6 @@ class SearchScreensTest : public test::SearchFixture {
 protected:
     void SetUp() override
     {
-        test::session().settings().perPageController = "5";
         instance = logIn(EntityType::serviceNow);
         definition = definitionOf(EntityType::serviceNow, "incident");
         definition->entityName = "Incidents";
@@ -80,10 +79,12 @@ protected:
         settle();
         return *qobject_cast<EntitySearchScreen*>(screen);
     }
-    // The result screen of a search answered as the test set, on the navigator.
-    SearchResultScreen* showResults()
+    // The result screen of a search answered as the test set, on the navigator, its page
+    // size typed as `pageSize`.
+    SearchResultScreen* showResults(const std::string& pageSize = "10")
     {
         SearchScreenSession session(definition, std::nullopt, instance, true);
+        session.choosePerPage(pageSize);
         const SearchRunOutcome run = session.run(test::session(), SearchButton::search, {});
         if (!run.page)
             return nullptr;
@@ -113,7 +114,7 @@ TEST_F(SearchScreensTest, SearchShowsResultsAndARowOpensItsRecordThenBackReturns
     EntitySearchScreen& search = open(900);
     ASSERT_TRUE(search.field("number"));
     EXPECT_EQ(search.findChild<AppBar*>()->title(), "Incidents");
-    EXPECT_EQ(search.perPageField()->text(), "5");
+    EXPECT_EQ(search.perPageField()->text(), "10");
     test::saveScreenshot(navigator, "search_form_wide");
 
     answerJson({{"result", Json::array({{{"number", "INC1"}, {"short_description", "Disk full"}},
@@ -124,7 +125,7 @@ TEST_F(SearchScreensTest, SearchShowsResultsAndARowOpensItsRecordThenBackReturns
     EXPECT_EQ(search.criteriaForm()->criterion("number")->fieldControl()->errorText().toStdString(), "");
     QTest::mouseClick(search.searchButton(), Qt::LeftButton);
     settle();
-    EXPECT_EQ(server.requests().back().query, "sysparm_query=number=INC%2A%5E&sysparm_limit=5");
+    EXPECT_EQ(server.requests().back().query, "sysparm_query=number=INC%2A%5E&sysparm_limit=10");
 
     auto* results = qobject_cast<SearchResultScreen*>(navigator.top());
     ASSERT_TRUE(results);
@@ -133,7 +134,7 @@ TEST_F(SearchScreensTest, SearchShowsResultsAndARowOpensItsRecordThenBackReturns
     EXPECT_EQ(results->list()->model()->index(0, 0).data().toString(),
               "Number : INC1 | Short Description : Disk full  ");
     EXPECT_FALSE(results->previousButton()->isVisible());  // the first page
-    EXPECT_FALSE(results->nextButton()->isVisible());      // and the last: 2 rows of at most 5
+    EXPECT_FALSE(results->nextButton()->isVisible());      // and the last: 2 rows of at most 10
     test::saveScreenshot(navigator, "search_results_wide");
 
     emit results->list()->activated(results->list()->model()->index(1, 0));
@@ -420,12 +421,12 @@ TEST_F(SearchScreensTest, TheMenuClearsTheCriteriaAndAddsToFavouritesOnlyWhenSav
 
 TEST_F(SearchScreensTest, CriteriaTakeTheirControlsAndTheirConditionsAndPicksReachTheQuery)
 {
-    test::session().caches().lovFieldNames = std::vector<std::string>{"state"};
-    test::session().caches().lovMapValues["state"] = {{"1", "New"}, {"2", "In Progress"}};
+    test::session().valueLists().lovFieldNames() = std::vector<std::string>{"state"};
+    test::session().valueLists().lovMapValues()["state"] = {{"1", "New"}, {"2", "In Progress"}};
     ListOfValue states;
     states.formFieldName = "state";
     states.type = "serviceNow";
-    test::session().caches().lovList = {states};
+    test::session().valueLists().lovList() = {states};
     definition->formFields =
         test::appended(definition->formFields, MenuFormField("active", {.inputType = InputType::switchField}));
     EntitySearchScreen& search = open(1000);
@@ -596,9 +597,8 @@ TEST_F(SearchScreensTest, ARequiredFieldLeftEmptyStopsTheSearch)
 // data..." notice already gone, not left open behind the message.
 TEST_F(SearchScreensTest, PagingPastTheLastPageClosesTheFetchingNoticeBeforeTellingSo)
 {
-    test::session().settings().perPageController = "1";  // a full page: another may follow
     answerJson({{"result", Json::array({{{"number", "INC1"}}})}});
-    SearchResultScreen* results = showResults();
+    SearchResultScreen* results = showResults("1");  // a full page: another may follow
     ASSERT_TRUE(results);
     answerJson({{"result", Json::array()}});
     QString told;
@@ -620,10 +620,10 @@ TEST_F(SearchScreensTest, PagingPastTheLastPageClosesTheFetchingNoticeBeforeTell
 
 TEST_F(SearchScreensTest, TheResultAppBarShowsPagingButtonsAbove600AndAMenuOtherwise)
 {
-    test::session().settings().perPageController = "1";  // a full page: another may follow
     answerJson({{"result", Json::array({{{"number", "INC1"}}})}});
     for (const auto& [width, wide] : {std::pair{600, false}, std::pair{601, true}}) {
         SearchScreenSession session(definition, std::nullopt, instance, true);
+        session.choosePerPage("1");  // a full page: another may follow
         const SearchRunOutcome run = session.run(test::session(), SearchButton::search, {});
         ASSERT_TRUE(run.page);
         SearchResultScreen screen(screens.on(*worker), {true, definition, nullptr, instance}, *run.page);
@@ -637,7 +637,7 @@ TEST_F(SearchScreensTest, TheResultAppBarShowsPagingButtonsAbove600AndAMenuOther
 }
 
 // The page size typed on a search screen serves that screen's searches, and no other's:
-// a search screen opened later starts from the settings' size. The next-page arrow shows
+// a search screen opened later starts from 10 again. The next-page arrow shows
 // only over a page as long as its size.
 TEST_F(SearchScreensTest, ThePageSizeChosenOnOneSearchScreenServesThatScreenAlone)
 {
@@ -664,11 +664,11 @@ TEST_F(SearchScreensTest, ThePageSizeChosenOnOneSearchScreenServesThatScreenAlon
     navigator.pop();
 
     EntitySearchScreen& second = open(900);
-    EXPECT_EQ(second.perPageField()->text(), "5");
+    EXPECT_EQ(second.perPageField()->text(), "10");
     SearchResultScreen* shortPage = searchOn(second);
     ASSERT_TRUE(shortPage);
-    EXPECT_EQ(limitAsked(), "5");
-    EXPECT_FALSE(shortPage->nextButton()->isVisible()) << "2 rows of at most 5: the last page";
+    EXPECT_EQ(limitAsked(), "10");
+    EXPECT_FALSE(shortPage->nextButton()->isVisible()) << "2 rows of at most 10: the last page";
     test::saveScreenshot(navigator, "search_results_short_page");
     navigator.resize(500, 600);  // the narrow bar's menu offers no next page either
     QAction* nextInMenu = shortPage->menuButton()->menu()->actions().front();
@@ -680,7 +680,7 @@ TEST_F(SearchScreensTest, ThePageSizeChosenOnOneSearchScreenServesThatScreenAlon
     ASSERT_EQ(navigator.top(), &first);
     EXPECT_TRUE(searchOn(first));
     EXPECT_EQ(limitAsked(), "2") << "the first screen keeps its own size";
-    EXPECT_EQ(test::session().settings().getPerPage(), 5);
+    EXPECT_EQ(test::session().settings().perPage, GlobalSettings{}.perPage);
 }
 
 }  // namespace

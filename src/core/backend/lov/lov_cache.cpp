@@ -21,9 +21,9 @@ std::string LovCache::pathKey(std::string_view entityPath, std::string_view fiel
     return key;
 }
 
-std::optional<LovValues> LovCache::lookUp(const GlobalCaches& caches, const std::string& key)
+std::optional<LovValues> LovCache::lookUp(const ValueListCache& caches, const std::string& key)
 {
-    const auto& entries = caches.lovMapValues;
+    const auto& entries = caches.lovMapValues();
     const auto found = entries.find(key);
     if (found == entries.end())
         return std::nullopt;
@@ -32,21 +32,21 @@ std::optional<LovValues> LovCache::lookUp(const GlobalCaches& caches, const std:
     return LovValues{found->second};
 }
 
-void LovCache::store(GlobalCaches& caches, const std::string& key, const LovValues& values)
+void LovCache::store(ValueListCache& caches, const std::string& key, const LovValues& values)
 {
-    caches.lovMapValues[key] = values.value_or(Json());
+    caches.lovMapValues()[key] = values.value_or(Json());
 }
 
-bool LovCache::isFilled(const GlobalCaches& caches, const std::string& key)
+bool LovCache::isFilled(const ValueListCache& caches, const std::string& key)
 {
-    const auto& entries = caches.lovMapValues;
+    const auto& entries = caches.lovMapValues();
     const auto found = entries.find(key);
     return found != entries.end() && found->second.is_object() && !found->second.empty();
 }
 
-bool LovCache::isMissingOrNone(const GlobalCaches& caches, const std::string& key)
+bool LovCache::isMissingOrNone(const ValueListCache& caches, const std::string& key)
 {
-    const auto& entries = caches.lovMapValues;
+    const auto& entries = caches.lovMapValues();
     const auto found = entries.find(key);
     return found == entries.end() || found->second.is_null();
 }

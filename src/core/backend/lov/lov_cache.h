@@ -1,6 +1,6 @@
 #pragma once
 // The keys and entries of the session's cache of lists of values
-// (caches.lovMapValues). An entry holds a list (a JSON object from code to
+// (the session's valueLists().lovMapValues()). An entry holds a list (a JSON object from code to
 // display text) or null for a list that could not be had; a null entry counts as present,
 // so a list that failed once is not fetched again while the process runs.
 #include <optional>
@@ -11,7 +11,7 @@
 
 namespace plexar {
 
-struct GlobalCaches;
+class ValueListCache;
 
 // A list of values, or none. A list that a bound cut short ends with a note instead of a
 // choice: an entry whose value is null and whose key is the text that tells the user so.
@@ -29,12 +29,12 @@ public:
 
     // The entry under the key; none when the key is missing. A present entry that holds
     // null is a present none: `lookUp(key)` is then an optional holding an empty LovValues.
-    static std::optional<LovValues> lookUp(const GlobalCaches& caches, const std::string& key);
-    static void store(GlobalCaches& caches, const std::string& key, const LovValues& values);
+    static std::optional<LovValues> lookUp(const ValueListCache& caches, const std::string& key);
+    static void store(ValueListCache& caches, const std::string& key, const LovValues& values);
     // Whether the entry holds a list with at least one choice.
-    static bool isFilled(const GlobalCaches& caches, const std::string& key);
+    static bool isFilled(const ValueListCache& caches, const std::string& key);
     // Whether the entry is missing or holds null.
-    static bool isMissingOrNone(const GlobalCaches& caches, const std::string& key);
+    static bool isMissingOrNone(const ValueListCache& caches, const std::string& key);
 
     // The list with `note` as its last entry (see LovValues).
     static Json withNote(Json list, const std::string& note);

@@ -15,7 +15,7 @@ namespace plexar {
 namespace {
 
 // The entry under the instance key of the code (when there is one), else under the path key.
-std::optional<LovValues> cachedList(const GlobalCaches& caches, const std::optional<std::string>& instanceCode,
+std::optional<LovValues> cachedList(const ValueListCache& caches, const std::optional<std::string>& instanceCode,
                                     const std::string& entityPath, const std::string& fieldName)
 {
     if (instanceCode)
@@ -24,15 +24,15 @@ std::optional<LovValues> cachedList(const GlobalCaches& caches, const std::optio
     return LovCache::lookUp(caches, LovCache::pathKey(entityPath, fieldName));
 }
 
-bool isLovField(const GlobalCaches& caches, const std::string& fieldName)
+bool isLovField(const ValueListCache& caches, const std::string& fieldName)
 {
-    const auto& names = caches.lovFieldNames;
+    const auto& names = caches.lovFieldNames();
     return names && std::find(names->begin(), names->end(), fieldName) != names->end();
 }
 
-const ListOfValue* lovRecordOf(const GlobalCaches& caches, const std::string& fieldName)
+const ListOfValue* lovRecordOf(const ValueListCache& caches, const std::string& fieldName)
 {
-    for (const ListOfValue& record : caches.lovList)
+    for (const ListOfValue& record : caches.lovList())
         if (record.formFieldName == fieldName)
             return &record;
     return nullptr;
@@ -64,13 +64,13 @@ Result<LovValues> LovCloud::findLOVValue(const std::string& formFieldName, const
     const std::optional<std::string> instanceCode = appInstance ? appInstance->instanceCode : std::nullopt;
 
     if (options.entityPath)
-        if (auto cached = cachedList(_session.caches(), instanceCode, *options.entityPath, formFieldName))
+        if (auto cached = cachedList(_session.valueLists(), instanceCode, *options.entityPath, formFieldName))
             return *cached;
 
     if (StaticLovValues::isFixedListField(formFieldName)) {
         Json fixed = StaticLovValues::findLov(formFieldName, options.entityPath);
         for (const auto& [name, list] : fixed.items())
-            LovCache::store(_session.caches(), name, list);
+            LovCache::store(_session.valueLists(), name, list);
         return LovValues{std::move(fixed)};
     }
 
@@ -94,8 +94,8 @@ Result<LovValues> LovCloud::_getLovValueForOthers(const std::string& formFieldNa
                                                   const std::optional<std::string>& instanceCode,
                                                   LovFetchOptions options)
 {
-    if (!options.searchFromPathCode && isLovField(_session.caches(), formFieldName)) {
-        if (const ListOfValue* record = lovRecordOf(_session.caches(), formFieldName)) {
+    if (!options.searchFromPathCode && isLovField(_session.valueLists(), formFieldName)) {
+        if (const ListOfValue* record = lovRecordOf(_session.valueLists(), formFieldName)) {
             options.entityPathOfLov = record->entityPath;
             options.dbFieldName = record->dbFieldName;
         } else {
@@ -106,7 +106,7 @@ Result<LovValues> LovCloud::_getLovValueForOthers(const std::string& formFieldNa
     const std::string dbFieldName = options.dbFieldName.value_or(formFieldName);
 
     const std::optional<std::string> ownCode = appInstance ? appInstance->instanceCode : std::nullopt;
-    if (auto cached = cachedList(_session.caches(), ownCode, entityPathOfLov, formFieldName))
+    if (auto cached = cachedList(_session.valueLists(), ownCode, entityPathOfLov, formFieldName))
         return *cached;
 
     auto decoded = fetchDecoded(lovUrl(entityPathOfLov, dbFieldName));
@@ -123,7 +123,7 @@ Result<LovValues> LovCloud::_getLovValueForOthers(const std::string& formFieldNa
             values = LovCache::withNote(std::move(*values), listCutNote(answer));
     }
 
-    LovCache::store(_session.caches(), instanceCode ? LovCache::instanceKey(*instanceCode, entityPathOfLov, formFieldName)
+    LovCache::store(_session.valueLists(), instanceCode ? LovCache::instanceKey(*instanceCode, entityPathOfLov, formFieldName)
                                  : LovCache::pathKey(entityPathOfLov, formFieldName),
                     values);
     if (!options.searchFromPathCode)
@@ -142,7 +142,7 @@ void LovCloud::_addExtraLovValues(const std::string& formFieldName)
 {
     if (formFieldName != "TransactionType")
         return;
-    auto& entries = _session.caches().lovMapValues;
+    auto& entries = _session.valueLists().lovMapValues();
     const auto found = entries.find(formFieldName);
     if (found == entries.end() || !found->second.is_object())
         return;

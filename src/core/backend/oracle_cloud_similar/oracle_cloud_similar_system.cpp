@@ -241,7 +241,7 @@ Result<Json> OracleCloudSimilarSystem::readChildData(ChildDataReads& reads, cons
 
 bool OracleCloudSimilarSystem::showsOnlyDefinedTabs(const GlobalSettings& settings) const
 {
-    return settings.showOnlyDefinedTabsForEbs;
+    return settings.showOnlyDefinedTabsOfSuite;
 }
 
 }  // namespace plexar

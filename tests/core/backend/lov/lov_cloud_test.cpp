@@ -44,7 +44,7 @@ TEST_P(LovUrls, FetchesTheCollectionAndReadsItsRows)
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].path, c.path);
     EXPECT_EQ(seen[0].query, c.query);
-    EXPECT_EQ(test::session().caches().lovMapValues.at("OCS-paymentTermsLOV-PaymentTerms"), *found);
+    EXPECT_EQ(test::session().valueLists().lovMapValues().at("OCS-paymentTermsLOV-PaymentTerms"), *found);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, LovUrls, ::testing::ValuesIn(kUrlCases),
@@ -73,7 +73,7 @@ TEST_F(LovCloudFetch, SalesforceAndQuickBooksQueryTheListsEntity)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(toText(c.type));
-        test::session().caches().lovMapValues.clear();
+        test::session().valueLists().lovMapValues().clear();
         AppInstance of = instance(c.type, AuthorizationType::basic);
         of.oauthResponseParameters = {{"realmId", "42"}};
         LovCloud cloud = cloudOf(of);
@@ -100,7 +100,7 @@ TEST_F(LovCloudFetch, CachedListsAnswerWithoutRequest)
     EXPECT_EQ(server.requests().size(), 1u);
 
     // A list known not to exist, kept under the form's own instance key, is final too.
-    test::session().caches().lovMapValues["OCS-invoices-Currency"] = Json();
+    test::session().valueLists().lovMapValues()["OCS-invoices-Currency"] = Json();
     auto none = cloud.findLOVValue("Currency", {.entityPath = "invoices", .lovEntityType = EntityType::oracleCloud});
     ASSERT_TRUE(none);
     EXPECT_EQ(*none, LovValues{});
@@ -146,7 +146,7 @@ TEST_P(LovFailedFetch, GivesNoneOnceOrFailsUntilItWorks)
     auto first = findTerms(cloud);
     auto second = findTerms(cloud);
 
-    auto& cache = test::session().caches().lovMapValues;
+    auto& cache = test::session().valueLists().lovMapValues();
     if (c.failsTheCall) {
         ASSERT_FALSE(first);
         EXPECT_NE(first.error().find("not JSON"), std::string::npos) << first.error();
@@ -171,7 +171,7 @@ TEST_F(LovCloudFetch, UnreachableBackEndFailsAndIsTriedAgain)
     LovCloud cloud = cloudOf(gone);
 
     EXPECT_FALSE(findTerms(cloud));
-    EXPECT_FALSE(test::session().caches().lovMapValues.contains("OCS-paymentTermsLOV-PaymentTerms"));
+    EXPECT_FALSE(test::session().valueLists().lovMapValues().contains("OCS-paymentTermsLOV-PaymentTerms"));
 }
 
 TEST_F(LovCloudFetch, SapCloudReadsTheBodyWhateverTheStatus)
@@ -195,12 +195,12 @@ TEST_F(LovCloudFetch, PathCodeListsSkipTheRecordAndKeepTheirOwnKeys)
     ASSERT_TRUE(found) << found.error();
     EXPECT_EQ(*found, LovValues(Json{{"EA", "Each"}}));
     EXPECT_EQ(server.requests().at(0).path, "/uomLOV");
-    EXPECT_TRUE(test::session().caches().lovMapValues.contains("uomLOV-PaymentTerms"));
+    EXPECT_TRUE(test::session().valueLists().lovMapValues().contains("uomLOV-PaymentTerms"));
 }
 
 TEST_F(LovCloudFetch, TransactionTypeExtrasGoToTheBareEntryOnly)
 {
-    test::session().caches().lovMapValues["TransactionType"] = Json{{"MISC", "Miscellaneous"}};
+    test::session().valueLists().lovMapValues()["TransactionType"] = Json{{"MISC", "Miscellaneous"}};
     reply(200, R"({"items":[{"TransactionType":"MISC"}]})");
     LovCloud cloud = cloudOf(instance(EntityType::oracleCloud, AuthorizationType::basic));
 
@@ -208,8 +208,8 @@ TEST_F(LovCloudFetch, TransactionTypeExtrasGoToTheBareEntryOnly)
 
     ASSERT_TRUE(found) << found.error();
     EXPECT_EQ(*found, LovValues(Json{{"MISC", "MISC"}}));
-    EXPECT_EQ(test::session().caches().lovMapValues.at("OCS-TransactionType-TransactionType"), Json({{"MISC", "MISC"}}));
-    EXPECT_EQ(test::session().caches().lovMapValues.at("TransactionType"),
+    EXPECT_EQ(test::session().valueLists().lovMapValues().at("OCS-TransactionType-TransactionType"), Json({{"MISC", "MISC"}}));
+    EXPECT_EQ(test::session().valueLists().lovMapValues().at("TransactionType"),
               Json({{"MISC", "Miscellaneous"},
                     {"DELIVER", "Deliver"},
                     {"ACCEPT", "Accept"},

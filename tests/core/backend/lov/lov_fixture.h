@@ -20,8 +20,8 @@ protected:
         record.formFieldName = kTermsField;
         record.entityPath = kTermsPath;
         record.dbFieldName = "TermName";
-        test::session().caches().lovList = {record};
-        test::session().caches().lovFieldNames = std::vector<std::string>{kTermsField};
+        test::session().valueLists().lovList() = {record};
+        test::session().valueLists().lovFieldNames() = std::vector<std::string>{kTermsField};
     }
 
     void reply(int status, std::string body, std::string contentType = "application/json")

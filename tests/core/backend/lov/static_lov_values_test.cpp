@@ -69,7 +69,7 @@ TEST_F(FixedListLookup, KeepsEveryListUnderItsBareName)
     ASSERT_TRUE(found);
     EXPECT_EQ(found->value().size(), 3u);
     for (const char* name : {"DispatchState", "FromDispatchState", "ToDispatchState"})
-        EXPECT_EQ(test::session().caches().lovMapValues.at(name), kDispatch) << name;
+        EXPECT_EQ(test::session().valueLists().lovMapValues().at(name), kDispatch) << name;
 }
 
 TEST_F(FixedListLookup, ListThatDoesNotApplyGivesAnEmptyMapAndAsksNobody)
@@ -80,7 +80,7 @@ TEST_F(FixedListLookup, ListThatDoesNotApplyGivesAnEmptyMapAndAsksNobody)
 
     ASSERT_TRUE(found);
     EXPECT_EQ(*found, LovValues(Json::object()));
-    EXPECT_TRUE(test::session().caches().lovMapValues.empty());
+    EXPECT_TRUE(test::session().valueLists().lovMapValues().empty());
 }
 
 }  // namespace
