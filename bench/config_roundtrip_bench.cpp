@@ -10,7 +10,7 @@
 #include "admin/export_file_writer.h"
 #include "admin/tuple_files_export.h"
 #include "services/asset_reader.h"
-#include "shell/configuration_files.h"
+#include "configuration/configuration_files.h"
 #include "store/db_connection.h"
 #include "support/temp_dir.h"
 #include "util/file_io.h"

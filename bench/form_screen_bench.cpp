@@ -20,7 +20,7 @@
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_context.h"
 #include "ui/common/shared_screen_parts.h"
-#include "ui/form/form_tab_body.h"
+#include "ui/form_screen/form_tab_body.h"
 
 namespace {
 

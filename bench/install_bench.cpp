@@ -7,8 +7,8 @@
 
 #include "admin/qorvane_application_service.h"
 #include "services/asset_reader.h"
-#include "shell/configuration_files.h"
-#include "shell/home_screen_service.h"
+#include "configuration/configuration_files.h"
+#include "configuration/home_screen_service.h"
 #include "store/db_connection.h"
 #include "support/temp_dir.h"
 #include "util/log.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "backend/http_transport.h"
+#include "services/http_transport.h"
 #include "backend/rest_replies.h"
 #include "backend/rest_service.h"
 #include "support/bench_session.h"

@@ -11,22 +11,22 @@ set(PLEXAR_UI_LAYERS
     dialogs
     table
     shell
-    files
-    scanner
-    fields
-    navigation
+    file_browser
+    scanner_view
+    field_widgets
+    screen_navigation
     charts
     form_lines
-    form
-    admin
+    form_screen
+    admin_screens
     settings
     login
     config_lists
-    search
+    search_screen
     reports
     favourites
     defaults
-    dashboard
+    dashboard_screens
     install
     home)
 

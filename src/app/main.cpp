@@ -9,7 +9,7 @@
 #include "app/program_screens.h"
 #include "app/reporting_application.h"
 #include "core/admin/administration_forms.h"
-#include "core/backend/http_transport.h"
+#include "core/services/http_transport.h"
 #include "core/output/document_output_actions.h"
 #include "core/services/asset_reader.h"
 #include "core/services/core_services.h"

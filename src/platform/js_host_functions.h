@@ -8,7 +8,7 @@
 #include <chrono>
 #include <memory>
 
-#include "core/backend/http_transport.h"
+#include "core/services/http_transport.h"
 
 namespace plexar {
 

@@ -2,7 +2,7 @@
 // Hands web addresses to the system browser and files to their associated program,
 // through the desktop's services. Needs Qt Gui; calls from the core worker are carried
 // over to the application's thread.
-#include "core/auth/url_launcher.h"
+#include "core/services/url_launcher.h"
 
 namespace plexar {
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "auth/url_launcher.h"
+#include "services/url_launcher.h"
 #include "e2e/service_server.h"
 
 namespace plexar::test {

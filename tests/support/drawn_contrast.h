@@ -10,7 +10,7 @@
 #include <map>
 #include <vector>
 
-#include "core/shell/readable_colors.h"
+#include "core/session/readable_colors.h"
 
 namespace plexar::test {
 

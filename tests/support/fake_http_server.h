@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "backend/http_transport.h"
+#include "services/http_transport.h"
 
 namespace httplib {
 class Server;

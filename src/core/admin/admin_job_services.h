@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/home_screen_service.h"
+#include "configuration/home_screen_service.h"
 
 namespace plexar {
 

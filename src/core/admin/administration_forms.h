@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "definition/admin_form_fields.h"
-#include "definition/local_table_forms.h"
+#include "services/local_table_forms.h"
 
 namespace plexar {
 

@@ -12,7 +12,7 @@
 #include "form/form_screen_utils.h"
 #include "services/preference_store.h"
 #include "session/local_data.h"
-#include "shell/configuration_files.h"
+#include "configuration/configuration_files.h"
 #include "util/file_io.h"
 #include "util/file_utils.h"
 #include "util/text_basics.h"

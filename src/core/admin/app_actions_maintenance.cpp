@@ -2,7 +2,7 @@
 #include "admin/app_actions_cubit.h"
 #include "admin/config_maintenance.h"
 #include "admin/qorvane_application_service.h"
-#include "shell/home_screen_service.h"
+#include "configuration/home_screen_service.h"
 #include "store/db_connection.h"
 #include "util/text_basics.h"
 

@@ -1,6 +1,6 @@
 #include "admin/configuration_file_text.h"
 
-#include "shell/configuration_files.h"
+#include "configuration/configuration_files.h"
 #include "util/base64.h"
 #include "util/json_text.h"
 

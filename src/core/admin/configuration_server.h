@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "backend/http_transport.h"
+#include "services/http_transport.h"
 #include "util/json.h"
 #include "util/result.h"
 

@@ -5,7 +5,7 @@
 #include "definition/entity_definition.h"
 #include "definition/qorvane_application.h"
 #include "definition/record_from_row.h"
-#include "shell/home_screen_service.h"
+#include "configuration/home_screen_service.h"
 #include "store/db_connection.h"
 #include "store/transaction.h"
 #include "util/text_basics.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "definition/admin_form_fields.h"
-#include "shell/home_screen_service.h"
+#include "configuration/home_screen_service.h"
 
 namespace plexar {
 

@@ -10,7 +10,7 @@
 #include <sqlite3.h>
 
 #include "admin/configuration_file_text.h"
-#include "shell/configuration_files.h"
+#include "configuration/configuration_files.h"
 #include "store/db_connection.h"
 #include "store/sqlite_statement.h"
 #include "util/string_extension.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "backend/http_transport.h"
+#include "services/http_transport.h"
 #include "session/session.h"
 #include "util/bounded_json.h"
 #include "util/common_utils.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "backend/http_transport.h"
+#include "services/http_transport.h"
 #include "util/bounded_json.h"
 #include "util/text_basics.h"
 

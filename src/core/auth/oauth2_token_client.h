@@ -12,7 +12,7 @@
 #include <string>
 
 #include "auth/oauth2_credentials.h"
-#include "backend/http_transport.h"
+#include "services/http_transport.h"
 #include "backend/oauth2_client.h"
 
 namespace plexar {

@@ -14,7 +14,7 @@
 #include "auth/authorization_code_grant.h"
 #include "auth/oauth_redirect.h"
 #include "auth/redirect_listener.h"
-#include "auth/url_launcher.h"
+#include "services/url_launcher.h"
 #include "definition/app_instance.h"
 
 namespace plexar {

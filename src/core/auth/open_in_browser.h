@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "auth/url_launcher.h"
+#include "services/url_launcher.h"
 #include "util/result.h"
 
 namespace plexar {

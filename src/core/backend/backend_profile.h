@@ -98,6 +98,11 @@ struct WriteRules {
     // `linesAfterRecord` each row created on its own once the record exists.
     bool linesNamedByService = false;
     bool linesAfterRecord = false;
+    // The login whose instance saves the system's open forms when it is not that of the
+    // form's own type.
+    std::optional<EntityType> openFormLogin{};
+    // The login whose REST layer serves the records a new transaction is pre-filled from.
+    EntityType prefillLogin = EntityType::oracleCloud;
 };
 
 // How a record links to its lines and children.

@@ -64,7 +64,7 @@ Result<FirstPage> BackendSystem::firstSearchPage(const SearchQueryInputs& inputs
 void BackendSystem::fetchSearchPage(Session& session, SearchResult& result,
                                     const std::optional<AppInstance>& given) const
 {
-    fetchOracleCollection(session, result, searchInstance(session.logins(), result, given, EntityType::oracleCloud));
+    fetchOracleCollection(session, result, searchInstance(session.logins(), result, given, erpLoginType()));
 }
 
 std::string BackendSystem::filterText(const std::vector<SearchCriteria>& criteria) const
@@ -125,6 +125,11 @@ std::string BackendSystem::recordLinkOfRow(const GlobalSettings&, EntityDefiniti
 Result<> BackendSystem::prepareSearchLists(SearchListPreparation&) const
 {
     return {};
+}
+
+std::optional<FixedListSource> BackendSystem::fixedListSource(std::string_view) const
+{
+    return std::nullopt;
 }
 
 // --- Records ---

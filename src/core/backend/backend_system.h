@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "backend/backend_profile.h"
-#include "backend/http_transport.h"
+#include "services/http_transport.h"
 #include "definition/app_instance.h"
 #include "session/header_map.h"
 #include "store/search_criteria.h"
@@ -140,6 +140,13 @@ protected:
     ~OpenFormSaves() = default;
 };
 
+// The collection of the system's service that keeps a fixed list of a search form when no
+// list_of_value record names one: its code member is the field, shown by `labelMember`.
+struct FixedListSource {
+    std::string_view collection;
+    std::string_view labelMember;
+};
+
 // The lists a search form may read before it shows its fields; a system names those it needs.
 class SearchListPreparation {
 public:
@@ -204,6 +211,9 @@ public:
                                         const Json& row, const std::optional<AppInstance>& instance) const;
     // Reads the lists a search form of the system needs before it shows its fields.
     virtual Result<> prepareSearchLists(SearchListPreparation& lists) const;
+    // Where the service keeps the fixed list of a search form's field; none when the
+    // field's name is no list the service keeps.
+    virtual std::optional<FixedListSource> fixedListSource(std::string_view field) const;
 
     // --- Records ---
 
@@ -284,6 +294,14 @@ const BackendSystem& backendSystemOf(std::optional<EntityType> type);
 // The profile of the maker's ERP: searched through its own pages, its replies read as
 // they are, its records not kept by the REST service.
 BackendProfile erpProfile();
+
+// The type whose login reaches the maker's ERP (it answers as Oracle Cloud does): its
+// searches, the reads at an address of its records, its item look-ups.
+EntityType erpLoginType();
+
+// The type whose login reaches the server that keeps the program's REST API
+// configuration ("config/MenuPath").
+EntityType configurationServerType();
 
 // Why the instance cannot sign in with its authorization type, saying how it signs in:
 // basic for a system whose requests need the token of a login; none when it can.

@@ -20,6 +20,16 @@ BackendProfile erpProfile()
             .probe = profile_parts::kCloudProbe};
 }
 
+EntityType erpLoginType()
+{
+    return EntityType::oracleCloud;
+}
+
+EntityType configurationServerType()
+{
+    return EntityType::oracleCloudSimilar;
+}
+
 // The objects are built once, on first use, and never change.
 const BackendSystem& backendSystemOf(std::optional<EntityType> type)
 {

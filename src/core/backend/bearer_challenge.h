@@ -3,7 +3,7 @@
 // token (RFC 6750 section 3): a 401 whose Bearer challenge carries error="invalid_token"
 // refuses the token itself (expired, revoked or otherwise not accepted), which a fresh
 // token may mend.
-#include "backend/http_transport.h"
+#include "services/http_transport.h"
 
 namespace plexar {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "backend/http_transport.h"
+#include "services/http_transport.h"
 #include "definition/app_instance.h"
 
 namespace plexar {

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <memory>
 
-#include "backend/http_transport.h"
+#include "services/http_transport.h"
 #include "backend/log_redaction.h"
 #include "backend/request_origin.h"
 

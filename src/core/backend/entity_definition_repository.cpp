@@ -11,7 +11,7 @@
 #include "definition/local_data_repository.h"
 #include "session/session.h"
 #include "session/local_entity_definitions.h"
-#include "definition/local_table_forms.h"
+#include "services/local_table_forms.h"
 #include "definition/menu_path.h"
 #include "definition/table_repository.h"
 #include "session/local_data.h"

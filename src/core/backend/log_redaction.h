@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "backend/http_transport.h"
+#include "services/http_transport.h"
 #include "session/header_map.h"
 #include "util/json.h"
 

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/http_transport.h"
+#include "services/http_transport.h"
 #include "definition/app_instance.h"
 #include "session/header_map.h"
 #include "util/enums.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "backend/http_transport.h"
+#include "services/http_transport.h"
 #include "definition/app_instance.h"
 #include "backend/search_result.h"
 #include "util/json.h"

@@ -7,7 +7,7 @@
 
 #include "backend/entity_urls.h"
 #include "backend/backend_system.h"
-#include "form/transaction_poster.h"
+#include "services/transaction_poster.h"
 #include "session/session.h"
 #include "util/object_values.h"
 #include "util/string_extension.h"

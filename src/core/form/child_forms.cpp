@@ -1,5 +1,5 @@
-// Tabs and child documents: the entry point, the local and other back-end variants, the
-// menu path lookups and the document names.
+// Tabs and child documents: the entry point, the tabs of local child menus and of child
+// menus and lists, the menu path lookups and the document names.
 #include "form/child_forms.h"
 
 #include "backend/entity_urls.h"
@@ -152,7 +152,7 @@ void giveFields(MenuPath& child, const SharedList<MenuFormField>& fields)
 }
 
 // Local entities defined by a menu path: "Basics" and the child menu tabs, no "Actions".
-Result<> setCloudFormTabTitlesForLocal(Session& session, FormHeader& document, std::vector<FormTabTitle>& tabs)
+Result<> setTabTitlesFromLocalChildMenus(Session& session, FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     const EntityDefinition& definition = *document.entityDefinition;
     if (!definition.entityPathCode)
@@ -181,8 +181,8 @@ Result<> setCloudFormTabTitlesForLocal(Session& session, FormHeader& document, s
     return {};
 }
 
-// The address of a child menu path's rows under a record of the other back-ends.
-std::optional<std::string> otherChildUrl(const GlobalSettings& settings, FormHeader& document, const MenuPath& child,
+// The address of a child menu path's rows under the record, as its system builds it.
+std::optional<std::string> childMenuUrl(const GlobalSettings& settings, FormHeader& document, const MenuPath& child,
                                          const std::optional<AppInstance>& instance)
 {
     const EntityDefinition& definition = *document.entityDefinition;
@@ -218,8 +218,8 @@ Result<> setFormTabFromFormData(Session& session, FormHeader& document, std::vec
     return {};
 }
 
-// Every other back-end: "Basics", child menu tabs, tabs of lists in the record, "Actions".
-Result<> setCloudFormTabTitlesForOtherEntities(Session& session, FormHeader& document,
+// "Basics", child menu tabs, tabs of lists in the record, "Actions".
+Result<> setTabTitlesFromChildMenusAndLists(Session& session, FormHeader& document,
                                                const std::optional<AppInstance>& instance,
                                                std::vector<FormTabTitle>& tabs)
 {
@@ -236,7 +236,7 @@ Result<> setCloudFormTabTitlesForOtherEntities(Session& session, FormHeader& doc
             if (childDefinition)
                 child.entityDefinition = changedCopy(childDefinition,
                                                      [&](EntityDefinition& copy) { setElementNames(copy, fields); });
-            const auto url = otherChildUrl(session.settings(), document, child, instance);
+            const auto url = childMenuUrl(session.settings(), document, child, instance);
             childFormsOf(document)[child.pathCode.value_or("")] = FormHeader::withEntity(
                 url, newChildDefinition(definition, url, childDefinition ? childDefinition->entityName : std::nullopt,
                                         fields));
@@ -258,15 +258,15 @@ public:
     {
     }
 
-    Result<> tabsFromRecordLinks() override { return setCloudFormTabTitlesForOracle(_session, _document, _tabs); }
+    Result<> tabsFromRecordLinks() override { return setTabTitlesFromRecordLinks(_session, _document, _tabs); }
     Result<> tabsFromNavigationProperties() override
     {
-        return setCloudFormTabTitlesForSAP(_session, _document, _tabs);
+        return setTabTitlesFromNavigationProperties(_session, _document, _tabs);
     }
-    Result<> tabsFromLocalChildMenus() override { return setCloudFormTabTitlesForLocal(_session, _document, _tabs); }
+    Result<> tabsFromLocalChildMenus() override { return setTabTitlesFromLocalChildMenus(_session, _document, _tabs); }
     Result<> tabsFromChildMenusAndLists() override
     {
-        return setCloudFormTabTitlesForOtherEntities(_session, _document, _instance, _tabs);
+        return setTabTitlesFromChildMenusAndLists(_session, _document, _instance, _tabs);
     }
 
 private:
@@ -316,7 +316,7 @@ Result<MenuPath> findChildMenuPath(Session& session, const std::string& path,
     return firstOrEmpty(std::move(found));
 }
 
-Result<MenuPath> findChildMenuPathForSAP(Session& session, const std::string& pathUrl,
+Result<MenuPath> findChildMenuPathExactly(Session& session, const std::string& pathUrl,
                                          const std::optional<std::string>& parentPathUrl)
 {
     return firstOrEmpty(localData(session).searchRecordsAsObjects<MenuPath>(

@@ -41,7 +41,7 @@ Result<MenuPath> findChildMenuPath(Session& session, const std::string& path,
                                    const std::optional<std::string>& parentPath);
 // The first menu path whose path_url and parent_path_url are exactly the given texts;
 // else an empty menu path.
-Result<MenuPath> findChildMenuPathForSAP(Session& session, const std::string& pathUrl,
+Result<MenuPath> findChildMenuPathExactly(Session& session, const std::string& pathUrl,
                                          const std::optional<std::string>& parentPathUrl);
 
 }  // namespace plexar

@@ -1,5 +1,5 @@
 #pragma once
-// The steps shared by the tab builders of child_forms.cpp and child_forms_oracle_sap.cpp.
+// The steps shared by the tab builders of child_forms.cpp and child_forms_announced.cpp.
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,8 +52,9 @@ void keepChildMenus(FormHeader& document, std::shared_ptr<std::vector<MenuPath>>
 // The element names of the definition become the names of `fields`, when there are any.
 void setElementNames(EntityDefinition& definition, const SharedList<MenuFormField>& fields);
 
-// The Oracle and SAP variants (child_forms_oracle_sap.cpp).
-Result<> setCloudFormTabTitlesForOracle(Session& session, FormHeader& document, std::vector<FormTabTitle>& tabs);
-Result<> setCloudFormTabTitlesForSAP(Session& session, FormHeader& document, std::vector<FormTabTitle>& tabs);
+// The tabs a record announces (child_forms_announced.cpp): its links of kind collection,
+// its navigation properties.
+Result<> setTabTitlesFromRecordLinks(Session& session, FormHeader& document, std::vector<FormTabTitle>& tabs);
+Result<> setTabTitlesFromNavigationProperties(Session& session, FormHeader& document, std::vector<FormTabTitle>& tabs);
 
 }  // namespace plexar::child_form_steps

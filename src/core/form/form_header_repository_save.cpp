@@ -11,7 +11,7 @@
 #include "definition/changed_copy.h"
 #include "form/change_tracking.h"
 #include "form/form_header_repository.h"
-#include "form/transaction_poster.h"
+#include "services/transaction_poster.h"
 #include "session/session.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"

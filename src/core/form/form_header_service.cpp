@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "backend/backend_system.h"
-#include "form/form_output_actions.h"
+#include "services/form_output_actions.h"
 #include "form/java_script_validation.h"
 #include "form/record_copy.h"
 #include "session/session.h"

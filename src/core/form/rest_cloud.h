@@ -74,9 +74,9 @@ private:
     // (BackendSystem::readChildData).
     Result<Json> _getFormData(const std::optional<std::string>& path, const EntityDefinition* child);
     class ChildReads;
-    Result<Json> _getFormDataForSAP(std::optional<std::string> path);
-    Result<Json> _getFormDataForOracleCloudSimilar(std::optional<std::string> path, const EntityDefinition* child);
-    Result<Json> _getFormDataForOthers(std::optional<std::string> path, const std::optional<AppInstance>& instance,
+    Result<Json> _getFormDataAsODataRecord(std::optional<std::string> path);
+    Result<Json> _getFormDataAtEntityUrl(std::optional<std::string> path, const EntityDefinition* child);
+    Result<Json> _getFormDataUnderParentRecord(std::optional<std::string> path, const std::optional<AppInstance>& instance,
                                        const EntityDefinition* child);
     Result<Json> _getFormDataByUrl(const std::optional<std::string>& path) const;
     Result<Json> _getFormDataForLocal(const std::optional<std::string>& path);

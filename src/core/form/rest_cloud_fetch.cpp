@@ -23,16 +23,17 @@ namespace plexar {
 
 namespace {
 
-// The instance of the Oracle Cloud login, whose credentials the direct reads carry.
-std::optional<AppInstance> oracleLoginInstance(const LoginState& logins)
+// The instance of the login of the maker's ERP, whose credentials the reads at an address
+// carry.
+std::optional<AppInstance> erpLoginInstance(const LoginState& logins)
 {
-    const auto login = logins.getLoginSession(EntityType::oracleCloud);
+    const auto login = logins.getLoginSession(erpLoginType());
     return login ? login->instance : std::nullopt;
 }
 
-// Whether the credentials of the Oracle Cloud login may travel to the URL: only to the
-// scheme, host and port of the instance they belong to.
-bool oracleLoginOwns(const Uri& url, const std::optional<AppInstance>& instance)
+// Whether the credentials of the ERP's login may travel to the URL: only to the scheme,
+// host and port of the instance they belong to.
+bool erpLoginOwns(const Uri& url, const std::optional<AppInstance>& instance)
 {
     const auto target = originOf(url);
     return instance && target && target == originOfInstance(*instance);
@@ -65,16 +66,16 @@ public:
     }
     Result<Json> readODataRecord(std::optional<std::string> path) override
     {
-        return _loader._getFormDataForSAP(std::move(path));
+        return _loader._getFormDataAsODataRecord(std::move(path));
     }
     Result<Json> readAtEntityUrl(std::optional<std::string> path, const EntityDefinition* child) override
     {
-        return _loader._getFormDataForOracleCloudSimilar(std::move(path), child);
+        return _loader._getFormDataAtEntityUrl(std::move(path), child);
     }
     Result<Json> readUnderParentRecord(std::optional<std::string> path, const std::optional<AppInstance>& instance,
                                        const EntityDefinition* child) override
     {
-        return _loader._getFormDataForOthers(std::move(path), instance, child);
+        return _loader._getFormDataUnderParentRecord(std::move(path), instance, child);
     }
     Result<Json> readLocalRows(const std::optional<std::string>& path) override
     {
@@ -108,7 +109,7 @@ Result<Json> RestCloud::_getFormData(const std::optional<std::string>& link, con
     }
 }
 
-Result<Json> RestCloud::_getFormDataForSAP(std::optional<std::string> path)
+Result<Json> RestCloud::_getFormDataAsODataRecord(std::optional<std::string> path)
 {
     if (!_appInstance)
         _appInstance = _session.logins().getAppInstance(parentType());
@@ -133,7 +134,7 @@ Result<Json> RestCloud::_getFormDataForSAP(std::optional<std::string> path)
     return d;
 }
 
-Result<Json> RestCloud::_getFormDataForOracleCloudSimilar(std::optional<std::string> path,
+Result<Json> RestCloud::_getFormDataAtEntityUrl(std::optional<std::string> path,
                                                           const EntityDefinition* child)
 {
     if (!_appInstance)
@@ -154,7 +155,7 @@ Result<Json> RestCloud::_getFormDataForOracleCloudSimilar(std::optional<std::str
     return Json{{"items", *body}};
 }
 
-Result<Json> RestCloud::_getFormDataForOthers(std::optional<std::string> path,
+Result<Json> RestCloud::_getFormDataUnderParentRecord(std::optional<std::string> path,
                                               const std::optional<AppInstance>& instance, const EntityDefinition* child)
 {
     if (path && !beginsWithHttp(path))
@@ -192,14 +193,14 @@ Result<Json> RestCloud::_getFormDataByUrl(const std::optional<std::string>& path
 {
     if (!beginsWithHttp(path))
         return Json::object();
-    const auto login = oracleLoginInstance(_session.logins());
+    const auto login = erpLoginInstance(_session.logins());
     if (login)
         if (auto refused = elsewhere(*path, *login))
             return Error{*refused};
     const auto url = parseUri(*path);
     if (!url)
         return Error{"The child data could not be read: " + url.error()};
-    const bool withCredentials = oracleLoginOwns(*url, login);
+    const bool withCredentials = erpLoginOwns(*url, login);
     HttpRequest request{.method = "GET", .url = url->toString()};
     for (const auto& [name, value] : getRESTHeaderForJson(_session.logins(), true))
         if (withCredentials || !isCredentialName(name))

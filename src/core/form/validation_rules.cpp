@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+#include "backend/backend_system.h"
 #include "backend/rest_service.h"
 #include "session/session.h"
 #include "util/percent_encoding.h"
@@ -46,7 +47,7 @@ void AssignFormValidation::assignValidation()
         if (fromTyping)
             runOrganizationCheck();
         else if (sameWord(controlName, "SerialNumberProfile"))
-            _addSerialFormValidationForSAP(controlValue);
+            _addSerialProfileValidation(controlValue);
     }
 }
 
@@ -84,7 +85,7 @@ Json AssignFormValidation::_validateAjxSelectFieldForItem() const
 
 std::optional<Json> AssignFormValidation::fetchCloudEntityDetails(const std::string& query) const
 {
-    const auto instance = _session.logins().getAppInstance(EntityType::oracleCloud);
+    const auto instance = _session.logins().getAppInstance(erpLoginType());
     if (!instance) {
         _session.log("AssignFormValidation: no Oracle Cloud login to look the item up");
         return std::nullopt;
@@ -129,11 +130,11 @@ void AssignFormValidation::_addSerialFormValidation(const std::optional<std::str
                   std::string(code->second), false});
 }
 
-void AssignFormValidation::_addSerialFormValidationForSAP(const std::optional<std::string>& profile)
+void AssignFormValidation::_addSerialProfileValidation(const std::optional<std::string>& profile)
 {
     if (!profile)
         return;
-    addCondition({FormValidationConditionCode::SAP_SERIAL_CONTROL, profile,
+    addCondition({kSerialProfileControl, profile,
                   "Serial profile is enabled for the product", false});
 }
 

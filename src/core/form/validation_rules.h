@@ -64,7 +64,7 @@ private:
 
     void _createFormValidationConditionForItems(const Json& organization);
     void _addSerialFormValidation(const std::optional<std::string>& serialGeneration);
-    void _addSerialFormValidationForSAP(const std::optional<std::string>& profile);
+    void _addSerialProfileValidation(const std::optional<std::string>& profile);
     void addCondition(FormValidationCondition condition);
 
     Session& _session;

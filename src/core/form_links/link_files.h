@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "backend/http_transport.h"
+#include "services/http_transport.h"
 #include "util/file_utils.h"
 #include "util/result.h"
 

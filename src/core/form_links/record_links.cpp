@@ -129,20 +129,20 @@ void RecordLinks::getButtonWidgetForLinksInList(const RecordLinkContext& context
     }
 }
 
-LinkParts RecordLinks::getButtonWidgetForLinksSAP(const RecordLinkContext& context, const std::string& dataKey,
+LinkParts RecordLinks::getButtonWidgetForDeferredLink(const RecordLinkContext& context, const std::string& dataKey,
                                                   const Json& value)
 {
     if (value.is_null())
         return {LinkSpacer{}};
     LinkParts parts;
-    const std::optional<std::string> uri = sapUri(value);
+    const std::optional<std::string> uri = deferredUri(value);
     if (uri)
         parts.emplace_back(button(context, dataKey, *uri, HrefLinkType::self, HrefLinkAction::get, false));
     ChildCollections::addButtonChildElements(context, uri.value_or(""), dataKey, parts);
     return parts;
 }
 
-std::optional<std::string> RecordLinks::sapUri(const Json& value)
+std::optional<std::string> RecordLinks::deferredUri(const Json& value)
 {
     auto uriOf = [](const Json& map) -> std::optional<std::string> {
         if (!map.is_object() || !map.contains("__deferred") || !map["__deferred"].is_object() ||

@@ -23,7 +23,7 @@ constexpr std::array<std::string_view, 21> kFlagNames{
     "enable_flag"};
 
 template <std::size_t N>
-bool listed(const std::array<std::string_view, N>& names, std::string_view name)
+bool nameIsAmong(const std::array<std::string_view, N>& names, std::string_view name)
 {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -53,12 +53,12 @@ bool endsInLonger(std::string_view name, std::string_view ending, std::size_t lo
 
 bool FieldCells::isAuditName(std::string_view name)
 {
-    return listed(kAuditNames, name);
+    return nameIsAmong(kAuditNames, name);
 }
 
 bool FieldCells::isFlagName(std::string_view name)
 {
-    return listed(kFlagNames, trimmed(name));
+    return nameIsAmong(kFlagNames, trimmed(name));
 }
 
 InputType FieldCells::inputTypeFromName(std::string_view name, CellKind kind)

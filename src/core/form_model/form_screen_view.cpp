@@ -16,7 +16,7 @@
 namespace plexar {
 namespace {
 
-bool listed(const PageState& page, const FormTabTitle& title)
+bool tabIsListed(const PageState& page, const FormTabTitle& title)
 {
     for (const auto& current : page.currentFormTabTitles)
         if (current.name == title.name)
@@ -90,7 +90,7 @@ FormTabView tabView(Session& session, const FormTabTitle& title, const FormScree
     const auto type = form.entityType();
     const bool restLike =
         request.isCloud || backendSystemOf(type).profile().address.localTable || RestReplies::entityHasRestData(type);
-    if (!listed(*request.page, title)) {
+    if (!tabIsListed(*request.page, title)) {
         tab.text = "No elements found for " + name;
         return tab;
     }

@@ -41,7 +41,7 @@ Result<DatabaseDescription> backEndList(Session& session, DbConnection& database
 }
 
 // The text under `key`: none when absent or null, an error when it holds anything else.
-Result<std::optional<std::string>> optionalText(const Json& element, const char* key)
+Result<std::optional<std::string>> optionalElementText(const Json& element, const char* key)
 {
     const auto value = element.find(key);
     if (value == element.end() || value->is_null())
@@ -74,7 +74,7 @@ std::int64_t fieldSequence(const std::optional<std::string>& text)
 
 Result<MenuFormField> parameterField(const Json& parameter)
 {
-    auto name = optionalText(parameter, "paramName");
+    auto name = optionalElementText(parameter, "paramName");
     if (!name)
         return Error{name.error()};
     if (!*name || (*name)->empty())
@@ -85,12 +85,12 @@ Result<MenuFormField> parameterField(const Json& parameter)
     MenuFormFieldAttributes attributes;
     for (auto [key, target] : {std::pair{"paramDescription", &attributes.label}, std::pair{"hints", &attributes.description},
                                std::pair{"defaultValue", &attributes.defaultValue}}) {
-        auto text = optionalText(parameter, key);
+        auto text = optionalElementText(parameter, key);
         if (!text)
             return Error{text.error()};
         *target = std::move(*text);
     }
-    auto sequence = optionalText(parameter, "sequence");
+    auto sequence = optionalElementText(parameter, "sequence");
     if (!sequence)
         return Error{sequence.error()};
     attributes.sequence = fieldSequence(*sequence);
@@ -179,7 +179,7 @@ public:
 private:
     Result<> createFor(const Json& program, const MenuPath& header, const MenuPath& line)
     {
-        auto code = optionalText(program, "programCode");
+        auto code = optionalElementText(program, "programCode");
         if (!code)
             return Error{code.error()};
         if (!*code)

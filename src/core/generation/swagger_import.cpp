@@ -5,7 +5,7 @@
 #include <map>
 
 #include "backend/default_systems.h"
-#include "backend/http_transport.h"
+#include "services/http_transport.h"
 #include "form/form_screen_utils.h"
 #include "generation/module_codes.h"
 #include "generation/stored_records.h"
@@ -48,7 +48,7 @@ const Json& objectMember(const Json& object, const char* key, const std::string&
 }
 
 // Present: must be text. Absent: none.
-std::optional<std::string> optionalText(const Json& object, const char* key, const std::string& where)
+std::optional<std::string> optionalSchemaText(const Json& object, const char* key, const std::string& where)
 {
     const auto found = object.find(key);
     if (found == object.end())
@@ -185,8 +185,9 @@ private:
             for (const Json& entry : *list)
                 required.push_back(textOf(entry));
         }
-        optionalText(definition, "type", definitionName);
-        const std::string description = optionalText(definition, "description", definitionName).value_or(definitionName);
+        optionalSchemaText(definition, "type", definitionName);
+        const std::string description =
+            optionalSchemaText(definition, "description", definitionName).value_or(definitionName);
 
         std::vector<MenuFormField> fields;
         if (const auto properties = definition.find("properties"); properties != definition.end()) {
@@ -195,7 +196,7 @@ private:
             for (const auto& [property, schema] : properties->items())
                 fields.push_back(formField(property, schema, kSequenceStep * std::int64_t(fields.size() + 1), required, name));
         }
-        return menuPath(name, parent, item, description, optionalText(definition, "summary", definitionName),
+        return menuPath(name, parent, item, description, optionalSchemaText(definition, "summary", definitionName),
                         std::move(fields));
     }
 
@@ -204,8 +205,8 @@ private:
     {
         if (!schema.is_object())
             throw std::runtime_error(resource + "." + name + " is not an object");
-        const auto type = optionalText(schema, "type", resource + "." + name);
-        const auto format = optionalText(schema, "format", resource + "." + name);
+        const auto type = optionalSchemaText(schema, "type", resource + "." + name);
+        const auto format = optionalSchemaText(schema, "format", resource + "." + name);
         const bool isArray = type == "array";
         const bool uuid = format && toLowerText(*format) == "uuid";
         const bool isId = toLowerText(name) == "id";

@@ -29,7 +29,7 @@ std::optional<std::string> fetchLookupValueText(Session& session, const FieldDes
     const std::optional<std::string> lovHrefPath = lovHrefPathOf(description);
     if (!definition || !definition->selectPathCodeFieldName || !lovHrefPath)
         return std::nullopt;
-    const EntityType type = description.entityType.value_or(EntityType::oracleCloud);
+    const EntityType type = description.entityType.value_or(kDefaultEntityType);
     const std::string path =
         backendSystemOf(type).profile().address.localTable
             ? *lovHrefPath

@@ -6,7 +6,7 @@
 // Files go to the export folder of the session the actions serve.
 #include <memory>
 
-#include "form/form_output_actions.h"
+#include "services/form_output_actions.h"
 #include "output/pdf_painter.h"
 #include "output/share_sheet.h"
 

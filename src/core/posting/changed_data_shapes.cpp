@@ -75,7 +75,7 @@ void addElementsToFormHeaderChangedData(const FormHeader& document, Json& change
     }
 }
 
-Json updateChangedDataForOracleEbsBasicTabSingleLine(const Json& changedData)
+Json headerCopiedIntoLineRecords(const Json& changedData)
 {
     Json result = Json::object();
     Json header = Json::object();
@@ -110,7 +110,7 @@ Json updateChangedDataForOracleEbsBasicTabSingleLine(const Json& changedData)
     return result;
 }
 
-void getSapDataToBePosted(Json data, Json& body)
+void putUnderNavigationNames(Json data, Json& body)
 {
     for (auto& [key, value] : data.items()) {
         std::string target = key;

@@ -3,7 +3,7 @@
 // link of its own: the address an OData reply gives ("@odata.id", else the Location
 // header), else, on Dynamics, the address made from the record's key as a search row's
 // is. The rows of its child tabs (an order's lines) are then added under that address.
-#include "backend/http_transport.h"
+#include "services/http_transport.h"
 #include "definition/app_instance.h"
 #include "form/form_header.h"
 #include "session/session_state.h"

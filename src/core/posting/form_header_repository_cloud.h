@@ -47,12 +47,14 @@ public:
 private:
     class OpenFormSaver;
 
-    void _saveCloudEntityChangedForMultipleFormInOracle(FormHeader& form, const std::string& tabTitle,
-                                                        std::vector<std::string>& failures);
+    // The basics, then the children and lines, tab by tab.
+    void _saveTabByTab(FormHeader& form, const std::string& tabTitle, std::vector<std::string>& failures);
     // The record's data rewritten for the transaction path of the form; none stops the form.
     std::optional<Json> _overRideDataBeforePost(const FormHeader& form, Json data) const;
-    void _saveCloudEntityChangedForMultipleFormInSAP(FormHeader& form, std::string entityPath,
-                                                     std::vector<std::string>& failures);
+    // The changed children and lines, record by record, through the instance and host of
+    // the login.
+    void _saveChangedLines(FormHeader& form, std::string entityPath, std::optional<EntityType> login,
+                           std::vector<std::string>& failures);
     void saveRestData(const AppInstance* instance);
     void _saveDataUsingRest(const AppInstance* instance, std::optional<std::string> entityPath);
     // Ends the save: the entry cannot go out.

@@ -4,15 +4,16 @@
 
 #include "backend/rest_service.h"
 #include "backend/backend_system.h"
+#include "backend/login_urls.h"
 #include "fields/date_texts.h"
-#include "posting/ebs_values.h"
+#include "posting/interface_row_values.h"
 #include "session/session.h"
 #include "util/bounded_json.h"
 
 namespace plexar {
 namespace {
 
-bool isOneOf(const std::optional<std::string>& text, std::initializer_list<std::string_view> choices)
+bool isAnyOf(const std::optional<std::string>& text, std::initializer_list<std::string_view> choices)
 {
     if (!text)
         return false;
@@ -48,24 +49,24 @@ Result<> FormOverrideController::_completeOverride()
     if (entityPath == "pickWaves")
         return _pickWavesOverride();
     if (entityPath == "MtlTransactionsInterfaceInvQveo" && entityPathCode == "EbsWipComponentTransactions")
-        return _ebsWipComponentTransactions();
-    if (isOneOf(entityPath, {"RcvHeadersInterfacePoQveo", "RcvTransactionsInterfacePoQveo"}) &&
-        isOneOf(entityPathCode, {"RcvHeadersInterfaceForDelivery", "RcvTransactionsInterfacePoDelivery",
+        return _wipComponentIssueLines();
+    if (isAnyOf(entityPath, {"RcvHeadersInterfacePoQveo", "RcvTransactionsInterfacePoQveo"}) &&
+        isAnyOf(entityPathCode, {"RcvHeadersInterfaceForDelivery", "RcvTransactionsInterfacePoDelivery",
                                  "RcvTransactionsInterfacePoInspection"}))
-        return _ebsRcvHeadersInterfaceForDelivery(entityPathCode);
-    if (isOneOf(entityPath, {"RcvHeadersInterfacePoQveo", "RcvTransactionsInterfacePoQveo"}))
-        return _ebsRcvHeadersInterfacePoQveo(entityPathCode);
+        return _pendingDeliveryLines(entityPathCode);
+    if (isAnyOf(entityPath, {"RcvHeadersInterfacePoQveo", "RcvTransactionsInterfacePoQveo"}))
+        return _pendingReceiptLines(entityPathCode);
     if (entityPath == "WipCostTxnInterfaceWipQveo")
-        return _ebsWipCostTxnInterfaceWipQveo();
+        return _wipResourceCostLines();
     if (entityPath == "MtlCcEntriesInterfaceInvQveo")
-        return _MtlCcEntriesInterfaceInvQveoForEbs();
+        return _cycleCountEntryLine();
     _overrideFromRows();
     return {};
 }
 
 void FormOverrideController::_overrideFromRows()
 {
-    if (isOneOf(entityPath, {"inventoryTransactions-transactionLines", "inventoryTransactions"}))
+    if (isAnyOf(entityPath, {"inventoryTransactions-transactionLines", "inventoryTransactions"}))
         _inventoryTransactionsOverride();
     else if (entityPath == "receivingReceiptTransactionRequests")
         _receivingReceiptTransactionRequestsOverride();
@@ -76,11 +77,11 @@ void FormOverrideController::_overrideFromRows()
     else if (entityPath == "cycleCountTransactions")
         _cycleCountTransactionsOverride();
     else if (entityPath == "A_MaterialDocumentHeader")
-        _sapAMaterialDocumentHeaderOverride();
+        _materialDocumentHeaderOverride();
     else if (entityPath == "MtlTransactionsInterfaceInvQveo")
-        _materialTransactionsOverrideForEbs();
+        _materialInterfaceLine();
     else if (entityPath == "WipMoveTxnInterfaceWipQveo")
-        ebsWipMoveTxnInterfaceWipQveo();
+        _wipMoveLine();
     else
         _defaultOverrideForAll();
 }
@@ -116,9 +117,20 @@ Json FormOverrideController::renamedCopy(const Json& row, const KeyRenames& rena
     return line;
 }
 
-Result<std::optional<Json>> FormOverrideController::fetchRecord(EntityType type,
-                                                                const std::optional<std::string>& url) const
+EntityType FormOverrideController::sourceLogin() const
 {
+    return backendSystemOf(formHeaderService->formHeader->entityDefinition->entityType).profile().write.prefillLogin;
+}
+
+std::optional<std::string> FormOverrideController::sourceUrl(std::optional<std::string_view> module,
+                                                             std::string_view path) const
+{
+    return getEntityFullURL(_session.logins(), module, path, sourceLogin());
+}
+
+Result<std::optional<Json>> FormOverrideController::fetchRecord(const std::optional<std::string>& url) const
+{
+    const EntityType type = sourceLogin();
     const auto instance = _session.logins().getAppInstance(type);
     if (!instance)
         return Error{"No " + std::string(toValue(type)) + " login to read the record from"};

@@ -55,10 +55,15 @@ private:
     Result<> _completeOverride();
     void _overrideFromRows();  // the transactions built from the selected rows alone
     const Json& row() const;   // mappedRowData, or a failure without one
-    // The record a GET answers through the logged-in instance of the type; none when the
-    // back-end answers with an error status or a body that is no JSON object. The read
-    // fails without a login of the type or a URL, or when the exchange fails.
-    Result<std::optional<Json>> fetchRecord(EntityType type, const std::optional<std::string>& url) const;
+    // The login whose REST layer serves the records the new transaction is pre-filled
+    // from: that of the new document's system.
+    EntityType sourceLogin() const;
+    // The URL of an entity on the host of that login.
+    std::optional<std::string> sourceUrl(std::optional<std::string_view> module, std::string_view path) const;
+    // The record a GET answers through the instance of that login; none when the back-end
+    // answers with an error status or a body that is no JSON object. The read fails without
+    // the login or a URL, or when the exchange fails.
+    Result<std::optional<Json>> fetchRecord(const std::optional<std::string>& url) const;
     // The line maps made from the record's "items", in order (none without "items"); an item
     // that is no map, or whose line is none, ends the walk.
     using LineOfItem = std::function<std::optional<Json>(const Json& item, std::size_t index)>;
@@ -68,8 +73,9 @@ private:
     std::string _getChildEntityUrlForManufacturing(FormOverrideTransactionType type) const;
     std::string _getChildEntityUrlForOrderManagement(FormOverrideTransactionType type) const;
 
-    // Oracle Cloud work orders and sales orders (records fetched for the row). An error
-    // reply leaves the transaction without fetched lines.
+    // Work orders and sales orders (records fetched for the row,
+    // work_order_overrides.cpp). An error reply leaves the transaction without fetched
+    // lines.
     Result<> _operationTransactionsOverride();
     Result<> _materialTransactionsOverride();
     Result<> _resourceTransactionsOverride();
@@ -77,32 +83,42 @@ private:
     Result<> fetchWorkOrderLines(FormOverrideTransactionType type, const KeyRenames& renames, const Json& fixed);
     void _defaultOverrideForAll();
 
-    // Oracle Cloud SCM and SAP transactions built from the selected rows alone.
+    // Inventory, receiving, shipment and cycle-count transactions and material documents
+    // built from the selected rows alone (row_overrides.cpp).
     void _inventoryTransactionsOverride();
     void _receivingReceiptTransactionRequestsOverride();
     void _receivingReceiptRequestsOverride();
     void _shipmentTransactionRequestsOverride();
     void _cycleCountTransactionsOverride();
     Json _cycleCountTransactionsOverrideItems(const Json& row) const;
-    void _sapAMaterialDocumentHeaderOverride();
+    void _materialDocumentHeaderOverride();
     void assignSerialValidation(std::string fieldName, std::optional<std::string> fieldValue,
                                 std::string attributeName, const Json& value);
 
-    // Oracle EBS interface tables, through the EBS REST layer.
-    std::optional<std::string> _getChildEntityUrlForEbs(FormOverrideTransactionType type) const;
-    std::string _getChildEntityUrlForEbsManufacturing(FormOverrideTransactionType type) const;
-    // One line per item of the job's records of the type; a line of none ends the walk.
-    Result<> fetchEbsJobLines(FormOverrideTransactionType type, const LineOfItem& lineOf);
-    Result<> _ebsWipComponentTransactions();
-    Result<> _ebsWipCostTxnInterfaceWipQveo();
-    void ebsWipMoveTxnInterfaceWipQveo();
-    void _materialTransactionsOverrideForEbs();
-    Result<> _MtlCcEntriesInterfaceInvQveoForEbs();
-    std::optional<std::string> _getChildEntityUrlForEbsPurchasing(EbsPurchasingFetchPathType type) const;
-    Result<> _ebsRcvHeadersInterfacePoQveo(const std::optional<std::string>& entityPathCode);
-    Result<> _ebsRcvHeadersInterfaceForDelivery(const std::optional<std::string>& entityPathCode);
+    // The rows of the WIP, material and cycle-count interface tables
+    // (wip_interface_lines.cpp).
+    // The selected job's records under `child` ("" for the job itself).
+    std::string _jobUrl(std::string_view child) const;
+    // The selected job's operations with their resource details.
+    std::string _jobResourcesUrl() const;
+    // One line per item of the record at the URL; a line of none ends the walk.
+    Result<> fetchLinesAt(const std::optional<std::string>& url, const LineOfItem& lineOf);
+    Result<> _wipComponentIssueLines();
+    Result<> _wipResourceCostLines();
+    void _wipMoveLine();
+    void _materialInterfaceLine();
+    Result<> _cycleCountEntryLine();
+
+    // The rows of the receiving interface tables (receiving_interface_lines.cpp).
+    enum class PendingState { receipt, delivery, inspection };
+    // The next value of an interface sequence of the receiving tables.
+    std::optional<std::string> _sequenceUrl(std::string_view sequence) const;
+    // The lines of the selected purchase order pending in the state.
+    std::optional<std::string> _pendingLinesUrl(PendingState state) const;
+    Result<> _pendingReceiptLines(const std::optional<std::string>& entityPathCode);
+    Result<> _pendingDeliveryLines(const std::optional<std::string>& entityPathCode);
     // The lines pending receipt, delivery or inspection of the selected purchase order.
-    Result<> receivingLines(EbsPurchasingFetchPathType pendingType);
+    Result<> receivingLines(PendingState state);
 
     Session& _session;
 };

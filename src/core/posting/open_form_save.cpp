@@ -1,5 +1,5 @@
-// The open-form save of FormHeaderRepositoryCloud and its savers for Oracle and SAP
-// back-ends.
+// The open-form save of FormHeaderRepositoryCloud: the ways a system saves one open form,
+// tab by tab and changed line by changed line here, the others in posting/open_form_savers.h.
 #include <algorithm>
 #include <array>
 
@@ -8,7 +8,7 @@
 #include "posting/changed_data_shapes.h"
 #include "posting/form_header_repository_cloud.h"
 #include "posting/open_form_savers.h"
-#include "posting/oracle_scm_overrides.h"
+#include "posting/transaction_rewrites.h"
 #include "posting/record_version.h"
 #include "posting/request_outcome.h"
 #include "session/session.h"
@@ -48,36 +48,35 @@ Json underParent(const EntityDefinition& definition, Json data)
 // The ways of saving one open form of the repository's document.
 class FormHeaderRepositoryCloud::OpenFormSaver final : public OpenFormSaves {
 public:
-    OpenFormSaver(FormHeaderRepositoryCloud& repository, FormHeader& form, const std::string& tabTitle,
-                  std::vector<std::string>& failures)
-        : _repository(repository), _form(form), _tabTitle(tabTitle), _entityPath(form.entityPath.value_or("")),
-          _failures(failures)
+    OpenFormSaver(FormHeaderRepositoryCloud& repository, const WriteRules& rules, FormHeader& form,
+                  const std::string& tabTitle, std::vector<std::string>& failures)
+        : _repository(repository), _login(rules.openFormLogin), _form(form), _tabTitle(tabTitle),
+          _entityPath(form.entityPath.value_or("")), _failures(failures)
     {
     }
 
     void saveTabByTab() override
     {
-        _repository._saveCloudEntityChangedForMultipleFormInOracle(_form, _tabTitle, _failures);
+        _repository._saveTabByTab(_form, _tabTitle, _failures);
     }
     void saveChangedLines() override
     {
-        _repository._saveCloudEntityChangedForMultipleFormInSAP(_form, _entityPath, _failures);
+        _repository._saveChangedLines(_form, _entityPath, _login ? _login : _form.entityType(), _failures);
     }
     void saveAtOwnRecord() override
     {
-        saveCloudEntityChangedForMultipleFormInDynamicsNew(_repository._session, instance(), _entityPath, _form,
-                                                           _failures);
+        saveFormAndPartsAtOwnRecords(_repository._session, instance(), _login, _entityPath, _form, _failures);
     }
     void saveAsOneRecord() override
     {
-        saveCloudEntityChangedForMultipleFormInServiceNow(_repository._session, instance(), _entityPath, _form,
-                                                          _failures);
+        saveFormAndPartsAsRecords(_repository._session, instance(), _entityPath, _form, _failures);
     }
 
 private:
     const AppInstance* instance() const { return _repository._appInstance ? &*_repository._appInstance : nullptr; }
 
     FormHeaderRepositoryCloud& _repository;
+    const std::optional<EntityType> _login;  // that of the system's open forms
     FormHeader& _form;
     const std::string& _tabTitle;
     const std::string _entityPath;
@@ -93,7 +92,7 @@ std::string FormHeaderRepositoryCloud::saveOpenForms(const OpenForms& openForms)
     for (const auto& [tabTitle, form] : openForms) {
         if (!form)
             continue;
-        OpenFormSaver saver(*this, *form, tabTitle, failures);
+        OpenFormSaver saver(*this, system.profile().write, *form, tabTitle, failures);
         system.saveOpenForm(saver);
         if (form->statusMessage && form.get() != &_formHeader) {
             _formHeader.statusMessage = form->statusMessage;
@@ -107,9 +106,8 @@ std::string FormHeaderRepositoryCloud::saveOpenForms(const OpenForms& openForms)
     return "";
 }
 
-void FormHeaderRepositoryCloud::_saveCloudEntityChangedForMultipleFormInOracle(FormHeader& form,
-                                                                             const std::string& tabTitle,
-                                                                             std::vector<std::string>& failures)
+void FormHeaderRepositoryCloud::_saveTabByTab(FormHeader& form, const std::string& tabTitle,
+                                              std::vector<std::string>& failures)
 {
     if (!form.entityDefinition)
         return;
@@ -123,7 +121,7 @@ void FormHeaderRepositoryCloud::_saveCloudEntityChangedForMultipleFormInOracle(F
     if (tabTitle == "Basics") {
         changedData = form.changedData ? *form.changedData : Json::object();
         if (rules.collapsesBasicsLines && changedData.size() > 1)
-            changedData = updateChangedDataForOracleEbsBasicTabSingleLine(changedData);
+            changedData = headerCopiedIntoLineRecords(changedData);
     } else {
         changedData = getChangedDatFromChildAndLines(form);
     }
@@ -174,11 +172,12 @@ std::optional<Json> FormHeaderRepositoryCloud::_overRideDataBeforePost(const For
         overridePath = definition.parentEntityPath;
     if (!overridePath)
         return data;
-    return OracleScmOverrides::overrideDataMap(_session, std::move(data), *overridePath, form.entityPath);
+    return TransactionRewrites::overrideDataMap(_session, std::move(data), *overridePath, form.entityPath);
 }
 
-void FormHeaderRepositoryCloud::_saveCloudEntityChangedForMultipleFormInSAP(FormHeader& form, std::string entityPath,
-                                                                          std::vector<std::string>& failures)
+void FormHeaderRepositoryCloud::_saveChangedLines(FormHeader& form, std::string entityPath,
+                                                  std::optional<EntityType> login,
+                                                  std::vector<std::string>& failures)
 {
     if (!form.entityDefinition)
         return;
@@ -199,8 +198,8 @@ void FormHeaderRepositoryCloud::_saveCloudEntityChangedForMultipleFormInSAP(Form
                 path = *definition.parentEntityPath;
                 data = underParent(definition, std::move(data));
             }
-            url = getEntityFullURLForSAP(_session.logins(), definition.entityModule, path).value_or("");
-            getSapDataToBePosted(std::move(data), body);
+            url = getEntityFullURL(_session.logins(), definition.entityModule, path, login).value_or("");
+            putUnderNavigationNames(std::move(data), body);
         } else {
             if (lines.is_array()) {
                 const auto index = parseWholeNumber(key);
@@ -216,8 +215,7 @@ void FormHeaderRepositoryCloud::_saveCloudEntityChangedForMultipleFormInSAP(Form
         }
         examineAnswer(
             _session, form,
-            sendRecord(_session, _session.logins().getAppInstance(EntityType::sapHanaCloud), create, url, body,
-                       version),
+            sendRecord(_session, _session.logins().getAppInstance(login), create, url, body, version),
             entityPath, url, failures, ProcessingFailureMeaning::omitted);
         return true;
     });

@@ -54,9 +54,8 @@ void _saveChangedData(Session& session, const std::optional<AppInstance>& instan
     });
 }
 
-void _saveChangedDataForServiceNow(Session& session, const std::optional<AppInstance>& instance,
-                                   const Json& changedData, FormHeader& form, std::string entityPath,
-                                   std::vector<std::string>& failures)
+void _saveChangedDataAsRecords(Session& session, const std::optional<AppInstance>& instance, const Json& changedData,
+                               FormHeader& form, std::string entityPath, std::vector<std::string>& failures)
 {
     const bool create = form.formViewMode == FormViewMode::create;
     const AppInstance* chosen = instance ? &*instance : nullptr;
@@ -120,11 +119,10 @@ RestAnswer sendRecord(Session& session, const std::optional<AppInstance>& instan
     return create ? client->post(url, body) : client->patchAsRead(url, body, readVersion);
 }
 
-void saveCloudEntityChangedForMultipleFormInDynamicsNew(Session& session, const AppInstance* instance,
-                                                        const std::string& entityPath, FormHeader& form,
-                                                        std::vector<std::string>& failures)
+void saveFormAndPartsAtOwnRecords(Session& session, const AppInstance* instance, std::optional<EntityType> login,
+                                  const std::string& entityPath, FormHeader& form, std::vector<std::string>& failures)
 {
-    const auto chosen = instanceOr(session.logins(), instance, EntityType::msDynamics);
+    const auto chosen = instanceOr(session.logins(), instance, login ? login : form.entityType());
     if (hasSomethingToSend(form))
         _saveChangedData(session, chosen, changesOf(form), form, entityPath, nullptr, failures);
     forEachPartToSend(form, [&](FormHeader& part) {
@@ -132,9 +130,8 @@ void saveCloudEntityChangedForMultipleFormInDynamicsNew(Session& session, const 
     });
 }
 
-void saveCloudEntityChangedForMultipleFormInServiceNow(Session& session, const AppInstance* instance,
-                                                       const std::string& entityPath, FormHeader& form,
-                                                       std::vector<std::string>& failures)
+void saveFormAndPartsAsRecords(Session& session, const AppInstance* instance, const std::string& entityPath,
+                               FormHeader& form, std::vector<std::string>& failures)
 {
     const auto chosen = instanceOr(session.logins(), instance, form.entityType());
     if (hasSomethingToSend(form)) {
@@ -144,11 +141,11 @@ void saveCloudEntityChangedForMultipleFormInServiceNow(Session& session, const A
             form.formViewMode != FormViewMode::create && StringExtension::isNotNull(form.fullEntityPath);
         const std::string savePath =
             toRecord ? *form.fullEntityPath : getFullUrl(session.settings(), chosen ? &*chosen : nullptr, form);
-        _saveChangedDataForServiceNow(session, chosen, Json{{savePath, changesOf(form)}}, form, entityPath, failures);
+        _saveChangedDataAsRecords(session, chosen, Json{{savePath, changesOf(form)}}, form, entityPath, failures);
     }
     // Lines and child forms follow the form's own changes: none of them is left unsent.
     forEachPartToSend(form, [&](FormHeader& part) {
-        _saveChangedDataForServiceNow(session, chosen, changesOf(part), part, entityPath, failures);
+        _saveChangedDataAsRecords(session, chosen, changesOf(part), part, entityPath, failures);
     });
 }
 

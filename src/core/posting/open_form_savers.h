@@ -1,7 +1,6 @@
 #pragma once
-// The open-form savers of the REST back-ends that post a form, its lines and its child
-// forms record by record: Dynamics 365 (Finance and Operations, Business Central) and
-// ServiceNow (also QuickBooks, Salesforce and Oracle-similar back-ends). Changed data has
+// The open-form savers that post a form, its lines and its child forms record by record:
+// at each record's own address, or as one record at its entity. Changed data has
 // two levels: save path -> record key -> changes. Failures are appended to `failures`.
 // Used from the core worker only.
 #include <optional>
@@ -17,15 +16,16 @@ namespace plexar {
 
 class Session;
 
-// Without an instance the Dynamics session's is used.
-void saveCloudEntityChangedForMultipleFormInDynamicsNew(Session& session, const AppInstance* instance,
-                                                        const std::string& entityPath, FormHeader& form,
-                                                        std::vector<std::string>& failures);
-// The form's own changes, then its lines, then its child forms with their lines. Without an
-// instance the session's of the form's type is used.
-void saveCloudEntityChangedForMultipleFormInServiceNow(Session& session, const AppInstance* instance,
-                                                       const std::string& entityPath, FormHeader& form,
-                                                       std::vector<std::string>& failures);
+// The form's own changes at its record, then its lines, then its child forms with their
+// lines, each at its own record, a new one created where its system creates it
+// (BackendSystem::openFormCreateUrl). Without an instance the session's of the login is
+// used, else of the form's type.
+void saveFormAndPartsAtOwnRecords(Session& session, const AppInstance* instance, std::optional<EntityType> login,
+                                  const std::string& entityPath, FormHeader& form, std::vector<std::string>& failures);
+// The form's own changes, then its lines, then its child forms with their lines, each as
+// one record at its entity. Without an instance the session's of the form's type is used.
+void saveFormAndPartsAsRecords(Session& session, const AppInstance* instance, const std::string& entityPath,
+                               FormHeader& form, std::vector<std::string>& failures);
 
 // Whether the form has something to send: changes, or a record still to create.
 bool hasSomethingToSend(const FormHeader& form);

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "backend/http_transport.h"
+#include "services/http_transport.h"
 #include "form/form_header.h"
 #include "util/json.h"
 

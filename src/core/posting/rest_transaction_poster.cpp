@@ -1,7 +1,7 @@
 #include "posting/rest_transaction_poster.h"
 
 #include "posting/form_header_repository_cloud.h"
-#include "posting/oracle_scm_overrides.h"
+#include "posting/transaction_rewrites.h"
 
 namespace plexar {
 
@@ -15,7 +15,7 @@ std::string RestTransactionPoster::saveCloudEntityChangedData(Session& session,
 std::optional<Json> RestTransactionPoster::overrideDataMap(Session& session, const Json& data,
                                                            const std::string& entityPath)
 {
-    return OracleScmOverrides::overrideDataMap(session, data, entityPath);
+    return TransactionRewrites::overrideDataMap(session, data, entityPath);
 }
 
 }  // namespace plexar

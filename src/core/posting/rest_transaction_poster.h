@@ -1,8 +1,8 @@
 #pragma once
 // The poster of the program: every document with an entity definition goes through the
 // generic REST save (posting/form_header_repository_cloud.h), and single-form maps of the
-// transaction resources through their rewrites (posting/oracle_scm_overrides.h).
-#include "form/transaction_poster.h"
+// transaction resources through their rewrites (posting/transaction_rewrites.h).
+#include "services/transaction_poster.h"
 
 namespace plexar {
 

@@ -1,5 +1,5 @@
-// The Oracle Cloud SCM and SAP overrides that build their lines from the selected rows
-// alone: inventory, receiving, shipment and cycle-count transactions, material documents.
+// The overrides that build their lines from the selected rows alone: inventory,
+// receiving, shipment and cycle-count transactions, material documents.
 #include <stdexcept>
 
 #include "form/validation_rules.h"
@@ -114,7 +114,7 @@ Json FormOverrideController::_cycleCountTransactionsOverrideItems(const Json& so
     return line;
 }
 
-void FormOverrideController::_sapAMaterialDocumentHeaderOverride()
+void FormOverrideController::_materialDocumentHeaderOverride()
 {
     Json line = Json::object();
     for (const auto& [key, value] : row().items()) {

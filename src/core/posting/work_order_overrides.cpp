@@ -1,11 +1,9 @@
-// The Oracle Cloud overrides that fetch records of the selected row: the work order's
+// The overrides that fetch records of the selected row: the work order's
 // operation with its materials and resources, and the lines of a sales order.
 #include <algorithm>
 #include <stdexcept>
 
 #include "posting/form_override_controller.h"
-#include "session/session.h"
-#include "backend/login_urls.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -96,8 +94,7 @@ std::optional<std::string> FormOverrideController::_getChildEntityUrl(FormOverri
 
 std::string FormOverrideController::_getChildEntityUrlForManufacturing(FormOverrideTransactionType type) const
 {
-    const auto root = getEntityFullURL(_session.logins(), "fscmRestApi", "workOrders",
-                                                     EntityType::oracleCloud);
+    const auto root = sourceUrl("fscmRestApi", "workOrders");
     if (!root)
         throw std::runtime_error("No Oracle Cloud login to fetch the work order from");
     std::string url = *root + "/" + textOf(row(), "WorkOrderId") + "/child/WorkOrderOperation/" +
@@ -111,8 +108,7 @@ std::string FormOverrideController::_getChildEntityUrlForManufacturing(FormOverr
 
 std::string FormOverrideController::_getChildEntityUrlForOrderManagement(FormOverrideTransactionType type) const
 {
-    const auto root = getEntityFullURL(_session.logins(), "fscmRestApi", "salesOrdersForOrderHub",
-                                                     EntityType::oracleCloud);
+    const auto root = sourceUrl("fscmRestApi", "salesOrdersForOrderHub");
     if (!root)
         throw std::runtime_error("No Oracle Cloud login to fetch the sales order from");
     std::string url = *root + "/" + textOf(row(), "OrderKey");
@@ -124,7 +120,7 @@ std::string FormOverrideController::_getChildEntityUrlForOrderManagement(FormOve
 Result<> FormOverrideController::fetchWorkOrderLines(FormOverrideTransactionType type, const KeyRenames& renames,
                                                      const Json& fixed)
 {
-    const auto fetched = fetchRecord(EntityType::oracleCloud, _getChildEntityUrl(type));
+    const auto fetched = fetchRecord(_getChildEntityUrl(type));
     if (!fetched)
         return Error{fetched.error()};
     const std::optional<Json>& record = *fetched;
@@ -164,7 +160,7 @@ Result<> FormOverrideController::_resourceTransactionsOverride()
 Result<> FormOverrideController::_pickWavesOverride()
 {
     const Json& header = row();
-    const auto fetched = fetchRecord(EntityType::oracleCloud, _getChildEntityUrl(FormOverrideTransactionType::pickWaves));
+    const auto fetched = fetchRecord(_getChildEntityUrl(FormOverrideTransactionType::pickWaves));
     if (!fetched)
         return Error{fetched.error()};
     const std::optional<Json>& record = *fetched;

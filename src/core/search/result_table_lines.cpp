@@ -1,6 +1,6 @@
 #include "search/result_table_lines.h"
 
-#include "form/transaction_poster.h"
+#include "services/transaction_poster.h"
 #include "session/session.h"
 #include "util/value_text.h"
 

@@ -47,27 +47,12 @@ bool isKnownLovField(const GlobalCaches& caches, const std::string& name)
     return names && std::find(names->begin(), names->end(), name) != names->end();
 }
 
-// The collection of the real service that a fixed list of a search form is read from when
-// no list_of_value record names one: its code member is the field, shown by `labelMember`.
-struct ServiceList {
-    std::string_view field;
-    EntityType type;
-    std::string_view collection;
-    std::string_view labelMember;
-};
-
-constexpr ServiceList kServiceLists[] = {
-    {"OrganizationCode", EntityType::oracleCloud, "inventoryOrganizations", "OrganizationCode"},
-    {"OrganizationId", EntityType::oracleCloud, "inventoryOrganizations", "OrganizationCode"},
-    {"OrganizationName", EntityType::oracleCloud, "inventoryOrganizations", "OrganizationName"},
-    {"Plant", EntityType::sapHanaCloud, "API_PLANT_SRV/A_Plant", "PlantName"},
-};
-
 // A fixed list of the search form: the one a list_of_value record names, read as any
-// list; else one the cache or the program holds; else the service's collection that keeps
-// it. Nothing else is asked: the field's name is no collection of the service.
-Result<LovValues> fixedList(const GlobalCaches& caches, LovCloud& cloud, const std::string& field, EntityType type,
-                            const LovFindOptions& options)
+// list; else one the cache or the program holds; else the collection of the service that
+// keeps it, as the system of the type names it (BackendSystem::fixedListSource).
+// Nothing else is asked: the field's name is no collection of the service.
+Result<LovValues> fixedList(const GlobalCaches& caches, LovCloud& cloud, const std::string& field,
+                            std::optional<EntityType> type, const LovFindOptions& options)
 {
     if (isListedField(caches, field, type))
         return cloud.findLOVValue(field, options);
@@ -76,10 +61,9 @@ Result<LovValues> fixedList(const GlobalCaches& caches, LovCloud& cloud, const s
     auto held = cloud.findLOVValue(field, withoutFetch);
     if (!held || *held || !cloud.appInstance)
         return held;
-    for (const ServiceList& list : kServiceLists)
-        if (list.field == field && list.type == type)
-            return cloud.getLovValueFromPathCode(field, std::string(list.collection), std::string(list.labelMember),
-                                                 field, cloud.appInstance->instanceCode);
+    if (const auto source = backendSystemOf(type).fixedListSource(field))
+        return cloud.getLovValueFromPathCode(field, std::string(source->collection), std::string(source->labelMember),
+                                             field, cloud.appInstance->instanceCode);
     return held;
 }
 
@@ -121,7 +105,7 @@ public:
     {
     }
 
-    Result<> readRequiredLists() override { return _preparation.fetchRequiredLovsForSAP(_session); }
+    Result<> readRequiredLists() override { return _preparation.fetchGoodsMovementLists(_session); }
     Result<> startEmptyTransactionTypes() override
     {
         auto& types = _session.caches().ebsInventoryTransactionTypes;
@@ -133,7 +117,7 @@ public:
     {
         if (!_session.caches().inventoryTransactionTypes.empty())
             return {};
-        return _preparation.fetchRequiredLovForOracleCloud(_session, _pending);
+        return _preparation.fetchInventoryTransactionLists(_session, _pending);
     }
 
 private:
@@ -210,8 +194,9 @@ Result<> SearchFieldPreparation::fetchFieldLists(Session& session, Json& pending
     return {};
 }
 
-Result<> SearchFieldPreparation::fetchRequiredLovsForSAP(Session& session) const
+Result<> SearchFieldPreparation::fetchGoodsMovementLists(Session& session) const
 {
+    const auto type = entityDefinition->entityType;
     LovCloud cloud(session);
     cloud.appInstance = appInstance;
     cloud.entityDefinition = entityDefinition;
@@ -219,11 +204,11 @@ Result<> SearchFieldPreparation::fetchRequiredLovsForSAP(Session& session) const
         if (auto values = cloud.findLOVValue(field); !values)
             return Error{values.error()};
     // A plant list may be missing.
-    (void)fixedList(session.caches(), cloud, "Plant", EntityType::sapHanaCloud, {.lovEntityType = EntityType::sapHanaCloud});
+    (void)fixedList(session.caches(), cloud, "Plant", type, {.lovEntityType = type});
     return {};
 }
 
-Result<> SearchFieldPreparation::fetchRequiredLovForOracleCloud(Session& session, Json& pending) const
+Result<> SearchFieldPreparation::fetchInventoryTransactionLists(Session& session, Json& pending) const
 {
     struct Fetch {
         const char* field;
@@ -232,6 +217,7 @@ Result<> SearchFieldPreparation::fetchRequiredLovForOracleCloud(Session& session
         const char* key;
     };
     const std::optional<std::string> path = entityDefinition ? entityDefinition->entityPath : std::nullopt;
+    const std::optional<EntityType> type = entityDefinition ? entityDefinition->entityType : std::nullopt;
     std::vector<Fetch> fetches = {
         {"Subinventory", std::nullopt, false, "subInventoryList"},
         {"OrganizationCode", "OrganizationCode", false, "organizationList"},
@@ -252,10 +238,10 @@ Result<> SearchFieldPreparation::fetchRequiredLovForOracleCloud(Session& session
     cloud.appInstance = appInstance;
     cloud.entityDefinition = entityDefinition;
     for (const Fetch& fetch : fetches) {
-        auto values = fixedList(session.caches(), cloud, fetch.field, EntityType::oracleCloud,
+        auto values = fixedList(session.caches(), cloud, fetch.field, type,
                                 {.entityPath = fetch.withPath ? path : std::nullopt,
                                  .fieldLabel = fetch.label,
-                                 .lovEntityType = EntityType::oracleCloud});
+                                 .lovEntityType = type});
         if (!values)
             return Error{values.error()};
         arrived[fetch.key] = *values;

@@ -36,15 +36,18 @@ public:
     // Fails with the first failed fetch (but the SAP plant list's).
     Result<> getAllSelectElements(Session& session);
 
-    // The Oracle Cloud lists, added to `pending` (key -> the list, null for none) in the
-    // order the form reads them; "actionCode" only for the "shipments" path.
-    Result<> fetchRequiredLovForOracleCloud(Session& session, Json& pending) const;
+    // The lists of an inventory transaction search (subinventories, organisations,
+    // transaction types, ...), of the definition's type, added to `pending` (key -> the
+    // list, null for none) in the order the form reads them; "actionCode" only for the
+    // "shipments" path.
+    Result<> fetchInventoryTransactionLists(Session& session, Json& pending) const;
 
 private:
     class PreparedLists;
 
     Result<> fetchFieldLists(Session& session, Json& pending) const;
-    Result<> fetchRequiredLovsForSAP(Session& session) const;
+    // The goods movement types and codes, and the plants, of the definition's type.
+    Result<> fetchGoodsMovementLists(Session& session) const;
     // The path lists are asked for: the menu path's prefix, "/" and the entity path.
     std::string listPath() const;
 };

@@ -1,6 +1,7 @@
 #include "search/search_result_service.h"
 
 #include "search/search_paging.h"
+#include "backend/backend_system.h"
 #include "backend/search_query.h"
 #include "session/session.h"
 #include "util/percent_encoding.h"
@@ -94,8 +95,8 @@ Result<std::shared_ptr<SearchResultService>> SearchResultService::startCloudSear
 {
     offset = std::max<std::int64_t>(offset, 0);
     const auto& definition = searchResult->entityDefinition;
-    const auto host = _session.logins().getHostDetails(EntityType::oracleCloud);
-    const auto login = _session.logins().getLoginSession(EntityType::oracleCloud);
+    const auto host = _session.logins().getHostDetails(erpLoginType());
+    const auto login = _session.logins().getLoginSession(erpLoginType());
     if (!host || !login || !login->instance)
         return Error{"No Oracle Cloud login to search"};
     if (!definition || !definition->entityModule || !definition->entityPath)

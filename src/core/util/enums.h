@@ -11,6 +11,8 @@ namespace plexar {
 PLEXAR_ENUM(EntityType, oracleCloud, oracleEBS, oracleCloudSimilar, sapHana, sapHanaCloud,
             sapHanaCloudSimilar, msDynamics, msDynamicsBusiness, serviceNow, salesForce, qorREST,
             externalREST, quickBooks, local, webLocal, Others, chart, scan, modulePath, demo);
+// The type taken where a field's list of values or an instance names none.
+inline constexpr EntityType kDefaultEntityType = EntityType::oracleCloud;
 PLEXAR_ENUM(AuthorizationType, noAuth, basic, OAuth2, OAuth2Local, JWT);
 PLEXAR_ENUM(ApplicationType, Oracle, SAP, EBS, D365, D365BC, ServiceNow, All, Local,
             CustomApplication, SalesForce, QuickBooks);
@@ -31,6 +33,8 @@ PLEXAR_ENUM(FormHeaderStatus, loadingFailed, loaded, updated, updateFailed, acce
 PLEXAR_ENUM(FormValidationType, none, inventoryTransaction, wipTransaction, salesTransaction,
             receivingReceipt);
 PLEXAR_ENUM(FormValidationConditionCode, INV_SERIAL_CONTROL, SAP_SERIAL_CONTROL);
+// The condition of a product whose serial number profile is set.
+inline constexpr FormValidationConditionCode kSerialProfileControl = FormValidationConditionCode::SAP_SERIAL_CONTROL;
 PLEXAR_ENUM(FormTabType, child, reference);
 PLEXAR_ENUM(FormRefreshStatus, inactive, inProgress, completed, refresh);
 PLEXAR_ENUM(FormDisplayType, list, table, step);

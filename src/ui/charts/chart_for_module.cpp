@@ -11,7 +11,7 @@
 #include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/progress_ring.h"
-#include "ui/navigation/flow_layout.h"
+#include "ui/screen_navigation/flow_layout.h"
 
 namespace plexar {
 

@@ -5,7 +5,7 @@
 #include "core/form/form_screen_utils.h"
 #include "ui/charts/chart_views.h"
 #include "ui/common/argb_color.h"
-#include "ui/navigation/flow_layout.h"
+#include "ui/screen_navigation/flow_layout.h"
 
 namespace plexar {
 namespace {

@@ -18,7 +18,7 @@
 #include "ui/common/material_icons.h"
 #include "ui/common/progress_ring.h"
 #include "ui/common/snack_bar.h"
-#include "ui/navigation/navigate_form_link.h"
+#include "ui/screen_navigation/navigate_form_link.h"
 #include "ui/shell/status_views.h"
 
 namespace plexar {

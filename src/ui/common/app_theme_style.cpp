@@ -3,7 +3,7 @@
 #include <QFontDatabase>
 #include <QWidget>
 
-#include "core/shell/readable_colors.h"
+#include "core/session/readable_colors.h"
 #include "core/util/device_details.h"
 #include "ui/common/argb_color.h"
 

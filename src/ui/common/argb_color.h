@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QString>
 
-#include "core/shell/readable_colors.h"
+#include "core/session/readable_colors.h"
 #include "core/util/argb.h"
 
 namespace plexar {

@@ -6,7 +6,7 @@
 #include "ui/common/clear_layout.h"
 #include "ui/common/window_device.h"
 #include "ui/config_lists/config_list_parts.h"
-#include "ui/navigation/shell_navigation.h"
+#include "ui/screen_navigation/shell_navigation.h"
 #include "ui/shell/full_page_card.h"
 
 namespace plexar {

@@ -15,7 +15,7 @@
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_context.h"
 #include "ui/common/screen_navigator.h"
-#include "ui/navigation/navigation_list_tile.h"
+#include "ui/screen_navigation/navigation_list_tile.h"
 
 class QVBoxLayout;
 

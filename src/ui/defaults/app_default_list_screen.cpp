@@ -8,8 +8,8 @@
 #include "ui/common/app_bar.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/window_device.h"
-#include "ui/navigation/navigate_form_link.h"
-#include "ui/navigation/navigation_list_tile.h"
+#include "ui/screen_navigation/navigate_form_link.h"
+#include "ui/screen_navigation/navigation_list_tile.h"
 #include "ui/shell/full_page_card.h"
 #include "ui/shell/loading_views.h"
 

@@ -3,12 +3,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "ui/fields/date_form_field.h"
-#include "ui/fields/generic_form_field.h"
-#include "ui/fields/select_form_field.h"
-#include "ui/fields/switch_form_field.h"
-#include "ui/fields/text_field_with_scanner.h"
-#include "ui/fields/toggle_switch.h"
+#include "ui/field_widgets/date_form_field.h"
+#include "ui/field_widgets/generic_form_field.h"
+#include "ui/field_widgets/select_form_field.h"
+#include "ui/field_widgets/switch_form_field.h"
+#include "ui/field_widgets/text_field_with_scanner.h"
+#include "ui/field_widgets/toggle_switch.h"
 
 namespace plexar {
 

@@ -1,7 +1,7 @@
 #include "ui/form_lines/line_field_delegate.h"
 
-#include "ui/fields/field_edit_sink.h"
-#include "ui/fields/generic_form_field.h"
+#include "ui/field_widgets/field_edit_sink.h"
+#include "ui/field_widgets/generic_form_field.h"
 #include "ui/form_lines/line_cell_value.h"
 #include "ui/form_lines/line_rows_model.h"
 

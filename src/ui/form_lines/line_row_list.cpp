@@ -15,10 +15,10 @@
 #include "ui/common/core_worker.h"
 #include "ui/common/window_device.h"
 #include "ui/common/widgets/qor_expansion_tile.h"
-#include "ui/fields/field_edit_sink.h"
-#include "ui/fields/generic_form_field.h"
+#include "ui/field_widgets/field_edit_sink.h"
+#include "ui/field_widgets/generic_form_field.h"
 #include "ui/form_lines/line_row_menu.h"
-#include "ui/navigation/flow_layout.h"
+#include "ui/screen_navigation/flow_layout.h"
 #include "ui/shell/status_views.h"
 
 namespace plexar {

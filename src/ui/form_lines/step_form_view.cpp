@@ -8,8 +8,8 @@
 
 #include "core/form_model/step_form.h"
 #include "ui/common/material_icons.h"
-#include "ui/fields/field_edit_sink.h"
-#include "ui/fields/generic_form_field.h"
+#include "ui/field_widgets/field_edit_sink.h"
+#include "ui/field_widgets/generic_form_field.h"
 
 namespace plexar {
 namespace {

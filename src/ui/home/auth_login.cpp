@@ -7,7 +7,7 @@
 #include "ui/common/app_bar.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
-#include "ui/dashboard/dashboard_opener.h"
+#include "ui/dashboard_screens/dashboard_opener.h"
 #include "ui/home/oauth_login_context.h"
 #include "ui/login/oauth_login_panel.h"
 

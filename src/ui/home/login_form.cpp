@@ -26,7 +26,7 @@
 #include "ui/common/screen_navigator.h"
 #include "ui/common/shell_colors.h"
 #include "ui/common/window_device.h"
-#include "ui/dashboard/dashboard_opener.h"
+#include "ui/dashboard_screens/dashboard_opener.h"
 #include "ui/home/auth_login.h"
 #include "ui/shell/loading_views.h"
 

@@ -14,8 +14,8 @@
 #include "ui/home/home_page.h"
 #include "ui/home/main_screen_controller.h"
 #include "ui/home/sign_in_again.h"
-#include "ui/navigation/navigation_list_tile.h"
-#include "ui/navigation/primary_drawer.h"
+#include "ui/screen_navigation/navigation_list_tile.h"
+#include "ui/screen_navigation/primary_drawer.h"
 
 namespace plexar {
 

@@ -27,8 +27,8 @@
 #include "ui/common/window_device.h"
 #include "ui/dialogs/qor_dialog.h"
 #include "ui/install/configuration_tips.h"
-#include "ui/navigation/menu_tap_action.h"
-#include "ui/navigation/shell_navigation.h"
+#include "ui/screen_navigation/menu_tap_action.h"
+#include "ui/screen_navigation/shell_navigation.h"
 
 namespace plexar {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The tips that take turns over the window while an application's configuration loads,
 // over a bar of how far the load has come.
-#include "core/shell/home_screen_service.h"
+#include "core/configuration/home_screen_service.h"
 
 class QDialog;
 class QWidget;

@@ -17,7 +17,7 @@
 #include "ui/common/screen_launchers.h"
 #include "ui/common/window_device.h"
 #include "ui/dialogs/qor_dialog.h"
-#include "ui/search/saved_search_result_screen.h"
+#include "ui/search_screen/saved_search_result_screen.h"
 #include "ui/shell/full_page_card.h"
 
 namespace plexar {

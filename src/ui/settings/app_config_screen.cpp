@@ -9,8 +9,8 @@
 #include "core/session/session.h"
 #include "core/admin/screen_boxes.h"
 #include "core/util/argb.h"
-#include "ui/admin/field_boxes.h"
-#include "ui/admin/field_text.h"
+#include "ui/admin_screens/field_boxes.h"
+#include "ui/admin_screens/field_text.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/clear_layout.h"
@@ -20,7 +20,7 @@
 #include "ui/common/screen_navigator.h"
 #include "ui/common/shell_colors.h"
 #include "ui/common/snack_bar.h"
-#include "ui/fields/generic_form_field.h"
+#include "ui/field_widgets/generic_form_field.h"
 #include "ui/shell/loading_views.h"
 
 namespace plexar {

@@ -2,7 +2,7 @@
 
 #include "core/admin/admin_jobs_fixture.h"
 #include "admin/tuple_files_export.h"
-#include "shell/configuration_files.h"
+#include "configuration/configuration_files.h"
 #include "util/file_io.h"
 #include "util/text_basics.h"
 

@@ -2,7 +2,7 @@
 
 #include "admin/configuration_file_text.h"
 #include "core/admin/admin_jobs_fixture.h"
-#include "shell/configuration_files.h"
+#include "configuration/configuration_files.h"
 #include "util/file_io.h"
 
 namespace plexar {

@@ -9,7 +9,7 @@
 #include "services/asset_reader.h"
 #include "session/local_data.h"
 #include "util/platform_dirs.h"
-#include "shell/home_screen_service.h"
+#include "configuration/home_screen_service.h"
 #include "session/session.h"
 #include "store/db_connection.h"
 #include "support/configuration_file_text.h"

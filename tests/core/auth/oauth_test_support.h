@@ -11,8 +11,8 @@
 #include <optional>
 #include <vector>
 
-#include "auth/url_launcher.h"
-#include "backend/http_transport.h"
+#include "services/url_launcher.h"
+#include "services/http_transport.h"
 #include "util/percent_encoding.h"
 
 namespace plexar::test {

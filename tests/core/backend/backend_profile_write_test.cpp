@@ -15,7 +15,8 @@ using ET = EntityType;
 // path, update request, numbers as numbers, answers with the record, reports a success
 // message, action call, takes the definition's post path code, fills lines from the
 // fetched line, camel-case override lines, dates as OData text, lines of a new record,
-// object values.
+// object values, the login of the open-form save ("own": the form's type's), the login
+// serving a new transaction's pre-fill.
 struct WriteRow {
     std::string openFormSave;
     std::string createAddress;
@@ -35,6 +36,8 @@ struct WriteRow {
     bool datesAsODataText;
     std::string newRecordLines;
     std::string objectValues;
+    std::string openFormLogin;
+    std::string prefillLogin;
 };
 
 void expectWrite(const BackendSystem& system, const WriteRow& e)
@@ -59,44 +62,46 @@ void expectWrite(const BackendSystem& system, const WriteRow& e)
     EXPECT_EQ(w.linesAfterRecord ? "afterRecord" : w.linesNamedByService ? "namedByService" : "namedByTab",
               e.newRecordLines);
     EXPECT_EQ(probe::objectValues(system), e.objectValues);
+    EXPECT_EQ(w.openFormLogin ? std::string(toValue(*w.openFormLogin)) : "own", e.openFormLogin);
+    EXPECT_EQ(toValue(w.prefillLogin), e.prefillLogin);
 }
 
 TEST(BackendProfile, WriteProtocolOfEverySystem)
 {
     const WriteRow plain{"byTab", "pathOrHostAndPath", "recordAddress", false, true, false, false,
                            "patchOrPut", false, false, false, "namedAction", true, true, false, false,
-                           "namedByTab", "flattened"};
+                           "namedByTab", "flattened", "own", "oracleCloud"};
     const WriteRow sap{"sapLines", "pathOrHostAndPath", "recordAddress", false, true, false, false,
                          "patchOrPut", false, false, false, "namedAction", true, true, false, true,
-                         "namedByTab", "flattened"};
+                         "namedByTab", "flattened", "sapHanaCloud", "oracleCloud"};
     const std::map<ET, WriteRow> expected = {
         {ET::oracleCloud,
          {"byTab", "recordOrEntityUrl", "recordAddress", false, true, false, false, "patchOrPut", true,
-          false, false, "namedAction", false, true, false, false, "namedByService", "flattened"}},
+          false, false, "namedAction", false, true, false, false, "namedByService", "flattened", "own", "oracleCloud"}},
         {ET::oracleEBS, plain},
         {ET::oracleCloudSimilar,
          {"byRecord", "hostAndPathNoKeys", "recordAddress", true, false, true, true, "patchOrPut", false,
-          false, false, "formAction", true, false, true, false, "namedByTab", "flattened"}},
+          false, false, "formAction", true, false, true, false, "namedByTab", "flattened", "own", "oracleCloudSimilar"}},
         {ET::sapHana, sap},
         {ET::sapHanaCloud,
          {"sapLines", "pathOrHostAndPath", "recordAddress", false, true, false, false, "patchOrPut", false,
-          false, true, "namedAction", true, true, false, true, "namedByService", "flattened"}},
+          false, true, "namedAction", true, true, false, true, "namedByService", "flattened", "sapHanaCloud", "oracleCloud"}},
         {ET::sapHanaCloudSimilar, sap},
         {ET::msDynamics,
          {"dynamics", "pathOrHostAndPath", "dataCollection", false, true, false, false, "patchOrPut", true,
-          false, false, "boundAction", true, true, false, false, "afterRecord", "flattened"}},
+          false, false, "boundAction", true, true, false, false, "afterRecord", "flattened", "msDynamics", "oracleCloud"}},
         {ET::msDynamicsBusiness,
          {"dynamics", "pathOrHostAndPath", "companyCollection", false, true, false, false, "patchOrPut",
-          true, false, false, "boundAction", true, true, false, false, "namedByService", "flattened"}},
+          true, false, false, "boundAction", true, true, false, false, "namedByService", "flattened", "msDynamics", "oracleCloud"}},
         {ET::serviceNow,
          {"byRecord", "pathOrHostAndPath", "recordAddress", false, true, false, false, "patchOrPut", false,
-          false, false, "namedAction", true, true, false, false, "namedByTab", "referenceId"}},
+          false, false, "namedAction", true, true, false, false, "namedByTab", "referenceId", "own", "oracleCloud"}},
         {ET::salesForce,
          {"byRecord", "entityUrl", "recordAddress", true, true, false, false, "patchOrPut", false, false,
-          false, "namedAction", true, true, false, false, "namedByTab", "flattened"}},
+          false, "namedAction", true, true, false, false, "namedByTab", "flattened", "own", "oracleCloud"}},
         {ET::quickBooks,
          {"byRecord", "entityUrl", "recordAddress", true, true, false, false, "sparsePost", false, true,
-          false, "namedAction", true, true, false, false, "namedByService", "kept"}},
+          false, "namedAction", true, true, false, false, "namedByService", "kept", "own", "oracleCloud"}},
         {ET::qorREST, plain},
         {ET::externalREST, plain},
         {ET::local, plain},

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "backend/http_transport.h"
+#include "services/http_transport.h"
 #include "support/fake_http_server.h"
 
 namespace plexar {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "form/form_header_utils.h"
-#include "form/transaction_poster.h"
+#include "services/transaction_poster.h"
 #include "session/session.h"
 #include "support/test_services.h"
 

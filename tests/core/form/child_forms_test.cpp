@@ -219,8 +219,8 @@ TEST_F(LoadingFixture, ChildMenuPathLookups)
     EXPECT_EQ(findChildMenuPath(test::session(), "lines", "purchaseOrders")->pathCode, "PO_LINES");
     EXPECT_EQ(findChildMenuPath(test::session(), "PO_LI", "purchaseOrders")->pathUrl, "orderlines");
     EXPECT_FALSE(findChildMenuPath(test::session(), "lines", "invoices")->id);
-    EXPECT_FALSE(findChildMenuPathForSAP(test::session(), "lines", "purchaseOrders")->id);
-    EXPECT_EQ(findChildMenuPathForSAP(test::session(), "orderlines", "purchaseOrders")->pathCode, "PO_LINES");
+    EXPECT_FALSE(findChildMenuPathExactly(test::session(), "lines", "purchaseOrders")->id);
+    EXPECT_EQ(findChildMenuPathExactly(test::session(), "orderlines", "purchaseOrders")->pathCode, "PO_LINES");
 }
 
 // The name a document of the type takes.

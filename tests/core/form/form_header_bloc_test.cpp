@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "form/form_output_actions.h"
+#include "services/form_output_actions.h"
 #include "form/form_screen_utils.h"
 #include "form_fakes.h"
 #include "session/session.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "form/form_header_repository.h"
-#include "form/transaction_poster.h"
+#include "services/transaction_poster.h"
 #include "session/session.h"
 #include "support/editable.h"
 #include "support/test_services.h"

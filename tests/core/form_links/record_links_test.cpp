@@ -142,10 +142,10 @@ TEST_F(RecordLinksTest, SapNavigationPropertyUris)
         {R"({"__deferred":{}})", std::nullopt},
     };
     for (const auto& [value, uri] : cases)
-        EXPECT_EQ(RecordLinks::sapUri(value), uri) << jsonText(value);
-    EXPECT_EQ(describe(RecordLinks::getButtonWidgetForLinksSAP(context, "to_Item", cases[0].first)),
+        EXPECT_EQ(RecordLinks::deferredUri(value), uri) << jsonText(value);
+    EXPECT_EQ(describe(RecordLinks::getButtonWidgetForDeferredLink(context, "to_Item", cases[0].first)),
               std::vector<std::string>{"self to_Item -> http://h/A_Order('1')/to_Item [get]"});
-    EXPECT_EQ(describe(RecordLinks::getButtonWidgetForLinksSAP(context, "to_Item", Json())),
+    EXPECT_EQ(describe(RecordLinks::getButtonWidgetForDeferredLink(context, "to_Item", Json())),
               std::vector<std::string>{"gap 0"});
 }
 

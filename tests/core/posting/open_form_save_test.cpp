@@ -151,10 +151,10 @@ TEST_F(OpenFormSaveTest, SapUpdatesPatchEachLinesOwnRecord)
     EXPECT_EQ(document->statusMessage->find("Bad Request"), std::string::npos);
 }
 
-TEST(ChangedDataShapesTest, SapDeepInsertKeysAndHeaderValuesOfABasicsTab)
+TEST(ChangedDataShapesTest, DeepInsertKeysAndHeaderValuesOfABasicsTab)
 {
     Json body = Json::object();
-    getSapDataToBePosted({{"A_MaterialDocumentItem", Json::array()},
+    putUnderNavigationNames({{"A_MaterialDocumentItem", Json::array()},
                           {"http://h/A_SerialNumber", {{{"__metadata", 1}, {"SerialNumber", "S1"}}}},
                           {"Plant", "1710"}},
                          body);
@@ -165,7 +165,7 @@ TEST(ChangedDataShapesTest, SapDeepInsertKeysAndHeaderValuesOfABasicsTab)
     const Json changed = {{"http://h/lines/1", {{"0", {{"qty", 1}, {"org", nullptr}}}}},
                           {"header", {{"values", {{"org", 204}, {"empty", "NULL"}}}, {"note", nullptr}}},
                           {"date", "2026-03-14"}};
-    EXPECT_EQ(updateChangedDataForOracleEbsBasicTabSingleLine(changed),
+    EXPECT_EQ(headerCopiedIntoLineRecords(changed),
               Json({{"http://h/lines/1",
                      {{"0", {{"qty", 1}, {"org", 204}, {"note", nullptr}, {"date", "2026-03-14"}}}}}}));
 }

@@ -31,13 +31,13 @@ TEST_F(SearchFieldPreparationTest, OracleCloudShipmentsAddTheActionCodesFirst)
 {
     Json pending = Json::object();
     ASSERT_TRUE(
-        preparationOf(EntityType::oracleCloud, "shipments").fetchRequiredLovForOracleCloud(test::session(), pending));
+        preparationOf(EntityType::oracleCloud, "shipments").fetchInventoryTransactionLists(test::session(), pending));
     EXPECT_EQ(keysOf(pending), (std::vector<std::string>{"actionCode", "transactionTypeData", "organizationList",
                                                          "subInventoryList", "organizationId", "organizationName",
                                                          "subInventoryCode", "transferSubInventory"}));
     pending = Json::object();
     ASSERT_TRUE(
-        preparationOf(EntityType::oracleCloud, "receipts").fetchRequiredLovForOracleCloud(test::session(), pending));
+        preparationOf(EntityType::oracleCloud, "receipts").fetchInventoryTransactionLists(test::session(), pending));
     EXPECT_EQ(pending.size(), 7u);
     EXPECT_FALSE(pending.contains("actionCode"));
 }
@@ -74,7 +74,7 @@ TEST_F(SearchFieldPreparationTest, FixedListsAreReadFromTheCollectionsTheService
     answerJson({{"items", Json::array({{{"OrganizationId", 204}, {"OrganizationCode", "M1"},
                                         {"OrganizationName", "Seattle Manufacturing"}}})}});
     Json pending = Json::object();
-    ASSERT_TRUE(oracle.fetchRequiredLovForOracleCloud(test::session(), pending));
+    ASSERT_TRUE(oracle.fetchInventoryTransactionLists(test::session(), pending));
     ASSERT_FALSE(server.requests().empty());
     for (const RecordedRequest& request : server.requests())
         EXPECT_TRUE(request.path.ends_with("/inventoryOrganizations")) << request.path;

@@ -11,7 +11,7 @@
 #include "ui/common/screen_launchers.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/config_lists/config_list_fixture.h"
-#include "ui/navigation/navigation_list_tile.h"
+#include "ui/screen_navigation/navigation_list_tile.h"
 #include "ui/reports/report_list_screen.h"
 #include "ui/shell/full_page_card.h"
 

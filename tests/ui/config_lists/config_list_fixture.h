@@ -10,7 +10,7 @@
 #include "support/test_screens.h"
 #include "support/test_services.h"
 #include "ui/common/core_worker.h"
-#include "ui/navigation/navigation_list_tile.h"
+#include "ui/screen_navigation/navigation_list_tile.h"
 
 namespace plexar::test {
 

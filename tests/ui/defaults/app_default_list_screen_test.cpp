@@ -8,7 +8,7 @@
 #include "support/test_services.h"
 #include "ui/common/screen_launchers.h"
 #include "ui/home/home_fixture.h"
-#include "ui/navigation/navigation_list_tile.h"
+#include "ui/screen_navigation/navigation_list_tile.h"
 #include "ui/shell/full_page_card.h"
 
 namespace plexar {

@@ -11,7 +11,7 @@
 #include "ui/common/core_worker.h"
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/dialogs/progress_pop_up.h"
-#include "ui/fields/rest_dialog.h"
+#include "ui/field_widgets/rest_dialog.h"
 
 namespace plexar {
 namespace {

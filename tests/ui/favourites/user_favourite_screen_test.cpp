@@ -14,8 +14,8 @@
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_launchers.h"
 #include "ui/common/screen_navigator.h"
-#include "ui/navigation/navigation_fragment.h"
-#include "ui/navigation/navigation_list_tile.h"
+#include "ui/screen_navigation/navigation_fragment.h"
+#include "ui/screen_navigation/navigation_list_tile.h"
 #include "ui/shell/full_page_card.h"
 
 namespace plexar {

@@ -11,7 +11,7 @@
 #include "core/backend/rest_service.h"
 #include "core/services/preference_store.h"
 #include "core/session/session.h"
-#include "core/shell/home_screen_service.h"
+#include "core/configuration/home_screen_service.h"
 #include "support/fake_http_server.h"
 #include "support/instance_fixture.h"
 #include "support/test_screens.h"

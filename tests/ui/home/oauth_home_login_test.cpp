@@ -9,7 +9,7 @@
 #include "session/local_data.h"
 #include "support/screenshot.h"
 #include "support/test_services.h"
-#include "ui/dashboard/default_dashboard_erp.h"
+#include "ui/dashboard_screens/default_dashboard_erp.h"
 #include "ui/home/auth_login.h"
 #include "ui/home/home_fixture.h"
 #include "ui/home/home_page.h"

@@ -8,8 +8,8 @@
 #include <QToolButton>
 
 #include "ui/home/home_fixture.h"
-#include "ui/navigation/navigation_list_tile.h"
-#include "ui/navigation/primary_drawer.h"
+#include "ui/screen_navigation/navigation_list_tile.h"
+#include "ui/screen_navigation/primary_drawer.h"
 
 namespace plexar::test {
 

@@ -9,7 +9,7 @@
 #include "session/local_data.h"
 #include "support/screenshot.h"
 #include "support/test_services.h"
-#include "ui/admin/app_actions_screen.h"
+#include "ui/admin_screens/app_actions_screen.h"
 #include "ui/common/snack_bar.h"
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/home/home_fixture.h"

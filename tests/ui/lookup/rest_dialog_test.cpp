@@ -1,4 +1,4 @@
-#include "ui/fields/rest_dialog.h"
+#include "ui/field_widgets/rest_dialog.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "ui/fields/search_form_field.h"
+#include "ui/field_widgets/search_form_field.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -9,8 +9,8 @@
 
 #include "core/lookup/lookup_fixture.h"
 #include "support/screenshot.h"
-#include "ui/fields/field_fixture.h"
-#include "ui/fields/generic_form_field.h"
+#include "ui/field_widgets/field_fixture.h"
+#include "ui/field_widgets/generic_form_field.h"
 #include "ui/table/qorvane_table.h"
 
 namespace plexar {

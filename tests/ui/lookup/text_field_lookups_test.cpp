@@ -1,4 +1,4 @@
-#include "ui/fields/text_field_lookups.h"
+#include "ui/field_widgets/text_field_lookups.h"
 
 #include <QListView>
 #include <QPushButton>
@@ -9,9 +9,9 @@
 #include "support/fake_http_server.h"
 #include "support/screenshot.h"
 #include "support/test_services.h"
-#include "ui/fields/field_fixture.h"
-#include "ui/fields/rest_dialog.h"
-#include "ui/fields/text_field_with_scanner.h"
+#include "ui/field_widgets/field_fixture.h"
+#include "ui/field_widgets/rest_dialog.h"
+#include "ui/field_widgets/text_field_with_scanner.h"
 
 namespace plexar {
 namespace {

@@ -15,16 +15,16 @@
 #include "support/screenshot.h"
 #include "support/test_screens.h"
 #include "support/test_services.h"
-#include "ui/admin/field_text.h"
+#include "ui/admin_screens/field_text.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/common/snack_bar.h"
-#include "ui/fields/button_form_field.h"
-#include "ui/fields/generic_form_field.h"
-#include "ui/fields/select_form_field.h"
-#include "ui/fields/switch_form_field.h"
-#include "ui/fields/text_field_with_scanner.h"
-#include "ui/fields/toggle_switch.h"
+#include "ui/field_widgets/button_form_field.h"
+#include "ui/field_widgets/generic_form_field.h"
+#include "ui/field_widgets/select_form_field.h"
+#include "ui/field_widgets/switch_form_field.h"
+#include "ui/field_widgets/text_field_with_scanner.h"
+#include "ui/field_widgets/toggle_switch.h"
 
 namespace plexar {
 namespace {

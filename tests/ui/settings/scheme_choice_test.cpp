@@ -11,8 +11,8 @@
 
 #include "support/screenshot.h"
 #include "ui/common/screen_settings.h"
-#include "ui/fields/generic_form_field.h"
-#include "ui/fields/select_form_field.h"
+#include "ui/field_widgets/generic_form_field.h"
+#include "ui/field_widgets/select_form_field.h"
 #include "ui/home/program_fixture.h"
 #include "ui/settings/app_config_screen.h"
 

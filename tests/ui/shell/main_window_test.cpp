@@ -13,8 +13,8 @@
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/home/main_screen_controller.h"
-#include "ui/navigation/navigation_list_tile.h"
-#include "ui/navigation/primary_drawer.h"
+#include "ui/screen_navigation/navigation_list_tile.h"
+#include "ui/screen_navigation/primary_drawer.h"
 
 namespace plexar {
 namespace {

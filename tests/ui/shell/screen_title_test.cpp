@@ -1,4 +1,4 @@
-#include "ui/dashboard/screen_title.h"
+#include "ui/dashboard_screens/screen_title.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -14,7 +14,7 @@
 #include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
-#include "ui/dashboard/dashboard_list_screen.h"
+#include "ui/dashboard_screens/dashboard_list_screen.h"
 
 namespace plexar {
 namespace {

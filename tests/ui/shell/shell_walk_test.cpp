@@ -7,8 +7,8 @@
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/home/home_fixture.h"
 #include "ui/install/application_list_screen.h"
-#include "ui/navigation/navigation_list_tile.h"
-#include "ui/navigation/primary_drawer.h"
+#include "ui/screen_navigation/navigation_list_tile.h"
+#include "ui/screen_navigation/primary_drawer.h"
 
 namespace plexar {
 namespace {

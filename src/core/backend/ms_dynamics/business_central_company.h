@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "backend/http_transport.h"
+#include "services/http_transport.h"
 #include "session/session_state.h"
 #include "util/result.h"
 

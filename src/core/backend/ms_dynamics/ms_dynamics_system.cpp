@@ -22,17 +22,21 @@ constexpr SearchRules kDynamicsSearch{.filterKey = "$filter", .shortestFilter = 
 BackendProfile dynamicsProfile(const WriteRules& write, const LinkRules& links, const NavigationRules& navigation,
                                const LookupRules& lookup = {})
 {
-    return {.search = kDynamicsSearch,
-            .paging = kODataPaging,
-            .reply = rowsUnder("value"),
-            .address = kLinkedRows,
-            .records = kCachedReadsAndCopies,
-            .probe = kCloudProbe,
-            .write = write,
-            .links = links,
-            .session = {},
-            .navigation = navigation,
-            .lookup = lookup};
+    BackendProfile profile{.search = kDynamicsSearch,
+                           .paging = kODataPaging,
+                           .reply = rowsUnder("value"),
+                           .address = kLinkedRows,
+                           .records = kCachedReadsAndCopies,
+                           .probe = kCloudProbe,
+                           .write = write,
+                           .links = links,
+                           .session = {},
+                           .navigation = navigation,
+                           .lookup = lookup};
+    // Both Dynamics systems save an open form without an instance through the Finance and
+    // Operations login.
+    profile.write.openFormLogin = EntityType::msDynamics;
+    return profile;
 }
 
 std::string hostOf(const std::optional<AppInstance>& instance)

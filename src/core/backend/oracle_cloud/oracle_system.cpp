@@ -104,6 +104,16 @@ Result<> OracleCloudSystem::prepareSearchLists(SearchListPreparation& lists) con
     return lists.readTransactionTypesOnce();
 }
 
+// The inventory organisations, by code or name.
+std::optional<FixedListSource> OracleCloudSystem::fixedListSource(std::string_view field) const
+{
+    if (field == "OrganizationCode" || field == "OrganizationId")
+        return FixedListSource{"inventoryOrganizations", "OrganizationCode"};
+    if (field == "OrganizationName")
+        return FixedListSource{"inventoryOrganizations", "OrganizationName"};
+    return std::nullopt;
+}
+
 // The document's absolute path or full path, else the entity URL.
 std::string OracleCloudSystem::createUrl(const GlobalSettings& settings, const AppInstance* instance,
                                          const EntityDefinition& definition, const RecordAt& record) const

@@ -29,6 +29,7 @@ public:
     std::optional<std::string> moduleFormUrl(const GlobalSettings& settings, const EntityUrlParts& parts,
                                              const AppInstance* instance) const override;
     Result<> prepareSearchLists(SearchListPreparation& lists) const override;
+    std::optional<FixedListSource> fixedListSource(std::string_view field) const override;
     std::string createUrl(const GlobalSettings& settings, const AppInstance* instance,
                           const EntityDefinition& definition, const RecordAt& record) const override;
     std::string childLink(const EntityDefinition* definition, const std::string& path) const override;

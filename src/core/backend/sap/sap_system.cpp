@@ -35,17 +35,20 @@ constexpr SearchRules kErpPagesSearch{.filterKey = "$filter", .shortestFilter = 
 BackendProfile sapProfile(const SearchRules& search, const WriteRules& write, const SessionRules& session,
                           const NavigationRules& navigation, const LookupRules& lookup = {})
 {
-    return {.search = search,
-            .paging = kODataPaging,
-            .reply = kSapReply,
-            .address = kLinkedRows,
-            .records = kCachedReadsAndCopies,
-            .probe = kSapProbe,
-            .write = write,
-            .links = kSapLinks,
-            .session = session,
-            .navigation = navigation,
-            .lookup = lookup};
+    BackendProfile profile{.search = search,
+                           .paging = kODataPaging,
+                           .reply = kSapReply,
+                           .address = kLinkedRows,
+                           .records = kCachedReadsAndCopies,
+                           .probe = kSapProbe,
+                           .write = write,
+                           .links = kSapLinks,
+                           .session = session,
+                           .navigation = navigation,
+                           .lookup = lookup};
+    // Every SAP system saves its open forms through the SAP HANA cloud login.
+    profile.write.openFormLogin = EntityType::sapHanaCloud;
+    return profile;
 }
 
 // The API key entry when the instance has a key, else the session's basic entry; every
@@ -273,6 +276,14 @@ void SapHanaCloudSystem::fetchSearchPage(Session& session, SearchResult& result,
 Result<> SapHanaCloudSystem::prepareSearchLists(SearchListPreparation& lists) const
 {
     return lists.readRequiredLists();
+}
+
+// The plants.
+std::optional<FixedListSource> SapHanaCloudSystem::fixedListSource(std::string_view field) const
+{
+    if (field == "Plant")
+        return FixedListSource{"API_PLANT_SRV/A_Plant", "PlantName"};
+    return std::nullopt;
 }
 
 std::string SapHanaCloudSystem::childLink(const EntityDefinition*, const std::string& path) const

@@ -63,6 +63,7 @@ public:
     void fetchSearchPage(Session& session, SearchResult& result,
                          const std::optional<AppInstance>& given) const override;
     Result<> prepareSearchLists(SearchListPreparation& lists) const override;
+    std::optional<FixedListSource> fixedListSource(std::string_view field) const override;
     std::string childLink(const EntityDefinition* definition, const std::string& path) const override;
     HeaderMap loginHeaders(const LoginSession* session) const override;
     std::optional<HeaderMap> preparedRequestHeaders(const LoginState& logins,

@@ -1,0 +1,189 @@
+// Tabs and child documents that a record announces: its links of kind collection, its
+// navigation properties, and the child menu paths both ways add.
+#include <functional>
+
+#include "backend/backend_system.h"
+#include "form/child_forms.h"
+#include "form/child_forms_steps.h"
+#include "session/session.h"
+#include "util/text_basics.h"
+#include "util/value_text.h"
+
+namespace plexar::child_form_steps {
+namespace {
+
+std::optional<std::string> optionalText(const Json& item, std::string_view key)
+{
+    const auto found = item.find(key);
+    if (found == item.end() || found->is_null())
+        return std::nullopt;
+    return textForm(*found);
+}
+
+bool isChildCollection(const Json& link)
+{
+    return link.value("kind", Json()) == "collection" && link.value("rel", Json()) == "child";
+}
+
+// An action link of the record, added unless an action of that name is there.
+void collectAction(FormHeader& document, const Json& link)
+{
+    FormEntityAction action{optionalText(link, "name"), optionalText(link, "href"), optionalText(link, "kind"),
+                            std::nullopt, optionalText(link, "actionType")};
+    if (!document.formEntityActions)
+        document.formEntityActions = std::make_shared<std::vector<FormEntityAction>>();
+    const auto key = [](const std::optional<std::string>& name) { return toLowerText(trimText(name.value_or(""))); };
+    for (const FormEntityAction& known : *document.formEntityActions)
+        if (key(known.name) == key(action.name))
+            return;
+    document.formEntityActions->push_back(std::move(action));
+}
+
+// Every item of the record's "links" that has a "kind", in list order: child collections
+// go to `onChild`, action links are collected into the document's actions.
+void walkLinks(FormHeader& document, const std::function<void(const Json&)>& onChild)
+{
+    if (!document.formData || !document.formData->is_object())
+        return;
+    const Json links = document.formData->value("links", Json());
+    if (!links.is_array())
+        return;
+    for (const Json& link : links) {
+        if (!link.is_object() || !link.contains("kind"))
+            continue;
+        if (isChildCollection(link))
+            onChild(link);
+        else if (link.value("rel", Json()) == "action")
+            collectAction(document, link);
+    }
+}
+
+std::optional<std::string> childLinkHref(FormHeader& document, const std::string& name)
+{
+    std::optional<std::string> href;
+    walkLinks(document, [&](const Json& link) {
+        if (toLowerText(textForm(link.value("name", Json()))) == name)
+            href = optionalText(link, "href");
+    });
+    return href;
+}
+
+// The child menu paths under the record's menu path (the record's own one skipped).
+void addChildMenuTabs(GlobalCaches& caches, FormHeader& document, std::vector<FormTabTitle>& tabs)
+{
+    auto childMenus = childMenusToChange(document);
+    if (!childMenus)
+        return;
+    const EntityDefinition& definition = *document.entityDefinition;
+    for (MenuPath& child : *childMenus) {
+        if (child.entityDefinition && samePath(child.entityDefinition->entityPath, definition.entityPath))
+            continue;
+        useCachedDefinition(caches, child);
+        if (child.asChildShowInMain != 1)
+            addChildTab(tabs, child.pathCode.value_or(""), child.pathType);
+        std::shared_ptr<EntityDefinition> childDefinition;
+        if (hasFields(child.entityDefinition)) {
+            childDefinition = std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*child.entityDefinition));
+            childDefinition->entityHierarchyType = EntityHierarchyType::child;
+        } else {
+            const auto& own = child.entityDefinition;
+            childDefinition = newChildDefinition(definition, child.pathUrl, own ? own->entityName : std::nullopt,
+                                                 own ? own->formFields : nullptr);
+            childDefinition->allowGet = child.allowGet;
+            childDefinition->allowPost = child.allowPost;
+            childDefinition->allowPatch = child.allowPatch;
+            childDefinition->allowDelete = child.allowDelete;
+        }
+        const std::string pathUrl = child.pathUrl.value_or("");
+        const auto dash = pathUrl.rfind('-');
+        const std::string childName = toLowerText(dash == std::string::npos ? pathUrl : pathUrl.substr(dash + 1));
+        childFormsOf(document)[child.pathCode.value_or("")] =
+            FormHeader::allParams({.entityPath = child.pathUrl,
+                                   .fullEntityPath = childLinkHref(document, childName),
+                                   .entityDefinition = childDefinition});
+        if (child.id)
+            caches.cachedEntityDefinition[*child.id] = childDefinition;
+    }
+    keepChildMenus(document, std::move(childMenus));
+}
+
+// The child collections among the record's links become tabs; with `showOnlyDefined`
+// (or for a record of path type DATA) only those with a child menu path.
+Result<> addTabsOfChildLinks(Session& session, FormHeader& document, bool showOnlyDefined,
+                                         std::vector<FormTabTitle>& tabs)
+{
+    const EntityDefinition& definition = *document.entityDefinition;
+    Result<> outcome;
+    walkLinks(document, [&](const Json& link) {
+        if (!outcome)
+            return;
+        const std::string name = textForm(link.value("name", Json()));
+        const auto href = optionalText(link, "href");
+        const std::string lookup = backendSystemOf(definition.entityType).profile().links.childMenuByParentPath
+                                       ? definition.entityPath.value_or("") + "-" + name
+                                       : name;
+        auto found = findChildMenuPath(session, lookup, definition.entityPath);
+        if (!found) {
+            outcome = Error{found.error()};
+            return;
+        }
+        if (!found->id && (showOnlyDefined || definition.pathType == "DATA"))
+            return;
+        addChildTab(tabs, name, found->pathType);
+        auto childDefinition = childTabDefinition(session, *found, definition, href, name);
+        if (!childDefinition) {
+            outcome = Error{childDefinition.error()};
+            return;
+        }
+        childFormsOf(document)[name] =
+            FormHeader::allParams({.entityPath = href, .entityDefinition = std::move(*childDefinition)});
+    });
+    return outcome;
+}
+
+}  // namespace
+
+Result<> setTabTitlesFromRecordLinks(Session& session, FormHeader& document, std::vector<FormTabTitle>& tabs)
+{
+    startTabs(tabs);
+    const bool showOnlyDefined =
+        backendSystemOf(document.entityDefinition->entityType).showsOnlyDefinedTabs(session.settings());
+    addChildMenuTabs(session.caches(), document, tabs);
+    if (!document.childForms || document.childForms->empty())
+        if (auto fromData = addTabsOfChildLinks(session, document, showOnlyDefined, tabs);
+            !fromData)
+            return fromData;
+    addPlainTab(tabs, "Actions");
+    return {};
+}
+
+Result<> setTabTitlesFromNavigationProperties(Session& session, FormHeader& document, std::vector<FormTabTitle>& tabs)
+{
+    startTabs(tabs);
+    const EntityDefinition& definition = *document.entityDefinition;
+    if (document.formData && document.formData->is_object()) {
+        const Json data = *document.formData;
+        for (const auto& [key, value] : data.items()) {
+            if (!value.is_object() || !key.starts_with("to_") || !value.contains("__deferred"))
+                continue;
+            const std::string name = key.substr(3);
+            const Json deferred = value["__deferred"];
+            const auto uri = deferred.is_object() ? optionalText(deferred, "uri") : std::nullopt;
+            auto read = findChildMenuPathExactly(session, key, definition.entityPath);
+            if (!read)
+                return Error{read.error()};
+            const MenuPath& found = *read;
+            auto stored = storedFields(session, found.id);
+            if (!stored)
+                return Error{stored.error()};
+            const SharedList<MenuFormField>& fields = *stored;
+            addChildTab(tabs, name, found.pathType);
+            childFormsOf(document)[name] = FormHeader::withEntity(uri, newChildDefinition(definition, uri, name, fields));
+        }
+    }
+    addChildMenuTabs(session.caches(), document, tabs);
+    addPlainTab(tabs, "Actions");
+    return {};
+}
+
+}  // namespace plexar::child_form_steps

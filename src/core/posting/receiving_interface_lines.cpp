@@ -1,0 +1,131 @@
+// The rows of the receiving interface tables: one interface line per line of the
+// purchase order still pending receipt, delivery or inspection, all sharing new header
+// and group ids, each with its own interface transaction id.
+#include "posting/interface_row_values.h"
+#include "posting/form_override_controller.h"
+#include "util/string_extension.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+// The first item's value under the key, when the body has items.
+std::optional<Json> firstItemValue(const std::optional<Json>& body, const char* key)
+{
+    if (!body || !body->contains("items") || !(*body)["items"].is_array() || (*body)["items"].empty())
+        return std::nullopt;
+    const Json& first = (*body)["items"][0];
+    return first.is_object() && first.contains(key) ? first[key] : Json();
+}
+
+bool isEmptyColumn(const Json& value)
+{
+    return value.is_null() || !StringExtension::isNotNull(textForm(value));
+}
+
+}  // namespace
+
+std::optional<std::string> FormOverrideController::_sequenceUrl(std::string_view sequence) const
+{
+    return sourceUrl(std::nullopt, "output/report/code/" + std::string(sequence));
+}
+
+std::optional<std::string> FormOverrideController::_pendingLinesUrl(PendingState state) const
+{
+    const Json& order = row();
+    std::string query = "/?q=po_header_id='" + queryValue(order, "PO_HEADER_ID") + "';";
+    if (hasValue(order, "PO_LINE_ID"))
+        query += "po_line_id='" + queryValue(order, "PO_LINE_ID") + "';";
+    if (state == PendingState::delivery) {
+        if (hasValue(order, "PO_LINE_LOCATION_ID"))
+            query += "po_line_location_id='" + queryValue(order, "PO_LINE_LOCATION_ID") + "';";
+        if (hasValue(order, "PARENT_TRANSACTION_ID"))
+            query += "PARENT_TRANSACTION_ID='" + queryValue(order, "PARENT_TRANSACTION_ID") + "';";
+    }
+    const std::string_view report = state == PendingState::receipt    ? "PENDING_RECEIVING"
+                                    : state == PendingState::delivery ? "PENDING_DELIVERY"
+                                                                      : "PENDING_INSPECTION";
+    const auto url = sourceUrl(std::nullopt, "output/report/codeWithQuery/" + std::string(report));
+    return url ? std::optional(*url + query) : std::nullopt;
+}
+
+Result<> FormOverrideController::_pendingReceiptLines(const std::optional<std::string>&)
+{
+    return receivingLines(PendingState::receipt);
+}
+
+Result<> FormOverrideController::_pendingDeliveryLines(const std::optional<std::string>& pathCode)
+{
+    return receivingLines(pathCode == "RcvTransactionsInterfacePoInspection" ? PendingState::inspection
+                                                                             : PendingState::delivery);
+}
+
+Result<> FormOverrideController::receivingLines(PendingState state)
+{
+    const bool receipt = state == PendingState::receipt;
+    const auto pendingUrl = _pendingLinesUrl(state);
+    const auto header = fetchRecord(_sequenceUrl("RCV_HEADERS_INTERFACE_S"));
+    if (!header)
+        return Error{header.error()};
+    const auto group = fetchRecord(_sequenceUrl("RCV_INTERFACE_GROUPS_S"));
+    if (!group)
+        return Error{group.error()};
+    const auto pending = fetchRecord(pendingUrl);
+    if (!pending)
+        return Error{pending.error()};
+    // Without pending lines (or the header of a receipt) the back-end answered with an
+    // error: the transaction starts without fetched lines.
+    if (!*pending || (receipt && !*header))
+        return {};
+    const auto headerId = firstItemValue(*header, "HEADER_INTERFACE_ID");
+    const auto groupId = firstItemValue(*group, "GROUP_ID");
+    const Json& pendingRecord = **pending;
+    const Json items = pendingRecord.contains("items") ? pendingRecord["items"] : Json();
+    if (!items.is_array() || items.empty()) {
+        fetchedData = Json::array({Json::object()});
+        return {};
+    }
+    const auto transactionUrl = _sequenceUrl("RCV_TRANSACTIONS_INTERFACE_S");
+    std::optional<Error> unreadTransaction;
+    linesFromItems(pendingRecord, [&](const Json& pendingLine, std::size_t index) -> std::optional<Json> {
+        Json line = Json::object();
+        if (!receipt && groupId)
+            line["groupId"] = *groupId;
+        if (headerId)
+            line["headerInterfaceId"] = *headerId;
+        if (receipt && groupId)
+            line["groupId"] = *groupId;
+        line.update(camelCaseCopy(row()));
+        // Every line takes the next interface transaction id, in line order.
+        const auto transaction = fetchRecord(transactionUrl);
+        if (!transaction)
+            unreadTransaction = Error{transaction.error()};
+        if (!transaction || !*transaction)
+            return std::nullopt;
+        if (const auto id = firstItemValue(*transaction, "INTERFACE_TRANSACTION_ID"))
+            line["interfaceTransactionId"] = *id;
+        for (const auto& [key, value] : pendingLine.items())
+            if (!isEmptyColumn(value))
+                line[key] = value;
+        stampInterfaceDates(_session, line);
+        line["transactionInterfaceId"] = interfaceIdOfLine(_session, index + 1);
+        line["lastUpdatedBy"] = "1";
+        line["createdBy"] = "1";
+        line["transactionUom"] = "EA";
+        if (receipt) {
+            line["qorRowHeader"] = rowTitle(line);
+            return line;
+        }
+        line["qorRowHeader"] = rowTitle(line, {"poNumber", "lineNum", "inventoryItem"});
+        Json product = line.contains("interfaceTransactionId") ? line["interfaceTransactionId"] : Json();
+        Json serialTemp = line["transactionInterfaceId"];
+        line["productTransactionId"] = std::move(product);
+        line["serialTransactionTempId"] = std::move(serialTemp);
+        return line;
+    });
+    if (unreadTransaction)
+        return *unreadTransaction;
+    return {};
+}
+
+}  // namespace plexar

@@ -1,0 +1,187 @@
+// The rows of the WIP, material and cycle-count interface tables, made from the selected
+// job or item row, with the job's component requirements or resource details, or a new
+// interface id, fetched from the REST layer of the tables.
+#include <stdexcept>
+
+#include "posting/interface_row_values.h"
+#include "posting/form_override_controller.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+constexpr const char* kActingUser = "OPERATIONS";
+
+void stampActingUser(Json& line)
+{
+    for (const char* key : {"lastUpdatedBy", "createdBy", "createdByName", "lastUpdatedByName"})
+        line[key] = kActingUser;
+    line["processPhase"] = 1;
+    line["processStatus"] = 1;
+}
+
+// The who-columns of a material or cycle-count interface row.
+void stampMaterialWho(Session& session, Json& line)
+{
+    const std::string date = interfaceTransactionDate(session);
+    line["transactionDate"] = date;
+    line["lastUpdatedBy"] = "1";
+    line["createdBy"] = "1";
+    line["lastUpdateDate"] = date;
+    line["creationDate"] = date;
+}
+
+// The quantity still to issue: required less issued (an integer, 0 when missing); none
+// when either is not such a number.
+std::optional<Json> quantityToIssue(const Json& element)
+{
+    const auto required = parseNumericText(textForm(element["requiredQuantity"]));
+    std::int64_t issued = 0;
+    if (element.contains("quantityIssued")) {
+        const auto whole = parseWholeNumber(textForm(element["quantityIssued"]));
+        if (!whole)
+            return std::nullopt;
+        issued = *whole;
+    }
+    if (!required)
+        return std::nullopt;
+    if (const auto wholeRequired = parseWholeNumber(textForm(element["requiredQuantity"])))
+        return Json(*wholeRequired - issued);
+    return Json(*required - static_cast<double>(issued));
+}
+
+const KeyRenames kComponentRenames = {{"operationSeqNumber", "operationSeqNum"},
+                                      {"segment1", "inventoryItem"},
+                                      {"UnitOfMeasure", "TransactionUnitOfMeasure"},
+                                      {"componentSequenceId", "sourceLineId"},
+                                      {"supplySubinventory", "subinventoryCode"},
+                                      {"supplyLocator", "locator"},
+                                      {"supplyLocatorId", "locatorId"}};
+
+}  // namespace
+
+std::string FormOverrideController::_jobUrl(std::string_view child) const
+{
+    const std::string job = queryValue(row(), "WIP_ENTITY_ID");
+    const auto jobs = sourceUrl(std::nullopt, "WipEntitiesWipQveo");
+    if (!jobs)
+        throw std::runtime_error("No Oracle EBS login to read the job from");
+    return *jobs + "/" + job + std::string(child);
+}
+
+std::string FormOverrideController::_jobResourcesUrl() const
+{
+    const std::string job = queryValue(row(), "WIP_ENTITY_ID");
+    const auto report = sourceUrl(std::nullopt, "output/report/static/code/WipOperationsWithResourceDetails");
+    if (!report)
+        throw std::runtime_error("No Oracle EBS login to read the job's resources from");
+    return *report + "/?q=WIP_ENTITY_ID='" + job + "';";
+}
+
+Result<> FormOverrideController::fetchLinesAt(const std::optional<std::string>& url, const LineOfItem& lineOf)
+{
+    const auto record = fetchRecord(url);
+    if (!record)
+        return Error{record.error()};
+    if (*record)  // an error reply leaves the transaction without fetched lines
+        linesFromItems(**record, lineOf);
+    return {};
+}
+
+Result<> FormOverrideController::_wipComponentIssueLines()
+{
+    const Json source = row();
+    return fetchLinesAt(_jobUrl("/WipRequirementOperationsWipQveo"),
+                     [&](const Json& element, std::size_t index) -> std::optional<Json> {
+                         Json line = camelCaseCopy(source);
+                         for (const auto& [key, value] : element.items()) {
+                             if (key == "UOMCode")
+                                 continue;
+                             if (key == "requiredQuantity") {
+                                 const auto quantity = quantityToIssue(element);
+                                 if (!quantity)
+                                     return std::nullopt;
+                                 line["transactionQuantity"] = *quantity;
+                                 continue;
+                             }
+                             line.update(renamedCopy(Json{{key, value}}, kComponentRenames));
+                         }
+                         stampInterfaceDates(_session, line);
+                         line["transactionInterfaceId"] = interfaceIdOfLine(_session, index + 1);
+                         line["lastUpdatedBy"] = "1";
+                         line["createdBy"] = "1";
+                         line["TransactionTypeCode"] = "MATERIAL_ISSUE";
+                         line["transactionUom"] = "EA";
+                         line["qorRowHeader"] = rowTitle(line);
+                         return line;
+                     });
+}
+
+Result<> FormOverrideController::_wipResourceCostLines()
+{
+    const Json source = row();
+    return fetchLinesAt(_jobResourcesUrl(),
+                     [&](const Json& element, std::size_t) -> std::optional<Json> {
+                         Json line = camelCaseCopy(source);
+                         const Json columns = camelCaseCopy(element);
+                         for (const auto& [key, value] : columns.items()) {
+                             if (key == "transactionUom" || key == "transactionQuantity")
+                                 continue;
+                             line.update(renamedCopy(Json{{key, value}}, {{"operationSeqNumber", "operationSeqNum"},
+                                                                           {"resourceTransactionQty", "transactionQuantity"},
+                                                                           {"uomCode", "transactionUom"}}));
+                         }
+                         stampInterfaceDates(_session, line);
+                         stampActingUser(line);
+                         line["transactionType"] = 1;
+                         Json quantity = line.contains("transactionQuantity") ? line["transactionQuantity"] : Json();
+                         Json unit = line.contains("transactionUom") ? line["transactionUom"] : Json();
+                         line["primaryQuantity"] = std::move(quantity);
+                         line["primaryUnitOfMeasure"] = std::move(unit);
+                         line["qorRowHeader"] = rowTitle(line);
+                         return line;
+                     });
+}
+
+void FormOverrideController::_wipMoveLine()
+{
+    Json line = camelCaseCopy(row());
+    stampInterfaceDates(_session, line);
+    stampActingUser(line);
+    fetchedData = Json::array({std::move(line)});
+}
+
+void FormOverrideController::_materialInterfaceLine()
+{
+    Json line = camelCaseCopy(row());
+    stampMaterialWho(_session, line);
+    fetchedData = Json::array({std::move(line)});
+}
+
+Result<> FormOverrideController::_cycleCountEntryLine()
+{
+    const Json& source = row();
+    const auto fetched = fetchRecord(sourceUrl(std::nullopt, "output/report/code/MTL_CC_ENTRIES_INTERFACE_S1"));
+    const std::string unread = "The next cycle count interface id could not be read from Oracle EBS";
+    if (!fetched)
+        return Error{unread + ": " + fetched.error()};
+    if (!*fetched)
+        return Error{unread};
+    const Json& record = **fetched;
+    Json line = Json::object();
+    if (record.contains("items")) {
+        const Json& items = record["items"];
+        if (!items.is_array() || items.empty() || !items[0].is_object())
+            return Error{"Oracle EBS gave no cycle count interface id"};
+        line["ccEntryInterfaceId"] = items[0].contains("INTERFACE_ID") ? items[0]["INTERFACE_ID"] : Json();
+    }
+    line.update(camelCaseCopy(source));
+    stampMaterialWho(_session, line);
+    line["CountDate"] = interfaceTransactionDate(_session);
+    if (const auto name = defaultEmployeeName())
+        line["CountedByEmployeeName"] = *name;
+    fetchedData = Json::array({std::move(line)});
+    return {};
+}
+
+}  // namespace plexar

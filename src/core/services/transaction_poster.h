@@ -1,0 +1,35 @@
+#pragma once
+// What the form engine asks of the posting layer: post one document's changedData to its
+// back-end, and rewrite a single-form map for the transaction entity paths that need a
+// shape of their own. The implementation is one of the core services: the program installs
+// RestTransactionPoster (posting/rest_transaction_poster.h); UnavailableTransactionPoster
+// (form/unavailable_transaction_poster.h) serves where nothing may be posted. Used from the
+// core worker only.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "util/json.h"
+
+namespace plexar {
+
+class Session;
+struct AppInstance;
+struct FormHeader;
+
+class TransactionPoster {
+public:
+    virtual ~TransactionPoster() = default;
+
+    // Posts `document.changedData` (keyed by its save path) as a new record when the
+    // document is in create mode, else as a change; sets the document's status and
+    // statusMessage from the replies. The returned text is empty: the outcome is in the
+    // document.
+    virtual std::string saveCloudEntityChangedData(Session& session, const std::optional<AppInstance>& appInstance,
+                                                   FormHeader& document) = 0;
+    // The outgoing map rewritten for the transaction entity path; none for a path the
+    // posting layer does not know.
+    virtual std::optional<Json> overrideDataMap(Session& session, const Json& data, const std::string& entityPath) = 0;
+};
+
+}  // namespace plexar

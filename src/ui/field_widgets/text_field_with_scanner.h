@@ -1,0 +1,60 @@
+#pragma once
+// The control of every text-like field: a multi-line text that grows for long values,
+// its label, and a camera action that fills the field from a scanned code (without a
+// camera it says so; Tab passes it by, see ui/field_widgets/scan_input.h); a field with a
+// list-of-values path also offers its lookups (ui/field_widgets/text_field_lookups.h). Leaving
+// the field hands the text on, when the user changed it, and runs the field's formula.
+// Enter adds no line to a text shown on one line, and ends the edit of a table cell.
+#include <QString>
+#include <memory>
+
+#include "core/fields/text_field_state.h"
+#include "ui/field_widgets/form_field_control.h"
+
+class QPlainTextEdit;
+class QToolButton;
+
+namespace plexar {
+
+class FieldEditSink;
+class TextFieldLookups;
+
+class TextFieldWithScanner final : public FormFieldControl {
+    Q_OBJECT
+public:
+    static constexpr const char* kScanTitle = "Scanner not available";
+    static constexpr const char* kScanMessage = "No camera was found on this computer.";
+
+    // `sink` may be none: the field then shows and checks its text and writes nothing.
+    TextFieldWithScanner(const ScreenContext& screens, const FieldDescription& description,
+                         std::shared_ptr<FieldEditSink> sink, QWidget* parent = nullptr);
+
+    std::optional<std::string> validate() override;
+
+    QString text() const;
+    QPlainTextEdit* editor() const { return _editor; }
+    QToolButton* scanButton() const { return _scan; }
+    TextFieldLookups* lookups() const { return _lookups; }
+    // The lines the text shows, 1 to 4.
+    int shownLines() const { return _lines; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void textEdited();
+    void left();
+    void showOutcome(const FieldEditOutcome& outcome);
+    void fillScanned(const QString& scanned);
+    void fitHeight();
+
+    TextFieldState _state;
+    std::shared_ptr<FieldEditSink> _sink;
+    QPlainTextEdit* _editor;
+    QToolButton* _scan = nullptr;
+    TextFieldLookups* _lookups;
+    FieldLayout _layout;
+    int _lines = 1;
+};
+
+}  // namespace plexar

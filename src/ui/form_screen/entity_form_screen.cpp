@@ -1,0 +1,388 @@
+#include "ui/form_screen/entity_form_screen.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/form/form_header_bloc.h"
+#include "core/form/form_screen_utils.h"
+#include "core/form_model/form_commands.h"
+#include "core/form_model/form_screen_rules.h"
+#include "core/form_model/form_tab_documents.h"
+#include "core/session/session.h"
+#include "core/util/identifier_labels.h"
+#include "ui/common/argb_color.h"
+#include "ui/common/bottom_sheets.h"
+#include "ui/common/core_worker.h"
+#include "ui/common/material_icons.h"
+#include "ui/common/pending_edit.h"
+#include "ui/common/pinned_windows.h"
+#include "ui/common/screen_navigator.h"
+#include "ui/common/snack_bar.h"
+#include "ui/common/window_device.h"
+#include "ui/dialogs/qor_dialog.h"
+#include "ui/form_screen/form_header_bloc_signals.h"
+#include "ui/form_screen/form_menu.h"
+#include "ui/form_screen/form_tab_body.h"
+#include "ui/form_lines/screen_form_navigator.h"
+#include "ui/screen_navigation/window_list_bar_down.h"
+#include "ui/shell/loading_views.h"
+#include "ui/shell/status_views.h"
+
+namespace plexar {
+
+// What the screen keeps on the core worker: the state machine, the form commands and the
+// documents the drawn views name. Touched only by jobs posted to the worker.
+struct FormWorkerSide {
+    std::shared_ptr<FormHeaderBloc> bloc;
+    std::unique_ptr<ScreenFormNavigator> navigator;
+    std::unique_ptr<FormCommands> commands;
+    ViewDocuments documents;
+    std::optional<bool> headerPending;  // fixed at the first drawing of the form
+    bool isCloud = false;
+
+    FormCommands& formCommands()
+    {
+        if (!commands)
+            commands = std::make_unique<FormCommands>(*bloc, *navigator, isCloud);
+        return *commands;
+    }
+};
+
+namespace {
+
+constexpr Argb kFailureRed = 0xFFF44336;
+
+// The form's bar is drawn in the window's colours, not a coloured app bar's: its buttons
+// are flat and take the window's text colour so they read on it.
+void drawOnTheBar(QToolButton& button, const QWidget& bar)
+{
+    button.setAutoRaise(true);
+    QPalette colours = button.palette();
+    colours.setColor(QPalette::ButtonText, bar.palette().windowText().color());
+    button.setPalette(colours);
+}
+
+QToolButton* textButton(const QString& text, const QString& tooltip, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setText(text);
+    button->setToolTip(tooltip);
+    drawOnTheBar(*button, *parent);
+    return button;
+}
+
+}  // namespace
+
+EntityFormScreen::EntityFormScreen(const ScreenContext& screens, const FormOpenRequest& request, Options options,
+                                   QWidget* parent)
+    : QWidget(parent), _screens(screens), _request(request), _options(std::move(options)),
+      _side(std::make_shared<FormWorkerSide>())
+{
+    if (!_options.formHeader)
+        _options.formHeader = request.pinnedDocument;
+    _side->isCloud = _options.isCloud;
+    _side->navigator = std::make_unique<ScreenFormNavigator>(screens, this, [this] { pinToDock(); });
+    _signals = new FormHeaderBlocSignals(
+        screens.worker(),
+        [side = _side, request](Session& session) {
+            side->bloc = formBlocOf(session, request, side->isCloud);
+            return side->bloc;
+        },
+        this);
+    connect(_signals, &FormHeaderBlocSignals::stateChanged, this, &EntityFormScreen::onState);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("formAppBar"));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(12, 4, 4, 4);
+    if (!_options.embedded) {
+        // A page of its own: the way back to the screen that opened it.
+        auto* back = new QToolButton(bar);
+        back->setObjectName(QStringLiteral("formBack"));
+        back->setIcon(MaterialIcons::icon(QStringLiteral("arrow_back"), palette().windowText().color()));
+        back->setAutoRaise(true);
+        back->setToolTip(tr("Back"));
+        connect(back, &QToolButton::clicked, this, [this] {
+            if (ScreenNavigator* navigator = ScreenNavigator::of(this))
+                navigator->pop();
+        });
+        row->addWidget(back);
+        _title = new QLabel(QString::fromStdString(request.dialogTitle()), bar);
+        _title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600;"));
+        row->addWidget(_title, 1);
+    } else {
+        row->addStretch(1);
+    }
+    _save = textButton(QStringLiteral("Save"), QStringLiteral("Save Data"), bar);
+    _expand = textButton(QStringLiteral("Expand All"), QStringLiteral("Expand All"), bar);
+    _menu = new FormMenu([this] { return _view.allowEdit; }, [this](FormAction action) { completeFormFunction(action); },
+                         bar);
+    drawOnTheBar(*_menu, *bar);
+    _save->setVisible(false);
+    _expand->setVisible(false);
+    row->addWidget(_save);
+    row->addWidget(_expand);
+    row->addWidget(_menu);
+    connect(_save, &QToolButton::clicked, this, &EntityFormScreen::saveForm);
+    connect(_expand, &QToolButton::clicked, this, &EntityFormScreen::toggleExpandAll);
+    layout->addWidget(bar);
+    _pages = new QStackedWidget(this);
+    layout->addWidget(_pages, 1);
+    if (!_options.embedded)
+        layout->addWidget(new WindowListBarDown(screens, device(), nullptr, true, this));
+    showPage(new plain::ShowCircularProgressIndicator(std::nullopt, this));
+
+    const FormHeaderEvent first = firstEventOf(request.firstEvent);
+    _signals->add(first);
+}
+
+EntityFormScreen::~EntityFormScreen() = default;
+
+QString EntityFormScreen::docTitle() const
+{
+    return QString::fromStdString(_view.docTitle);
+}
+
+QWidget* EntityFormScreen::body() const
+{
+    return _pages->currentWidget();
+}
+
+double EntityFormScreen::deviceWidth() const
+{
+    return _options.deviceWidth.value_or(windowDevice(this).deviceWidth.value_or(1024));
+}
+
+FindViewDocuments EntityFormScreen::documentFinder() const
+{
+    return [side = _side](DocumentId id) { return side->documents.find(id); };
+}
+
+DeviceDetails EntityFormScreen::device() const
+{
+    return DeviceDetails::forWindow(deviceWidth(), windowDevice(this).deviceHeight.value_or(768));
+}
+
+void EntityFormScreen::onWorker(std::function<void(FormWorkerSide&)> job)
+{
+    _screens.worker().post([side = _side, job = std::move(job)](Session&) { job(*side); });
+}
+
+void EntityFormScreen::showPage(QWidget* page)
+{
+    while (_pages->count() > 0) {
+        QWidget* old = _pages->widget(0);
+        _pages->removeWidget(old);
+        old->deleteLater();
+    }
+    if (page != _tabs)
+        _tabs = nullptr;
+    _pages->addWidget(page);
+    _pages->setCurrentWidget(page);
+}
+
+void EntityFormScreen::onState(const FormHeaderState& state)
+{
+    using K = FormHeaderStateKind;
+    ++_generation;
+    _stateKind = state.kind;
+    reportOutcome(state);
+    switch (state.kind) {
+    case K::initial:
+    case K::loading:
+        showPage(new plain::ShowCircularProgressIndicator(std::nullopt, this));
+        break;
+    case K::loaded:
+    case K::refreshed:
+    case K::entityDefinitionUpdated:
+    case K::updated:
+    case K::printed:
+    case K::exported:
+        buildView();
+        break;
+    case K::error:
+    case K::accessDenied:
+        // Whatever was on screen belongs to a state that no longer holds.
+        _view = {};
+        _save->setVisible(false);
+        if (state.kind == K::error)
+            showPage(new plain::ShowErrorStatus(this));
+        else
+            showPage(new plain::ShowAccessDeniedStatus(this));
+        break;
+    default:
+        showPage(new plain::ShowUnKnownStatus(this));
+        break;
+    }
+}
+
+void EntityFormScreen::reportOutcome(const FormHeaderState& state)
+{
+    using K = FormHeaderStateKind;
+    const auto closeProgress = [this] {
+        if (_progress)
+            _progress->deleteLater();
+        _progress = nullptr;
+    };
+    switch (state.kind) {
+    case K::updated: {
+        const FormOutcome outcome = FormScreenRules::updatedOutcome(state.formHeader.get());
+        if (outcome.channel == FormOutcome::Channel::snackBar)
+            customSnackBar(_screens.textStyles(), this, QString::fromStdString(outcome.text), toQColor(outcome.color));
+        else
+            _screens.worker().post([outcome](Session& session) {
+                FormScreenUtils::updateFormMessage(session, outcome.text, outcome.color);
+            });
+        break;
+    }
+    case K::printed:
+    case K::exported:
+        closeProgress();
+        customSnackBar(_screens.textStyles(), this, QString::fromStdString(state.message.value_or("")),
+                       toQColor(kSuccessGreen));
+        break;
+    case K::actionInProgress:
+        closeProgress();
+        _progress = QorDialog::showProgressPopUp(
+            this, QStringLiteral("This message will be removed after the process is completed"));
+        break;
+    case K::error:
+        closeProgress();
+        customSnackBar(_screens.textStyles(), this,
+                       QStringLiteral("Failed to complete the action. Check the log for details  "),
+                       toQColor(kFailureRed));
+        break;
+    default:
+        break;
+    }
+}
+
+void EntityFormScreen::buildView()
+{
+    FormScreenViewRequest request{
+        .pinnedFrom = _options.formHeader,
+        .currentTitles = _tabTitles,
+        .isCloud = _options.isCloud,
+        .appInstance = _request.appInstance,
+        .menuPath = _request.menuPath,
+        .device = device(),
+        .refreshed = _stateKind == FormHeaderStateKind::refreshed,
+    };
+    const std::uint64_t generation = _generation;
+    _screens.worker().call<FormScreenView>(
+        [side = _side, request](Session& session) mutable {
+            const FormHeaderService& service = side->bloc->formHeaderService();
+            request.form = service.formHeader;
+            request.page = service.page;
+            request.openForms = service.openForms;
+            if (!side->headerPending && request.form)
+                side->headerPending = FormTabDocuments::isHeaderPending(*request.form);
+            request.headerPending = side->headerPending.value_or(false);
+            return buildFormScreenView(session, request, side->documents);
+        },
+        this, [this, generation](FormScreenView view) {
+            if (generation == _generation)
+                showView(std::move(view));
+        });
+}
+
+void EntityFormScreen::showView(FormScreenView view)
+{
+    const int currentTab = _tabs ? _tabs->currentIndex() : 0;
+    _view = std::move(view);
+    _tabTitles.clear();
+    for (const auto& tab : _view.tabs)
+        _tabTitles.push_back(tab.title);
+    if (_title)
+        _title->setText(QString::fromStdString(getCapitalWords(_view.docTitle).value_or(_view.docTitle)));
+    _save->setVisible(_view.allowEdit);
+    _expand->setVisible(deviceWidth() >= FormScreenRules::kExpandButtonFrom);
+    _expand->setText(_expanded ? QStringLiteral("Fold All") : QStringLiteral("Expand All"));
+
+    auto* tabs = new QTabWidget(this);
+    tabs->setUsesScrollButtons(true);
+    tabs->tabBar()->setExpanding(false);
+    for (const FormTabView& tab : _view.tabs) {
+        QString label = QString::fromStdString(tab.label);
+        if (tab.title.formTabType == FormTabType::reference)
+            label += QStringLiteral(" •");
+        auto* body = new FormTabBody(_screens, tab, documentFinder(), _request.appInstance, _request.menuPath,
+                                     device(), tabs);
+        connect(body, &FormTabBody::linesChanged, this, &EntityFormScreen::buildView);
+        connect(body, &FormTabBody::saveRequested, this, &EntityFormScreen::saveForm);
+        connect(body, &FormTabBody::refreshRequested, this, &EntityFormScreen::refreshScreen);
+        keepTabView(*body, tab.title.name.value_or(""));
+        tabs->addTab(body, label);
+    }
+    showPage(tabs);
+    _tabs = tabs;
+    const auto failed = std::find_if(_view.tabs.begin(), _view.tabs.end(),
+                                     [](const FormTabView& tab) { return tab.loadFailed; });
+    _tabs->setCurrentIndex(failed != _view.tabs.end() ? 0 : std::min(currentTab, _tabs->count() - 1));
+    if (failed != _view.tabs.end())
+        showFailure(_screens.look(), this, failed->text);
+}
+
+void EntityFormScreen::keepTabView(FormTabBody& body, const std::string& tabName)
+{
+    if (const auto chosen = _tabViews.find(tabName); chosen != _tabViews.end())
+        body.showView(chosen->second);
+    connect(&body, &FormTabBody::viewChosen, this,
+            [this, tabName](FormDisplayType type) { _tabViews[tabName] = type; });
+}
+
+void EntityFormScreen::saveForm()
+{
+    commitPendingEdit(*this);  // the field typed last is part of what is saved
+    onWorker([](FormWorkerSide& side) { side.formCommands().saveForm(); });
+}
+
+void EntityFormScreen::completeFormFunction(FormAction action)
+{
+    onWorker([action](FormWorkerSide& side) { side.formCommands().completeFormFunction(action); });
+}
+
+void EntityFormScreen::refreshScreen()
+{
+    _signals->add(FormHeaderEvent::refresh);
+}
+
+void EntityFormScreen::toggleExpandAll()
+{
+    _expanded = !_expanded;
+    onWorker([expanded = _expanded](FormWorkerSide& side) {
+        if (const auto& document = side.bloc->formHeaderService().formHeader)
+            document->formExpanded = expanded;
+    });
+    _signals->add(FormHeaderEvent::fetch);
+}
+
+void EntityFormScreen::pinToDock()
+{
+    const FormHeaderSnapshot& document = _options.formHeader;
+    if (!document)
+        return;
+    // The pinned document keeps the tabs it is shown with now, and a reopened form shows them.
+    auto withTitles = std::make_shared<FormHeader>(*document);
+    withTitles->formTabTitles = _tabTitles;
+    _options.formHeader = std::move(withTitles);
+    PinnedWindows& pinned = _screens.pinnedWindows();
+    const std::string key = FormScreenRules::pinKey(pinned.forms().count(), *document);
+    pinned.pin(key, PinnedForm{.entityPath = document->entityPath,
+                               .formData = document->formData,
+                               .entityDefinition = _request.entityDefinition,
+                               .menuPath = _request.menuPath,
+                               .appInstance = _request.appInstance,
+                               .document = _options.formHeader});
+}
+
+}  // namespace plexar

@@ -1,0 +1,117 @@
+#include "ui/field_widgets/date_form_field.h"
+
+#include <QCalendarWidget>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QToolButton>
+
+#include "support/zone_fixture.h"
+#include "ui/dialogs/dialog_helpers.h"
+#include "ui/field_widgets/field_fixture.h"
+
+namespace plexar {
+namespace {
+
+const auto kNow = std::chrono::sys_days{std::chrono::year{2024} / 1 / 10} + std::chrono::hours{12};
+
+void answer(QDialog& dialog, bool ok)
+{
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+}
+
+// Picks `date` in the next calendar; `range` receives the dates it offers.
+void pickDateNext(QDate date, std::pair<QDate, QDate>* range = nullptr)
+{
+    dialog_test::whenDialogOpens([=](QDialog& dialog) {
+        auto* calendar = dialog.findChild<QCalendarWidget*>();
+        if (range)
+            *range = {calendar->minimumDate(), calendar->maximumDate()};
+        calendar->setSelectedDate(date);
+        answer(dialog, true);
+    });
+}
+
+void pickTimeNext(QTime time)
+{
+    dialog_test::whenDialogOpens([=](QDialog& dialog) {
+        dialog.findChild<QTimeEdit*>()->setTime(time);
+        answer(dialog, true);
+    });
+}
+
+class DateFormFieldTest : public test::FieldFixture,
+                          public ::testing::WithParamInterface<const char*> {
+protected:
+    bool isUtc() const { return std::string(GetParam()) == test::kUtc; }
+
+    FieldDescription dueField(InputType inputType)
+    {
+        addField(MenuFormField("due"));
+        return {.entityFormField = fieldNamed("due"), .eName = "due", .eLabel = "Due", .inputType = inputType};
+    }
+
+private:
+    test::ScopedZone _zone{GetParam()};
+};
+
+TEST_P(DateFormFieldTest, ADateThenATimeWriteTheFullTextInUtc)
+{
+    DateFormField field(context(), dueField(InputType::dateTime), sink, kNow);
+    ASSERT_TRUE(field.dateButton());
+    ASSERT_TRUE(field.timeButton());
+    std::pair<QDate, QDate> range;
+    pickDateNext(QDate(2024, 3, 5), &range);
+    field.dateButton()->click();
+    settle();
+    EXPECT_EQ(range, std::make_pair(QDate(1901, 1, 1), QDate(2101, 1, 1)));
+    EXPECT_EQ((*document->formData)["due"], "2024-03-05");
+
+    pickTimeNext(QTime(9, 5));
+    field.timeButton()->click();
+    settle();
+    const std::string expected = isUtc() ? "2024-03-05T09:05:00.000+00:00" : "2024-03-05T08:05:00.000+00:00";
+    EXPECT_EQ(field.lineEdit()->text().toStdString(), expected);
+    EXPECT_EQ((*document->formData)["due"], expected);
+    EXPECT_EQ((*document->changedData)["due"], expected);
+    EXPECT_EQ(fieldNamed("due").textEditingController, expected);
+}
+
+TEST_P(DateFormFieldTest, TheSameDateIsWrittenOnceAndACancelChangesNothing)
+{
+    DateFormField field(context(), dueField(InputType::date), sink, kNow);
+    pickDateNext(QDate(2024, 3, 5));
+    field.dateButton()->click();
+    settle();
+    worker.post([document = document](Session&) { (*document->formData)["due"] = "changed elsewhere"; });
+    settle();
+
+    pickDateNext(QDate(2024, 3, 5));
+    field.dateButton()->click();
+    settle();
+    EXPECT_EQ((*document->formData)["due"], "changed elsewhere");
+
+    dialog_test::whenDialogOpens([](QDialog& dialog) { answer(dialog, false); });
+    field.dateButton()->click();
+    settle();
+    EXPECT_EQ(field.lineEdit()->text(), "2024-03-05");
+    EXPECT_EQ((*document->formData)["due"], "changed elsewhere");
+}
+
+TEST_P(DateFormFieldTest, ATimeFieldOffersTheClockAlone)
+{
+    DateFormField field(context(), dueField(InputType::time), sink, kNow);
+    EXPECT_FALSE(field.dateButton());
+    pickTimeNext(QTime(14, 30));
+    field.timeButton()->click();
+    settle();
+    EXPECT_EQ((*document->formData)["due"], isUtc() ? "14:30:00.000+00:00" : "13:30:00.000+00:00");
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, DateFormFieldTest, ::testing::Values(test::kUtc, test::kCentralEurope),
+                         test::zoneName);
+
+}  // namespace
+}  // namespace plexar

@@ -1,0 +1,327 @@
+// Tab through a record form longer than its window: every field is reached in the order
+// the form shows them, however late its cell was made, with no stop in between; each is
+// scrolled into view as it takes the focus; what is typed lands in it; and every field is
+// laid out alike. Over the instance form that "Create New" of the drawer's "Application
+// Instance" opens, and over a back-end record of thirty fields, in a light and a dark scheme.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "form_screen_fixture.h"
+#include "support/screenshot.h"
+#include "ui/common/screen_settings.h"
+#include "ui/field_widgets/generic_form_field.h"
+#include "ui/form_screen/entity_form_screen.h"
+#include "ui/form_screen/form_section_list.h"
+#include "ui/form_screen/single_record_view.h"
+#include "ui/home/program_fixture.h"
+#include "ui/search_screen/entity_search_screen.h"
+
+namespace plexar {
+namespace {
+
+constexpr int kWindowWidth = 1200;
+constexpr int kWindowHeight = 700;
+
+GenericFormField* fieldHolding(QWidget* widget)
+{
+    while (widget && !qobject_cast<GenericFormField*>(widget))
+        widget = widget->parentWidget();
+    return qobject_cast<GenericFormField*>(widget);
+}
+
+// The input of a text field (a secret among them); none for a choice, a date or a switch.
+QWidget* textInputOf(const GenericFormField& field)
+{
+    if (field.control() != FieldControl::text)
+        return nullptr;
+    if (auto* text = field.findChild<QPlainTextEdit*>())
+        return text;
+    return field.findChild<QLineEdit*>();
+}
+
+QString textOf(const QWidget* input)
+{
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(input))
+        return text->toPlainText();
+    const auto* line = qobject_cast<const QLineEdit*>(input);
+    return line ? line->text() : QString();
+}
+
+FormSectionList* listHolding(const QWidget& widget)
+{
+    for (QWidget* above = widget.parentWidget(); above; above = above->parentWidget())
+        if (auto* list = qobject_cast<FormSectionList*>(above))
+            return list;
+    return nullptr;
+}
+
+// The whole cell of the field lies within what its column shows.
+bool inView(const GenericFormField& field)
+{
+    const FormSectionList* list = listHolding(field);
+    return list && list->viewport()->rect().contains(QRect(field.mapTo(list->viewport(), QPoint(0, 0)), field.size()));
+}
+
+// Where a field's label stands: beside its input or above it.
+std::string labelPlace(const GenericFormField& field)
+{
+    const auto* label = field.findChild<QLabel*>("fieldLabel");
+    const QWidget* input = field.focusProxy() ? field.focusProxy()->focusProxy() : nullptr;
+    if (!label || !input)
+        return "none";
+    const QRect labelBox(label->mapTo(&field, QPoint(0, 0)), label->size());
+    const QRect inputBox(input->mapTo(&field, QPoint(0, 0)), input->size());
+    return labelBox.right() < inputBox.left() ? "beside" : labelBox.bottom() < inputBox.top() ? "above" : "overlapping";
+}
+
+// What a walk with Tab from the first field around to it again met.
+struct TabWalk {
+    QStringList stops;       // a field's name, "[title]" for a section's header, else "<class>" of what took the focus
+    QStringList fields;      // the fields, in the order Tab reached them
+    QStringList outOfView;   // fields not wholly in view when they had the focus
+    QStringList typedAmiss;  // fields whose text is not what was typed while they had the focus
+};
+
+class KeyboardWalk {
+public:
+    explicit KeyboardWalk(std::function<void()> settle) : _settle(std::move(settle)) {}
+
+    // Focuses `first`, then presses Tab until the focus is back on it, typing each text
+    // field's name into it on the way; `shot` is called on the field named `shotAt`.
+    TabWalk from(GenericFormField& first, const QString& shotAt = {}, const std::function<void()>& shot = {})
+    {
+        TabWalk walk;
+        first.setFocus(Qt::TabFocusReason);
+        _settle();
+        for (int step = 0; step < 200; ++step) {
+            QWidget* focused = QApplication::focusWidget();
+            if (!focused) {
+                walk.stops << "<nothing>";
+                break;
+            }
+            GenericFormField* field = fieldHolding(focused);
+            if (field == &first && step > 0)
+                break;
+            if (field && (walk.fields.isEmpty() || walk.fields.back() != field->objectName())) {
+                walk.stops << field->objectName();
+                walk.fields << field->objectName();
+                if (!inView(*field))
+                    walk.outOfView << field->objectName();
+                if (field->objectName() == shotAt && shot)
+                    shot();
+            } else if (!field) {
+                walk.stops << stopName(*focused);
+            }
+            // A text field takes what is typed in place of what it held.
+            if (QWidget* input = field ? textInputOf(*field) : nullptr; input == focused) {
+                QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(focused, field->objectName());
+                if (textOf(input) != field->objectName())
+                    walk.typedAmiss << field->objectName() + " holds " + textOf(input);
+            }
+            QTest::keyClick(focused, Qt::Key_Tab);
+            _settle();
+        }
+        return walk;
+    }
+
+private:
+    static QString stopName(const QWidget& stop)
+    {
+        if (const auto* header = qobject_cast<const QToolButton*>(&stop); header && listHolding(stop))
+            return "[" + header->text() + "]";
+        return QStringLiteral("<%1>").arg(QString::fromLatin1(stop.metaObject()->className()));
+    }
+
+    std::function<void()> _settle;
+};
+
+// The fields of the form's visible column in the order it shows them: row by row, each
+// row from the left.
+QStringList shownOrder(QWidget& form)
+{
+    FormSectionList* list = nullptr;
+    for (FormSectionList* each : form.findChildren<FormSectionList*>())
+        if (each->isVisible())
+            list = each;
+    if (!list)
+        return {};
+    QList<GenericFormField*> fields;
+    for (GenericFormField* field : list->widget()->findChildren<GenericFormField*>())
+        if (field->isVisible() && field->focusProxy())
+            fields << field;
+    std::stable_sort(fields.begin(), fields.end(), [list](const GenericFormField* a, const GenericFormField* b) {
+        const QPoint at = a->mapTo(list->widget(), QPoint(0, 0));
+        const QPoint bt = b->mapTo(list->widget(), QPoint(0, 0));
+        return std::pair(at.y(), at.x()) < std::pair(bt.y(), bt.x());
+    });
+    QStringList names;
+    for (const GenericFormField* field : fields)
+        names << field->objectName();
+    return names;
+}
+
+// Every field reached once, in the order shown, with no stop between two fields but the
+// headers of the sections; each in view when focused; the typed text in the focused field;
+// one layout for all.
+void expectWalkedInOrder(QWidget& form, const TabWalk& walk, const std::string& scheme)
+{
+    SCOPED_TRACE(scheme + ": " + walk.stops.join(" ").toStdString());
+    const QStringList shown = shownOrder(form);
+    ASSERT_GT(shown.size(), 20);
+    EXPECT_EQ(walk.fields.join(" ").toStdString(), shown.join(" ").toStdString());
+    const auto from = walk.stops.indexOf(shown.front());
+    const auto to = walk.stops.indexOf(shown.back());
+    for (const QString& stop : walk.stops.mid(from, to - from + 1))
+        EXPECT_TRUE(shown.contains(stop) || stop.startsWith('[')) << stop.toStdString() << " between two fields";
+    EXPECT_FALSE(walk.stops.join(" ").contains("FormSectionList")) << "the column itself is no stop";
+    EXPECT_TRUE(walk.outOfView.isEmpty()) << walk.outOfView.join(", ").toStdString();
+    EXPECT_TRUE(walk.typedAmiss.isEmpty()) << walk.typedAmiss.join(", ").toStdString();
+    std::set<std::string> places;
+    for (const GenericFormField* field : form.findChildren<GenericFormField*>())
+        if (field->isVisible())
+            places.insert(labelPlace(*field));
+    EXPECT_EQ(places, std::set<std::string>{"beside"}) << "a window wider than 900 has every label beside its input";
+}
+
+// The colour schemes the walks run in: the default light one and the dark one.
+const std::vector<std::string> kSchemes{"DarkBlue", "Black"};
+
+// Hands the screens settings that name the scheme, as a change of the settings does.
+void applyScheme(ScreenSettings& screenSettings, std::string_view scheme)
+{
+    GlobalSettings settings;
+    settings.selectedColorSchemeName = std::string(scheme);
+    screenSettings.update(settings);
+}
+
+class InstanceFormWalk : public test::ProgramFixture {
+protected:
+    void TearDown() override
+    {
+        ProgramFixture::TearDown();
+        prefs.remove(kSchemeKey);
+        applyScheme(screens.parts.settings(), kDefaultColorSchemeName);
+    }
+    static constexpr auto kSchemeKey = "SelectedColorSchemeName";
+
+    // The new instance's detailed form, opened as the user opens it, in the scheme the
+    // settings name when the program starts.
+    EntityFormScreen* createNewInstance(const std::string& scheme)
+    {
+        prefs.setString(kSchemeKey, scheme);
+        window = std::make_unique<MainWindow>(screens.on(*worker));
+        window->resize(kWindowWidth, kWindowHeight);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        settle();
+        openDrawerEntry("Application Instance");
+        auto* search = qobject_cast<EntitySearchScreen*>(window->navigator().top());
+        if (!search)
+            return nullptr;
+        chooseFromMenu(*search->menuButton(), "Create New");
+        settle();
+        auto* form = qobject_cast<EntityFormScreen*>(window->navigator().top());
+        if (!form)
+            return nullptr;
+        for (SingleRecordView* record : form->findChildren<SingleRecordView*>())
+            if (record->isVisible() && record->showsStepForm()) {
+                QTest::mouseClick(record->switchButton(), Qt::LeftButton);
+                settle();
+            }
+        return form;
+    }
+};
+
+TEST_F(InstanceFormWalk, TabReachesEveryFieldOfTheNewInstanceInOrderAndWhatIsTypedLandsThere)
+{
+    for (const std::string& scheme : kSchemes) {
+        EntityFormScreen* form = createNewInstance(scheme);
+        ASSERT_TRUE(form);
+        auto* first = form->findChild<GenericFormField*>("id");
+        ASSERT_TRUE(first && first->isVisible());
+        ASSERT_TRUE(form->findChild<GenericFormField*>("instance_name"));
+        EXPECT_FALSE(form->findChild<GenericFormField*>("application_code")) << "made only when scrolled or tabbed to";
+
+        const QString name = QString::fromStdString(scheme);
+        const TabWalk walk = KeyboardWalk([this] { settle(); }).from(*first, "application_code", [&] {
+            test::saveScreenshot(*window, "form_tab_walk_instance_" + name);
+        });
+        expectWalkedInOrder(*form, walk, scheme);
+        const auto typed = [form](const char* name) {
+            const auto* field = form->findChild<GenericFormField*>(name);
+            return field ? textOf(textInputOf(*field)) : QString();
+        };
+        EXPECT_EQ(typed("instance_name"), "instance_name");
+        EXPECT_EQ(typed("application_code"), "application_code");
+        EXPECT_EQ(walk.fields.indexOf("user_name"), walk.fields.indexOf("authorization_type") + 1);
+        window.reset();
+    }
+}
+
+// A back-end record of thirty fields: texts, a choice and a date, in an untitled first
+// block and a titled section.
+class RecordFormWalk : public test::FormScreenFixture {
+protected:
+    RecordFormWalk()
+    {
+        auto made = std::make_shared<EntityDefinition>();
+        made->entityType = EntityType::externalREST;
+        made->entityPath = "orders";
+        made->entityName = "Purchase Order";
+        std::vector<MenuFormField> fields;
+        record = Json::object();
+        for (int index = 1; index <= 30; ++index) {
+            const std::string name = "Note" + std::string(index < 10 ? "0" : "") + std::to_string(index);
+            MenuFormField field(name, {.label = "Note " + std::to_string(index)});
+            if (index == 5) {
+                field.inputType = InputType::select;
+                field.selectList = Json{{"Open", "Open"}, {"Closed", "Closed"}};
+            }
+            if (index == 9)
+                field.inputType = InputType::date;
+            field.fieldGroup = index <= 12 ? "DEFAULT" : "DETAILS";
+            fields.push_back(field);
+            record[name] = index == 5 ? "Open" : index == 9 ? "2026-01-02" : "";
+        }
+        made->formFields = std::make_shared<const std::vector<MenuFormField>>(std::move(fields));
+        _definition = made;
+    }
+    ~RecordFormWalk() override { applyScheme(screens.parts.settings(), kDefaultColorSchemeName); }
+
+    std::shared_ptr<EntityDefinition> _definition;
+};
+
+TEST_F(RecordFormWalk, TabReachesEveryFieldOfALongRecordInOrderAndWhatIsTypedLandsThere)
+{
+    for (const std::string& scheme : kSchemes) {
+        applyScheme(screens.parts.settings(), scheme);
+        auto screen = open(request(_definition), {.deviceWidth = kWindowWidth});
+        screen->resize(kWindowWidth, kWindowHeight);
+        screen->show();
+        QApplication::setActiveWindow(screen.get());
+        settle();
+        auto* first = screen->findChild<GenericFormField*>("Note01");
+        ASSERT_TRUE(first && first->isVisible());
+        EXPECT_FALSE(screen->findChild<GenericFormField*>("Note30")) << "made only when scrolled or tabbed to";
+
+        const QString name = QString::fromStdString(scheme);
+        const TabWalk walk = KeyboardWalk([this] { settle(); }).from(*first, "Note24", [&] {
+            test::saveScreenshot(*screen, "form_tab_walk_record_" + name);
+        });
+        expectWalkedInOrder(*screen, walk, scheme);
+        EXPECT_TRUE(walk.fields.contains("Note05") && walk.fields.contains("Note09")) << "the choice and the date";
+    }
+}
+
+}  // namespace
+}  // namespace plexar
