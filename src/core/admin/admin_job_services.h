@@ -28,8 +28,8 @@ struct AdminJobServices {
     static constexpr std::string_view kConfigImportUrlKey = "ConfigImport";
     static constexpr std::string_view kConfigImportLocalKey = "ConfigImportLocal";
     // Folders and addresses of the importers and the REST document writer.
-    static constexpr std::string_view kEbsTableFolderKey = "EbsTableFolder";
-    static constexpr std::string_view kEbsKeyFolderKey = "EbsKeyFolder";
+    static constexpr std::string_view kTableFolderKey = "EbsTableFolder";
+    static constexpr std::string_view kKeyFolderKey = "EbsKeyFolder";
     static constexpr std::string_view kVismaApiBaseUrlKey = "VismaApiBaseUrl";
     static constexpr std::string_view kRestDocFolderKey = "RestDocFolder";
     static constexpr std::string_view kRestDocServerUrlKey = "RestDocServerUrl";

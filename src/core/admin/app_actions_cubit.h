@@ -87,8 +87,8 @@ public:
     void startRestDocImport();
     // The REST documents into the "RestDocFolder" setting; their paths in fileNamesExported.
     void startRestCreateFile();
-    // The EBS table and key passes over the "EbsTableFolder" and "EbsKeyFolder" settings.
-    void createEbsMenusFunc();
+    // The table-file import's table and key passes over the "EbsTableFolder" and "EbsKeyFolder" settings.
+    void createMenusFromTableFilesFunc();
     // importConfig from the source the settings name: the "Config Import URL", or with
     // `fromLocalPath` the "Config Import Local Path".
     void importConfigFromSettings(bool fromLocalPath);

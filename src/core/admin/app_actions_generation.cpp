@@ -54,10 +54,10 @@ void AppActionsCubit::startRestCreateFile()
     });
 }
 
-void AppActionsCubit::createEbsMenusFunc()
+void AppActionsCubit::createMenusFromTableFilesFunc()
 {
     runGenerationJob("Create Ebs Menus",
-                     [&](GenerationJobs& jobs) { return jobs.createEbsMenus(database(), _services); });
+                     [&](GenerationJobs& jobs) { return jobs.createMenusFromTableFiles(database(), _services); });
 }
 
 void AppActionsCubit::completeAppActionWithForm(std::string_view actionKey)

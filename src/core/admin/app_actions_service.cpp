@@ -46,7 +46,7 @@ constexpr FixedEntry kFixedEntries[] = {
     {"Create Ebs Menus", "createEbsMenusFunc", false},
 };
 
-constexpr std::string_view kEbsPaths = "createMenuPathsWithParentPathForEbs";
+constexpr std::string_view kDescribedTablesChildPaths = "createMenuPathsWithParentPathForEbs";
 constexpr std::string_view kRestApis = "createMenusForBusinessSystems";
 constexpr std::string_view kAllPaths = "createMenuPathsWithParentPathForAll";
 
@@ -125,9 +125,9 @@ FormFields AppActionsService::getAllFormFields(const std::optional<std::string>&
 FormFields AppActionsService::genericFormFields() const
 {
     FormFields entries;
-    MenuFormField ebs = button("CreateAllPathsForOracleEBS", kEbsPaths, std::nullopt, true);
-    ebs.label = "Create All Paths For Oracle EBS";
-    entries.push_back(std::move(ebs));
+    MenuFormField childPaths = button("CreateAllPathsForOracleEBS", kDescribedTablesChildPaths, std::nullopt, true);
+    childPaths.label = "Create All Paths For Oracle EBS";
+    entries.push_back(std::move(childPaths));
     for (const FieldAttributeAction& action : fieldAttributeActions())
         entries.push_back(button(capitalWords(action.name), kOpenActionForm, std::string(action.name), false));
 
@@ -206,12 +206,12 @@ bool AppActionsService::startAction(AppActionsCubit& cubit, const MenuFormField&
         {"createNewEntityFiles", &AppActionsCubit::createNewEntityFiles},
         {"startRestDocImport", &AppActionsCubit::startRestDocImport},
         {"startRestCreateFile", &AppActionsCubit::startRestCreateFile},
-        {"createEbsMenusFunc", &AppActionsCubit::createEbsMenusFunc},
+        {"createEbsMenusFunc", &AppActionsCubit::createMenusFromTableFilesFunc},
     };
     const std::string_view handler = *entry.buttonFunctionName;
     if (const auto job = plainJobs.find(handler); job != plainJobs.end())
         (cubit.*(job->second))();
-    else if (handler == kEbsPaths)
+    else if (handler == kDescribedTablesChildPaths)
         cubit.createMenuPathsWithParentPathForAll();
     else if (handler == kAllPaths)
         cubit.createMenuPathsWithParentPathForAll(entry.buttonPath);

@@ -33,8 +33,8 @@ public:
     // Writes the REST documents into the "RestDocFolder" setting; the files written, in order.
     virtual Result<std::vector<std::filesystem::path>> createRestFiles(DbConnection& database,
                                                                        const AdminJobServices& services) = 0;
-    // The EBS table and key passes over the "EbsTableFolder" and "EbsKeyFolder" settings.
-    virtual Result<std::string> createEbsMenus(DbConnection& database, const AdminJobServices& services) = 0;
+    // The table-file import's table and key passes over the "EbsTableFolder" and "EbsKeyFolder" settings.
+    virtual Result<std::string> createMenusFromTableFiles(DbConnection& database, const AdminJobServices& services) = 0;
     // Runs the field-attribute action with the texts last entered for its parameters.
     virtual Result<std::string> runFieldAttributeAction(Session& session, DbConnection& database,
                                                         const FieldAttributeAction& action) = 0;

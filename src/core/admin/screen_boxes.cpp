@@ -1,6 +1,7 @@
 #include "admin/screen_boxes.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "session/session.h"
 #include "util/identifier_labels.h"
@@ -23,9 +24,16 @@ ScreenParts groupIntoBoxes(const FormFields& fields, const BoxOfField& boxOf)
 
 std::string boxHeading(SubListContainerName name)
 {
-    if (name == SubListContainerName::Dynamics365)
-        return "Dynamics 365";
-    return std::string(trimText(getCapitalWords(toValue(name)).value_or("")));
+    const std::string words(trimText(getCapitalWords(toValue(name)).value_or("")));
+    std::string heading;
+    for (std::size_t index = 0; index < words.size(); ++index) {
+        const bool numberStarts = index > 0 && std::isdigit(static_cast<unsigned char>(words[index])) &&
+                                  std::isalpha(static_cast<unsigned char>(words[index - 1]));
+        if (numberStarts)
+            heading += ' ';
+        heading += words[index];
+    }
+    return heading;
 }
 
 }  // namespace plexar

@@ -12,7 +12,8 @@ using BoxOfField = std::function<SubListContainerName(const MenuFormField&)>;
 
 ScreenParts groupIntoBoxes(const FormFields& fields, const BoxOfField& boxOf);
 
-// The box's name in capitalised words: "Business System", "Dynamics 365".
+// The box's name in capitalised words, a number a word of its own: "Business System",
+// "Dynamics 365".
 std::string boxHeading(SubListContainerName name);
 
 }  // namespace plexar

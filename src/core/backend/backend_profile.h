@@ -135,6 +135,11 @@ struct NavigationRules {
     bool dashboardWhenAtBottom = false; // the default dashboard is pushed only onto the bottom screen
     bool cloudResults = false;          // saved searches show their results as the cloud's
     bool titlesFromPathTail = false;    // a title from a path with "/" is its last segment, without "A "
+    // The name of the system's default dashboard of ready-made tiles, which an instance
+    // without a type opens when the "DefaultMainDashboard" setting holds it; none when empty.
+    std::string_view defaultDashboard{};
+    bool dashboardByBusinessArea = false;    // its default dashboard lists the modules by business area
+    bool dashboardModulesOfOwnType = false;  // its default dashboard's module tiles open for the system's type
 };
 
 // The lists a search or a form picks values from.

@@ -14,9 +14,12 @@ DashboardTile local(std::string code, std::string label, std::string icon, TileA
     return DashboardTile{std::move(icon), std::move(code), std::move(label), EntityType::local, action};
 }
 
-DashboardTile oracleDashboardTile()
+// Opens the default dashboard of modules by product.
+DashboardTile byProductDashboardTile()
 {
-    return local("default_dashboard_oracle", "Oracle", "track_changes", TileAction::navigateToDefaultOracleDashboard);
+    DashboardTile tile = local("default_dashboard_oracle", "Oracle", "track_changes", TileAction::openSystemDashboard);
+    tile.dashboard = "DefaultDashboardOracle";
+    return tile;
 }
 
 DashboardTile localAdminModule()
@@ -92,7 +95,7 @@ const std::vector<DashboardTile>& finButtons()
 
 const std::vector<DashboardTile>& scmButtons()
 {
-    // Oracle's supply-chain modules, then SAP's.
+    // The supply-chain modules by product, then those by business area.
     static const std::vector<DashboardTile> tiles = [] {
         std::vector<DashboardTile> made = {
             module("INV", "Inv", "dashboard"),
@@ -106,7 +109,7 @@ const std::vector<DashboardTile>& scmButtons()
             module("SCP", "SCP", "calendar_view_day"),
             module("SLOG", "Logistics", "local_taxi"),
         };
-        made.insert(made.end(), scmButtonsSAP().begin(), scmButtonsSAP().end());
+        made.insert(made.end(), scmButtonsByArea().begin(), scmButtonsByArea().end());
         return made;
     }();
     return tiles;
@@ -125,7 +128,7 @@ const std::vector<DashboardTile>& otherButtons()
         module("HR", "HR", "supervised_user_circle_outlined"),
         module("PLM", "PLM", "now_widgets"),
         module("DOC", "Document", "pages"),
-        oracleDashboardTile(),
+        byProductDashboardTile(),
         localAdminModule(),
         module("ADMIN", "Admin", "admin_panel_settings"),
         module("OTHER", "Others", "devices_other"),
@@ -133,7 +136,7 @@ const std::vector<DashboardTile>& otherButtons()
     return tiles;
 }
 
-const std::vector<DashboardTile>& finButtonsSAP()
+const std::vector<DashboardTile>& finButtonsByArea()
 {
     static const std::vector<DashboardTile> tiles = {
         module("Payment", "Payment", "payment_outlined"),
@@ -145,7 +148,7 @@ const std::vector<DashboardTile>& finButtonsSAP()
     return tiles;
 }
 
-const std::vector<DashboardTile>& scmButtonsSAP()
+const std::vector<DashboardTile>& scmButtonsByArea()
 {
     static const std::vector<DashboardTile> tiles = {
         module("MM", "MM", "inventory"),
@@ -158,7 +161,7 @@ const std::vector<DashboardTile>& scmButtonsSAP()
     return tiles;
 }
 
-const std::vector<DashboardTile>& otherButtonsSAP()
+const std::vector<DashboardTile>& otherButtonsByArea()
 {
     static const std::vector<DashboardTile> tiles = {
         module("Analytics", "Analytic", "analytics_outlined"),
@@ -166,7 +169,7 @@ const std::vector<DashboardTile>& otherButtonsSAP()
         module("HR", "HR", "supervised_user_circle_outlined"),
         module("PLM", "PLM", "now_widgets"),
         module("DOC", "Document", "pages"),
-        oracleDashboardTile(),
+        byProductDashboardTile(),
         localAdminModule(),
     };
     return tiles;

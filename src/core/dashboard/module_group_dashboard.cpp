@@ -1,5 +1,6 @@
 #include "dashboard/module_group_dashboard.h"
 
+#include "backend/default_systems.h"
 #include "definition/entity_definition.h"
 #include "definition/local_data_repository.h"
 #include "definition/module_group_integrator.h"
@@ -13,7 +14,7 @@ EntityType effectiveEntityType(std::optional<EntityType> given, const std::optio
         return *given;
     if (instance && instance->type)
         return *instance->type;
-    return EntityType::oracleCloudSimilar;
+    return kUntypedModuleType;
 }
 
 Result<std::vector<ModuleGroup>> dashboardModuleGroups(Session& session, EntityType entityType)

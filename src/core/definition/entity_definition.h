@@ -85,10 +85,11 @@ public:
     // form fields.
     void setElementNamesFromFormFields();
     // Post path code -> post URL, from the comma-separated lists of post URLs and post
-    // path codes. The inventory transaction types stand in for the special inventory
-    // post URLs of the two Oracle back-end families.
+    // path codes. The inventory transaction types stand in for the inventory transactions'
+    // post URLs; the interface transaction types for that of the inventory transactions'
+    // interface table.
     Json getPostUrlMap(std::span<const std::string> inventoryTransactionTypes,
-                       std::span<const std::string> ebsInventoryTransactionTypes);
+                       std::span<const std::string> interfaceTransactionTypes);
 
     std::string toString() const;
     bool operator==(const EntityDefinition& other) const;

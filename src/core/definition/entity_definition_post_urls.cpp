@@ -32,7 +32,7 @@ void mapUrlsByPosition(Json& map, const std::vector<std::string>& codes, const s
 }  // namespace
 
 Json EntityDefinition::getPostUrlMap(std::span<const std::string> inventoryTransactionTypes,
-                                     std::span<const std::string> ebsInventoryTransactionTypes)
+                                     std::span<const std::string> interfaceTransactionTypes)
 {
     if (!postUrls)
         postUrls = postUrl;
@@ -68,7 +68,7 @@ Json EntityDefinition::getPostUrlMap(std::span<const std::string> inventoryTrans
         if (postPathCodeInDb)
             map[*postPathCodeInDb] = url;
         else
-            mapEachToItself(map, ebsInventoryTransactionTypes);
+            mapEachToItself(map, interfaceTransactionTypes);
     } else {
         map[postPathCodeInDb.value_or(url)] = url;
     }

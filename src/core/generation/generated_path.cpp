@@ -4,6 +4,7 @@
 #include <random>
 #include <utility>
 
+#include "backend/default_systems.h"
 #include "definition/icon_name_map.h"
 #include "generation/description_entry.h"
 #include "generation/generated_field.h"
@@ -134,7 +135,7 @@ Result<MenuPath> generatedMenuPath(Session& session, const Json& entry, std::int
         path.menuFormFields.push_back(std::move(**firstField));
 
     path.pathUrl = path.pathCode = path.parentPathUrl = path.parentPathCode = entityName;
-    path.type = EntityType::oracleCloudSimilar;
+    path.type = kDescribedTablesType;
     path.moduleApi = application.code;
     path.label = label;
     path.description = description;
@@ -146,7 +147,7 @@ Result<MenuPath> generatedMenuPath(Session& session, const Json& entry, std::int
     definition.entityPath = definition.menuPathCode = definition.parentEntityPath = entityName;
     definition.entityPathCode = definition.entityParentPathCode = definition.entityName = entityName;
     definition.entityModule = application.code;
-    definition.entityType = EntityType::oracleCloudSimilar;
+    definition.entityType = kDescribedTablesType;
     definition.entityHierarchyType = EntityHierarchyType::parent;
     definition.pathPreFix = path.pathPreFix;
     definition.applicationCode = path.applicationCode;

@@ -4,10 +4,11 @@
 
 #include "admin/admin_job_services.h"
 #include "admin/field_attribute_actions.h"
+#include "backend/default_systems.h"
 #include "definition/entity_definition.h"
 #include "definition/qorvane_application.h"
 #include "definition/record_from_row.h"
-#include "generation/ebs_import.h"
+#include "generation/table_file_import.h"
 #include "generation/field_attribute_updates.h"
 #include "generation/menu_generator.h"
 #include "generation/rest_doc_writer.h"
@@ -115,10 +116,10 @@ Result<std::vector<std::filesystem::path>> GenerationJobService::createRestFiles
                                               services.setting(AdminJobServices::kRestDocDocumentationUrlKey)});
 }
 
-Result<std::string> GenerationJobService::createEbsMenus(DbConnection& database, const AdminJobServices& services)
+Result<std::string> GenerationJobService::createMenusFromTableFiles(DbConnection& database, const AdminJobServices& services)
 {
-    if (auto created = plexar::createEbsMenus(database, {folderSetting(services, AdminJobServices::kEbsTableFolderKey),
-                                                         folderSetting(services, AdminJobServices::kEbsKeyFolderKey)});
+    if (auto created = plexar::createMenusFromTableFiles(database, {folderSetting(services, AdminJobServices::kTableFolderKey),
+                                                         folderSetting(services, AdminJobServices::kKeyFolderKey)});
         !created)
         return Error{created.error()};
     return std::string("\nOracle EBS menu paths are created");
@@ -135,8 +136,8 @@ Result<std::string> GenerationJobService::runFieldAttributeAction(Session& sessi
 Result<std::string> GenerationJobService::createMenuPathsWithParentPath(
     DbConnection& database, const std::optional<std::string>& applicationCode)
 {
-    std::string code(kEbsApplicationCode);
-    EntityType type = EntityType::oracleCloudSimilar;
+    std::string code(kTableFileApplicationCode);
+    EntityType type = kDescribedTablesType;
     if (applicationCode) {
         auto rows = database.findBySQL("SELECT type FROM qorvane_application WHERE code = ? ORDER BY id",
                                        {Json(*applicationCode)});

@@ -1,6 +1,6 @@
 #pragma once
 // The administrator jobs of the generators and importers of this folder: the menu
-// generator, the Swagger and Oracle EBS importers, the REST document writer and the bulk
+// generator, the Swagger and table-file importers, the REST document writer and the bulk
 // field-attribute edits. Holds nothing; every call works on what it is given.
 #include "admin/generation_jobs.h"
 
@@ -16,7 +16,7 @@ public:
                                        const AdminJobServices& services) override;
     Result<std::vector<std::filesystem::path>> createRestFiles(DbConnection& database,
                                                                const AdminJobServices& services) override;
-    Result<std::string> createEbsMenus(DbConnection& database, const AdminJobServices& services) override;
+    Result<std::string> createMenusFromTableFiles(DbConnection& database, const AdminJobServices& services) override;
     Result<std::string> runFieldAttributeAction(Session& session, DbConnection& database,
                                                 const FieldAttributeAction& action) override;
     Result<std::string> createMenuPathsWithParentPath(DbConnection& database,

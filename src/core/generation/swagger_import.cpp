@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "backend/default_systems.h"
 #include "services/http_transport.h"
 #include "form/form_screen_utils.h"
 #include "generation/module_codes.h"
@@ -264,7 +265,7 @@ private:
         MenuPath path;
         path.pathUrl = path.pathCode = name;
         path.parentPathUrl = path.parentPathCode = parent;
-        path.type = EntityType::serviceNow;
+        path.type = kDocumentedApiType;
         path.moduleName = lastKeywordModule(name, description).value_or("Document");
         path.moduleApi = path.applicationCode = std::string(kSwaggerApplicationCode);
         path.label = std::move(label);
@@ -280,7 +281,7 @@ private:
         path.pathPreFix = "v2";
         path.entityDefinition = std::make_shared<EntityDefinition>(EntityDefinition::noParams({
             .entityPath = name, .pathPreFix = "v2", .parentEntityPath = parent,
-            .entityModule = std::string(kSwaggerApplicationCode), .entityType = EntityType::serviceNow,
+            .entityModule = std::string(kSwaggerApplicationCode), .entityType = kDocumentedApiType,
             .elementCount = count, .entityName = name,
             .formFields = std::make_shared<std::vector<MenuFormField>>(fields), .elementNames = names,
             .entityHierarchyType = EntityHierarchyType::parent, .entityPathCode = name, .entityParentPathCode = parent}));

@@ -27,14 +27,10 @@ Result<std::optional<UserDashboard>> userDashboardOf(Session& session, const App
 
 DashboardRoute routeWithoutType(const GlobalSettings& settings, DashboardRoute route)
 {
-    const std::string& setting = settings.defaultMainDashboard;
-    if (setting == "DefaultDashboardSAP")
-        route.kind = DashboardKind::sapDefault;
-    else if (setting == "DefaultDashboardOracle")
-        route.kind = DashboardKind::oracleDefault;
-    else if (setting == "DefaultDashboardEbs")
-        route.kind = DashboardKind::ebsDefault;
-    else {
+    if (const auto system = systemOfDefaultDashboard(settings.defaultMainDashboard)) {
+        route.kind = DashboardKind::systemDefault;
+        route.system = system;
+    } else {
         route.kind = DashboardKind::main;
         route.placement = DashboardPlacement::push;
     }
@@ -42,6 +38,17 @@ DashboardRoute routeWithoutType(const GlobalSettings& settings, DashboardRoute r
 }
 
 }  // namespace
+
+std::optional<EntityType> systemOfDefaultDashboard(std::string_view name)
+{
+    if (name.empty())
+        return std::nullopt;
+    for (const EntityType type : enumValues<EntityType>()) {
+        if (backendSystemOf(type).profile().navigation.defaultDashboard == name)
+            return type;
+    }
+    return std::nullopt;
+}
 
 Result<DashboardRoute> navigateToDashboard(Session& session, const AppInstance& instance,
                                            LocalScheduleProgram& scheduler)

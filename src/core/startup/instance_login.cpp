@@ -8,6 +8,7 @@
 #include "backend/rest_service.h"
 #include "backend/service_refusal.h"
 #include "backend/backend_system.h"
+#include "backend/default_systems.h"
 #include "session/session.h"
 #include "util/bounded_json.h"
 #include "util/string_extension.h"
@@ -149,7 +150,7 @@ LoginOutcome InstanceLogin::login(Session& session, AppInstance instance, const 
         return outcome;
     }
     if (!instance.type)
-        instance.type = EntityType::oracleCloud;
+        instance.type = kUntypedInstanceType;
     if (auto refusal = authorizationRefusal(instance)) {
         outcome.bottomSheet = std::move(refusal);
         outcome.instance = std::move(instance);
@@ -188,7 +189,7 @@ LoginOutcome InstanceLogin::login(Session& session, AppInstance instance, const 
 
 void InstanceLogin::recordSession(Session& session, AppInstance instance, const LoginCredentials& credentials)
 {
-    const EntityType type = instance.type.value_or(EntityType::oracleCloud);
+    const EntityType type = instance.type.value_or(kUntypedInstanceType);
     instance.type = type;
     auto& sessions = session.logins().activeSessions;
     if (backendSystemOf(type).profile().session.keepsOneSession) {
@@ -215,7 +216,7 @@ AppInstance InstanceLogin::recordOAuthSession(Session& session, AppInstance inst
         sessions.erase(entry);
     }
     if (!instance.type)
-        instance.type = EntityType::oracleCloud;
+        instance.type = kUntypedInstanceType;
     recordSession(session, instance, {});
     session.logins().storeLoginSession(*instance.type, LoginSession{.instance = instance});  // no credentials
     return instance;

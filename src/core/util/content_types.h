@@ -9,12 +9,12 @@
 namespace plexar {
 
 inline constexpr std::string_view kJsonContentType = "application/json";
-inline constexpr std::string_view kOracleActionContentType = "application/vnd.oracle.adf.action+json";
+inline constexpr std::string_view kActionLinkContentType = "application/vnd.oracle.adf.action+json";
 
-// The Oracle action type for a request that follows an "action" link, else JSON.
+// The action type for a request that follows an "action" link, else JSON.
 inline std::string contentTypeFor(std::optional<HrefLinkType> linkType)
 {
-    return std::string(linkType == HrefLinkType::action ? kOracleActionContentType : kJsonContentType);
+    return std::string(linkType == HrefLinkType::action ? kActionLinkContentType : kJsonContentType);
 }
 
 }  // namespace plexar

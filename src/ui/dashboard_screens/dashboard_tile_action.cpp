@@ -49,8 +49,8 @@ void openDashboardTile(const ScreenContext& screens, const DashboardTile& tile, 
         });
         return;
     }
-    case TileAction::navigateToDefaultOracleDashboard:
-        navigateToDefaultOracleDashboard(screens, context, route.instance);
+    case TileAction::openSystemDashboard:
+        navigateToSystemDashboard(screens, context, route.instance, tile.dashboard);
         return;
     }
 }

@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/backend/backend_system.h"
 #include "core/navigation/menu_tap.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/core_worker.h"
@@ -23,16 +24,31 @@
 
 namespace plexar {
 
-std::vector<const std::vector<DashboardTile>*> FixedDashboard::tabSetsFor(DashboardKind kind)
+namespace {
+
+// The dashboard rules of the system whose default dashboard the route shows; none for
+// another dashboard.
+const NavigationRules* systemDashboardRules(const DashboardRoute& route)
 {
-    if (kind == DashboardKind::sapDefault)
-        return {&scmButtonsSAP(), &finButtonsSAP(), &otherButtonsSAP(), &customizationButtons()};
+    if (route.kind != DashboardKind::systemDefault || !route.system)
+        return nullptr;
+    return &backendSystemOf(route.system).profile().navigation;
+}
+
+}  // namespace
+
+std::vector<const std::vector<DashboardTile>*> FixedDashboard::tabSetsFor(const DashboardRoute& route)
+{
+    const NavigationRules* rules = systemDashboardRules(route);
+    if (rules && rules->dashboardByBusinessArea)
+        return {&scmButtonsByArea(), &finButtonsByArea(), &otherButtonsByArea(), &customizationButtons()};
     return {&scmButtons(), &finButtons(), &otherButtons(), &customizationButtons()};
 }
 
-std::optional<EntityType> FixedDashboard::moduleEntityType(DashboardKind kind)
+std::optional<EntityType> FixedDashboard::moduleEntityType(const DashboardRoute& route)
 {
-    return kind == DashboardKind::ebsDefault ? std::optional(EntityType::oracleCloudSimilar) : std::nullopt;
+    const NavigationRules* rules = systemDashboardRules(route);
+    return rules && rules->dashboardModulesOfOwnType ? route.system : std::nullopt;
 }
 
 FixedDashboard::FixedDashboard(const ScreenContext& screens, DashboardRoute route, QWidget* parent)
@@ -49,7 +65,7 @@ FixedDashboard::FixedDashboard(const ScreenContext& screens, DashboardRoute rout
 
     _tabs->setObjectName(QStringLiteral("fixedDashboardTabs"));
     const QColor iconColor = palette().color(QPalette::WindowText);
-    const auto sets = tabSetsFor(_route.kind);
+    const auto sets = tabSetsFor(_route);
     const std::pair<const char*, const char*> tabs[] = {
         {"SCM", "business"}, {"Finance", "monetization_on"}, {"Others", "developer_board"}, {"Ext", "devices_other"}};
     for (std::size_t index = 0; index < sets.size(); ++index)
@@ -88,7 +104,7 @@ void FixedDashboard::openTile(const DashboardTile& tile, QWidget* button)
     }
     // Modules open for the dashboard's back-end type, without an instance of their own.
     navigateToModuleDashboard(_screens, this,
-                              {tile.moduleCode.value_or(tile.code), moduleEntityType(_route.kind), std::nullopt});
+                              {tile.moduleCode.value_or(tile.code), moduleEntityType(_route), std::nullopt});
 }
 
 QWidget* FixedDashboard::bottomBarWidget()

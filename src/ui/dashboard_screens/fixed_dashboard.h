@@ -1,9 +1,10 @@
 #pragma once
-// The fixed dashboards that an instance without a back-end type lands on (and the Oracle
-// tile opens): four tabs of ready-made tiles (supply chain, finance, other modules and the
-// local configuration), the quick search in the app bar, and a bottom bar that opens the
-// login page ("Home") or the favourites. The SAP dashboard shows the SAP module lists; the
-// others the Oracle ones, the EBS dashboard opening its modules for Oracle-similar paths.
+// The fixed dashboards that an instance without a back-end type lands on (and a system
+// dashboard tile opens): four tabs of ready-made tiles (supply chain, finance, other modules
+// and the local configuration), the quick search in the app bar, and a bottom bar that opens
+// the login page ("Home") or the favourites. A system's default dashboard lists the modules
+// by business area or by product and opens them for the system's type or for none, as its
+// profile says; the main dashboard lists them by product, opened for no type.
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -27,10 +28,10 @@ public:
 
     FixedDashboard(const ScreenContext& screens, DashboardRoute route, QWidget* parent = nullptr);
 
-    // The four tile sets of a kind, in the order of the tabs SCM, Finance, Others and Ext.
-    static std::vector<const std::vector<DashboardTile>*> tabSetsFor(DashboardKind kind);
-    // The back-end type the module tiles open their dashboards for.
-    static std::optional<EntityType> moduleEntityType(DashboardKind kind);
+    // The four tile sets of a route, in the order of the tabs SCM, Finance, Others and Ext.
+    static std::vector<const std::vector<DashboardTile>*> tabSetsFor(const DashboardRoute& route);
+    // The back-end type the module tiles of a route open their dashboards for.
+    static std::optional<EntityType> moduleEntityType(const DashboardRoute& route);
 
     const DashboardRoute& route() const { return _route; }
     QTabWidget* tabs() const { return _tabs; }

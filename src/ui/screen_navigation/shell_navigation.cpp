@@ -83,12 +83,14 @@ void navigateToUserGuide(const ScreenContext& screens, QWidget* context)
         });
 }
 
-void navigateToDefaultOracleDashboard(const ScreenContext& screens, QWidget* context, const AppInstance& instance)
+void navigateToSystemDashboard(const ScreenContext& screens, QWidget* context, const AppInstance& instance,
+                               std::string_view dashboard)
 {
     ScreenNavigator* navigator = ScreenNavigator::of(context);
     if (!navigator)
         return;
-    const DashboardRoute route{DashboardKind::oracleDefault, DashboardPlacement::replaceAll, instance, std::nullopt};
+    const DashboardRoute route{DashboardKind::systemDefault, DashboardPlacement::replaceAll, instance, std::nullopt,
+                               systemOfDefaultDashboard(dashboard)};
     navigator->replaceAll([&] { return screens.launchers().routeDashboard(screens, route); });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The screen helpers that open pages: the search screen of a menu path (by its code or
-// id), a pinned form again, the home page, the user guide, the default Oracle dashboard
-// and a module's dashboard. The menu path is found on the core worker; the page then goes
+// id), a pinned form again, the home page, the user guide, a system's default
+// dashboard and a module's dashboard. The menu path is found on the core worker; the page then goes
 // onto the navigator of `context`. `done` gets whether a page opened: nothing opens when
 // no menu path was found.
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/definition/app_instance.h"
 #include "core/navigation/pinned_forms.h"
@@ -35,8 +36,10 @@ void navigateToSearchScreenFromPathId(const ScreenContext& screens, QWidget* con
 void navigateToEntityForm(const ScreenContext& screens, QWidget* context, const PinnedForm& form, bool reopenFlag);
 void navigateToHomePage(const ScreenContext& screens, QWidget* context);
 void navigateToUserGuide(const ScreenContext& screens, QWidget* context);
-// Shows the default Oracle dashboard of `instance` as the only page.
-void navigateToDefaultOracleDashboard(const ScreenContext& screens, QWidget* context, const AppInstance& instance);
+// Shows the default dashboard named `dashboard` (that of a system's profile) for
+// `instance` as the only page.
+void navigateToSystemDashboard(const ScreenContext& screens, QWidget* context, const AppInstance& instance,
+                               std::string_view dashboard);
 // Pushes the dashboard of the requested module.
 void navigateToModuleDashboard(const ScreenContext& screens, QWidget* context, const ModuleDashboardRequest& request);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string_view>
 
 #include "every_system.h"
 #include "navigation/menu_tap.h"
@@ -59,6 +60,31 @@ TEST(BackendProfile, NavigationOfEverySystem)
     for (const auto& [type, e] : expected)
         EXPECT_EQ(menuOpensOf(type), e.menuOpens) << toValue(type);
     EXPECT_EQ(menuOpensOf(std::nullopt), plain.menuOpens);
+}
+
+// Columns: the name of the default dashboard, modules by business area, module tiles
+// opened for the system's type. Only three systems have one.
+struct DashboardRow {
+    std::string_view name;
+    bool byBusinessArea = false;
+    bool modulesOfOwnType = false;
+};
+
+TEST(BackendProfile, DefaultDashboardsOfTheSystemsThatHaveOne)
+{
+    const DashboardRow none{};
+    std::map<ET, DashboardRow> expected;
+    for (const ET type : enumValues<ET>())
+        expected[type] = none;
+    expected[ET::oracleCloud] = {"DefaultDashboardOracle"};
+    expected[ET::oracleCloudSimilar] = {"DefaultDashboardEbs", false, true};
+    expected[ET::sapHanaCloud] = {"DefaultDashboardSAP", true, false};
+    expectEverySystem(expected, none, [](const BackendSystem& system, const DashboardRow& e) {
+        const NavigationRules& n = system.profile().navigation;
+        EXPECT_EQ(n.defaultDashboard, e.name);
+        EXPECT_EQ(n.dashboardByBusinessArea, e.byBusinessArea);
+        EXPECT_EQ(n.dashboardModulesOfOwnType, e.modulesOfOwnType);
+    });
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ TEST_F(DashboardNavigationTest, ChoosesTheDashboardOfTheInstance)
         std::string defaultMainDashboard;
         DashboardKind kind;
         DashboardPlacement placement;
+        std::optional<EntityType> system = std::nullopt;
     };
     const std::vector<Case> cases = {
         {"own dashboard", instance(EntityType::serviceNow, "Sales board"), "", DashboardKind::user,
@@ -54,10 +55,14 @@ TEST_F(DashboardNavigationTest, ChoosesTheDashboardOfTheInstance)
          DashboardPlacement::pushWhenAtBottom},
         {"sap kind", instance(EntityType::sapHanaCloudSimilar), "", DashboardKind::erpDefault,
          DashboardPlacement::pushWhenAtBottom},
-        {"untyped SAP setting", instance(std::nullopt), "DefaultDashboardSAP", DashboardKind::sapDefault,
-         DashboardPlacement::replaceAll},
-        {"untyped EBS setting", instance(std::nullopt), "DefaultDashboardEbs", DashboardKind::ebsDefault,
-         DashboardPlacement::replaceAll},
+        {"untyped SAP setting", instance(std::nullopt), "DefaultDashboardSAP", DashboardKind::systemDefault,
+         DashboardPlacement::replaceAll, EntityType::sapHanaCloud},
+        {"untyped EBS setting", instance(std::nullopt), "DefaultDashboardEbs", DashboardKind::systemDefault,
+         DashboardPlacement::replaceAll, EntityType::oracleCloudSimilar},
+        {"untyped Oracle setting", instance(std::nullopt), "DefaultDashboardOracle", DashboardKind::systemDefault,
+         DashboardPlacement::replaceAll, EntityType::oracleCloud},
+        {"untyped unknown setting", instance(std::nullopt), "DefaultDashboardNone", DashboardKind::main,
+         DashboardPlacement::push},
         {"untyped without setting", instance(std::nullopt), "", DashboardKind::main, DashboardPlacement::push},
     };
     for (const Case& c : cases) {
@@ -66,6 +71,7 @@ TEST_F(DashboardNavigationTest, ChoosesTheDashboardOfTheInstance)
         const DashboardRoute route = go(c.of);
         EXPECT_EQ(route.kind, c.kind);
         EXPECT_EQ(route.placement, c.placement);
+        EXPECT_EQ(route.system, c.system);
         EXPECT_EQ(route.userDashboard.has_value(), c.kind == DashboardKind::user);
     }
 }

@@ -161,7 +161,8 @@ TEST_F(SchemeContrast, TextAndIconsOfTheShellAreReadableInEveryScheme)
         row->addWidget(new PrimaryDrawer(screens.on(worker), *navigator, DeviceDetails::forWindow(500, 900), {}));
         AppInstance instance;
         instance.instanceName = "Readable";
-        const DashboardRoute route{DashboardKind::oracleDefault, DashboardPlacement::push, instance, std::nullopt};
+        const DashboardRoute route{DashboardKind::systemDefault, DashboardPlacement::push, instance, std::nullopt,
+                                   EntityType::oracleCloud};
         auto* dashboard = static_cast<FixedDashboard*>(
             navigator->push([&] { return new FixedDashboard(screens.on(worker), route); }));
         row->addWidget(navigator, 1);

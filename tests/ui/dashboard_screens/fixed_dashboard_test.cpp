@@ -35,16 +35,26 @@ using navigation_test::settle;
 
 constexpr int kExtTab = 3;
 
+// The dashboard a route shows: a system's default dashboard or the main one.
+struct Shown {
+    DashboardKind kind;
+    std::optional<EntityType> system;
+};
+const Shown kOracle{DashboardKind::systemDefault, EntityType::oracleCloud};
+const Shown kEbs{DashboardKind::systemDefault, EntityType::oracleCloudSimilar};
+const Shown kSap{DashboardKind::systemDefault, EntityType::sapHanaCloud};
+const Shown kMain{DashboardKind::main, std::nullopt};
+
 class FixedDashboardTest : public ::testing::Test {
 protected:
-    FixedDashboard* open(DashboardKind kind, int width = 1000)
+    FixedDashboard* open(const Shown& shown, int width = 1000)
     {
         scene.window.resize(width, 700);
         scene.navigator->resize(scene.window.size());
         scene.window.show();
         AppInstance instance;
         instance.instanceName = "No Type";
-        const DashboardRoute route{kind, DashboardPlacement::push, instance, std::nullopt};
+        const DashboardRoute route{shown.kind, DashboardPlacement::push, instance, std::nullopt, shown.system};
         auto* dashboard = qobject_cast<FixedDashboard*>(scene.navigator->push([&] {
             return dashboardScreenFor(scene.context(), route);
         }));
@@ -79,12 +89,12 @@ protected:
 TEST_F(FixedDashboardTest, FourTabsHoldTheTileListsOfTheirKind)
 {
     struct Case {
-        DashboardKind kind;
+        Shown shown;
         std::vector<int> sizes;
     };
-    for (const Case& c : {Case{DashboardKind::oracleDefault, {16, 16, 14, 16}}, Case{DashboardKind::ebsDefault, {16, 16, 14, 16}},
-                          Case{DashboardKind::main, {16, 16, 14, 16}}, Case{DashboardKind::sapDefault, {6, 5, 7, 16}}}) {
-        FixedDashboard* dashboard = open(c.kind);
+    for (const Case& c : {Case{kOracle, {16, 16, 14, 16}}, Case{kEbs, {16, 16, 14, 16}}, Case{kMain, {16, 16, 14, 16}},
+                          Case{kSap, {6, 5, 7, 16}}}) {
+        FixedDashboard* dashboard = open(c.shown);
         ASSERT_TRUE(dashboard);
         QStringList tabs;
         std::vector<int> sizes;
@@ -108,7 +118,7 @@ TEST_F(FixedDashboardTest, EveryConfigurationTileOpensItsScreenOrTheSearchOfItsT
             QString::fromStdString(title.value_or("")),
             QStringLiteral("Search of %1").arg(QString::fromStdString(definition.entityPath.value_or(""))));
     };
-    FixedDashboard* dashboard = open(DashboardKind::oracleDefault);
+    FixedDashboard* dashboard = open(kOracle);
     const std::map<QString, std::string> expected = {
         {"Local", "plexar::ModuleDashboard"},
         {"Settings", "plexar::AppConfigScreen"},
@@ -135,15 +145,15 @@ TEST_F(FixedDashboardTest, EveryConfigurationTileOpensItsScreenOrTheSearchOfItsT
 
 TEST_F(FixedDashboardTest, ModuleTilesOpenTheirDashboardsAndTheOracleTileReplacesEveryPage)
 {
-    for (const DashboardKind kind : {DashboardKind::oracleDefault, DashboardKind::sapDefault}) {
-        FixedDashboard* dashboard = open(kind);
-        const auto sets = FixedDashboard::tabSetsFor(kind);
+    for (const Shown& shown : {kOracle, kSap}) {
+        FixedDashboard* dashboard = open(shown);
+        const auto sets = FixedDashboard::tabSetsFor(dashboard->route());
         TileButton* oracle = nullptr;
         for (int tab = 0; tab < 3; ++tab) {
             const QList<TileButton*> tiles = dashboard->tilesOf(tab);
             for (qsizetype index = 0; index < tiles.size(); ++index) {
                 const DashboardTile& tile = sets[std::size_t(tab)]->at(std::size_t(index));
-                if (tile.action == TileAction::navigateToDefaultOracleDashboard) {
+                if (tile.action == TileAction::openSystemDashboard) {
                     oracle = tiles[index];
                     continue;
                 }
@@ -158,13 +168,14 @@ TEST_F(FixedDashboardTest, ModuleTilesOpenTheirDashboardsAndTheOracleTileReplace
         ASSERT_EQ(scene.navigator->depth(), 1);
         auto* replaced = qobject_cast<FixedDashboard*>(scene.navigator->top());
         ASSERT_TRUE(replaced);
-        EXPECT_EQ(replaced->route().kind, DashboardKind::oracleDefault);
+        EXPECT_EQ(replaced->route().kind, DashboardKind::systemDefault);
+        EXPECT_EQ(replaced->route().system, EntityType::oracleCloud);
     }
 }
 
 TEST_F(FixedDashboardTest, AModuleTileOpensItsDashboardWithoutAnInstanceForTheKindsType)
 {
-    FixedDashboard* dashboard = open(DashboardKind::ebsDefault);
+    FixedDashboard* dashboard = open(kEbs);
     test::saveScreenshot(scene.window, "fixed_dashboard_ebs");
     dashboard->tabs()->setCurrentIndex(1);
     QTest::mouseClick(dashboard->tilesOf(1).at(13), Qt::LeftButton);  // "ContractManagement "
@@ -181,7 +192,7 @@ TEST_F(FixedDashboardTest, TilesFlowWithTheWidthSoEveryTileCanBeReached)
 {
     for (const int width : {600, 1366}) {
         SCOPED_TRACE(width);
-        FixedDashboard* dashboard = open(DashboardKind::oracleDefault, width);
+        FixedDashboard* dashboard = open(kOracle, width);
         for (int tab = 0; tab < dashboard->tabs()->count(); ++tab) {
             dashboard->tabs()->setCurrentIndex(tab);
             QApplication::processEvents();
@@ -200,7 +211,7 @@ TEST_F(FixedDashboardTest, TilesFlowWithTheWidthSoEveryTileCanBeReached)
 
 TEST_F(FixedDashboardTest, TilesTakeFocusWithTabAndActOnEnterAndSpace)
 {
-    FixedDashboard* dashboard = open(DashboardKind::oracleDefault);
+    FixedDashboard* dashboard = open(kOracle);
     dashboard->tabs()->setCurrentIndex(kExtTab);
     QApplication::setActiveWindow(&scene.window);
     const QList<TileButton*> tiles = dashboard->tilesOf(kExtTab);
@@ -219,7 +230,7 @@ TEST_F(FixedDashboardTest, TilesTakeFocusWithTabAndActOnEnterAndSpace)
 
 TEST_F(FixedDashboardTest, TheTitleOffersNoWayToTheDashboardItShowsAndOpensAllDashboards)
 {
-    FixedDashboard* dashboard = open(DashboardKind::oracleDefault);
+    FixedDashboard* dashboard = open(kOracle);
     ScreenTitle* title = dashboard->screenTitle();
     EXPECT_FALSE(title->dashboardButton());
     EXPECT_TRUE(title->backButton()->isVisible());
@@ -237,7 +248,7 @@ TEST_F(FixedDashboardTest, TheTitleOffersNoWayToTheDashboardItShowsAndOpensAllDa
 
 TEST_F(FixedDashboardTest, BottomBarAndQuickSearchPushPagesAboveTheDashboard)
 {
-    FixedDashboard* dashboard = open(DashboardKind::main);
+    FixedDashboard* dashboard = open(kMain);
     EXPECT_EQ(dashboard->selectedIndex(), 0);
     dashboard->bottomBar()->button(1)->click();
     EXPECT_TRUE(qobject_cast<UserFavouriteScreen*>(scene.navigator->top()));

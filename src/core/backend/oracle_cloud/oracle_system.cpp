@@ -81,7 +81,10 @@ OracleCloudSystem::OracleCloudSystem()
     : OracleSystem(oracleProfile(
           {.numbersAsNumbers = true, .takesDefinitionPostPathCode = false, .linesNamedByService = true},
           {.keepsOneSession = true},
-          {.applicationType = ApplicationType::Oracle, .dashboardWhenAtBottom = true, .cloudResults = true},
+          {.applicationType = ApplicationType::Oracle,
+           .dashboardWhenAtBottom = true,
+           .cloudResults = true,
+           .defaultDashboard = "DefaultDashboardOracle"},
           {.lovLinks = true, .lovModule = "fscmRestApi"}))
 {
 }

@@ -106,7 +106,9 @@ OracleCloudSimilarSystem::OracleCloudSimilarSystem()
           .session = {.ownInstanceHeaders = true, .checksRoleAccess = true, .needsTokenLogin = true},
           .navigation = {.applicationType = ApplicationType::EBS,
                          .needsApplicationType = true,
-                         .dashboardWhenAtBottom = true},
+                         .dashboardWhenAtBottom = true,
+                         .defaultDashboard = "DefaultDashboardEbs",
+                         .dashboardModulesOfOwnType = true},
           .lookup = {.lovLinks = true, .organisationRequired = true}})
 {
 }

@@ -222,7 +222,9 @@ SapHanaCloudSystem::SapHanaCloudSystem()
                            kOneSession,
                            {.applicationType = ApplicationType::SAP,
                             .dashboardWhenAtBottom = true,
-                            .titlesFromPathTail = true},
+                            .titlesFromPathTail = true,
+                            .defaultDashboard = "DefaultDashboardSAP",
+                            .dashboardByBusinessArea = true},
                            {.lovModuleOnlyInMenus = true, .lovReadsAnyStatus = true}))
 {
 }

@@ -3,16 +3,16 @@
 #include <filesystem>
 
 #include "core/generation/stored_paths_fixture.h"
-#include "generation/ebs_import.h"
+#include "generation/table_file_import.h"
 #include "generation/stored_records.h"
 #include "util/file_io.h"
 
 namespace plexar {
 namespace {
 
-class EbsImportTest : public test::StoredPathsTest {
+class TableFileImportTest : public test::StoredPathsTest {
 protected:
-    EbsImportTest()
+    TableFileImportTest()
     {
         std::filesystem::create_directories(folders.tables.value());
         std::filesystem::create_directories(folders.keys.value());
@@ -44,19 +44,19 @@ protected:
         return Json{{"ColumName", name}, {"DataType", type}};
     }
 
-    EbsFolders folders{home / "ebs" / "tables", home / "ebs" / "keys"};
+    TableFileFolders folders{home / "ebs" / "tables", home / "ebs" / "keys"};
 };
 
-TEST(EbsModules, ProductPrefixesNameTheirModules)
+TEST(TablePrefixModules, ProductPrefixesNameTheirModules)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"WIP", "MFG"}, {"qa", "MFG"}, {"Ont", "OM"}, {"PO", "PO"}, {"PAY", "HCM"}, {"hr", "HCM"},
         {"ZX", "TAX"}, {"ADMIN", "ADMIN"}, {"XYZ", "OTHER"}, {"", "OTHER"}};
     for (auto [prefix, module] : cases)
-        EXPECT_EQ(ebsModuleName(prefix), module) << prefix;
+        EXPECT_EQ(moduleOfTablePrefix(prefix), module) << prefix;
 }
 
-TEST_F(EbsImportTest, EachTableOfAModuleFileBecomesAPathWithItsColumnsAsFields)
+TEST_F(TableFileImportTest, EachTableOfAModuleFileBecomesAPathWithItsColumnsAsFields)
 {
     Json group{{"group_name", "Entities"}, {"group_code", "ENT"}};
     ASSERT_TRUE(db.insertObject("navigation_group", group));
@@ -69,7 +69,7 @@ TEST_F(EbsImportTest, EachTableOfAModuleFileBecomesAPathWithItsColumnsAsFields)
     tables("XYZ.json", {{"XYZ_THINGS", Json::array({column("THING_ID")})}});
     std::filesystem::create_directories(*folders.tables / "PO.json");  // a folder is not read
 
-    auto written = createEbsMenuPaths(db, *folders.tables);
+    auto written = createMenuPathsFromTableFiles(db, *folders.tables);
 
     ASSERT_TRUE(written) << written.error();
     EXPECT_EQ(*written, 2u);
@@ -94,17 +94,17 @@ TEST_F(EbsImportTest, EachTableOfAModuleFileBecomesAPathWithItsColumnsAsFields)
     EXPECT_EQ(notes.navigationGroup, "DEFAULT");
 }
 
-TEST_F(EbsImportTest, AKeptColumnWithoutADataTypeStopsThePass)
+TEST_F(TableFileImportTest, AKeptColumnWithoutADataTypeStopsThePass)
 {
     tables("PO.json", {{"PO_LINES_ALL", Json::array({Json{{"ColumName", "PO_LINE_ID"}}})}});
-    auto written = createEbsMenuPaths(db, *folders.tables);
+    auto written = createMenuPathsFromTableFiles(db, *folders.tables);
     ASSERT_FALSE(written);
     EXPECT_NE(written.error().find("DataType"), std::string::npos);
-    EXPECT_FALSE(createEbsMenuPaths(db, home / "missing"));
-    EXPECT_FALSE(createEbsMenus(db, EbsFolders{}));
+    EXPECT_FALSE(createMenuPathsFromTableFiles(db, home / "missing"));
+    EXPECT_FALSE(createMenusFromTableFiles(db, TableFileFolders{}));
 }
 
-TEST_F(EbsImportTest, KeyFilesMarkKeysOfTablesAndOfTheirInterfaceAndLanguageTables)
+TEST_F(TableFileImportTest, KeyFilesMarkKeysOfTablesAndOfTheirInterfaceAndLanguageTables)
 {
     const Json pair = Json::array({column("HEADER_ID"), column("LINE_ID"), column("NOTE")});
     tables("PO.json", {{"RCV_HEADERS_INTERFACE_PO_QVEO", pair}, {"PO_HEADERS_ALL", pair}, {"PO_LINES_ALL", pair}});
@@ -115,7 +115,7 @@ TEST_F(EbsImportTest, KeyFilesMarkKeysOfTablesAndOfTheirInterfaceAndLanguageTabl
                                          {"PO_HEADERS", Json::array({"HEADER_ID", "LINE_ID"})}});
     writeJson(*folders.keys / "b.json", {{"PO_HEADERS", Json::array({"LINE_ID"})}});  // replaces a.json's list
 
-    ASSERT_TRUE(createEbsMenus(db, folders));
+    ASSERT_TRUE(createMenusFromTableFiles(db, folders));
 
     EXPECT_EQ(keysOf("RcvHeadersInterfacePoQveo"), std::vector<std::string>{"headerId"});
     EXPECT_EQ(keysOf("MtlTransactionsInterfaceInvQveo"), std::vector<std::string>{"lineId"});
@@ -124,17 +124,17 @@ TEST_F(EbsImportTest, KeyFilesMarkKeysOfTablesAndOfTheirInterfaceAndLanguageTabl
     EXPECT_TRUE(keysOf("PoLinesAll").empty());
 
     std::filesystem::create_directories(*folders.keys / "nested");
-    EXPECT_FALSE(updateMenuPathsWithPrimaryKeysForEbs(db, *folders.keys));
+    EXPECT_FALSE(markKeyFieldsFromKeyFiles(db, *folders.keys));
 }
 
-TEST_F(EbsImportTest, TwoTablesSharingAKeyAreLinkedBothWaysOnceAcrossRuns)
+TEST_F(TableFileImportTest, TwoTablesSharingAKeyAreLinkedBothWaysOnceAcrossRuns)
 {
     const Json keyed = Json::array({column("PO_HEADER_ID"), column("LINE_NUM"), column("CREATED_BY")});
     tables("PO.json", {{"PO_HEADERS", keyed}, {"PO_LINES", keyed}, {"PO_NOTES", Json::array({column("CREATED_BY")})}});
     writeJson(*folders.keys / "po.json", {{"PO_HEADERS", Json::array({"PO_HEADER_ID", "CREATED_BY"})},
                                           {"PO_LINES", Json::array({"PO_HEADER_ID", "LINE_NUM"})},
                                           {"PO_NOTES", "CREATED_BY"}});
-    ASSERT_TRUE(createEbsMenus(db, folders));
+    ASSERT_TRUE(createMenusFromTableFiles(db, folders));
 
     for (int run = 0; run < 2; ++run) {
         auto created = createMenuPathsWithParentPathForAll(db, "OracleEBS", EntityType::oracleCloudSimilar);

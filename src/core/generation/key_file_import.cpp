@@ -1,7 +1,8 @@
-// The key pass of the Oracle EBS import: key files name each table's key columns.
+// The key pass of the table-file import: key files name each table's key columns.
 #include <algorithm>
 
-#include "generation/ebs_import.h"
+#include "backend/default_systems.h"
+#include "generation/table_file_import.h"
 #include "generation/stored_records.h"
 #include "store/db_connection.h"
 #include "util/bounded_json.h"
@@ -71,12 +72,13 @@ Result<KeyMap> findPrimaryKeys(const std::filesystem::path& keyFolder)
     return keys;
 }
 
-Result<std::size_t> updateMenuPathsWithPrimaryKeysForEbs(DbConnection& database, const std::filesystem::path& keyFolder)
+Result<std::size_t> markKeyFieldsFromKeyFiles(DbConnection& database, const std::filesystem::path& keyFolder)
 {
     auto keys = findPrimaryKeys(keyFolder);
     if (!keys)
         return Error{keys.error()};
-    auto paths = storedPaths(database, "SELECT * FROM menu_path WHERE type = 'oracleCloudSimilar' ORDER BY id");
+    auto paths = storedPaths(database, "SELECT * FROM menu_path WHERE type = ? ORDER BY id",
+                             {Json(std::string(toValue(kDescribedTablesType)))});
     if (!paths)
         return Error{paths.error()};
     std::size_t changed = 0;

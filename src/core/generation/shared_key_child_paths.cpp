@@ -1,8 +1,8 @@
-// The child-path pass of the Oracle EBS import: top-level paths that share a key field
+// The child-path pass of the table-file import: top-level paths that share a key field
 // are linked as parent and child, each way, with the child's keys as URL placeholders.
 #include <algorithm>
 
-#include "generation/ebs_import.h"
+#include "generation/table_file_import.h"
 #include "generation/linking_keys.h"
 #include "generation/stored_records.h"
 #include "store/db_connection.h"

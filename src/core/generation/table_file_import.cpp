@@ -1,12 +1,13 @@
-// The table pass of the Oracle EBS import and the run of the table and key passes.
+// The table pass of the table-file import and the run of the table and key passes.
 #include <algorithm>
 #include <array>
 #include <memory>
 
+#include "backend/default_systems.h"
 #include "definition/entity_definition.h"
 #include "definition/menu_path.h"
 #include "definition/navigation_group.h"
-#include "generation/ebs_import.h"
+#include "generation/table_file_import.h"
 #include "generation/stored_records.h"
 #include "session/session.h"
 #include "store/db_connection.h"
@@ -20,12 +21,12 @@
 namespace plexar {
 namespace {
 
-struct EbsPrefixModule {
+struct TablePrefixModule {
     std::array<std::string_view, 5> prefixes;
     std::string_view module;
 };
 
-constexpr EbsPrefixModule kEbsPrefixModules[] = {
+constexpr TablePrefixModule kTablePrefixModules[] = {
     {{"WIP", "QA", "FLM", "MFG"}, "MFG"},
     {{"INV", "WMS", "IBE"}, "INV"},
     {{"OM", "ONT", "OE", "RLM"}, "OM"},
@@ -46,7 +47,7 @@ constexpr EbsPrefixModule kEbsPrefixModules[] = {
     {{"ADMIN"}, "ADMIN"},
 };
 constexpr std::string_view kOtherModule = "OTHER";
-constexpr std::int64_t kSequenceStep = 10;
+constexpr std::int64_t kColumnSequenceStep = 10;
 
 // PO_HEADER_ID gives poHeaderId.
 std::string fieldNameOf(std::string_view column)
@@ -70,7 +71,7 @@ Result<std::vector<MenuFormField>> tableFields(const std::string& table, const J
     std::vector<MenuFormField> fields;
     if (!columns.is_array())
         return fields;
-    std::int64_t sequence = kSequenceStep;
+    std::int64_t sequence = kColumnSequenceStep;
     for (const Json& column : columns) {
         if (!column.is_object())
             continue;
@@ -93,7 +94,7 @@ Result<std::vector<MenuFormField>> tableFields(const std::string& table, const J
                                                  ? std::nullopt
                                                  : std::optional<std::int64_t>(length->get<std::int64_t>()),
                                 .isReadonly = false, .isHidden = false, .isRequired = false, .sequence = sequence});
-        sequence += kSequenceStep;
+        sequence += kColumnSequenceStep;
     }
     return fields;
 }
@@ -125,17 +126,17 @@ MenuPath tablePath(const std::string& table, const std::string& module, std::vec
         names->push_back(field.name);
     const auto count = std::int64_t(fields.size());
     auto definition = std::make_shared<EntityDefinition>(EntityDefinition::noParams({
-        .entityPath = entity, .applicationCode = std::string(kEbsApplicationCode), .parentEntityPath = entity,
-        .entityModule = module, .entityType = EntityType::oracleCloudSimilar, .elementCount = count,
+        .entityPath = entity, .applicationCode = std::string(kTableFileApplicationCode), .parentEntityPath = entity,
+        .entityModule = module, .entityType = kDescribedTablesType, .elementCount = count,
         .entityName = entity, .formFields = std::make_shared<std::vector<MenuFormField>>(std::move(fields)),
         .elementNames = names, .entityHierarchyType = EntityHierarchyType::parent, .entityPathCode = entity,
         .entityParentPathCode = entity}));
     MenuPath path;
     path.pathUrl = path.pathCode = path.parentPathUrl = path.parentPathCode = entity;
-    path.type = EntityType::oracleCloudSimilar;
+    path.type = kDescribedTablesType;
     path.moduleName = module;
     path.moduleApi = "EBS";
-    path.applicationCode = std::string(kEbsApplicationCode);
+    path.applicationCode = std::string(kTableFileApplicationCode);
     path.instanceName = "QORVANE_PROD";
     path.label = path.description = label;
     path.icon = "open_with";
@@ -162,17 +163,17 @@ Result<std::vector<std::filesystem::path>> folderEntries(const std::filesystem::
     return entries;
 }
 
-std::string ebsModuleName(std::string_view prefix)
+std::string moduleOfTablePrefix(std::string_view prefix)
 {
     const std::string upper = toUpperText(prefix);
-    for (const EbsPrefixModule& entry : kEbsPrefixModules) {
+    for (const TablePrefixModule& entry : kTablePrefixModules) {
         if (!upper.empty() && std::ranges::find(entry.prefixes, std::string_view(upper)) != entry.prefixes.end())
             return std::string(entry.module);
     }
     return std::string(kOtherModule);
 }
 
-Result<std::size_t> createEbsMenuPaths(DbConnection& database, const std::filesystem::path& tableFolder)
+Result<std::size_t> createMenuPathsFromTableFiles(DbConnection& database, const std::filesystem::path& tableFolder)
 {
     auto files = folderEntries(tableFolder, true);
     if (!files)
@@ -185,7 +186,7 @@ Result<std::size_t> createEbsMenuPaths(DbConnection& database, const std::filesy
     for (const auto& file : *files) {
         const std::string fileName = file.filename().string();
         const std::string prefix = fileName.substr(0, fileName.find('.'));
-        const std::string module = ebsModuleName(prefix);
+        const std::string module = moduleOfTablePrefix(prefix);
         if (module == kOtherModule)
             continue;
         auto text = readFile(file);
@@ -212,15 +213,15 @@ Result<std::size_t> createEbsMenuPaths(DbConnection& database, const std::filesy
     return written;
 }
 
-Result<> createEbsMenus(DbConnection& database, const EbsFolders& folders)
+Result<> createMenusFromTableFiles(DbConnection& database, const TableFileFolders& folders)
 {
     if (!folders.tables)
         return Error{"the EBS table folder (EbsTableFolder) is not set"};
     if (!folders.keys)
         return Error{"the EBS key folder (EbsKeyFolder) is not set"};
-    if (auto paths = createEbsMenuPaths(database, *folders.tables); !paths)
+    if (auto paths = createMenuPathsFromTableFiles(database, *folders.tables); !paths)
         return Error{paths.error()};
-    if (auto keys = updateMenuPathsWithPrimaryKeysForEbs(database, *folders.keys); !keys)
+    if (auto keys = markKeyFieldsFromKeyFiles(database, *folders.keys); !keys)
         return Error{keys.error()};
     return {};
 }
