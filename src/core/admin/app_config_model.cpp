@@ -40,7 +40,7 @@ constexpr Setting kSettings[] = {
     {"ConfigImportLocal", InputType::textField, "Config Import Local Path", Group::Interface},
 };
 
-const Json& choicesOf(std::string_view key)
+const Json& choicesOfSetting(std::string_view key)
 {
     static const Json none = nullptr;
     static const Json colorSchemes = {{"DarkBlue", "Dark Blue"}, {"Red", "Red"},
@@ -66,7 +66,7 @@ MenuFormField settingField(const Setting& setting)
     MenuFormField field(std::string(setting.key), {.inputType = setting.inputType});
     if (!setting.label.empty())
         field.label = std::string(setting.label);
-    if (const Json& choices = choicesOf(setting.key); !choices.is_null())
+    if (const Json& choices = choicesOfSetting(setting.key); !choices.is_null())
         field.selectList = choices;
     if (setting.key == "InstalledApplicationCount")
         field.isReadonly = true;

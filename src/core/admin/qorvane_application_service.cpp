@@ -13,7 +13,7 @@
 namespace plexar {
 namespace {
 
-const Json& choicesOf(std::string_view column)
+const Json& choicesOfColumn(std::string_view column)
 {
     static const Json dbTypes = {{"Sqlite", "Sqlite"}, {"Oracle", "Oracle"}, {"MySQL", "MySQL"},
                                  {"MsSql", "MsSql"}, {"PostgreSQL", "PostgreSQL"}};
@@ -182,7 +182,7 @@ Result<FormFields> QorvaneApplicationService::getEntityDefinitionFormFields()
     return guardedForm([] {
         FormFields fields = recordFormFields(QorvaneApplication::columnNames(), QorvaneApplication());
         for (MenuFormField& field : fields) {
-            if (const Json& choices = choicesOf(field.name); !choices.is_null())
+            if (const Json& choices = choicesOfColumn(field.name); !choices.is_null())
                 field.selectList = choices;
         }
         return fields;

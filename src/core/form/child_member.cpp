@@ -1,14 +1,10 @@
 #include "form/child_member.h"
 
 #include "backend/backend_system.h"
+#include "util/uri.h"
 
 namespace plexar {
 namespace {
-
-bool isAddress(const std::optional<std::string>& path)
-{
-    return path && path->starts_with("http");
-}
 
 std::string lastSegment(const std::string& path)
 {
@@ -21,7 +17,7 @@ std::string lastSegment(const std::string& path)
 std::string childCollectionName(const FormHeader& parent, const FormHeader& child)
 {
     std::string path;
-    if (isAddress(child.fullEntityPath))
+    if (isWholeAddress(child.fullEntityPath))
         path = *child.fullEntityPath;
     else if (child.entityPath)
         path = *child.entityPath;

@@ -6,6 +6,7 @@
 
 #include "form/child_member.h"
 #include "util/object_values.h"
+#include "util/uri.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -99,21 +100,16 @@ Json newRows(const FormHeader& child, const FormHeader& record, CopiedValues val
     return rows;
 }
 
-bool isAddress(const std::optional<std::string>& path)
-{
-    return path && path->starts_with("http");
-}
-
 // The definition of a new document: the source's, unless that names an address of the
 // source (a child collection read under the source record, whose new rows would be added
 // there): then a copy at the collection's own path.
 std::shared_ptr<const EntityDefinition> unaddressed(const std::shared_ptr<const EntityDefinition>& definition)
 {
-    if (!definition || !isAddress(definition->entityPath))
+    if (!definition || !isWholeAddress(definition->entityPath))
         return definition;
     auto made = std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*definition));
     const std::string& address = *definition->entityPath;
-    made->entityPath = isAddress(definition->initialEntityPath) || !definition->initialEntityPath
+    made->entityPath = isWholeAddress(definition->initialEntityPath) || !definition->initialEntityPath
                            ? address.substr(address.rfind('/') + 1)
                            : *definition->initialEntityPath;
     made->initialEntityPath = made->entityPath;

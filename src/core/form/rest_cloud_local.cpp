@@ -18,7 +18,7 @@ namespace {
 
 using Condition = std::pair<std::string, std::string>;  // column, value
 
-std::string_view tableOf(std::string_view link) { return link.substr(0, link.find("?q=")); }
+std::string_view tableOfLink(std::string_view link) { return link.substr(0, link.find("?q=")); }
 
 // The conditions of the link, in order, values decoded (placeholders put them in
 // percent-encoded); one without "=" is ignored.
@@ -45,7 +45,7 @@ std::vector<Condition> conditionsOf(std::string_view link)
 
 Result<RestCloud::LocalQuery> RestCloud::getSqlFromLink(const LocalDataRepository& local, std::string_view link)
 {
-    const std::string_view table = tableOf(link);
+    const std::string_view table = tableOfLink(link);
     const auto read = liveColumns(local, table);
     if (!read)
         return Error{read.error()};

@@ -48,7 +48,7 @@ std::string randomIconName(Session& session)
     return entry.key();
 }
 
-std::int64_t flag(bool on) { return on ? 1 : 0; }
+std::int64_t flagNumber(bool on) { return on ? 1 : 0; }
 
 }  // namespace
 
@@ -78,13 +78,13 @@ Result<MenuPath> generatedMenuPath(Session& session, const Json& entry, std::int
     const bool isView = entry.contains("isView") && read.text("isView") == "true";
 
     MenuPath path;
-    path.allowGet = flag(!read.isOne("doNotAllowGet"));
-    path.allowPatch = flag(!isView && !read.isOne("doNotAllowPatch"));
-    path.allowPost = flag(!isView && !read.isOne("doNotAllowPost"));
-    path.allowDelete = flag(!isView && !read.isOne("doNotAllowDelete"));
-    path.singleEntityForPost = flag(read.isOne("singleEntityForPost"));
-    path.asChildShowInMain = flag(read.isOne("asChildShowInMain"));
-    path.enableSingleFormSubmission = flag(read.isOne("enableSingleFormSubmission"));
+    path.allowGet = flagNumber(!read.isOne("doNotAllowGet"));
+    path.allowPatch = flagNumber(!isView && !read.isOne("doNotAllowPatch"));
+    path.allowPost = flagNumber(!isView && !read.isOne("doNotAllowPost"));
+    path.allowDelete = flagNumber(!isView && !read.isOne("doNotAllowDelete"));
+    path.singleEntityForPost = flagNumber(read.isOne("singleEntityForPost"));
+    path.asChildShowInMain = flagNumber(read.isOne("asChildShowInMain"));
+    path.enableSingleFormSubmission = flagNumber(read.isOne("enableSingleFormSubmission"));
     path.usePathFromDataToPost = 0;
 
     const std::pair<const char*, std::optional<std::string>*> textKeys[]{

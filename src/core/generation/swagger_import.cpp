@@ -60,7 +60,7 @@ std::optional<std::string> optionalSchemaText(const Json& object, const char* ke
 
 // A numeric "maxLength" (a number or a numeric text) as a whole number; a fraction, and a
 // number no 64-bit integer holds (1e19, 1e300), end the run.
-std::int64_t maxLengthOf(const Json& length, const std::string& where)
+std::int64_t maxLengthOfSchema(const Json& length, const std::string& where)
 {
     const double value = length.is_string() ? parseNumericText(length.get_ref<const std::string&>()).value()
                                             : length.get<double>();
@@ -84,7 +84,7 @@ std::string definitionNameOf(const Json& get, const std::string& resource)
     return afterLast(name, '/');
 }
 
-InputType inputTypeOf(const std::optional<std::string>& type, const std::optional<std::string>& format)
+InputType inputTypeOfSchema(const std::optional<std::string>& type, const std::optional<std::string>& format)
 {
     if (type == "array")
         return InputType::json;
@@ -218,13 +218,13 @@ private:
 
         MenuFormField field(name, {.label = getCapitalWords(name), .title = getCapitalWords(name),
                                    .fieldGroup = isArray ? "REFERENCE" : FormScreenUtils::getFormFieldGroup(name),
-                                   .description = description, .inputType = inputTypeOf(type, format),
+                                   .description = description, .inputType = inputTypeOfSchema(type, format),
                                    .isReadonly = isArray || readOnlyFlag, .isHidden = isArray,
                                    .isPrimaryKey = uuid && isId, .isForeignKey = uuid && !isId,
                                    .isRequired = std::ranges::find(required, name) != required.end(),
                                    .selectPathCode = "", .sequence = sequence});
         if (const auto length = schema.find("maxLength"); length != schema.end() && CommonUtils::isNumeric(*length))
-            field.maxLength = maxLengthOf(*length, resource + "." + name);
+            field.maxLength = maxLengthOfSchema(*length, resource + "." + name);
         if (const auto values = schema.find("enum"); values != schema.end() && values->is_array()) {
             Json labels = enumerationLabels(*values, description);
             if (!labels.empty())

@@ -55,7 +55,7 @@ std::string fieldNameOf(std::string_view column)
     return withSmallFirstLetter(StringExtension::snakeToPascalCase(column));
 }
 
-InputType inputTypeOf(const std::string& dataType)
+InputType inputTypeOfColumn(const std::string& dataType)
 {
     const std::string upper = toUpperText(dataType);
     if (upper == "NUMBER")
@@ -89,7 +89,7 @@ Result<std::vector<MenuFormField>> tableFields(const std::string& table, const J
         fields.emplace_back(fieldNameOf(columnName),
                             MenuFormFieldAttributes{
                                 .label = caption, .title = caption, .description = caption,
-                                .inputType = inputTypeOf(dataType->get<std::string>()),
+                                .inputType = inputTypeOfColumn(dataType->get<std::string>()),
                                 .maxLength = length == column.end() || length->is_null()
                                                  ? std::nullopt
                                                  : std::optional<std::int64_t>(length->get<std::int64_t>()),

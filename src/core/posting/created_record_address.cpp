@@ -6,21 +6,17 @@
 #include "backend/backend_system.h"
 #include "posting/reply_handling.h"
 #include "session/session.h"
+#include "util/uri.h"
 #include "util/url_join.h"
 
 namespace plexar {
 namespace {
 
-bool isAddress(const std::optional<std::string>& path)
-{
-    return path && path->starts_with("http");
-}
-
 // The document's rows go to `collection` from now on. The definition is a copy: the one
 // it had may be shared with the menu path it came from.
 void moveUnder(FormHeader& document, const std::string& collection)
 {
-    if (!document.entityDefinition || isAddress(document.entityDefinition->entityPath))
+    if (!document.entityDefinition || isWholeAddress(document.entityDefinition->entityPath))
         return;
     auto moved = std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*document.entityDefinition));
     moved->entityPath = collection;
@@ -33,9 +29,9 @@ void moveUnder(FormHeader& document, const std::string& collection)
 std::optional<std::string> answeredAddress(const Json& replyMap, const HttpResponse& reply)
 {
     const Json id = replyMap.is_object() ? replyMap.value("@odata.id", Json()) : Json();
-    if (id.is_string() && isAddress(id.get<std::string>()))
+    if (id.is_string() && isWholeAddress(id.get<std::string>()))
         return id.get<std::string>();
-    if (auto location = reply.header("location"); isAddress(location))
+    if (auto location = reply.header("location"); isWholeAddress(location))
         return location;
     return std::nullopt;
 }
@@ -45,7 +41,7 @@ std::optional<std::string> answeredAddress(const Json& replyMap, const HttpRespo
 void addressCreatedRecord(const GlobalSettings& settings, FormHeader& document, const HttpResponse& reply,
                           const AppInstance& instance)
 {
-    if (isAddress(document.entityPath) || !document.entityDefinition)
+    if (isWholeAddress(document.entityPath) || !document.entityDefinition)
         return;
     const Json replyMap = readReplyMap(reply.body);
     std::optional<std::string> address = answeredAddress(replyMap, reply);
@@ -60,7 +56,7 @@ void addressCreatedRecord(const GlobalSettings& settings, FormHeader& document, 
     if (!document.childForms)
         return;
     for (auto& [key, child] : *document.childForms) {
-        if (!child || !child->entityDefinition || isAddress(child->entityDefinition->entityPath))
+        if (!child || !child->entityDefinition || isWholeAddress(child->entityDefinition->entityPath))
             continue;
         const std::string collection = joinUrl({*address, child->entityDefinition->entityPath.value_or("")});
         moveUnder(*child, collection);

@@ -88,7 +88,7 @@ std::optional<Lexed> lex(std::string_view sql)
 }
 
 // No report SQL at all (none, or an empty text) is nothing to refuse.
-bool isSetText(const Json& value)
+bool holdsText(const Json& value)
 {
     return !value.is_null() && !textForm(value).empty();
 }
@@ -97,7 +97,7 @@ bool holdsRefusedReportSql(const Json& value)
 {
     if (value.is_object()) {
         for (const auto& [key, inner] : value.items()) {
-            if (key == "reportSql" && isSetText(inner) && !isSingleSelectStatement(textForm(inner)))
+            if (key == "reportSql" && holdsText(inner) && !isSingleSelectStatement(textForm(inner)))
                 return true;
             if (holdsRefusedReportSql(inner))
                 return true;

@@ -167,6 +167,11 @@ bool holdsControlCharacter(std::string_view text)
     return std::ranges::any_of(text, isControlCharacter);
 }
 
+bool isWholeAddress(const std::optional<std::string>& path)
+{
+    return path && path->starts_with("http");
+}
+
 std::string withControlCharactersEscaped(std::string_view text)
 {
     std::string shown;

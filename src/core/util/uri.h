@@ -35,4 +35,8 @@ bool holdsControlCharacter(std::string_view text);
 // The text with its control characters written as "%XX", for messages.
 std::string withControlCharactersEscaped(std::string_view text);
 
+// Whether a record's path is a whole address (it starts with "http") rather than a path
+// under the instance's host.
+bool isWholeAddress(const std::optional<std::string>& path);
+
 }  // namespace plexar
