@@ -219,7 +219,8 @@ public:
 
     // How a record is read; none when there is nothing to read. Throws when the read cannot
     // start (no instance of its own to read with, no data to address it by).
-    virtual std::optional<RecordRead> recordRead(const Session& session, const RecordToRead& record) const;
+    virtual std::optional<RecordRead> recordRead(const GlobalSettings& settings, const LoginState& logins,
+                                                 const RecordToRead& record) const;
     // The record of a one-record reply.
     virtual Json recordOfReply(Json reply) const;
     // The name of a loaded document.

@@ -135,9 +135,9 @@ RecordRead exactReadAt(AppInstance instance, std::optional<std::string> url, std
             .keepsAddress = true};
 }
 
-std::optional<RecordRead> readAtRecordAddress(const Session& session, const RecordToRead& record)
+std::optional<RecordRead> readAtRecordAddress(const LoginState& logins, const RecordToRead& record)
 {
-    return exactReadAt(chosenInstance(session.logins(), record.given, definitionToRead(record).entityType),
+    return exactReadAt(chosenInstance(logins, record.given, definitionToRead(record).entityType),
                        record.entityPath, "Error at fetchEntityDetails  ");
 }
 

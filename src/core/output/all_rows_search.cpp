@@ -17,7 +17,7 @@ Result<std::string> allRowsUrl(const Session& session, const EntityDefinition& d
         const std::vector<SearchCriteria> noCriteria;
         // Every row of the entity, from its first page.
         const PageState entityPage{.pageUrl = searched.entityPath, .currentPage = 0};
-        auto page = firstPageOf({session, searched, instance, noCriteria, limit, entityPage});
+        auto page = firstPageOf({session.settings(), session.logins(), searched, instance, noCriteria, limit, entityPage});
         if (!page)
             return Error{page.error()};
         return page->fullSearchUrl;

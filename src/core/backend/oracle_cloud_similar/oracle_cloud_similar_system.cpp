@@ -147,7 +147,7 @@ Result<FirstPage> OracleCloudSimilarSystem::firstSearchPage(const SearchQueryInp
     if (!instance)
         return Error{instance.error()};
     const EntityDefinition& d = in.entityDefinition;
-    const auto url = EntityUrls::getFullEntityUrl(in.session.settings(), *instance, &d, {.entityPath = d.entityPath});
+    const auto url = EntityUrls::getFullEntityUrl(in.settings, *instance, &d, {.entityPath = d.entityPath});
     if (!url)
         return Error{"No URL to search " + d.entityPath.value_or("this entity")};
     return oracleFirstPage(in, *url + "?" + getQueryStringForQorvaneREST(d));

@@ -148,9 +148,10 @@ std::string QuickBooksSystem::recordLinkOfRow(const GlobalSettings& settings, En
     return joinUrl({*entityUrl, idText});
 }
 
-std::optional<RecordRead> QuickBooksSystem::recordRead(const Session& session, const RecordToRead& record) const
+std::optional<RecordRead> QuickBooksSystem::recordRead(const GlobalSettings&, const LoginState& logins,
+                                                 const RecordToRead& record) const
 {
-    return readAtRecordAddress(session, record);
+    return readAtRecordAddress(logins, record);
 }
 
 Json QuickBooksSystem::recordOfReply(Json reply) const

@@ -93,9 +93,10 @@ std::string SalesForceSystem::recordLinkOfRow(const GlobalSettings&, EntityDefin
            (attributes->is_object() && url != attributes->end() && url->is_string() ? url->get<std::string>() : "");
 }
 
-std::optional<RecordRead> SalesForceSystem::recordRead(const Session& session, const RecordToRead& record) const
+std::optional<RecordRead> SalesForceSystem::recordRead(const GlobalSettings&, const LoginState& logins,
+                                                 const RecordToRead& record) const
 {
-    return readAtRecordAddress(session, record);
+    return readAtRecordAddress(logins, record);
 }
 
 std::optional<std::string> SalesForceSystem::documentName(const EntityDefinition* definition,

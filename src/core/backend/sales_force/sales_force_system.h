@@ -22,7 +22,8 @@ public:
                               int offset) const override;
     std::string recordLinkOfRow(const GlobalSettings& settings, EntityDefinition& definition, const Json& row,
                                 const std::optional<AppInstance>& instance) const override;
-    std::optional<RecordRead> recordRead(const Session& session, const RecordToRead& record) const override;
+    std::optional<RecordRead> recordRead(const GlobalSettings& settings, const LoginState& logins,
+                                                 const RecordToRead& record) const override;
     std::optional<std::string> documentName(const EntityDefinition* definition,
                                             const std::optional<Json>& formData) const override;
     std::string createUrl(const GlobalSettings& settings, const AppInstance* instance,

@@ -146,9 +146,10 @@ std::string SapSystem::recordLinkOfRow(const GlobalSettings&, EntityDefinition&,
 }
 
 // The reader's instance, else the SAP HANA cloud login's; any success.
-std::optional<RecordRead> SapSystem::recordRead(const Session& session, const RecordToRead& record) const
+std::optional<RecordRead> SapSystem::recordRead(const GlobalSettings&, const LoginState& logins,
+                                                 const RecordToRead& record) const
 {
-    return RecordRead{.instance = record.given ? record.given : session.logins().getAppInstance(EntityType::sapHanaCloud),
+    return RecordRead{.instance = record.given ? record.given : logins.getAppInstance(EntityType::sapHanaCloud),
                       .url = record.entityPath,
                       .logPrefix = "Error at FormHeaderRepository -> fetchSAPCloudEntityDetails "};
 }

@@ -107,10 +107,11 @@ std::string ServiceNowSystem::recordLinkOfRow(const GlobalSettings&, EntityDefin
 }
 
 // An absolute path as it is, else the record's sys_id under its entity; 200 only.
-std::optional<RecordRead> ServiceNowSystem::recordRead(const Session& session, const RecordToRead& record) const
+std::optional<RecordRead> ServiceNowSystem::recordRead(const GlobalSettings&, const LoginState& logins,
+                                                 const RecordToRead& record) const
 {
     const EntityDefinition& definition = definitionToRead(record);
-    const AppInstance chosen = chosenInstance(session.logins(), record.given, EntityType::serviceNow);
+    const AppInstance chosen = chosenInstance(logins, record.given, EntityType::serviceNow);
     const std::string& path = record.entityPath.value_or("");
     std::string url = path;
     if (!path.starts_with("http")) {
