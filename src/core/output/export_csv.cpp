@@ -23,7 +23,7 @@ Result<std::filesystem::path> ExportCsv::export_(Session& session) const
 {
     const std::string name =
         documentName ? *documentName : formHeader ? plexar::documentName(*formHeader) : kDocumentHeaderMissing;
-    return writeOutputFile(session, name, ".csv", toCsv(csvRows()));
+    return writeOutputFile(session.files(), session.now(), name, ".csv", toCsv(csvRows()));
 }
 
 }  // namespace plexar
