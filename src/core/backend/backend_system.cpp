@@ -19,10 +19,10 @@ namespace plexar {
 
 BackendSystem::BackendSystem(const BackendProfile& profile) : _profile(profile) {}
 
-std::unique_ptr<RestService> BackendSystem::restClient(Session& session, AppInstance instance,
+std::unique_ptr<RestService> BackendSystem::restClient(const RestClientParts& parts, AppInstance instance,
                                                        std::shared_ptr<HttpTransport> transport) const
 {
-    return std::make_unique<OracleCloudRest>(session, std::move(instance), std::move(transport));
+    return std::make_unique<OracleCloudRest>(parts, std::move(instance), std::move(transport));
 }
 
 // --- Entity URLs ---

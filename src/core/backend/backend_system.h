@@ -30,6 +30,7 @@ namespace plexar {
 class EntityDefinition;
 class RestService;
 class Session;
+struct RestClientParts;
 struct FirstPage;
 struct GlobalSettings;
 struct LoginSession;
@@ -170,7 +171,7 @@ public:
     // --- REST client ---
 
     // A new client of an instance of the system, sending through `transport`.
-    virtual std::unique_ptr<RestService> restClient(Session& session, AppInstance instance,
+    virtual std::unique_ptr<RestService> restClient(const RestClientParts& parts, AppInstance instance,
                                                     std::shared_ptr<HttpTransport> transport) const;
 
     // --- Entity URLs ---

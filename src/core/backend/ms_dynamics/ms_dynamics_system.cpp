@@ -46,10 +46,10 @@ std::string hostOf(const std::optional<AppInstance>& instance)
 
 }  // namespace
 
-std::unique_ptr<RestService> DynamicsSystem::restClient(Session& session, AppInstance instance,
+std::unique_ptr<RestService> DynamicsSystem::restClient(const RestClientParts& parts, AppInstance instance,
                                                         std::shared_ptr<HttpTransport> transport) const
 {
-    return std::make_unique<MsDynamicsRest>(session, std::move(instance), std::move(transport));
+    return std::make_unique<MsDynamicsRest>(parts, std::move(instance), std::move(transport));
 }
 
 Result<FirstPage> DynamicsSystem::firstSearchPage(const SearchQueryInputs& inputs) const

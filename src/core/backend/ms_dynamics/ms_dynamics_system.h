@@ -12,7 +12,7 @@ class DynamicsSystem : public BackendSystem {
 public:
     using BackendSystem::BackendSystem;
 
-    std::unique_ptr<RestService> restClient(Session& session, AppInstance instance,
+    std::unique_ptr<RestService> restClient(const RestClientParts& parts, AppInstance instance,
                                             std::shared_ptr<HttpTransport> transport) const override;
     Result<FirstPage> firstSearchPage(const SearchQueryInputs& inputs) const override;
     void fetchSearchPage(Session& session, SearchResult& result,

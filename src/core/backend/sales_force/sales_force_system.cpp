@@ -49,10 +49,10 @@ SalesForceSystem::SalesForceSystem()
 {
 }
 
-std::unique_ptr<RestService> SalesForceSystem::restClient(Session& session, AppInstance instance,
+std::unique_ptr<RestService> SalesForceSystem::restClient(const RestClientParts& parts, AppInstance instance,
                                                           std::shared_ptr<HttpTransport> transport) const
 {
-    return std::make_unique<SalesForceRest>(session, std::move(instance), std::move(transport));
+    return std::make_unique<SalesForceRest>(parts, std::move(instance), std::move(transport));
 }
 
 // "<host>/<module>/sobjects/<prefix>/<path>".

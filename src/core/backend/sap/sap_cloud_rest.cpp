@@ -30,8 +30,8 @@ std::string cookieHeader(const std::vector<std::string>& setCookies)
 
 }  // namespace
 
-SapCloudRest::SapCloudRest(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport)
-    : RestService(session, std::move(instance), std::move(transport))
+SapCloudRest::SapCloudRest(const RestClientParts& parts, AppInstance instance, std::shared_ptr<HttpTransport> transport)
+    : RestService(parts, std::move(instance), std::move(transport))
 {
 }
 
@@ -48,7 +48,7 @@ RestAnswer SapCloudRest::get(const std::optional<std::string>& url)
     auto sent = send("GET", *url, fetchHeaders());
     if (sent) {
         if (const std::string token = firstTrimmed(sent->headerValues("x-csrf-token")); !token.empty())
-            session().logins().currentCSRFToken = token;
+            parts().logins.currentCSRFToken = token;
     }
     return answered(received(std::move(sent)));
 }

@@ -230,10 +230,10 @@ SapHanaCloudSystem::SapHanaCloudSystem()
 {
 }
 
-std::unique_ptr<RestService> SapHanaCloudSystem::restClient(Session& session, AppInstance instance,
+std::unique_ptr<RestService> SapHanaCloudSystem::restClient(const RestClientParts& parts, AppInstance instance,
                                                             std::shared_ptr<HttpTransport> transport) const
 {
-    return std::make_unique<SapCloudRest>(session, std::move(instance), std::move(transport));
+    return std::make_unique<SapCloudRest>(parts, std::move(instance), std::move(transport));
 }
 
 // The definition's prefix as it is.

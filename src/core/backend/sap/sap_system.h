@@ -53,7 +53,7 @@ class SapHanaCloudSystem final : public SapSystem {
 public:
     SapHanaCloudSystem();
 
-    std::unique_ptr<RestService> restClient(Session& session, AppInstance instance,
+    std::unique_ptr<RestService> restClient(const RestClientParts& parts, AppInstance instance,
                                             std::shared_ptr<HttpTransport> transport) const override;
     std::string pathPrefix(const EntityDefinition& definition, const AppInstance* instance) const override;
     std::optional<std::string> moduleFormUrl(const GlobalSettings& settings, const EntityUrlParts& parts,

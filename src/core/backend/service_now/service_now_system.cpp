@@ -45,10 +45,10 @@ ServiceNowSystem::ServiceNowSystem()
 {
 }
 
-std::unique_ptr<RestService> ServiceNowSystem::restClient(Session& session, AppInstance instance,
+std::unique_ptr<RestService> ServiceNowSystem::restClient(const RestClientParts& parts, AppInstance instance,
                                                           std::shared_ptr<HttpTransport> transport) const
 {
-    return std::make_unique<ServiceNowRest>(session, std::move(instance), std::move(transport));
+    return std::make_unique<ServiceNowRest>(parts, std::move(instance), std::move(transport));
 }
 
 // The definition's prefix with a "/" at its end.

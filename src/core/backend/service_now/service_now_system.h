@@ -11,7 +11,7 @@ class ServiceNowSystem final : public BackendSystem {
 public:
     ServiceNowSystem();
 
-    std::unique_ptr<RestService> restClient(Session& session, AppInstance instance,
+    std::unique_ptr<RestService> restClient(const RestClientParts& parts, AppInstance instance,
                                             std::shared_ptr<HttpTransport> transport) const override;
     std::string pathPrefix(const EntityDefinition& definition, const AppInstance* instance) const override;
     Result<FirstPage> firstSearchPage(const SearchQueryInputs& inputs) const override;
