@@ -2,7 +2,7 @@
 
 #include "backend/log_redaction.h"
 #include "backend/oauth2_client.h"
-#include "session/session.h"
+#include "util/log.h"
 
 namespace plexar {
 

@@ -5,7 +5,7 @@
 #include "backend/login_urls.h"
 #include "backend/search_query.h"
 #include "backend/system_parts.h"
-#include "session/session.h"
+#include "session/login_state.h"
 #include "util/content_types.h"
 #include "util/url_join.h"
 

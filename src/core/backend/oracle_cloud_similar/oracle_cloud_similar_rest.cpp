@@ -3,7 +3,7 @@
 #include "backend/upload_file.h"
 #include "backend/log_redaction.h"
 #include "backend/oauth2_client.h"
-#include "session/session.h"
+#include "util/log.h"
 #include "util/json_text.h"
 
 namespace plexar {

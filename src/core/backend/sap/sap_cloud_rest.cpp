@@ -2,7 +2,8 @@
 
 #include "backend/log_redaction.h"
 #include "backend/oauth2_client.h"
-#include "session/session.h"
+#include "session/login_state.h"
+#include "util/log.h"
 #include "util/text_basics.h"
 #include "util/utf8.h"
 
