@@ -83,7 +83,7 @@ protected:
                                     .clock = [this] { return clock.now(); }});
         if (!login.openListener())
             return Error{"The login listener could not be bound"};
-        auto client = login.run(test::session());
+        auto client = login.run(test::session().logins(), test::session().valueLists());
         if (client)
             InstanceLogin::recordOAuthSession(test::session(), instance);
         return client;
@@ -248,7 +248,7 @@ TEST_F(OAuthSignIn, AStrayRequestOrAnEarlierAttemptsAnswerIsNotTakenAndTheLoginC
                                 .clock = [this] { return clock.now(); }});
     ASSERT_TRUE(login.openListener());
     ASSERT_TRUE(login.start());
-    const auto failed = login.finish(test::session(), login.waitForAnswer());
+    const auto failed = login.finish(test::session().logins(), test::session().valueLists(), login.waitForAnswer());
     ASSERT_FALSE(failed);
     EXPECT_EQ(failed.error(), "The login was not completed in the browser");
     const std::string earlier = browser->launched.back();
@@ -269,7 +269,7 @@ TEST_F(OAuthSignIn, AStrayRequestOrAnEarlierAttemptsAnswerIsNotTakenAndTheLoginC
     EXPECT_EQ(genuine->statusCode, 200);
     EXPECT_EQ(genuine->body, RedirectListener::kReceivedPage);
 
-    const auto client = login.finish(test::session(), login.waitForAnswer());
+    const auto client = login.finish(test::session().logins(), test::session().valueLists(), login.waitForAnswer());
     ASSERT_TRUE(client) << client.error();
     EXPECT_EQ(authorization.grants(), (std::vector<std::string>{"authorization_code", "authorization_code"}))
         << "one code exchanged for the sign-in of the fixture and one for this attempt";

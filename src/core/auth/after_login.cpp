@@ -5,7 +5,8 @@
 #include <utility>
 
 #include "services/http_transport.h"
-#include "session/session.h"
+#include "definition/value_list_cache.h"
+#include "session/login_state.h"
 #include "util/bounded_json.h"
 #include "util/common_utils.h"
 #include "util/text_basics.h"
@@ -55,9 +56,9 @@ Result<std::optional<std::string>> tokenOf(const Json& answer)
 
 }  // namespace
 
-Result<bool> AfterLogin::updatesAfterLogin(Session& session, const Json& answer, AppInstance& appInstance)
+Result<bool> AfterLogin::updatesAfterLogin(LoginState& logins, ValueListCache& valueLists, const Json& answer,
+                                           AppInstance& appInstance)
 {
-    LoginState& logins = session.logins();
     const std::string code = appInstance.instanceCode.value_or("");
 
     auto token = tokenOf(answer);
@@ -79,7 +80,7 @@ Result<bool> AfterLogin::updatesAfterLogin(Session& session, const Json& answer,
         if (!isPresent(answer, member))
             continue;
         if (auto values = objectOf(answer.at(member)))
-            session.valueLists().lovMapValues()[lovName] = *values;
+            valueLists.lovMapValues()[lovName] = *values;
     }
 
     if (isPresent(answer, "roleAccess")) {

@@ -2,14 +2,15 @@
 // What a login answer tells the client about the user: the bearer token of the instance,
 // the organisation lists of values, the role access of Oracle-Cloud-similar back-ends,
 // the client-security switch and the user's own record. Everything goes into the
-// session it is given; nothing is written to the database.
+// logins and lists of values it is given; nothing is written to the database.
 #include "definition/app_instance.h"
 #include "util/json.h"
 #include "util/result.h"
 
 namespace plexar {
 
-class Session;
+struct LoginState;
+class ValueListCache;
 
 class AfterLogin {
 public:
@@ -19,7 +20,8 @@ public:
     // token is missing, null or empty; the other members are stored either way.
     // Fails when "token" is of another kind or "userDetails" is text that is not a JSON
     // object; the members handled before the failure stay stored.
-    static Result<bool> updatesAfterLogin(Session& session, const Json& answer, AppInstance& appInstance);
+    static Result<bool> updatesAfterLogin(LoginState& logins, ValueListCache& valueLists, const Json& answer,
+                                          AppInstance& appInstance);
 
     AfterLogin() = delete;
 };

@@ -6,7 +6,8 @@
 #include "auth/open_in_browser.h"
 #include "auth/pkce.h"
 #include "backend/oauth2_client.h"
-#include "session/session.h"
+#include "definition/value_list_cache.h"
+#include "session/login_state.h"
 #include "util/base64.h"
 #include "util/bounded_json.h"
 #include "util/string_extension.h"
@@ -116,13 +117,13 @@ void OAuthLogin::dropListener()
     _listener.reset();  // a listener serves one login
 }
 
-Result<std::shared_ptr<OAuth2Client>> OAuthLogin::run(Session& session)
+Result<std::shared_ptr<OAuth2Client>> OAuthLogin::run(LoginState& logins, ValueListCache& valueLists)
 {
     if (auto started = start(); !started) {
         dropListener();
         return Error{started.error()};
     }
-    return finish(session, waitForAnswer());
+    return finish(logins, valueLists, waitForAnswer());
 }
 
 void OAuthLogin::useClientSecret(std::string secret)
@@ -165,7 +166,8 @@ std::optional<QueryParams> OAuthLogin::waitForAnswer()
     return listener ? listener->waitForAnswer(_context.timeLimit) : std::nullopt;
 }
 
-Result<std::shared_ptr<OAuth2Client>> OAuthLogin::finish(Session& session, const std::optional<QueryParams>& answer)
+Result<std::shared_ptr<OAuth2Client>> OAuthLogin::finish(LoginState& logins, ValueListCache& valueLists,
+                                                         const std::optional<QueryParams>& answer)
 {
     _awaited->stop();
     dropListener();
@@ -177,7 +179,7 @@ Result<std::shared_ptr<OAuth2Client>> OAuthLogin::finish(Session& session, const
     Result<std::shared_ptr<OAuth2Client>> client = Error{""};
     if (_instance.authorizationType == AuthorizationType::OAuth2Local) {
         client = carriesState(*answer, _redirect.state)
-                     ? clientFromLocalAnswer(session, *answer, _instance)
+                     ? clientFromLocalAnswer(logins, valueLists, *answer, _instance)
                      : Result<std::shared_ptr<OAuth2Client>>(Error{"The answer's state is not the one this login sent"});
     } else if (auto standard = _grant->handleAnswer(*answer)) {
         client = std::shared_ptr<OAuth2Client>(std::move(*standard));
@@ -186,12 +188,12 @@ Result<std::shared_ptr<OAuth2Client>> OAuthLogin::finish(Session& session, const
     }
     _grant.reset();
     if (client)
-        storeLogin(session.logins(), *client, *answer);
+        storeLogin(logins, *client, *answer);
     return client;
 }
 
 Result<std::shared_ptr<OAuth2Client>> OAuthLogin::clientFromLocalAnswer(
-    Session& session, const QueryParams& answer, AppInstance& instance)
+    LoginState& logins, ValueListCache& valueLists, const QueryParams& answer, AppInstance& instance)
 {
     const auto code = answer.find("code");
     if (code == answer.end())
@@ -214,7 +216,7 @@ Result<std::shared_ptr<OAuth2Client>> OAuthLogin::clientFromLocalAnswer(
             return Error{"The login answer's token is not text"};
         token = loginAnswer.at("token").get<std::string>();
     }
-    auto processed = AfterLogin::updatesAfterLogin(session, loginAnswer, instance);
+    auto processed = AfterLogin::updatesAfterLogin(logins, valueLists, loginAnswer, instance);
     if (!processed)
         return Error{processed.error()};
     instance.token = token;

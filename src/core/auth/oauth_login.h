@@ -19,8 +19,8 @@
 
 namespace plexar {
 
-class Session;
 struct LoginState;
+class ValueListCache;
 
 // How a login started: the address the user signs in at, and whether the system browser
 // opened it. Where none could be launched the user opens the address elsewhere, and the
@@ -68,14 +68,17 @@ public:
     // client is kept in the session's logins under the instance's id, the loaded instances
     // of that id receive the tokens and the answer's parameters, and the instance joins
     // the active sessions (or replaces its entry there, on a sign-in again).
-    Result<std::shared_ptr<OAuth2Client>> finish(Session& session, const std::optional<QueryParams>& answer);
+    // The answer of a local login also fills `valueLists` (AfterLogin).
+    Result<std::shared_ptr<OAuth2Client>> finish(LoginState& logins, ValueListCache& valueLists,
+                                                 const std::optional<QueryParams>& answer);
     // The three steps in one go (the wait also when no browser opened).
-    Result<std::shared_ptr<OAuth2Client>> run(Session& session);
+    Result<std::shared_ptr<OAuth2Client>> run(LoginState& logins, ValueListCache& valueLists);
     // Closes the listener and takes no answer any more; a waiting run ends with an error.
     void cancel();
 
     // The local variant: the "code" parameter holds the Base64 of a JSON login answer.
-    static Result<std::shared_ptr<OAuth2Client>> clientFromLocalAnswer(Session& session, const QueryParams& answer,
+    static Result<std::shared_ptr<OAuth2Client>> clientFromLocalAnswer(LoginState& logins, ValueListCache& valueLists,
+                                                                       const QueryParams& answer,
                                                                        AppInstance& instance);
 
 private:

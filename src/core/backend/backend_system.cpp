@@ -19,10 +19,10 @@ namespace plexar {
 
 BackendSystem::BackendSystem(const BackendProfile& profile) : _profile(profile) {}
 
-std::unique_ptr<RestService> BackendSystem::restClient(Session& session, AppInstance instance,
+std::unique_ptr<RestService> BackendSystem::restClient(const RestClientParts& parts, AppInstance instance,
                                                        std::shared_ptr<HttpTransport> transport) const
 {
-    return std::make_unique<OracleCloudRest>(session, std::move(instance), std::move(transport));
+    return std::make_unique<OracleCloudRest>(parts, std::move(instance), std::move(transport));
 }
 
 // --- Entity URLs ---
@@ -137,18 +137,19 @@ std::optional<FixedListSource> BackendSystem::fixedListSource(std::string_view) 
 // The record's own path, else the entity URL with the key part of its values, with the
 // instance of the reader, else the logged-in one of the definition's type, which the
 // reader keeps.
-std::optional<RecordRead> BackendSystem::recordRead(const Session& session, const RecordToRead& record) const
+std::optional<RecordRead> BackendSystem::recordRead(const GlobalSettings& settings, const LoginState& logins,
+                                                 const RecordToRead& record) const
 {
     RecordRead read{.instance = record.given,
                     .url = record.entityPath,
                     .logPrefix = "Error at FormHeaderRepository -> fetchCloudEntityDetails  ",
                     .remembersInstance = true};
     if (!read.instance)
-        read.instance = session.logins().getAppInstance(record.definition ? record.definition->entityType : std::nullopt);
+        read.instance = logins.getAppInstance(record.definition ? record.definition->entityType : std::nullopt);
     if (!read.url) {
         if (!read.instance)
             return std::nullopt;
-        const auto entityUrl = EntityUrls::getFullEntityUrl(session.settings(), &*read.instance, record.definition);
+        const auto entityUrl = EntityUrls::getFullEntityUrl(settings, &*read.instance, record.definition);
         if (entityUrl)
             read.url = *entityUrl + primaryKeyPartForEbs(record.definition, record.formData);
     }

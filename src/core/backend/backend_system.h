@@ -30,6 +30,7 @@ namespace plexar {
 class EntityDefinition;
 class RestService;
 class Session;
+struct RestClientParts;
 struct FirstPage;
 struct GlobalSettings;
 struct LoginSession;
@@ -170,7 +171,7 @@ public:
     // --- REST client ---
 
     // A new client of an instance of the system, sending through `transport`.
-    virtual std::unique_ptr<RestService> restClient(Session& session, AppInstance instance,
+    virtual std::unique_ptr<RestService> restClient(const RestClientParts& parts, AppInstance instance,
                                                     std::shared_ptr<HttpTransport> transport) const;
 
     // --- Entity URLs ---
@@ -219,7 +220,8 @@ public:
 
     // How a record is read; none when there is nothing to read. Throws when the read cannot
     // start (no instance of its own to read with, no data to address it by).
-    virtual std::optional<RecordRead> recordRead(const Session& session, const RecordToRead& record) const;
+    virtual std::optional<RecordRead> recordRead(const GlobalSettings& settings, const LoginState& logins,
+                                                 const RecordToRead& record) const;
     // The record of a one-record reply.
     virtual Json recordOfReply(Json reply) const;
     // The name of a loaded document.

@@ -12,9 +12,9 @@ constexpr std::string_view kJson = "application/json";
 
 }  // namespace
 
-BasicAuthRest::BasicAuthRest(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport,
+BasicAuthRest::BasicAuthRest(const RestClientParts& parts, AppInstance instance, std::shared_ptr<HttpTransport> transport,
                              Dialect dialect) :
-    RestService(session, std::move(instance), std::move(transport)), _dialect(dialect)
+    RestService(parts, std::move(instance), std::move(transport)), _dialect(dialect)
 {
 }
 

@@ -40,7 +40,7 @@ protected:
         bool asksForJson = false;
     };
 
-    BasicAuthRest(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport, Dialect dialect);
+    BasicAuthRest(const RestClientParts& parts, AppInstance instance, std::shared_ptr<HttpTransport> transport, Dialect dialect);
 
 private:
     std::shared_ptr<OAuth2Client> oauthClient() const;

@@ -118,11 +118,11 @@ Result<int> readProbeReply(EntityDefinitionRepository& repository, const RestAns
     }
 }
 
-DiscoveredDefinition outcome(Session& session, std::string_view operation,
+DiscoveredDefinition outcome(const Log& log, std::string_view operation,
                              const std::shared_ptr<const EntityDefinition>& definition, const Result<int>& status)
 {
     if (!status)
-        session.log(std::string(operation) + ": " + status.error());
+        log.write(std::string(operation) + ": " + status.error());
     return {definition, status.ok()};
 }
 
@@ -207,7 +207,8 @@ DiscoveredDefinition EntityDefinitionRepository::probeEntityDetails()
     const auto instance = _session.logins().getAppInstance(probe.login, probe.byInstanceCode && code ? std::optional<std::string_view>(*code) : std::nullopt);
     // An instance found by its code must also say what it is.
     if (!instance || (probe.byInstanceCode && !instance->type))
-        return outcome(_session, probe.operation, _entityDefinition, Error{std::string(probe.missingLogin)});
+        return outcome(*_session.services().log, probe.operation, _entityDefinition,
+                       Error{std::string(probe.missingLogin)});
     const auto url = onInstance ? findEntityDefinitionURL(_session.logins(), *_entityDefinition, probePath)
                                 : getFullUrlForEntity(_session.logins(), *_entityDefinition, _page);
     const auto answer = RestService::init(_session, *instance)->get(url);
@@ -215,7 +216,7 @@ DiscoveredDefinition EntityDefinitionRepository::probeEntityDetails()
         readProbeReply(*this, answer, probe.recordInODataResults ? firstSapResult : firstItem);
     if (probe.savesInMenuPaths && status && *status == 200)
         saveInMenuPaths();
-    return outcome(_session, probe.operation, _entityDefinition, status);
+    return outcome(*_session.services().log, probe.operation, _entityDefinition, status);
 }
 
 void EntityDefinitionRepository::saveInMenuPaths()

@@ -2,7 +2,7 @@
 
 #include "backend/log_redaction.h"
 #include "backend/oauth2_client.h"
-#include "session/session.h"
+#include "util/log.h"
 
 namespace plexar {
 
@@ -14,8 +14,8 @@ const HeaderMap kPlainText{{"Content-Type", "text/plain; charset=utf-8"}};
 
 }  // namespace
 
-ExternalRest::ExternalRest(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport)
-    : RestService(session, std::move(instance), std::move(transport))
+ExternalRest::ExternalRest(const RestClientParts& parts, AppInstance instance, std::shared_ptr<HttpTransport> transport)
+    : RestService(parts, std::move(instance), std::move(transport))
 {
 }
 
@@ -27,10 +27,10 @@ RestAnswer ExternalRest::get(const std::optional<std::string>& url)
         return answered(sendWithOAuth(*client, "GET", *url));
     auto sent = send("GET", *url, {});
     if (!sent) {
-        session().log("ExternalRest error " + sent.error());
+        parts().log->write("ExternalRest error " + sent.error());
         return std::optional<HttpResponse>();
     }
-    session().log("url is " + redactedUrl(*url) + " : " + describedAnswer(*sent));
+    parts().log->write("url is " + redactedUrl(*url) + " : " + describedAnswer(*sent));
     return std::optional<HttpResponse>(std::move(*sent));
 }
 
@@ -61,10 +61,10 @@ RestAnswer ExternalRest::delete_(const std::string& url)
 
 ExternalRestSystem::ExternalRestSystem() : BackendSystem(erpProfile()) {}
 
-std::unique_ptr<RestService> ExternalRestSystem::restClient(Session& session, AppInstance instance,
+std::unique_ptr<RestService> ExternalRestSystem::restClient(const RestClientParts& parts, AppInstance instance,
                                                             std::shared_ptr<HttpTransport> transport) const
 {
-    return std::make_unique<ExternalRest>(session, std::move(instance), std::move(transport));
+    return std::make_unique<ExternalRest>(parts, std::move(instance), std::move(transport));
 }
 
 }  // namespace plexar

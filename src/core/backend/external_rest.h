@@ -10,7 +10,7 @@ namespace plexar {
 
 class ExternalRest final : public RestService {
 public:
-    ExternalRest(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport);
+    ExternalRest(const RestClientParts& parts, AppInstance instance, std::shared_ptr<HttpTransport> transport);
 
     std::string_view dialectName() const override { return "ExternalRest"; }
 
@@ -30,7 +30,7 @@ class ExternalRestSystem final : public BackendSystem {
 public:
     ExternalRestSystem();
 
-    std::unique_ptr<RestService> restClient(Session& session, AppInstance instance,
+    std::unique_ptr<RestService> restClient(const RestClientParts& parts, AppInstance instance,
                                             std::shared_ptr<HttpTransport> transport) const override;
 };
 

@@ -57,8 +57,14 @@ std::shared_ptr<OAuth2Client> keptOAuthClient(const LoginState& logins, const Ap
 
 }  // namespace
 
-RestService::RestService(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport)
-    : _session(session), _appInstance(std::move(instance)), _transport(std::move(transport))
+RestClientParts RestClientParts::of(Session& session)
+{
+    return {session.logins(), session.settings(), session.replies(), session.services().log,
+            EndedSignIns::of(session)};
+}
+
+RestService::RestService(const RestClientParts& parts, AppInstance instance, std::shared_ptr<HttpTransport> transport)
+    : _parts(parts), _appInstance(std::move(instance)), _transport(std::move(transport))
 {
 }
 
@@ -68,15 +74,15 @@ std::shared_ptr<RestService> RestService::init(Session& session, const AppInstan
 {
     auto& cached = clientCache(session)[instance.id];
     if (!cached || !(cached->appInstance() == instance))
-        cached = create(session, instance, session.services().transport);
+        cached = create(RestClientParts::of(session), instance, session.services().transport);
     return cached;
 }
 
-std::unique_ptr<RestService> RestService::create(Session& session, AppInstance instance,
+std::unique_ptr<RestService> RestService::create(const RestClientParts& parts, AppInstance instance,
                                                  std::shared_ptr<HttpTransport> transport)
 {
     const BackendSystem& system = backendSystemOf(instance.type);
-    return system.restClient(session, std::move(instance), std::move(transport));
+    return system.restClient(parts, std::move(instance), std::move(transport));
 }
 
 void RestService::clearClientCache(Session& session)
@@ -146,12 +152,12 @@ Json RestService::cleanDataBeforePosting(const Json& data)
 
 std::shared_ptr<OAuth2Client> RestService::getClient() const
 {
-    return isOAuthKind(_appInstance.authorizationType) ? keptOAuthClient(_session.logins(), _appInstance) : nullptr;
+    return isOAuthKind(_appInstance.authorizationType) ? keptOAuthClient(_parts.logins, _appInstance) : nullptr;
 }
 
 std::shared_ptr<OAuth2Client> RestService::getClientForRest() const
 {
-    if (auto kept = keptOAuthClient(_session.logins(), _appInstance))
+    if (auto kept = keptOAuthClient(_parts.logins, _appInstance))
         return kept;
     return getClient();
 }
@@ -163,7 +169,7 @@ HeaderMap RestService::loginHeaders(std::optional<HrefLinkType> linkType) const
     if (!_appInstance.type)
         return instanceHeaders(linkType);
     const EntityType type = *_appInstance.type;
-    const auto session = _session.logins().getLoginSession(type);
+    const auto session = _parts.logins.getLoginSession(type);
     // A session names the instance it was opened for; its credentials serve that host only.
     const bool sessionIsOurs = !session || !session->instance
                                || originOfInstance(*session->instance) == originOfInstance(_appInstance);
@@ -173,7 +179,7 @@ HeaderMap RestService::loginHeaders(std::optional<HrefLinkType> linkType) const
         return headers;
     };
 
-    if (auto prepared = backendSystemOf(type).preparedRequestHeaders(_session.logins(), linkType))
+    if (auto prepared = backendSystemOf(type).preparedRequestHeaders(_parts.logins, linkType))
         return ours(std::move(*prepared));
     const bool bearerKind = isOAuthKind(_appInstance.authorizationType)
                             || _appInstance.authorizationType == AuthorizationType::JWT;
@@ -187,12 +193,12 @@ HeaderMap RestService::loginHeaders(std::optional<HrefLinkType> linkType) const
 
 HeaderMap RestService::instanceHeaders(std::optional<HrefLinkType> linkType) const
 {
-    return getRESTHeaderForJson(_session.logins(), false, {.appInstance = &_appInstance, .linkType = linkType});
+    return getRESTHeaderForJson(_parts.logins, false, {.appInstance = &_appInstance, .linkType = linkType});
 }
 
 HeaderMap RestService::instanceCodeHeaders() const
 {
-    return getRESTHeaderForJson(_session.logins(), false, {.authorizationType = _appInstance.authorizationType,
+    return getRESTHeaderForJson(_parts.logins, false, {.authorizationType = _appInstance.authorizationType,
                                                       .instanceCode = _appInstance.instanceCode});
 }
 
@@ -266,8 +272,8 @@ Error RestService::signInEnded(const std::string& reason)
 {
     const std::string message = "The sign-in to " + _appInstance.instanceName.value_or("the instance")
                                 + " has ended: " + reason + ". Sign in again to go on.";
-    _session.log(message);
-    EndedSignIns::of(_session).report({_appInstance, message});
+    _parts.log->write(message);
+    _parts.endedSignIns.report({_appInstance, message});
     return Error{message};
 }
 
@@ -296,32 +302,32 @@ std::optional<Json> RestService::fetchEntityDetailsFrom(EntityType entityType, s
                                                         const HeaderMap& headers)
 {
     const std::string failure = "Error at " + std::string(dialectName()) + " ";
-    const auto entityUrl = getEntityFullURL(_session.logins(), module, path, entityType);
+    const auto entityUrl = getEntityFullURL(_parts.logins, module, path, entityType);
     if (!entityUrl) {
-        _session.log(failure + "no entity URL without a login session");
+        _parts.log->write(failure + "no entity URL without a login session");
         return std::nullopt;
     }
     const std::string url = *entityUrl + "?q=" + std::string(query);
-    _session.log(std::string(dialectName()) + " fetchEntityDetails " + redactedUrl(url));
+    _parts.log->write(std::string(dialectName()) + " fetchEntityDetails " + redactedUrl(url));
 
-    auto& records = _session.replies().entityDetailsByUrl();
+    auto& records = _parts.replies.entityDetailsByUrl();
     if (const auto kept = records.find(url); kept != records.end())
         return kept->second;
 
     const auto sent = send("GET", url, headers);
     if (!sent) {
-        _session.log(failure + sent.error());
+        _parts.log->write(failure + sent.error());
         return std::nullopt;
     }
     // Only a record is kept: an error reply would otherwise stand in for it until the
     // caches are cleared.
     if (!sent->isSuccess()) {
-        _session.log(failure + "status " + std::to_string(sent->statusCode));
+        _parts.log->write(failure + "status " + std::to_string(sent->statusCode));
         return std::nullopt;
     }
     Json decoded = boundedJsonOrDiscarded(sent->body);
     if (!decoded.is_object()) {
-        _session.log(failure + "the reply is not a JSON object");
+        _parts.log->write(failure + "the reply is not a JSON object");
         return std::nullopt;
     }
     records[url] = decoded;

@@ -27,9 +27,28 @@
 
 namespace plexar {
 
+class EndedSignIns;
+class Log;
 class OAuth2Client;
+class ReplyCaches;
 class Session;
+struct GlobalSettings;
+struct LoginState;
 struct UploadFile;
+
+// The parts of a session that a client works with: the logins whose sessions and tokens
+// sign its requests (a dialect keeps its CSRF token there), the settings (a dialect
+// completes the company it works in there), the replies it keeps, the log and the list
+// its ended sign-ins are told to. They outlive the client.
+struct RestClientParts {
+    LoginState& logins;
+    GlobalSettings& settings;
+    ReplyCaches& replies;
+    std::shared_ptr<const Log> log;
+    EndedSignIns& endedSignIns;
+
+    static RestClientParts of(Session& session);
+};
 
 // What a REST operation hands back: the HTTP answer, whatever its status; no answer
 // when the operation sent nothing (no URL, no etag to write against, ...); an error
@@ -52,9 +71,9 @@ public:
     // record (login tokens included) equals `instance`, else a new client of the dialect
     // of the instance's type replaces it. Installing other services empties the cache.
     static std::shared_ptr<RestService> init(Session& session, const AppInstance& instance);
-    // A new client of the instance's system in `session`, sending through `transport`; not
-    // cached. Every type without a dialect of its own gets OracleCloudRest.
-    static std::unique_ptr<RestService> create(Session& session, AppInstance instance,
+    // A new client of the instance's system working with `parts`, sending through
+    // `transport`; not cached. Every type without a dialect of its own gets OracleCloudRest.
+    static std::unique_ptr<RestService> create(const RestClientParts& parts, AppInstance instance,
                                                std::shared_ptr<HttpTransport> transport);
     static void clearClientCache(Session& session);
 
@@ -116,8 +135,7 @@ public:
     const ResponseHeaders& responseHeaders() const { return _responseHeaders; }
 
 protected:
-    // `session` outlives the client.
-    RestService(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport);
+    RestService(const RestClientParts& parts, AppInstance instance, std::shared_ptr<HttpTransport> transport);
 
     Error notImplemented(std::string_view operation) const;
 
@@ -180,8 +198,8 @@ protected:
     // Keeps the answer in serverResponse and its headers in a new responseHeaders map.
     void rememberResponse(const HttpResponse& response);
 
-    // The session the client works in.
-    Session& session() const { return _session; }
+    // The parts of the session the client works with.
+    const RestClientParts& parts() const { return _parts; }
 
 private:
     // The failure of a request for which `client` had no token to give, for `reason`.
@@ -192,7 +210,7 @@ private:
     // The headers of one OAuth request with `accessToken`.
     HeaderMap oauthHeaders(const std::string& accessToken, bool upload, const HeaderMap& extra);
 
-    Session& _session;
+    RestClientParts _parts;
     AppInstance _appInstance;
     std::shared_ptr<HttpTransport> _transport;
     std::optional<HttpResponse> _serverResponse;

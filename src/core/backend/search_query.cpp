@@ -3,7 +3,7 @@
 #include "backend/backend_system.h"
 #include "backend/criteria_queries.h"
 #include "backend/entity_urls.h"
-#include "session/session.h"
+#include "session/global_settings.h"
 #include "util/percent_encoding.h"
 #include "util/string_extension.h"
 #include "util/text_replace.h"
@@ -37,7 +37,7 @@ Result<const AppInstance*> requiredInstance(const SearchQueryInputs& in)
 
 Result<std::string> searchUrlOf(const SearchQueryInputs& in)
 {
-    const auto url = EntityUrls::getEntitySearchUrl(in.session.settings(),
+    const auto url = EntityUrls::getEntitySearchUrl(in.settings,
                                                      in.appInstance ? &*in.appInstance : nullptr, &in.entityDefinition,
                                                      in.entityDefinition.entityPath);
     if (!url)
@@ -89,7 +89,7 @@ Result<FirstPage> queryLanguageFirstPage(const SearchQueryInputs& in)
 
 Result<FirstPage> erpFirstPage(const SearchQueryInputs& in)
 {
-    const auto& baseUrl = in.session.settings().erpBaseUrl;
+    const auto& baseUrl = in.settings.erpBaseUrl;
     if (!StringExtension::isNotNull(baseUrl))
         return Error{"The ERP base URL is not configured: set the preference ErpBaseUrl"};
     const PageState& page = in.page;

@@ -17,10 +17,12 @@
 
 namespace plexar {
 
-class Session;
+struct GlobalSettings;
+struct LoginState;
 
 struct SearchQueryInputs {
-    const Session& session;  // its settings and logins address the back-end
+    const GlobalSettings& settings;  // with the logins, address the back-end
+    const LoginState& logins;
     const EntityDefinition& entityDefinition;
     const std::optional<AppInstance>& appInstance;
     const std::vector<SearchCriteria>& criteria;

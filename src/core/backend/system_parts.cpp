@@ -5,7 +5,8 @@
 #include "backend/criteria_queries.h"
 #include "backend/entity_urls.h"
 #include "definition/menu_path.h"
-#include "session/session.h"
+#include "session/global_settings.h"
+#include "session/login_state.h"
 #include "util/common_utils.h"
 #include "util/content_types.h"
 #include "util/percent_encoding.h"
@@ -135,9 +136,9 @@ RecordRead exactReadAt(AppInstance instance, std::optional<std::string> url, std
             .keepsAddress = true};
 }
 
-std::optional<RecordRead> readAtRecordAddress(const Session& session, const RecordToRead& record)
+std::optional<RecordRead> readAtRecordAddress(const LoginState& logins, const RecordToRead& record)
 {
-    return exactReadAt(chosenInstance(session.logins(), record.given, definitionToRead(record).entityType),
+    return exactReadAt(chosenInstance(logins, record.given, definitionToRead(record).entityType),
                        record.entityPath, "Error at fetchEntityDetails  ");
 }
 

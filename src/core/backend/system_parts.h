@@ -36,7 +36,7 @@ const EntityDefinition& definitionToRead(const RecordToRead& record);
 RecordRead exactReadAt(AppInstance instance, std::optional<std::string> url, std::string_view logPrefix);
 // The read of a record at its own address with the given instance, else the logged-in
 // one of the definition's type: 200 only; the address becomes the full entity path.
-std::optional<RecordRead> readAtRecordAddress(const Session& session, const RecordToRead& record);
+std::optional<RecordRead> readAtRecordAddress(const LoginState& logins, const RecordToRead& record);
 // The record's address when absolute, else the entity URL of its path.
 Result<DeleteTarget> deleteAtEntityUrl(const GlobalSettings& settings, const EntityDefinition& definition,
                                        const RecordAt& record, const AppInstance& instance);

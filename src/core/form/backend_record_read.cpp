@@ -13,10 +13,11 @@ FormHeaderPtr FormHeaderRepository::fetchEntityDetails(std::optional<AppInstance
         return nullptr;
     const std::optional<AppInstance>& given = instance ? instance : appInstance;
     const auto read = backendSystemOf(formHeader->entityType())
-                          .recordRead(session, {.definition = formHeader->entityDefinition.get(),
-                                                .entityPath = formHeader->entityPath,
-                                                .formData = formHeader->formData,
-                                                .given = given});
+                          .recordRead(session.settings(), session.logins(),
+                                      {.definition = formHeader->entityDefinition.get(),
+                                       .entityPath = formHeader->entityPath,
+                                       .formData = formHeader->formData,
+                                       .given = given});
     if (!read)
         return nullptr;
     if (read->remembersInstance && !appInstance)

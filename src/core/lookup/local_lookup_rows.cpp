@@ -3,8 +3,7 @@
 #include <set>
 
 #include "definition/local_data_repository.h"
-#include "session/local_data.h"
-#include "session/session.h"
+#include "util/log.h"
 #include "util/text_replace.h"
 
 namespace plexar {
@@ -31,23 +30,22 @@ Result<std::set<std::string>> columnsOf(const LocalDataRepository& local, const 
 
 }  // namespace
 
-Result<Json> localLookupRows(Session& session, const std::string& table,
+Result<Json> localLookupRows(const LocalDataRepository& local, const Log& log, const std::string& table,
                              const std::vector<SearchCriteria>& criteria, int limit)
 {
-    const LocalDataRepository local = localData(session);
     const auto read = columnsOf(local, table);
     if (!read)
         return Error{read.error()};
     const std::set<std::string>& columns = *read;
     if (columns.empty()) {
-        session.log("Lookup on a table the local store does not have: " + table);
+        log.write("Lookup on a table the local store does not have: " + table);
         return Json::array();
     }
     std::string sql = "SELECT * FROM " + quoted(table);
     std::vector<Json> args;
     for (const SearchCriteria& criterion : criteria) {
         if (!columns.contains(criterion.fieldName)) {
-            session.log("Lookup on a column that " + table + " does not have: " + criterion.fieldName);
+            log.write("Lookup on a column that " + table + " does not have: " + criterion.fieldName);
             return Json::array();
         }
         sql += (args.empty() ? " WHERE " : " AND ") + quoted(criterion.fieldName) + " = ?";

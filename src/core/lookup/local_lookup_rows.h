@@ -12,9 +12,10 @@
 
 namespace plexar {
 
-class Session;
+class LocalDataRepository;
+class Log;
 
-Result<Json> localLookupRows(Session& session, const std::string& table,
+Result<Json> localLookupRows(const LocalDataRepository& local, const Log& log, const std::string& table,
                              const std::vector<SearchCriteria>& criteria, int limit);
 
 }  // namespace plexar

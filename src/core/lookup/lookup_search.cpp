@@ -39,7 +39,7 @@ Json errorRows(const std::string& error)
 
 LookupSearch::LookupSearch(LookupDialogInput input) : _input(std::move(input)), _entityType(_input.entityType) {}
 
-const FieldLabels& LookupSearch::fieldNames(Session& session)
+const FieldLabels& LookupSearch::fieldNames(const LocalDataRepository& local)
 {
     if (_fieldsRead)
         return _fieldNames;
@@ -50,7 +50,6 @@ const FieldLabels& LookupSearch::fieldNames(Session& session)
     Json values = {{"path_code", *field->selectPathCode}};
     if (_entityType)
         values["type"] = std::string(toValue(*_entityType));
-    const LocalDataRepository local = localData(session);
     const auto paths = local.searchRecordsAsObjects<MenuPath>(values, "menu_path", {}, true);
     if (!paths) {
         _failure = paths.error();
@@ -99,9 +98,8 @@ std::vector<SearchCriteria> LookupSearch::criteriaOf(const std::vector<LookupInp
 
 // The menu path of the lookup entity, which gives the back-end URL, the result columns
 // and whether the rows are local.
-void LookupSearch::findLookupEntity(Session& session)
+void LookupSearch::findLookupEntity(const LocalDataRepository& local)
 {
-    const LocalDataRepository local = localData(session);
     const auto& field = _input.menuFormField;
     std::optional<std::string> path;
     if (_input.entityPath && !_input.entityPath->starts_with("http"))
@@ -143,8 +141,9 @@ void LookupSearch::findLookupEntity(Session& session)
 
 LookupPage LookupSearch::search(Session& session, const std::vector<LookupInput>& inputs, int pageNo)
 {
-    fieldNames(session);
-    findLookupEntity(session);
+    const LocalDataRepository local = localData(session);
+    fieldNames(local);
+    findLookupEntity(local);
     _criteria = criteriaOf(inputs, _input.entityPath);
     return page(session, pageNo);
 }
@@ -184,7 +183,7 @@ Json LookupSearch::localRows(Session& session) const
     }
     if (!table)
         return Json::array();
-    auto rows = localLookupRows(session, *table, _criteria, limit);
+    auto rows = localLookupRows(localData(session), *session.services().log, *table, _criteria, limit);
     return rows ? std::move(*rows) : errorRows(rows.error());
 }
 

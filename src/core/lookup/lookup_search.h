@@ -19,6 +19,7 @@
 
 namespace plexar {
 
+class LocalDataRepository;
 class Session;
 
 inline constexpr std::string_view kLoginToTheInstance = "Login to the instance";
@@ -56,7 +57,7 @@ public:
     explicit LookupSearch(LookupDialogInput input);
 
     // The fields of the lookup entity, read once from its menu path (the field's path code).
-    const FieldLabels& fieldNames(Session& session);
+    const FieldLabels& fieldNames(const LocalDataRepository& local);
 
     // A new search with these inputs, fetched at `pageNo` (counted from 0) with the
     // session's logins and settings.
@@ -70,7 +71,7 @@ public:
                                                   const std::optional<std::string>& entityPath);
 
 private:
-    void findLookupEntity(Session& session);
+    void findLookupEntity(const LocalDataRepository& local);
     Json fetchRows(Session& session, int pageNo, std::string& url) const;
     Json localRows(Session& session) const;
     Json backEndRows(Session& session, int pageNo, std::string& url) const;

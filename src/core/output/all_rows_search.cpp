@@ -6,9 +6,9 @@
 
 namespace plexar {
 
-Result<std::string> allRowsUrl(const Session& session, const EntityDefinition& definition,
-                               const std::optional<AppInstance>& instance, std::optional<std::string> entityPath,
-                               std::int64_t limit)
+Result<std::string> allRowsUrl(const GlobalSettings& settings, const LoginState& logins,
+                               const EntityDefinition& definition, const std::optional<AppInstance>& instance,
+                               std::optional<std::string> entityPath, std::int64_t limit)
 {
     EntityDefinition searched = definition;
     if (entityPath && !entityPath->empty())
@@ -17,12 +17,12 @@ Result<std::string> allRowsUrl(const Session& session, const EntityDefinition& d
         const std::vector<SearchCriteria> noCriteria;
         // Every row of the entity, from its first page.
         const PageState entityPage{.pageUrl = searched.entityPath, .currentPage = 0};
-        auto page = firstPageOf({session, searched, instance, noCriteria, limit, entityPage});
+        auto page = firstPageOf({settings, logins, searched, instance, noCriteria, limit, entityPage});
         if (!page)
             return Error{page.error()};
         return page->fullSearchUrl;
     }
-    const auto url = EntityUrls::getFullEntityUrl(session.settings(), instance ? &*instance : nullptr,
+    const auto url = EntityUrls::getFullEntityUrl(settings, instance ? &*instance : nullptr,
                                                    &searched, {.entityPath = searched.entityPath});
     if (!url)
         return Error{"No URL to read " + searched.entityPath.value_or("this entity")};
@@ -37,7 +37,7 @@ Result<std::shared_ptr<SearchResultService>> allRowsSearch(Session& session,
 {
     if (!definition)
         return Error{"The menu path has no entity definition"};
-    auto url = allRowsUrl(session, *definition, instance, std::move(entityPath), limit);
+    auto url = allRowsUrl(session.settings(), session.logins(), *definition, instance, std::move(entityPath), limit);
     if (!url)
         return Error{url.error()};
     auto service = std::make_shared<SearchResultService>(session, *url, limit, 0, std::move(instance));

@@ -14,13 +14,16 @@
 
 namespace plexar {
 
+struct GlobalSettings;
+struct LoginState;
+
 // The URL of the first `limit` rows of the entity at `entityPath` (the definition's own
 // path when none is given) on the instance. Back-ends with a search dialect of their own
 // use its first page; the others ask the entity's URL with the page-size parameter of its
 // type. Fails when the entity has no URL.
-Result<std::string> allRowsUrl(const Session& session, const EntityDefinition& definition,
-                               const std::optional<AppInstance>& instance, std::optional<std::string> entityPath,
-                               std::int64_t limit);
+Result<std::string> allRowsUrl(const GlobalSettings& settings, const LoginState& logins,
+                               const EntityDefinition& definition, const std::optional<AppInstance>& instance,
+                               std::optional<std::string> entityPath, std::int64_t limit);
 
 // The service of that URL before it ran: the definition set, the instance given.
 Result<std::shared_ptr<SearchResultService>> allRowsSearch(Session& session,

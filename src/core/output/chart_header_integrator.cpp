@@ -30,12 +30,12 @@ bool cachedWithRows(SearchResultCache& caches, const std::string& url)
 
 }  // namespace
 
-Result<std::optional<MenuPath>> chartMenuPathOf(Session& session, const ChartHeader& header)
+Result<std::optional<MenuPath>> chartMenuPathOf(const LocalDataRepository& local, const ChartHeader& header)
 {
     Json values = {{"path_url", header.pathUrl.value_or("")}};
     if (StringExtension::isNotNull(header.pathCode))
         values["path_code"] = *header.pathCode;
-    auto found = localData(session).searchRecordsAsObjects<MenuPath>(values, MenuPath::kTableName);
+    auto found = local.searchRecordsAsObjects<MenuPath>(values, MenuPath::kTableName);
     if (!found)
         return Error{found.error()};
     if (found->empty())
@@ -74,7 +74,7 @@ Result<std::optional<ChartHeaderWithData>> ChartHeaderIntegrator::getChartData(S
     const auto instance = _appInstance ? _appInstance : lastInstanceOf(session.logins(), chartHeader.applicationCode);
     if (!instance)
         return std::optional<ChartHeaderWithData>();
-    auto found = chartMenuPathOf(session, chartHeader);
+    auto found = chartMenuPathOf(localData(session), chartHeader);
     if (!found)
         return Error{found.error()};
     auto& menuPath = *found;
@@ -88,9 +88,9 @@ Result<std::optional<ChartHeaderWithData>> ChartHeaderIntegrator::getChartData(S
         ChartHeaderWithData{chartHeader, std::move(read->rows), std::move(*menuPath), std::move(read->errorMessage)});
 }
 
-Result<std::vector<ChartHeader>> ChartHeaderIntegrator::getAllCharts(Session& session) const
+Result<std::vector<ChartHeader>> ChartHeaderIntegrator::getAllCharts(const LocalDataRepository& local) const
 {
-    return moduleRecords<ChartHeader>(localData(session),
+    return moduleRecords<ChartHeader>(local,
                                       "SELECT * FROM chart_header WHERE module_name = ? AND application_code = ?",
                                       _moduleName, _applicationCode);
 }

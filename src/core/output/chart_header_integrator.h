@@ -13,6 +13,7 @@
 
 namespace plexar {
 
+class LocalDataRepository;
 class Session;
 
 // A configured chart with the rows read for it and the menu path they came from.
@@ -33,7 +34,7 @@ struct ChartRows {
 };
 // The menu path whose REST resource gives the chart's rows: the first with its path_url,
 // and its path_code when the chart has one.
-Result<std::optional<MenuPath>> chartMenuPathOf(Session& session, const ChartHeader& header);
+Result<std::optional<MenuPath>> chartMenuPathOf(const LocalDataRepository& local, const ChartHeader& header);
 
 Result<ChartRows> readChartRows(Session& session, const MenuPath& menuPath, const ChartHeader& header,
                                 const std::optional<AppInstance>& instance);
@@ -51,7 +52,7 @@ public:
 
     // The charts of the chart list: those of the module and application when both are
     // set (an empty text counts as set), else all, in store order.
-    Result<std::vector<ChartHeader>> getAllCharts(Session& session) const;
+    Result<std::vector<ChartHeader>> getAllCharts(const LocalDataRepository& local) const;
     // The text of the list's card when it has no chart.
     std::string noChartsText() const;
 

@@ -5,6 +5,7 @@
 #include "output/export_csv.h"
 #include "output/print_file.h"
 #include "output/share_text.h"
+#include "session/session.h"
 
 namespace plexar {
 namespace {
@@ -71,7 +72,7 @@ Result<std::string> DocumentOutputActions::exportFormHeaderData(FormHeaderServic
 {
     if (auto answer = notPrinted(service, "Exported Local Data", "Exported To Print"))
         return *answer;
-    return writtenAnswer(ExportCsv{.formHeader = service.formHeader}.export_(_session));
+    return writtenAnswer(ExportCsv{.formHeader = service.formHeader}.export_(_session.files(), _session.now()));
 }
 
 }  // namespace plexar

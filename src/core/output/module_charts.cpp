@@ -41,7 +41,7 @@ Result<std::vector<ChartHeader>> groupViewCharts(const LocalDataRepository& loca
 
 }  // namespace
 
-Result<std::vector<ChartHeader>> selectModuleCharts(Session& session, const ModuleChartsRequest& request)
+Result<std::vector<ChartHeader>> selectModuleCharts(const LocalDataRepository& local, const ModuleChartsRequest& request)
 {
     if (!StringExtension::isNotNull(request.moduleCode) && !request.groupType)
         return std::vector<ChartHeader>{};
@@ -49,19 +49,20 @@ Result<std::vector<ChartHeader>> selectModuleCharts(Session& session, const Modu
         return std::vector<ChartHeader>{};
     const std::string& applicationCode = *request.instance->applicationCode;
     if (!request.groupType)
-        return moduleViewCharts(localData(session), applicationCode, *request.moduleCode);
-    return groupViewCharts(localData(session), applicationCode, *request.groupType,
+        return moduleViewCharts(local, applicationCode, *request.moduleCode);
+    return groupViewCharts(local, applicationCode, *request.groupType,
                            EntityDefinition::getEntityTypeAsString(request.instance->type).value_or(""));
 }
 
 Result<std::vector<ChartHeaderWithData>> loadModuleCharts(Session& session, const ModuleChartsRequest& request)
 {
-    auto headers = selectModuleCharts(session, request);
+    const LocalDataRepository local = localData(session);
+    auto headers = selectModuleCharts(local, request);
     if (!headers)
         return Error{headers.error()};
     std::vector<ChartHeaderWithData> charts;
     for (ChartHeader& header : *headers) {
-        auto menuPath = chartMenuPathOf(session, header);
+        auto menuPath = chartMenuPathOf(local, header);
         if (!menuPath)
             return Error{menuPath.error()};
         if (!*menuPath)
@@ -74,11 +75,11 @@ Result<std::vector<ChartHeaderWithData>> loadModuleCharts(Session& session, cons
     return charts;
 }
 
-Result<> hideModuleChart(Session& session, ChartHeader chartHeader)
+Result<> hideModuleChart(const LocalDataRepository& local, ChartHeader chartHeader)
 {
     chartHeader.showInDashboard = 0;
     chartHeader.showInNavigator = 0;
-    auto saved = localData(session).save(chartHeader);
+    auto saved = local.save(chartHeader);
     if (!saved)
         return Error{saved.error()};
     return {};

@@ -23,13 +23,13 @@ struct ModuleChartsRequest {
 // group of that type (or to any group, for charts shown in all dashboards) whose type is
 // the instance's back-end type, that are shown on a dashboard; once per such assignment.
 // None without a module code or group type, or without an instance application code.
-Result<std::vector<ChartHeader>> selectModuleCharts(Session& session, const ModuleChartsRequest& request);
+Result<std::vector<ChartHeader>> selectModuleCharts(const LocalDataRepository& local, const ModuleChartsRequest& request);
 
 // The selected charts with their rows, leaving out those whose menu path cannot be found;
 // an error when a read fails.
 Result<std::vector<ChartHeaderWithData>> loadModuleCharts(Session& session, const ModuleChartsRequest& request);
 
 // Keeps the chart off every dashboard and navigator: both show flags saved as 0.
-Result<> hideModuleChart(Session& session, ChartHeader chartHeader);
+Result<> hideModuleChart(const LocalDataRepository& local, ChartHeader chartHeader);
 
 }  // namespace plexar

@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "session/session.h"
 #include "util/file_io.h"
 #include "util/file_utils.h"
 
@@ -27,13 +26,12 @@ std::string outputFileName(std::string_view documentName, std::string_view exten
     return name + "_" + std::to_string(epochMillis) + std::string(extension);
 }
 
-Result<std::filesystem::path> writeOutputFile(Session& session, std::string_view documentName,
-                                              std::string_view extension, std::string_view bytes)
+Result<std::filesystem::path> writeOutputFile(FileUtils& files, std::chrono::system_clock::time_point at,
+                                              std::string_view documentName, std::string_view extension,
+                                              std::string_view bytes)
 {
-    const auto millis =
-        std::chrono::duration_cast<std::chrono::milliseconds>(session.now().time_since_epoch()).count();
-    const auto path =
-        session.files().getFileName(FilePurpose::Export, outputFileName(documentName, extension, millis));
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count();
+    const auto path = files.getFileName(FilePurpose::Export, outputFileName(documentName, extension, millis));
     if (!path)
         return Error{"No folder to write " + std::string(documentName) + std::string(extension) + " in"};
     if (auto written = writeFileAtomically(*path, bytes); !written)

@@ -3,6 +3,7 @@
 // milliseconds since the epoch and the extension. The name cannot leave the folder: blanks,
 // slashes, backslashes, the characters Windows forbids in names (: * ? " < > |) and
 // control characters become "_" before it is joined with the folder.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -12,14 +13,15 @@
 
 namespace plexar {
 
-class Session;
+class FileUtils;
 
 // "Order 42", ".pdf", 1700000000000 gives "Order_42_1700000000000.pdf".
 std::string outputFileName(std::string_view documentName, std::string_view extension, std::int64_t epochMillis);
 
-// The path written in the session's export folder at the session's time, or why nothing
-// could be written.
-Result<std::filesystem::path> writeOutputFile(Session& session, std::string_view documentName,
-                                              std::string_view extension, std::string_view bytes);
+// The path written in the export folder of `files` with the time `at` in its name, or why
+// nothing could be written.
+Result<std::filesystem::path> writeOutputFile(FileUtils& files, std::chrono::system_clock::time_point at,
+                                              std::string_view documentName, std::string_view extension,
+                                              std::string_view bytes);
 
 }  // namespace plexar

@@ -64,7 +64,7 @@ Result<std::filesystem::path> PrintFile::pdf() const
     const auto bytes = print();
     if (!bytes)
         return Error{bytes.error()};
-    return writeOutputFile(_session, documentName(*_formHeader), ".pdf", *bytes);
+    return writeOutputFile(_session.files(), _session.now(), documentName(*_formHeader), ".pdf", *bytes);
 }
 
 }  // namespace plexar

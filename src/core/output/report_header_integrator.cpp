@@ -1,7 +1,7 @@
 #include "output/report_header_integrator.h"
 
 #include "definition/module_records.h"
-#include "session/local_data.h"
+#include "definition/local_data_repository.h"
 
 namespace plexar {
 
@@ -11,9 +11,9 @@ ReportHeaderIntegrator::ReportHeaderIntegrator(std::optional<std::string> module
 {
 }
 
-Result<std::vector<ReportHeader>> ReportHeaderIntegrator::getAllReports(Session& session) const
+Result<std::vector<ReportHeader>> ReportHeaderIntegrator::getAllReports(const LocalDataRepository& local) const
 {
-    return moduleRecords<ReportHeader>(localData(session),
+    return moduleRecords<ReportHeader>(local,
                                        "SELECT * FROM report_header WHERE module_name = ? AND application_code = ?",
                                        _moduleName, _applicationCode);
 }

@@ -9,7 +9,7 @@
 
 namespace plexar {
 
-class Session;
+class LocalDataRepository;
 
 class ReportHeaderIntegrator {
 public:
@@ -17,7 +17,7 @@ public:
 
     // The reports of the module and application when both are given, else all, in store
     // order; none when the read fails.
-    Result<std::vector<ReportHeader>> getAllReports(Session& session) const;
+    Result<std::vector<ReportHeader>> getAllReports(const LocalDataRepository& local) const;
     // The text of the list's card when it has no report.
     std::string noReportsText() const;
 

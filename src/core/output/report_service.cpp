@@ -32,10 +32,10 @@ void addCode(std::string_view type, const std::optional<std::string>& code, std:
 }
 
 template <class Record>
-Result<std::optional<Record>> firstWith(Session& session, std::string_view table, const char* column,
+Result<std::optional<Record>> firstWith(const LocalDataRepository& local, std::string_view table, const char* column,
                                         const std::string& code)
 {
-    auto found = localData(session).searchRecordsAsObjects<Record>({{column, code}}, table, {}, true);
+    auto found = local.searchRecordsAsObjects<Record>({{column, code}}, table, {}, true);
     if (!found)
         return Error{found.error()};
     if (found->empty())
@@ -44,9 +44,9 @@ Result<std::optional<Record>> firstWith(Session& session, std::string_view table
 }
 
 // The tab of the saved query with the code; none when no query has it.
-Result<std::optional<MenuAndSearchResult>> savedQueryTab(Session& session, const std::string& code)
+Result<std::optional<MenuAndSearchResult>> savedQueryTab(const LocalDataRepository& local, const std::string& code)
 {
-    auto query = firstWith<SavedSearchResult>(session, SavedSearchResult::kTableName, "saved_result_code", code);
+    auto query = firstWith<SavedSearchResult>(local, SavedSearchResult::kTableName, "saved_result_code", code);
     if (!query)
         return Error{query.error()};
     if (!*query)
@@ -140,7 +140,7 @@ Result<> ReportService::addTabs(MenuAndSearchResultType type, const std::vector<
     const bool menus = type == MenuAndSearchResultType::MENU;
     _reportTitles = std::make_shared<ReportTitles>();
     for (const std::string& code : codes) {
-        auto found = menus ? menuPathTab(code) : savedQueryTab(_session, code);
+        auto found = menus ? menuPathTab(code) : savedQueryTab(localData(_session), code);
         if (!found)
             return Error{found.error()};
         std::optional<MenuAndSearchResult>& tab = *found;
@@ -162,7 +162,7 @@ Result<> ReportService::addTabs(MenuAndSearchResultType type, const std::vector<
 
 Result<std::optional<MenuAndSearchResult>> ReportService::menuPathTab(const std::string& code) const
 {
-    auto menuPath = firstWith<MenuPath>(_session, MenuPath::kTableName, "path_code", code);
+    auto menuPath = firstWith<MenuPath>(localData(_session), MenuPath::kTableName, "path_code", code);
     if (!menuPath)
         return Error{menuPath.error()};
     if (!*menuPath)

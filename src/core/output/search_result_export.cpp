@@ -52,11 +52,11 @@ std::string searchResultDocumentName(const std::optional<std::string>& pathUrl)
     return "search_result_" + name;
 }
 
-Result<std::filesystem::path> exportSearchResult(Session& session, const Json& items,
-                                                 const std::optional<std::string>& pathUrl)
+Result<std::filesystem::path> exportSearchResult(FileUtils& files, std::chrono::system_clock::time_point at,
+                                                 const Json& items, const std::optional<std::string>& pathUrl)
 {
     return ExportCsv{.rows = searchResultCsvRows(items), .documentName = searchResultDocumentName(pathUrl)}.export_(
-        session);
+        files, at);
 }
 
 std::string searchResultExportText(const Result<std::filesystem::path>& exported)

@@ -1,6 +1,7 @@
 #pragma once
 // "Download" of a result page: its rows as CSV in the export folder, under
 // "search_result_" and the entity's path URL.
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,7 +13,7 @@
 
 namespace plexar {
 
-class Session;
+class FileUtils;
 
 // The keys of the first row when it is a map, then one row of values per map row; other
 // rows are skipped. Absent values are empty texts.
@@ -24,8 +25,8 @@ std::string searchResultDocumentName(const std::optional<std::string>& pathUrl);
 
 // Writes the page (or "No data found" for a page without rows); the file written, or why
 // none was.
-Result<std::filesystem::path> exportSearchResult(Session& session, const Json& items,
-                                                 const std::optional<std::string>& pathUrl);
+Result<std::filesystem::path> exportSearchResult(FileUtils& files, std::chrono::system_clock::time_point at,
+                                                 const Json& items, const std::optional<std::string>& pathUrl);
 
 // The sentence the result screen shows after the export.
 std::string searchResultExportText(const Result<std::filesystem::path>& exported);

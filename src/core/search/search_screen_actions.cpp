@@ -82,7 +82,7 @@ Result<std::shared_ptr<SearchResultService>> SearchScreenActions::_getBackEndSea
         _getAndSearchQueryString(criteriaHolder);
     const std::vector<SearchCriteria> criteria = criteriaHolder.searchCriteriaList.value_or(std::vector<SearchCriteria>{});
     const std::int64_t limit = pageSize(session.settings());
-    auto first = firstPageOf({session, *entityDefinition, appInstance, criteria, limit, *page});
+    auto first = firstPageOf({session.settings(), session.logins(), *entityDefinition, appInstance, criteria, limit, *page});
     if (!first)
         return Error{first.error()};
     searchResultService = std::make_shared<SearchResultService>(

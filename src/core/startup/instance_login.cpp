@@ -66,7 +66,7 @@ std::optional<Refusal> loginUser(Session& session, AppInstance& instance, const 
         return Refusal{std::string(kUnableToLoginJwt) + notAnObject + ": " + decoded.error(), notAnObject};
     if (!decoded->is_object())
         return failedWith(notAnObject);
-    const auto accepted = AfterLogin::updatesAfterLogin(session, *decoded, instance);
+    const auto accepted = AfterLogin::updatesAfterLogin(session.logins(), session.valueLists(), *decoded, instance);
     if (!accepted)
         return failedWith(accepted.error());
     if (!*accepted)

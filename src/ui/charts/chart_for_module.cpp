@@ -3,6 +3,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "core/session/local_data.h"
 #include "core/session/local_menu_paths.h"
 #include "core/session/session.h"
 #include "ui/charts/chart_message_card.h"
@@ -91,7 +92,7 @@ void ChartForModule::hideChart(const ChartHeader& chartHeader)
     const auto matches = [&](const ChartHeaderWithData& chart) { return chart.chartHeader.id == chartHeader.id; };
     if (std::erase_if(_charts, matches) > 0)
         _screens.worker().call<Result<>>(
-            [chartHeader](Session& session) { return hideModuleChart(session, chartHeader); }, this,
+            [chartHeader](Session& session) { return hideModuleChart(localData(session), chartHeader); }, this,
             [this](Result<> hidden) {
                 if (!hidden)
                     showFailure(_screens.look(), this, hidden.error());

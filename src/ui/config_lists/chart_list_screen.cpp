@@ -1,5 +1,6 @@
 #include "ui/config_lists/chart_list_screen.h"
 
+#include "core/session/local_data.h"
 #include "core/session/local_menu_paths.h"
 #include "core/output/chart_header_integrator.h"
 #include "core/session/session.h"
@@ -15,7 +16,7 @@ ChartListScreen::ChartListScreen(const ScreenContext& screens, std::optional<std
                      parent)
 {
     const ChartHeaderIntegrator integrator(std::move(moduleName), std::move(applicationCode));
-    loadEach<ChartHeader>([integrator](Session& session) { return integrator.getAllCharts(session); },
+    loadEach<ChartHeader>([integrator](Session& session) { return integrator.getAllCharts(localData(session)); },
                           integrator.noChartsText(),
                           [this](const ChartHeader& chart) {
                               return NavigationListTileFields{

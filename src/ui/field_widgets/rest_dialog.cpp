@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/lookup/lookup_pick.h"
+#include "core/session/local_data.h"
 #include "core/session/session.h"
 #include "core/store/search_criteria.h"
 #include "core/util/identifier_labels.h"
@@ -113,7 +114,7 @@ RestDialog::RestDialog(const ScreenContext& screens, const QString& title, const
     buildSearchForm();
     updatePaging();
     resize(_showTable ? 900 : 420, 640);
-    _search.call<FieldLabels>([](Session& session, LookupSearch& search) { return search.fieldNames(session); },
+    _search.call<FieldLabels>([](Session& session, LookupSearch& search) { return search.fieldNames(localData(session)); },
                               this, [this](FieldLabels names) { fieldNamesRead(std::move(names)); });
 }
 

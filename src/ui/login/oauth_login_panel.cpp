@@ -154,7 +154,7 @@ void OAuthLoginPanel::finishLogin(std::optional<QueryParams> answer)
 {
     auto login = _login;
     _screens.worker().call<Result<std::shared_ptr<OAuth2Client>>>(
-        [login, answer = std::move(answer)](Session& session) { return login->finish(session, answer); }, this,
+        [login, answer = std::move(answer)](Session& session) { return login->finish(session.logins(), session.valueLists(), answer); }, this,
         [this](Result<std::shared_ptr<OAuth2Client>> client) { showOutcome(client); });
 }
 

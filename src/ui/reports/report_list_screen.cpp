@@ -1,6 +1,7 @@
 #include "ui/reports/report_list_screen.h"
 
 #include "core/output/report_header_integrator.h"
+#include "core/session/local_data.h"
 #include "ui/common/material_icons.h"
 #include "ui/reports/report_screen.h"
 
@@ -22,7 +23,7 @@ ReportListScreen::ReportListScreen(const ScreenContext& screens, std::optional<s
                        {.pathCode = "report_header"}, parent)
 {
     const ReportHeaderIntegrator integrator(std::move(moduleName), std::move(applicationCode));
-    loadEach<ReportHeader>([integrator](Session& session) { return integrator.getAllReports(session); },
+    loadEach<ReportHeader>([integrator](Session& session) { return integrator.getAllReports(localData(session)); },
                            integrator.noReportsText(),
                            [this](const ReportHeader& report) {
                                return NavigationListTileFields{

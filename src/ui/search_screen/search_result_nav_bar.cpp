@@ -205,7 +205,7 @@ void SearchResultNavBar::download()
         _request.menuPath ? _request.menuPath->pathUrl : _request.entityDefinition->entityPath;
     _screens.worker().call<std::string>(
         [rows = _page.rows, pathUrl](Session& session) {
-            return searchResultExportText(exportSearchResult(session, rows, pathUrl));
+            return searchResultExportText(exportSearchResult(session.files(), session.now(), rows, pathUrl));
         },
         this,
         [this](std::string text) {

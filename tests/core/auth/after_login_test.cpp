@@ -17,7 +17,7 @@ protected:
 
     Result<bool> login(const char* answerText)
     {
-        return AfterLogin::updatesAfterLogin(test::session(), Json::parse(answerText), instance);
+        return AfterLogin::updatesAfterLogin(test::session().logins(), test::session().valueLists(), Json::parse(answerText), instance);
     }
 
     AppInstance instance;

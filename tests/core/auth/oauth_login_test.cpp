@@ -59,7 +59,7 @@ TEST_F(OAuthLoginTest, StandardLoginStoresTheClient)
     instance.authScopes = "openid, email,offline_access";  // each scope kept as written
     auto login = makeLogin();
     ASSERT_TRUE(login.openListener());
-    auto client = login.run(test::session());
+    auto client = login.run(test::session().logins(), test::session().valueLists());
     ASSERT_TRUE(client.ok()) << client.error();
 
     EXPECT_EQ(browser->strayStatuses, (std::vector<int>{404, 404, 404}));
@@ -110,7 +110,7 @@ TEST_F(OAuthLoginTest, FailedLoginsStoreNothing)
         // still finds every answer, and the wait without one ends at once.
         auto login = makeLogin(0ms);
         ASSERT_TRUE(login.openListener());
-        auto client = login.run(test::session());
+        auto client = login.run(test::session().logins(), test::session().valueLists());
         ASSERT_FALSE(client.ok());
         EXPECT_NE(client.error().find(c.error), std::string::npos) << client.error();
         EXPECT_EQ(browser->pageShown, c.page);
@@ -138,7 +138,7 @@ TEST_F(OAuthLoginTest, WithoutABrowserTheAddressIsGivenAndTheListenerStillWaits)
     // The user opens the address elsewhere; the identity provider sends that browser back.
     browser->redirectQuery = "code=abc&state={state}";
     browser->launch(started->authorizationUrl);
-    const auto client = login.finish(test::session(), login.waitForAnswer());
+    const auto client = login.finish(test::session().logins(), test::session().valueLists(), login.waitForAnswer());
     ASSERT_TRUE(client.ok()) << client.error();
     EXPECT_EQ(browser->pageShown, RedirectListener::kReceivedPage);
     ASSERT_EQ(transport->requests.size(), 1u);
@@ -154,12 +154,12 @@ TEST_F(OAuthLoginTest, EachAttemptSendsAStateOfItsOwn)
     auto login = makeLogin(0ms);
     ASSERT_TRUE(login.openListener());
     browser->redirectQuery = "state={state}&error=access_denied";
-    ASSERT_FALSE(login.run(test::session()).ok());
+    ASSERT_FALSE(login.run(test::session().logins(), test::session().valueLists()).ok());
     const std::string first = queryValue(browser->launchedUrl, "state");
 
     ASSERT_TRUE(login.openListener());  // as the page does for another try
     browser->redirectQuery = "code=abc&state=" + percentEncode(first);
-    const auto replayed = login.run(test::session());
+    const auto replayed = login.run(test::session().logins(), test::session().valueLists());
     ASSERT_FALSE(replayed.ok());
     EXPECT_NE(replayed.error().find("not completed"), std::string::npos) << replayed.error();
     EXPECT_EQ(browser->pageShown, RedirectListener::kNotTakenPage);
@@ -169,7 +169,7 @@ TEST_F(OAuthLoginTest, EachAttemptSendsAStateOfItsOwn)
 
     ASSERT_TRUE(login.openListener());
     browser->redirectQuery = "code=abc&state={state}";
-    ASSERT_TRUE(login.run(test::session()).ok());
+    ASSERT_TRUE(login.run(test::session().logins(), test::session().valueLists()).ok());
     EXPECT_NE(queryValue(browser->launchedUrl, "state"), second);
     EXPECT_EQ(transport->requests.size(), 1u) << "only the answer to its own attempt is exchanged";
 }
@@ -180,7 +180,7 @@ TEST_F(OAuthLoginTest, CancelWhileTheBrowserIsOpenEndsTheWait)
     ASSERT_TRUE(login.openListener());
     browser->onLaunch = [&] { login.cancel(); };  // the user gives up on the page
     const auto started = std::chrono::steady_clock::now();
-    auto client = login.run(test::session());
+    auto client = login.run(test::session().logins(), test::session().valueLists());
     EXPECT_LT(std::chrono::steady_clock::now() - started, 30s) << "the wait ran out instead of ending";
     ASSERT_FALSE(client.ok());
     EXPECT_NE(client.error().find("not completed"), std::string::npos) << client.error();
@@ -194,7 +194,7 @@ TEST_F(OAuthLoginTest, BusyPortIsAnInvalidPort)
     ASSERT_TRUE(other.held);
     auto login = makeLogin();
     EXPECT_FALSE(login.openListener());
-    auto client = login.run(test::session());
+    auto client = login.run(test::session().logins(), test::session().valueLists());
     ASSERT_FALSE(client.ok());
     EXPECT_NE(client.error().find("Invalid Port"), std::string::npos);
     EXPECT_EQ(OAuthLogin::invalidPortMessage(63638),
@@ -215,7 +215,7 @@ TEST_F(OAuthLoginTest, LocalVariantDecodesTheLoginAnswer)
         GTEST_SKIP() << "port 63638 is in use";
     // The local server sends the state back with the code; another one is not taken.
     browser->redirectQuery = code + "&state=redirect_url%3Dhttp%3A%2F%2Flocalhost%3A63638%2Fauth";
-    const auto forged = login.run(test::session());
+    const auto forged = login.run(test::session().logins(), test::session().valueLists());
     ASSERT_FALSE(forged.ok());
     EXPECT_NE(forged.error().find("not completed"), std::string::npos) << forged.error();
     EXPECT_EQ(browser->pageShown, RedirectListener::kNotTakenPage);
@@ -223,7 +223,7 @@ TEST_F(OAuthLoginTest, LocalVariantDecodesTheLoginAnswer)
 
     ASSERT_TRUE(login.openListener());
     browser->redirectQuery = code + "&state={state}";
-    auto client = login.run(test::session());
+    auto client = login.run(test::session().logins(), test::session().valueLists());
     ASSERT_TRUE(client.ok()) << client.error();
     EXPECT_EQ(*(*client)->accessToken(), "T1");
     EXPECT_EQ(browser->pageShown, RedirectListener::kReceivedPage);
@@ -245,7 +245,7 @@ TEST_F(OAuthLoginTest, LocalAnswers)
     };
     for (const auto& [code, token] : cases) {
         SCOPED_TRACE(code);
-        auto client = OAuthLogin::clientFromLocalAnswer(test::session(), {{"code", code}}, instance);
+        auto client = OAuthLogin::clientFromLocalAnswer(test::session().logins(), test::session().valueLists(), {{"code", code}}, instance);
         ASSERT_EQ(client.ok(), token.has_value());
         if (token) {
             EXPECT_EQ(*(*client)->accessToken(), token);

@@ -54,7 +54,7 @@ TEST(TokenAnswers, ATokenThatWouldBreakAHeaderLineIsRefusedWhenItArrives)
         AppInstance instance;
         instance.instanceCode = "ERP1";
         const auto login = AfterLogin::updatesAfterLogin(
-            test::session(), Json::parse(std::string(R"({"token": ")") + token + R"("})"), instance);
+            test::session().logins(), test::session().valueLists(), Json::parse(std::string(R"({"token": ")") + token + R"("})"), instance);
         ASSERT_FALSE(login);
         EXPECT_EQ(login.error(), "The login answer's token holds a line break or a NUL character; it is refused");
         EXPECT_FALSE(instance.token);

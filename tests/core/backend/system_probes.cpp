@@ -317,10 +317,9 @@ std::string recordRead(const BackendSystem& system)
     const std::optional<std::string> path = "http://x/rec";
     const std::optional<Json> data = Json{{"sys_id", "S"}};
     const std::optional<AppInstance> given = instanceAt("h");
-    const auto plan = system.recordRead(test::session(), {.definition = &read,
-                                                          .entityPath = path,
-                                                          .formData = data,
-                                                          .given = given});
+    const Session& session = test::session();
+    const auto plan = system.recordRead(session.settings(), session.logins(),
+                                        {.definition = &read, .entityPath = path, .formData = data, .given = given});
     if (!plan)
         return "nothing";
     const std::string_view prefix = plan->logPrefix;

@@ -5,6 +5,7 @@
 #include "core/backend/rest_fixture.h"
 #include "core/lookup/lookup_fixture.h"
 #include "lookup/lookup_display.h"
+#include "session/local_data.h"
 #include "session/session.h"
 #include "support/test_services.h"
 
@@ -109,7 +110,7 @@ TEST_F(LocalLookupTest, TheLookupMenuPathGivesTheFieldsAndTheRowsOfItsTable)
     const FieldLabels expected = {{"path_code", "Code"},     {"path_url", "Path Url"}, {"type", "Type "},
                                   {"module_name", "Module"}, {"module_api", "Module Api"},
                                   {"description", "A description label that runs to forty chars"}};
-    EXPECT_EQ(search.fieldNames(test::session()), expected);
+    EXPECT_EQ(search.fieldNames(localData(test::session())), expected);
 
     // Local rows ignore the page.
     const LookupPage page = search.search(test::session(), {{"path_code", test::kUnitsCode, ""}}, 3);

@@ -2,6 +2,7 @@
 
 #include "core/output/chart_store_fixture.h"
 #include "output/chart_header_integrator.h"
+#include "session/local_data.h"
 #include "session/session.h"
 #include "support/fake_http_server.h"
 #include "support/test_services.h"
@@ -134,9 +135,9 @@ TEST_F(ChartHeaderIntegratorTest, ChartListOfAModuleOrOfAll)
             found.push_back(chart.chartName.value_or(""));
         return found;
     };
-    EXPECT_EQ(names(*ChartHeaderIntegrator("Inventory", "APP").getAllCharts(test::session())), std::vector<std::string>{"A"});
-    EXPECT_EQ(names(*ChartHeaderIntegrator("Inventory").getAllCharts(test::session())).size(), 3u);
-    EXPECT_TRUE(ChartHeaderIntegrator("Stock", "APP").getAllCharts(test::session())->empty());
+    EXPECT_EQ(names(*ChartHeaderIntegrator("Inventory", "APP").getAllCharts(localData(test::session()))), std::vector<std::string>{"A"});
+    EXPECT_EQ(names(*ChartHeaderIntegrator("Inventory").getAllCharts(localData(test::session()))).size(), 3u);
+    EXPECT_TRUE(ChartHeaderIntegrator("Stock", "APP").getAllCharts(localData(test::session()))->empty());
     EXPECT_EQ(ChartHeaderIntegrator("Inventory").noChartsText(), "No charts found for Inventory .");
     EXPECT_EQ(ChartHeaderIntegrator().noChartsText(), "No charts found .");
 }

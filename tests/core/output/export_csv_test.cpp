@@ -70,7 +70,7 @@ class ExportCsvTest : public ::testing::Test {
 protected:
     std::string exported(const ExportCsv& csv)
     {
-        const auto path = csv.export_(test::session());
+        const auto path = csv.export_(test::session().files(), test::session().now());
         EXPECT_TRUE(path) << path.error();
         lastName = path ? path->filename().string() : "";
         return path ? *readFile(*path) : "";

@@ -4,6 +4,7 @@
 
 #include "core/output/chart_store_fixture.h"
 #include "definition/module_group_integrator.h"
+#include "session/local_data.h"
 #include "support/test_services.h"
 
 namespace plexar::test {
@@ -59,13 +60,13 @@ TEST_F(ModuleChartsTest, TheModuleViewTakesTheModulesNavigatorChartsAndThoseShow
     storeChart({.name = "OtherModule", .module = "GL", .sequence = 9, .showInNavigator = 1});
     storeChart({.name = "OtherApplication", .module = "AP", .sequence = 9, .showInNavigator = 1, .application = "X"});
 
-    EXPECT_EQ(names(*selectModuleCharts(test::session(), {.moduleCode = "AP", .instance = instance})),
+    EXPECT_EQ(names(*selectModuleCharts(localData(test::session()), {.moduleCode = "AP", .instance = instance})),
               (std::vector<std::string>{"ShownAsText", "Everywhere", "Shown"}));
     AppInstance withoutApplication = instance;
     withoutApplication.applicationCode.reset();
-    EXPECT_TRUE(selectModuleCharts(test::session(), {.moduleCode = "AP", .instance = withoutApplication})->empty());
-    EXPECT_TRUE(selectModuleCharts(test::session(), {.instance = instance})->empty());
-    EXPECT_TRUE(selectModuleCharts(test::session(), {.moduleCode = "AP"})->empty());
+    EXPECT_TRUE(selectModuleCharts(localData(test::session()), {.moduleCode = "AP", .instance = withoutApplication})->empty());
+    EXPECT_TRUE(selectModuleCharts(localData(test::session()), {.instance = instance})->empty());
+    EXPECT_TRUE(selectModuleCharts(localData(test::session()), {.moduleCode = "AP"})->empty());
 }
 
 TEST_F(ModuleChartsTest, TheGroupViewTakesDashboardChartsOfAssignedModulesOncePerAssignment)
@@ -80,7 +81,7 @@ TEST_F(ModuleChartsTest, TheGroupViewTakesDashboardChartsOfAssignedModulesOncePe
     storeChart({.name = "NotOnDashboards", .module = "AP", .sequence = 7, .showInNavigator = 1});
 
     // The ledger chart is shown in all dashboards: both groups of the back-end type show it.
-    EXPECT_EQ(names(*selectModuleCharts(test::session(), {.instance = instance, .groupType = ModuleGroupType::FIN})),
+    EXPECT_EQ(names(*selectModuleCharts(localData(test::session()), {.instance = instance, .groupType = ModuleGroupType::FIN})),
               (std::vector<std::string>{"Ledger", "Ledger", "Payables"}));
 }
 
@@ -100,8 +101,8 @@ TEST_F(ModuleChartsTest, LoadingReadsRowsPerChartSkipsChartsWithoutAMenuPathAndH
     EXPECT_EQ((*loaded)[0].rows->size(), 1u);
     EXPECT_EQ((*loaded)[0].menuPath.pathCode, "INV");
 
-    ASSERT_TRUE(hideModuleChart(test::session(), (*loaded)[0].chartHeader));
-    EXPECT_EQ(names(*selectModuleCharts(test::session(), {.moduleCode = "AP", .instance = instance})), std::vector<std::string>{"Orphan"});
+    ASSERT_TRUE(hideModuleChart(localData(test::session()), (*loaded)[0].chartHeader));
+    EXPECT_EQ(names(*selectModuleCharts(localData(test::session()), {.moduleCode = "AP", .instance = instance})), std::vector<std::string>{"Orphan"});
     const auto stored = *test::localData().getRecordsAsObjectsFromSQL<ChartHeader>(
         "SELECT * FROM chart_header WHERE chart_name = 'Invoices'");
     ASSERT_EQ(stored.size(), 1u);

@@ -39,14 +39,14 @@ TEST(OutputFile, IsWrittenInTheExportFolderOrReportsWhyNot)
     const test::ScopedServices services(home.path());
     test::session().setClock(
         [] { return std::chrono::system_clock::time_point(std::chrono::milliseconds(1700000000123)); });
-    const auto written = writeOutputFile(test::session(), "../x/y z", ".csv", "a,b");
+    const auto written = writeOutputFile(test::session().files(), test::session().now(), "../x/y z", ".csv", "a,b");
     ASSERT_TRUE(written) << written.error();
     EXPECT_EQ(written->filename(), ".._x_y_z_1700000000123.csv");
     EXPECT_EQ(*readFile(*written), "a,b");
 
     // Something in the way of the file: a failure, not a path.
     std::filesystem::create_directories(written->parent_path() / "z_1700000000123.csv" / "inside");
-    const auto refused = writeOutputFile(test::session(), "z", ".csv", "a");
+    const auto refused = writeOutputFile(test::session().files(), test::session().now(), "z", ".csv", "a");
     ASSERT_FALSE(refused);
     EXPECT_NE(refused.error().find("z_1700000000123.csv"), std::string::npos) << refused.error();
 }

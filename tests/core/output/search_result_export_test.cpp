@@ -45,7 +45,7 @@ protected:
 
 TEST_F(SearchResultExportFile, PageIsWrittenInTheExportFolderOrSaysWhyNot)
 {
-    const auto written = exportSearchResult(test::session(), Json::array({{{"a", "x"}}}), "../../outside/orders");
+    const auto written = exportSearchResult(test::session().files(), test::session().now(), Json::array({{{"a", "x"}}}), "../../outside/orders");
     ASSERT_TRUE(written) << written.error();
     const auto folder = test::session().files().getFileName(FilePurpose::Export, "probe");
     ASSERT_TRUE(folder);
@@ -54,7 +54,7 @@ TEST_F(SearchResultExportFile, PageIsWrittenInTheExportFolderOrSaysWhyNot)
     EXPECT_EQ(*readFile(*written), "a\r\nx");
     EXPECT_EQ(searchResultExportText(written), "Data is exported to file " + written->string());
 
-    const auto empty = exportSearchResult(test::session(), Json::array(), "orders");
+    const auto empty = exportSearchResult(test::session().files(), test::session().now(), Json::array(), "orders");
     ASSERT_TRUE(empty);
     EXPECT_EQ(*readFile(*empty), "No data found");
 

@@ -34,7 +34,7 @@ TEST_P(FirstPageUrl, IsTheBaseUrlWithTheDialectsFilterAndPageSize)
     const EntityDefinition definition =
         EntityDefinition::noParams({.entityPath = c.path, .entityModule = c.module, .entityType = c.type});
     const std::optional<AppInstance> instance = instanceOf(c.type);
-    const auto page = firstPageOf({test::session(), definition, instance, c.criteria, 5, searchPage});
+    const auto page = firstPageOf({test::session().settings(), test::session().logins(), definition, instance, c.criteria, 5, searchPage});
     ASSERT_TRUE(page) << page.error();
     EXPECT_EQ(page->fullSearchUrl, "http://h/" + c.expected);
     EXPECT_EQ(page->offset, 0);
@@ -88,7 +88,7 @@ TEST_F(SearchQueryUrls, OracleCloudResourcesNeedTheBaseApiOfALogin)
     test::session().logins().storeLoginSession(EntityType::oracleCloud, {"ann", "pw", login});
     const EntityDefinition definition = EntityDefinition::noParams(
         {.entityPath = "purchaseOrders", .entityModule = "fscmRestApi", .entityType = EntityType::oracleCloud});
-    const auto page = firstPageOf({test::session(), definition, std::optional<AppInstance>(login), {}, 5, searchPage});
+    const auto page = firstPageOf({test::session().settings(), test::session().logins(), definition, std::optional<AppInstance>(login), {}, 5, searchPage});
     ASSERT_TRUE(page);
     EXPECT_EQ(page->searchUrl, "http://h/fscmRestApi/resources/11.13.18.05/purchaseOrders?");
 }
@@ -100,7 +100,7 @@ TEST_F(SearchQueryUrls, OracleSimilarPutsTheElementValuesFirst)
     definition.elementNames = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"status", "org"});
     definition.elementValues = std::make_shared<std::vector<Json>>(std::vector<Json>{"X", nullptr});
     const std::optional<AppInstance> instance = instanceOf(EntityType::oracleCloudSimilar);
-    const auto page = firstPageOf({test::session(), definition, instance, {}, 5, searchPage});
+    const auto page = firstPageOf({test::session().settings(), test::session().logins(), definition, instance, {}, 5, searchPage});
     ASSERT_TRUE(page);
     EXPECT_EQ(page->fullSearchUrl, "http://h/ebs/receipts?status=ANEQX&&limit=5");
 }
@@ -111,14 +111,14 @@ TEST_F(SearchQueryUrls, ErpSearchesAtItsConfiguredBaseFromTheCurrentPage)
     definition.elementNames = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"status"});
     definition.elementValues = std::make_shared<std::vector<Json>>(std::vector<Json>{"A B"});
     const std::optional<AppInstance> none;
-    const auto unconfigured = firstPageOf({test::session(), definition, none, {}, 5, searchPage});
+    const auto unconfigured = firstPageOf({test::session().settings(), test::session().logins(), definition, none, {}, 5, searchPage});
     ASSERT_FALSE(unconfigured);
     EXPECT_NE(unconfigured.error().find("not configured"), std::string::npos);
 
     test::session().settings().erpBaseUrl = "http://erp:8080";
     searchPage.pageUrl = "orders";
     searchPage.currentPage = 3;
-    const auto page = firstPageOf({test::session(), definition, none, {}, 5, searchPage});
+    const auto page = firstPageOf({test::session().settings(), test::session().logins(), definition, none, {}, 5, searchPage});
     ASSERT_TRUE(page) << page.error();
     EXPECT_EQ(page->fullSearchUrl, "http://erp:8080/rest/orders/search?q=status=ANEQA%20B&");
     EXPECT_EQ(page->offset, 3);
@@ -131,7 +131,7 @@ TEST_F(SearchQueryUrls, BranchesThatAskTheInstanceFailWithoutOne)
     for (const EntityType type : {EntityType::oracleCloud, EntityType::oracleCloudSimilar, EntityType::msDynamics,
                                   EntityType::serviceNow, EntityType::salesForce, EntityType::quickBooks}) {
         const EntityDefinition definition = EntityDefinition::noParams({.entityPath = "x", .entityType = type});
-        EXPECT_FALSE(firstPageOf({test::session(), definition, none, {}, 5, searchPage})) << toText(type);
+        EXPECT_FALSE(firstPageOf({test::session().settings(), test::session().logins(), definition, none, {}, 5, searchPage})) << toText(type);
     }
 }
 

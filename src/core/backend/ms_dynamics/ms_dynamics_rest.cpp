@@ -3,7 +3,8 @@
 #include "backend/ms_dynamics/business_central_company.h"
 #include "backend/log_redaction.h"
 #include "backend/oauth2_client.h"
-#include "session/session.h"
+#include "session/global_settings.h"
+#include "util/log.h"
 #include "util/bounded_json.h"
 #include "util/percent_encoding.h"
 #include "util/string_extension.h"
@@ -25,8 +26,8 @@ bool namesVersion(const HttpResponse& answer)
 
 }  // namespace
 
-MsDynamicsRest::MsDynamicsRest(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport)
-    : RestService(session, std::move(instance), std::move(transport))
+MsDynamicsRest::MsDynamicsRest(const RestClientParts& parts, AppInstance instance, std::shared_ptr<HttpTransport> transport)
+    : RestService(parts, std::move(instance), std::move(transport))
 {
 }
 
@@ -95,18 +96,18 @@ RestAnswer MsDynamicsRest::sendInCompany(std::string_view method, const std::str
     const business_central::CompanyList companies{
         .address = listAddress,
         .read = [this, listAddress] { return sendOnOwnRoad("GET", listAddress, {}, std::nullopt); }};
-    if (auto chosen = business_central::completeCompany(session().settings(), companies); !chosen)
+    if (auto chosen = business_central::completeCompany(parts().settings, companies); !chosen)
         return Error{chosen.error()};
     auto sent = sendOnOwnRoad(method, _updateUrlWithCompany(url), extra, std::move(body));
     if (sent && (sent->statusCode == 400 || sent->statusCode == 404))
-        if (auto unknown = business_central::unknownCompany(session().settings(), companies))
+        if (auto unknown = business_central::unknownCompany(parts().settings, companies))
             return Error{*unknown};
     return answered(std::move(sent));
 }
 
 std::string MsDynamicsRest::_updateUrlWithCompany(const std::string& url) const
 {
-    const std::string& company = session().settings().instanceCompanyName;
+    const std::string& company = parts().settings.instanceCompanyName;
     if (!takesCompanyParameter(url) || !StringExtension::isNotNull(company))
         return url;
     // An OData text literal doubles its quotes; the literal then travels percent-encoded.
@@ -166,7 +167,7 @@ RestAnswer MsDynamicsRest::sendAsRead(std::string_view method, const std::string
     // names that version and not the one this change replaced.
     const auto made = readEtag(url);
     if (!made)
-        session().log("MsDynamicsRest: the version of the changed record " + redactedUrl(url) +
+        parts().log->write("MsDynamicsRest: the version of the changed record " + redactedUrl(url) +
                       " was not read: " + made.error());
     else if (*made)
         (*sent)->headers.emplace_back("ETag", **made);

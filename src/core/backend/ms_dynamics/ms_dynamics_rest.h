@@ -19,7 +19,7 @@ namespace plexar {
 
 class MsDynamicsRest final : public RestService {
 public:
-    MsDynamicsRest(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport);
+    MsDynamicsRest(const RestClientParts& parts, AppInstance instance, std::shared_ptr<HttpTransport> transport);
 
     std::string_view dialectName() const override { return "MsDynamicsRest"; }
 

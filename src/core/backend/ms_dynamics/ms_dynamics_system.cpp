@@ -46,10 +46,10 @@ std::string hostOf(const std::optional<AppInstance>& instance)
 
 }  // namespace
 
-std::unique_ptr<RestService> DynamicsSystem::restClient(Session& session, AppInstance instance,
+std::unique_ptr<RestService> DynamicsSystem::restClient(const RestClientParts& parts, AppInstance instance,
                                                         std::shared_ptr<HttpTransport> transport) const
 {
-    return std::make_unique<MsDynamicsRest>(session, std::move(instance), std::move(transport));
+    return std::make_unique<MsDynamicsRest>(parts, std::move(instance), std::move(transport));
 }
 
 Result<FirstPage> DynamicsSystem::firstSearchPage(const SearchQueryInputs& inputs) const
@@ -85,10 +85,11 @@ std::string DynamicsSystem::recordLinkOfRow(const GlobalSettings& settings, Enti
 
 // "<host>/<prefix>/<entity path>" with the given instance, else the logged-in one of the
 // definition's type; 200 only.
-std::optional<RecordRead> DynamicsSystem::recordRead(const Session& session, const RecordToRead& record) const
+std::optional<RecordRead> DynamicsSystem::recordRead(const GlobalSettings&, const LoginState& logins,
+                                                 const RecordToRead& record) const
 {
     const EntityDefinition& definition = definitionToRead(record);
-    const AppInstance chosen = chosenInstance(session.logins(), record.given, definition.entityType);
+    const AppInstance chosen = chosenInstance(logins, record.given, definition.entityType);
     std::string url = joinUrl(
         {chosen.hostName.value_or(""), EntityUrls::getPathPreFix(&definition), record.entityPath.value_or("")});
     return exactReadAt(chosen, std::move(url), "Error at FormHeaderRepository -> fetchD365EntityDetails  ");

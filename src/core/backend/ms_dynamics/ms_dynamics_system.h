@@ -12,7 +12,7 @@ class DynamicsSystem : public BackendSystem {
 public:
     using BackendSystem::BackendSystem;
 
-    std::unique_ptr<RestService> restClient(Session& session, AppInstance instance,
+    std::unique_ptr<RestService> restClient(const RestClientParts& parts, AppInstance instance,
                                             std::shared_ptr<HttpTransport> transport) const override;
     Result<FirstPage> firstSearchPage(const SearchQueryInputs& inputs) const override;
     void fetchSearchPage(Session& session, SearchResult& result,
@@ -22,7 +22,8 @@ public:
                               int offset) const override;
     std::string recordLinkOfRow(const GlobalSettings& settings, EntityDefinition& definition, const Json& row,
                                 const std::optional<AppInstance>& instance) const override;
-    std::optional<RecordRead> recordRead(const Session& session, const RecordToRead& record) const override;
+    std::optional<RecordRead> recordRead(const GlobalSettings& settings, const LoginState& logins,
+                                                 const RecordToRead& record) const override;
     std::optional<std::string> documentName(const EntityDefinition* definition,
                                             const std::optional<Json>& formData) const override;
     Result<DeleteTarget> deleteTarget(const GlobalSettings& settings, const EntityDefinition& definition,

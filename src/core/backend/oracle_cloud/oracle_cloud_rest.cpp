@@ -2,7 +2,7 @@
 
 #include "backend/log_redaction.h"
 #include "backend/oauth2_client.h"
-#include "session/session.h"
+#include "util/log.h"
 
 namespace plexar {
 
@@ -14,8 +14,8 @@ constexpr std::string_view kAdfItemType = "application/vnd.oracle.adf.resourceit
 
 }  // namespace
 
-OracleCloudRest::OracleCloudRest(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport)
-    : RestService(session, std::move(instance), std::move(transport))
+OracleCloudRest::OracleCloudRest(const RestClientParts& parts, AppInstance instance, std::shared_ptr<HttpTransport> transport)
+    : RestService(parts, std::move(instance), std::move(transport))
 {
 }
 
@@ -32,7 +32,7 @@ RestAnswer OracleCloudRest::get(const std::optional<std::string>& url)
     if (const auto client = getClient())
         return answered(sendWithOAuth(*client, "GET", *url));
     const HeaderMap headers = loginHeaders();
-    session().log("OracleCloudRest getUrl " + redactedUrl(*url) + " & headers " + redactedHeaders(headers));
+    parts().log->write("OracleCloudRest getUrl " + redactedUrl(*url) + " & headers " + redactedHeaders(headers));
     return answered(send("GET", *url, headers));
 }
 
@@ -59,7 +59,7 @@ RestAnswer OracleCloudRest::writeCleaned(std::string_view method, const std::str
 RestAnswer OracleCloudRest::patch(const std::string& url, const Json& data)
 {
     if (!getClient())
-        session().log("patch data in oracle cloud  " + redactedData(data));
+        parts().log->write("patch data in oracle cloud  " + redactedData(data));
     return write("PATCH", url, jsonBody(data), std::nullopt);
 }
 

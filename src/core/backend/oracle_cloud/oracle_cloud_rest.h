@@ -10,7 +10,7 @@ namespace plexar {
 
 class OracleCloudRest final : public RestService {
 public:
-    OracleCloudRest(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport);
+    OracleCloudRest(const RestClientParts& parts, AppInstance instance, std::shared_ptr<HttpTransport> transport);
 
     std::string_view dialectName() const override { return "OracleCloudRest"; }
 

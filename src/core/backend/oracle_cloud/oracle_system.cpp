@@ -5,7 +5,7 @@
 #include "backend/login_urls.h"
 #include "backend/search_query.h"
 #include "backend/system_parts.h"
-#include "session/session.h"
+#include "session/login_state.h"
 #include "util/content_types.h"
 #include "util/url_join.h"
 
@@ -42,9 +42,9 @@ Result<FirstPage> OracleSystem::firstSearchPage(const SearchQueryInputs& in) con
     if (!instance)
         return Error{instance.error()};
     const EntityDefinition& d = in.entityDefinition;
-    const std::string host = in.session.logins().getHostDetails(d.entityType, *instance).value_or("");
+    const std::string host = in.logins.getHostDetails(d.entityType, *instance).value_or("");
     const std::string module = d.entityModule.value_or("");
-    const auto baseApi = getOracleCloudBaseApi(in.session.logins());
+    const auto baseApi = getOracleCloudBaseApi(in.logins);
     const bool resources = (module == "fscmRestApi" || module == "hcmRestApi") && baseApi;
     const std::string base = resources ? joinUrl({host, module, "resources", *baseApi, d.entityPath.value_or("")})
                                        : joinUrl({host, module, d.entityPath.value_or("")});
@@ -58,10 +58,11 @@ std::string OracleSystem::recordLinkOfRow(const GlobalSettings&, EntityDefinitio
 }
 
 // Always the logged-in instance of the type, whatever the reader holds.
-std::optional<RecordRead> OracleSystem::recordRead(const Session& session, const RecordToRead& record) const
+std::optional<RecordRead> OracleSystem::recordRead(const GlobalSettings&, const LoginState& logins,
+                                                 const RecordToRead& record) const
 {
     return RecordRead{
-        .instance = session.logins().getAppInstance(record.definition ? record.definition->entityType : std::nullopt),
+        .instance = logins.getAppInstance(record.definition ? record.definition->entityType : std::nullopt),
         .url = record.entityPath,
         .logPrefix = "Error at FormHeaderRepository -> fetchCloudEntityDetails  "};
 }

@@ -14,7 +14,8 @@ public:
     Result<FirstPage> firstSearchPage(const SearchQueryInputs& inputs) const override;
     std::string recordLinkOfRow(const GlobalSettings& settings, EntityDefinition& definition, const Json& row,
                                 const std::optional<AppInstance>& instance) const override;
-    std::optional<RecordRead> recordRead(const Session& session, const RecordToRead& record) const override;
+    std::optional<RecordRead> recordRead(const GlobalSettings& settings, const LoginState& logins,
+                                                 const RecordToRead& record) const override;
     Result<DeleteTarget> deleteTarget(const GlobalSettings& settings, const EntityDefinition& definition,
                                       const RecordAt& record, const AppInstance& instance) const override;
     Result<> findChildTabs(ChildTabSources& sources) const override;

@@ -3,7 +3,7 @@
 #include "backend/upload_file.h"
 #include "backend/log_redaction.h"
 #include "backend/oauth2_client.h"
-#include "session/session.h"
+#include "util/log.h"
 #include "util/json_text.h"
 
 namespace plexar {
@@ -26,9 +26,9 @@ RestAnswer answeredOrMadeUp(Result<HttpResponse> sent)
 
 }  // namespace
 
-OracleCloudSimilarRest::OracleCloudSimilarRest(Session& session, AppInstance instance,
+OracleCloudSimilarRest::OracleCloudSimilarRest(const RestClientParts& parts, AppInstance instance,
                                                std::shared_ptr<HttpTransport> transport) :
-    RestService(session, std::move(instance), std::move(transport))
+    RestService(parts, std::move(instance), std::move(transport))
 {
 }
 
@@ -46,13 +46,13 @@ RestAnswer OracleCloudSimilarRest::get(const std::optional<std::string>& url)
     if (const auto client = getClient())
         return answered(sendWithOAuth(*client, "GET", *url));
     const HeaderMap headers = instanceCodeHeaders();
-    session().log("url & header in get is " + redactedUrl(*url) + " : " + redactedHeaders(headers));
+    parts().log->write("url & header in get is " + redactedUrl(*url) + " : " + redactedHeaders(headers));
     auto sent = send("GET", *url, headers);
     if (!sent) {
-        session().log("OracleCloudSimilarRest error " + sent.error());
+        parts().log->write("OracleCloudSimilarRest error " + sent.error());
         return std::optional<HttpResponse>();
     }
-    session().log("OracleCloudSimilarRest get path " + describedAnswer(*sent));
+    parts().log->write("OracleCloudSimilarRest get path " + describedAnswer(*sent));
     return std::optional<HttpResponse>(std::move(*sent));
 }
 
@@ -71,7 +71,7 @@ RestAnswer OracleCloudSimilarRest::patch(const std::string& url, const Json& dat
     if (const auto client = getClient())
         return answered(sendWithOAuth(*client, "PATCH", url, jsonBody(data)));
     const HeaderMap headers = instanceCodeHeaders();
-    session().log("In OracleCloudSimilarRest 2 DataToBePosted patch  url :  " + redactedUrl(url) + " "
+    parts().log->write("In OracleCloudSimilarRest 2 DataToBePosted patch  url :  " + redactedUrl(url) + " "
                   + redactedHeaders(headers) + " " + redactedData(data));
     return answered(send("PATCH", url, headers, jsonBody(data)));
 }
@@ -81,7 +81,7 @@ RestAnswer OracleCloudSimilarRest::delete_(const std::string& url)
     if (const auto client = getClient())
         return answered(sendWithOAuth(*client, "DELETE", url));
     const HeaderMap headers = instanceCodeHeaders();
-    session().log("In OracleCloudSimilarRest delete 3  " + redactedHeaders(headers));
+    parts().log->write("In OracleCloudSimilarRest delete 3  " + redactedHeaders(headers));
     return answered(send("DELETE", url, headers));
 }
 

@@ -9,7 +9,7 @@ namespace plexar {
 
 class OracleCloudSimilarRest final : public RestService {
 public:
-    OracleCloudSimilarRest(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport);
+    OracleCloudSimilarRest(const RestClientParts& parts, AppInstance instance, std::shared_ptr<HttpTransport> transport);
 
     std::string_view dialectName() const override { return "OracleCloudSimilarRest"; }
 

@@ -113,10 +113,10 @@ OracleCloudSimilarSystem::OracleCloudSimilarSystem()
 {
 }
 
-std::unique_ptr<RestService> OracleCloudSimilarSystem::restClient(Session& session, AppInstance instance,
+std::unique_ptr<RestService> OracleCloudSimilarSystem::restClient(const RestClientParts& parts, AppInstance instance,
                                                                   std::shared_ptr<HttpTransport> transport) const
 {
-    return std::make_unique<OracleCloudSimilarRest>(session, std::move(instance), std::move(transport));
+    return std::make_unique<OracleCloudSimilarRest>(parts, std::move(instance), std::move(transport));
 }
 
 // The definition's prefix as a folder, else the application's base path, else "ebs/".
@@ -147,7 +147,7 @@ Result<FirstPage> OracleCloudSimilarSystem::firstSearchPage(const SearchQueryInp
     if (!instance)
         return Error{instance.error()};
     const EntityDefinition& d = in.entityDefinition;
-    const auto url = EntityUrls::getFullEntityUrl(in.session.settings(), *instance, &d, {.entityPath = d.entityPath});
+    const auto url = EntityUrls::getFullEntityUrl(in.settings, *instance, &d, {.entityPath = d.entityPath});
     if (!url)
         return Error{"No URL to search " + d.entityPath.value_or("this entity")};
     return oracleFirstPage(in, *url + "?" + getQueryStringForQorvaneREST(d));

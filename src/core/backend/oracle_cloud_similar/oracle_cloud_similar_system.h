@@ -11,7 +11,7 @@ class OracleCloudSimilarSystem final : public BackendSystem {
 public:
     OracleCloudSimilarSystem();
 
-    std::unique_ptr<RestService> restClient(Session& session, AppInstance instance,
+    std::unique_ptr<RestService> restClient(const RestClientParts& parts, AppInstance instance,
                                             std::shared_ptr<HttpTransport> transport) const override;
     std::string pathPrefix(const EntityDefinition& definition, const AppInstance* instance) const override;
     std::optional<std::string> entityUrlOnLogin(const LoginState& logins, std::optional<std::string_view> module,

@@ -2,8 +2,8 @@
 
 namespace plexar {
 
-QuickBooksRest::QuickBooksRest(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport)
-    : BasicAuthRest(session, std::move(instance), std::move(transport),
+QuickBooksRest::QuickBooksRest(const RestClientParts& parts, AppInstance instance, std::shared_ptr<HttpTransport> transport)
+    : BasicAuthRest(parts, std::move(instance), std::move(transport),
                     {.name = "QuickBooksRest",
                      .entityType = EntityType::quickBooks,
                      .oauthWhateverAuthorization = true,

@@ -8,7 +8,7 @@ namespace plexar {
 
 class QuickBooksRest final : public BasicAuthRest {
 public:
-    QuickBooksRest(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport);
+    QuickBooksRest(const RestClientParts& parts, AppInstance instance, std::shared_ptr<HttpTransport> transport);
 };
 
 }  // namespace plexar

@@ -85,10 +85,10 @@ QuickBooksSystem::QuickBooksSystem()
 {
 }
 
-std::unique_ptr<RestService> QuickBooksSystem::restClient(Session& session, AppInstance instance,
+std::unique_ptr<RestService> QuickBooksSystem::restClient(const RestClientParts& parts, AppInstance instance,
                                                           std::shared_ptr<HttpTransport> transport) const
 {
-    return std::make_unique<QuickBooksRest>(session, std::move(instance), std::move(transport));
+    return std::make_unique<QuickBooksRest>(parts, std::move(instance), std::move(transport));
 }
 
 // "<host>/<module>/company/<realm>/<prefix>/<path>"; none without the instance.
@@ -148,9 +148,10 @@ std::string QuickBooksSystem::recordLinkOfRow(const GlobalSettings& settings, En
     return joinUrl({*entityUrl, idText});
 }
 
-std::optional<RecordRead> QuickBooksSystem::recordRead(const Session& session, const RecordToRead& record) const
+std::optional<RecordRead> QuickBooksSystem::recordRead(const GlobalSettings&, const LoginState& logins,
+                                                 const RecordToRead& record) const
 {
-    return readAtRecordAddress(session, record);
+    return readAtRecordAddress(logins, record);
 }
 
 Json QuickBooksSystem::recordOfReply(Json reply) const

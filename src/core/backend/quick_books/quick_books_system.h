@@ -11,7 +11,7 @@ class QuickBooksSystem final : public BackendSystem {
 public:
     QuickBooksSystem();
 
-    std::unique_ptr<RestService> restClient(Session& session, AppInstance instance,
+    std::unique_ptr<RestService> restClient(const RestClientParts& parts, AppInstance instance,
                                             std::shared_ptr<HttpTransport> transport) const override;
     std::optional<std::string> moduleFormUrl(const GlobalSettings& settings, const EntityUrlParts& parts,
                                              const AppInstance* instance) const override;
@@ -24,7 +24,8 @@ public:
     Json listRowsOfAnswer(const Json& answer) const override;
     std::string recordLinkOfRow(const GlobalSettings& settings, EntityDefinition& definition, const Json& row,
                                 const std::optional<AppInstance>& instance) const override;
-    std::optional<RecordRead> recordRead(const Session& session, const RecordToRead& record) const override;
+    std::optional<RecordRead> recordRead(const GlobalSettings& settings, const LoginState& logins,
+                                                 const RecordToRead& record) const override;
     Json recordOfReply(Json reply) const override;
     std::optional<std::string> documentName(const EntityDefinition* definition,
                                             const std::optional<Json>& formData) const override;

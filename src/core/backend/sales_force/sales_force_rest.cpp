@@ -2,8 +2,8 @@
 
 namespace plexar {
 
-SalesForceRest::SalesForceRest(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport)
-    : BasicAuthRest(session, std::move(instance), std::move(transport),
+SalesForceRest::SalesForceRest(const RestClientParts& parts, AppInstance instance, std::shared_ptr<HttpTransport> transport)
+    : BasicAuthRest(parts, std::move(instance), std::move(transport),
                     {.name = "SalesForceRest",
                      .entityType = EntityType::salesForce,
                      .oauthWhateverAuthorization = true,

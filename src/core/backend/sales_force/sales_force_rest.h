@@ -7,7 +7,7 @@ namespace plexar {
 
 class SalesForceRest final : public BasicAuthRest {
 public:
-    SalesForceRest(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport);
+    SalesForceRest(const RestClientParts& parts, AppInstance instance, std::shared_ptr<HttpTransport> transport);
 };
 
 }  // namespace plexar

@@ -49,10 +49,10 @@ SalesForceSystem::SalesForceSystem()
 {
 }
 
-std::unique_ptr<RestService> SalesForceSystem::restClient(Session& session, AppInstance instance,
+std::unique_ptr<RestService> SalesForceSystem::restClient(const RestClientParts& parts, AppInstance instance,
                                                           std::shared_ptr<HttpTransport> transport) const
 {
-    return std::make_unique<SalesForceRest>(session, std::move(instance), std::move(transport));
+    return std::make_unique<SalesForceRest>(parts, std::move(instance), std::move(transport));
 }
 
 // "<host>/<module>/sobjects/<prefix>/<path>".
@@ -93,9 +93,10 @@ std::string SalesForceSystem::recordLinkOfRow(const GlobalSettings&, EntityDefin
            (attributes->is_object() && url != attributes->end() && url->is_string() ? url->get<std::string>() : "");
 }
 
-std::optional<RecordRead> SalesForceSystem::recordRead(const Session& session, const RecordToRead& record) const
+std::optional<RecordRead> SalesForceSystem::recordRead(const GlobalSettings&, const LoginState& logins,
+                                                 const RecordToRead& record) const
 {
-    return readAtRecordAddress(session, record);
+    return readAtRecordAddress(logins, record);
 }
 
 std::optional<std::string> SalesForceSystem::documentName(const EntityDefinition* definition,

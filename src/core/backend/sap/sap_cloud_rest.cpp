@@ -2,7 +2,8 @@
 
 #include "backend/log_redaction.h"
 #include "backend/oauth2_client.h"
-#include "session/session.h"
+#include "session/login_state.h"
+#include "util/log.h"
 #include "util/text_basics.h"
 #include "util/utf8.h"
 
@@ -30,8 +31,8 @@ std::string cookieHeader(const std::vector<std::string>& setCookies)
 
 }  // namespace
 
-SapCloudRest::SapCloudRest(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport)
-    : RestService(session, std::move(instance), std::move(transport))
+SapCloudRest::SapCloudRest(const RestClientParts& parts, AppInstance instance, std::shared_ptr<HttpTransport> transport)
+    : RestService(parts, std::move(instance), std::move(transport))
 {
 }
 
@@ -48,7 +49,7 @@ RestAnswer SapCloudRest::get(const std::optional<std::string>& url)
     auto sent = send("GET", *url, fetchHeaders());
     if (sent) {
         if (const std::string token = firstTrimmed(sent->headerValues("x-csrf-token")); !token.empty())
-            session().logins().currentCSRFToken = token;
+            parts().logins.currentCSRFToken = token;
     }
     return answered(received(std::move(sent)));
 }

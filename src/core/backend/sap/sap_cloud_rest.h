@@ -24,7 +24,7 @@ struct SapIfMatch {
 
 class SapCloudRest final : public RestService {
 public:
-    SapCloudRest(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport);
+    SapCloudRest(const RestClientParts& parts, AppInstance instance, std::shared_ptr<HttpTransport> transport);
 
     std::string_view dialectName() const override { return "SapCloudRest"; }
 

@@ -146,9 +146,10 @@ std::string SapSystem::recordLinkOfRow(const GlobalSettings&, EntityDefinition&,
 }
 
 // The reader's instance, else the SAP HANA cloud login's; any success.
-std::optional<RecordRead> SapSystem::recordRead(const Session& session, const RecordToRead& record) const
+std::optional<RecordRead> SapSystem::recordRead(const GlobalSettings&, const LoginState& logins,
+                                                 const RecordToRead& record) const
 {
-    return RecordRead{.instance = record.given ? record.given : session.logins().getAppInstance(EntityType::sapHanaCloud),
+    return RecordRead{.instance = record.given ? record.given : logins.getAppInstance(EntityType::sapHanaCloud),
                       .url = record.entityPath,
                       .logPrefix = "Error at FormHeaderRepository -> fetchSAPCloudEntityDetails "};
 }
@@ -229,10 +230,10 @@ SapHanaCloudSystem::SapHanaCloudSystem()
 {
 }
 
-std::unique_ptr<RestService> SapHanaCloudSystem::restClient(Session& session, AppInstance instance,
+std::unique_ptr<RestService> SapHanaCloudSystem::restClient(const RestClientParts& parts, AppInstance instance,
                                                             std::shared_ptr<HttpTransport> transport) const
 {
-    return std::make_unique<SapCloudRest>(session, std::move(instance), std::move(transport));
+    return std::make_unique<SapCloudRest>(parts, std::move(instance), std::move(transport));
 }
 
 // The definition's prefix as it is.

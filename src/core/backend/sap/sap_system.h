@@ -22,7 +22,8 @@ public:
     Json listRowsOfAnswer(const Json& answer) const override;
     std::string recordLinkOfRow(const GlobalSettings& settings, EntityDefinition& definition, const Json& row,
                                 const std::optional<AppInstance>& instance) const override;
-    std::optional<RecordRead> recordRead(const Session& session, const RecordToRead& record) const override;
+    std::optional<RecordRead> recordRead(const GlobalSettings& settings, const LoginState& logins,
+                                                 const RecordToRead& record) const override;
     Json recordOfReply(Json reply) const override;
     std::optional<std::string> documentName(const EntityDefinition* definition,
                                             const std::optional<Json>& formData) const override;
@@ -52,7 +53,7 @@ class SapHanaCloudSystem final : public SapSystem {
 public:
     SapHanaCloudSystem();
 
-    std::unique_ptr<RestService> restClient(Session& session, AppInstance instance,
+    std::unique_ptr<RestService> restClient(const RestClientParts& parts, AppInstance instance,
                                             std::shared_ptr<HttpTransport> transport) const override;
     std::string pathPrefix(const EntityDefinition& definition, const AppInstance* instance) const override;
     std::optional<std::string> moduleFormUrl(const GlobalSettings& settings, const EntityUrlParts& parts,

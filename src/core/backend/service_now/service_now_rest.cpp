@@ -2,8 +2,8 @@
 
 namespace plexar {
 
-ServiceNowRest::ServiceNowRest(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport)
-    : BasicAuthRest(session, std::move(instance), std::move(transport),
+ServiceNowRest::ServiceNowRest(const RestClientParts& parts, AppInstance instance, std::shared_ptr<HttpTransport> transport)
+    : BasicAuthRest(parts, std::move(instance), std::move(transport),
                     {.name = "ServiceNowRest",
                      .entityType = EntityType::serviceNow,
                      .oauthWhateverAuthorization = false,

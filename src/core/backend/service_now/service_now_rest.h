@@ -7,7 +7,7 @@ namespace plexar {
 
 class ServiceNowRest final : public BasicAuthRest {
 public:
-    ServiceNowRest(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport);
+    ServiceNowRest(const RestClientParts& parts, AppInstance instance, std::shared_ptr<HttpTransport> transport);
 };
 
 }  // namespace plexar

@@ -45,10 +45,10 @@ ServiceNowSystem::ServiceNowSystem()
 {
 }
 
-std::unique_ptr<RestService> ServiceNowSystem::restClient(Session& session, AppInstance instance,
+std::unique_ptr<RestService> ServiceNowSystem::restClient(const RestClientParts& parts, AppInstance instance,
                                                           std::shared_ptr<HttpTransport> transport) const
 {
-    return std::make_unique<ServiceNowRest>(session, std::move(instance), std::move(transport));
+    return std::make_unique<ServiceNowRest>(parts, std::move(instance), std::move(transport));
 }
 
 // The definition's prefix with a "/" at its end.
@@ -107,10 +107,11 @@ std::string ServiceNowSystem::recordLinkOfRow(const GlobalSettings&, EntityDefin
 }
 
 // An absolute path as it is, else the record's sys_id under its entity; 200 only.
-std::optional<RecordRead> ServiceNowSystem::recordRead(const Session& session, const RecordToRead& record) const
+std::optional<RecordRead> ServiceNowSystem::recordRead(const GlobalSettings&, const LoginState& logins,
+                                                 const RecordToRead& record) const
 {
     const EntityDefinition& definition = definitionToRead(record);
-    const AppInstance chosen = chosenInstance(session.logins(), record.given, EntityType::serviceNow);
+    const AppInstance chosen = chosenInstance(logins, record.given, EntityType::serviceNow);
     const std::string& path = record.entityPath.value_or("");
     std::string url = path;
     if (!path.starts_with("http")) {
