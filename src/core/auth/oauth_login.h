@@ -20,7 +20,7 @@
 namespace plexar {
 
 class Session;
-struct LoginState;
+class LoginState;
 
 // How a login started: the address the user signs in at, and whether the system browser
 // opened it. Where none could be launched the user opens the address elsewhere, and the

@@ -33,7 +33,7 @@ class Session;
 struct FirstPage;
 struct GlobalSettings;
 struct LoginSession;
-struct LoginState;
+class LoginState;
 struct MenuPath;
 struct SearchQueryInputs;
 struct SearchResult;

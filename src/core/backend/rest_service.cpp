@@ -50,7 +50,7 @@ std::shared_ptr<OAuth2Client> keptOAuthClient(const LoginState& logins, const Ap
 {
     if (!instance.id)
         return nullptr;
-    const auto& clients = logins.oAuthValues;
+    const auto& clients = logins.oAuthValues();
     const auto found = clients.find(*instance.id);
     return found == clients.end() ? nullptr : found->second;
 }

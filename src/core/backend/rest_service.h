@@ -102,7 +102,7 @@ public:
     static Json cleanDataBeforePosting(const Json& data);
 
     // The road of a request: the OAuth2 client of an OAuth2 or OAuth2Local instance
-    // (the session's logins.oAuthValues under the instance id), else none, meaning the
+    // (the session's logins.oAuthValues() under the instance id), else none, meaning the
     // plain path. An OAuth2 instance nobody has logged in to takes the plain path.
     std::shared_ptr<OAuth2Client> getClient() const;
     // The OAuth2 client kept for the instance whatever its authorization type, else

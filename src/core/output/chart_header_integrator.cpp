@@ -16,7 +16,7 @@ namespace {
 std::optional<AppInstance> lastInstanceOf(const LoginState& logins, const std::optional<std::string>& applicationCode)
 {
     std::optional<AppInstance> found;
-    for (const AppInstance& instance : logins.loadedAppInstanceList.value_or(std::vector<AppInstance>{}))
+    for (const AppInstance& instance : logins.loadedAppInstanceList().value_or(std::vector<AppInstance>{}))
         if (instance.applicationCode == applicationCode)
             found = instance;
     return found;

@@ -107,7 +107,7 @@ std::string DefaultValueTokens::getUserDetailsFromServerData(const LoginState& l
 {
     if (!fieldName || !instance || !instance->instanceCode)
         return "";
-    const auto& detailsByInstance = logins.userDetailsFormServer;
+    const auto& detailsByInstance = logins.userDetailsFormServer();
     const auto details = detailsByInstance.find(*instance->instanceCode);
     if (details == detailsByInstance.end() || !details->second.is_object())
         return "";

@@ -16,7 +16,7 @@ protected:
         AppInstance other = instance;
         other.type = type;
         test::session().logins().storeLoginSession(type, {"ann", "secret", other});
-        test::session().logins().activeSessions.emplace_back(other);
+        test::session().logins().addActiveSession(other);
         return other;
     }
 

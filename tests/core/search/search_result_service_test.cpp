@@ -203,7 +203,7 @@ TEST_F(SearchResultServiceTest, MenuPathNamesTheLastLoggedInInstanceOfItsApplica
     AppInstance second = first;
     second.id = 8;
     second.instanceCode = "SECOND";
-    test::session().logins().activeSessions.emplace_back(second);
+    test::session().logins().addActiveSession(second);
     answerJson({{"result", kTwo}});
     MenuPath path;
     path.applicationCode = "APP";

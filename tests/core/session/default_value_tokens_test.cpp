@@ -90,7 +90,7 @@ TEST_F(DefaultValueTokens, UniqueIdsDiffer)
 
 TEST_F(DefaultValueTokens, UserDetailsOfTheInstanceLogin)
 {
-    test::session().logins().userDetailsFormServer["ERP1"] = {{"PersonId", 300}, {"Email", nullptr}};
+    test::session().logins().keepUserDetails("ERP1", {{"PersonId", 300}, {"Email", nullptr}});
     AppInstance erp1({.instanceCode = "ERP1"});
     AppInstance erp2({.instanceCode = "ERP2"});
     AppInstance withoutCode;

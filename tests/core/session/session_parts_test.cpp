@@ -131,7 +131,8 @@ TEST_F(SessionPartsTest, GetAppInstanceFindsActiveInstancesByCodeOrSessionType)
     EXPECT_FALSE(
         test::session().logins().getAppInstance(EntityType::sapHanaCloud));  // session, but no active instance
 
-    test::session().logins().activeSessions = {std::string("marker"), prod};
+    test::session().logins().addActiveSession(std::string("marker"));
+    test::session().logins().addActiveSession(prod);
     EXPECT_EQ(test::session().logins().getAppInstance(std::nullopt, "PROD"), prod);
     EXPECT_FALSE(test::session().logins().getAppInstance(EntityType::sapHanaCloud, "SAP1"));  // codes look only at the list
     EXPECT_EQ(test::session().logins().getAppInstance(EntityType::sapHanaCloud), sap);

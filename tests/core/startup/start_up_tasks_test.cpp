@@ -30,8 +30,8 @@ TEST(StartUpTasksTest, ChooseTheCatalogueUntilAnInstalledApplicationHasAnInstanc
 
     EXPECT_TRUE(test::localData().executeSQL("UPDATE qorvane_application SET is_installed = 1 WHERE code = 'ORACLE'"));
     EXPECT_EQ(startUpScreenFor(runStartUpTasks(test::session(), nullptr)), StartUpScreen::homePage);
-    ASSERT_TRUE(test::session().logins().loadedAppInstanceList);
-    EXPECT_EQ(test::session().logins().loadedAppInstanceList->size(), 1u);
+    ASSERT_TRUE(test::session().logins().loadedAppInstanceList());
+    EXPECT_EQ(test::session().logins().loadedAppInstanceList()->size(), 1u);
 }
 
 TEST(StartUpTasksTest, ADatabaseThatCannotOpenGivesTheFailureCard)

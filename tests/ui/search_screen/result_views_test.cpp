@@ -62,7 +62,7 @@ protected:
                                 .authorizationType = AuthorizationType::noAuth});
         instance.applicationCode = "APP";
         test::session().logins().storeLoginSession(EntityType::serviceNow, {"ann", "pw", instance});
-        test::session().logins().activeSessions.emplace_back(instance);
+        test::session().logins().addActiveSession(instance);
         menuPath = storedPath("serviceNow");
         rows = Json::array();
         for (const char* number : {"INC1", "INC2", "INC3"})

@@ -48,7 +48,7 @@ RestAnswer SapCloudRest::get(const std::optional<std::string>& url)
     auto sent = send("GET", *url, fetchHeaders());
     if (sent) {
         if (const std::string token = firstTrimmed(sent->headerValues("x-csrf-token")); !token.empty())
-            session().logins().currentCSRFToken = token;
+            session().logins().keepCSRFToken(token);
     }
     return answered(received(std::move(sent)));
 }
