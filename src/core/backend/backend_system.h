@@ -31,7 +31,7 @@ class EntityDefinition;
 class RestService;
 class Session;
 struct FirstPage;
-struct GlobalSettings;
+class GlobalSettings;
 struct LoginSession;
 class LoginState;
 struct MenuPath;

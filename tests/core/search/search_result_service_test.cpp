@@ -59,7 +59,7 @@ class ReplyRows : public SearchFixture, public ::testing::WithParamInterface<Row
 TEST_P(ReplyRows, AreReadWhereTheDialectKeepsThem)
 {
     AppInstance instance = logIn(GetParam().type);
-    test::session().settings().instanceCompanyId = "c1";  // Business Central asks no company list then
+    test::session().changeSettings().chooseCompanyById("c1");  // Business Central asks no company list then
     if (GetParam().searchResultKey) {
         instance.application = QorvaneApplication();
         instance.application->searchResultKey = GetParam().searchResultKey;

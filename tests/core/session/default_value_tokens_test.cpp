@@ -7,6 +7,7 @@
 #include "session/default_value_tokens.h"
 #include "session/session.h"
 #include "support/test_services.h"
+#include "support/settings_setup.h"
 
 namespace plexar {
 namespace {
@@ -74,8 +75,8 @@ TEST_F(DefaultValueTokens, DateTimeOfNewYearsDayIsTheLastDayOfTheYearBefore)
 
 TEST_F(DefaultValueTokens, ActingUserComesFromTheSettings)
 {
-    test::session().settings().actingUserName = "JSMITH";
-    test::session().settings().actingUserId = "1014";
+    test::readIntoSettings(test::session(), {{"ActingUserName", "JSMITH"}});
+    test::readIntoSettings(test::session(), {{"ActingUserId", "1014"}});
     EXPECT_EQ(C::getDefaultValueOverride(test::session(), "QV_EBS_USERNAME_ALWAYS"), "JSMITH");
     EXPECT_EQ(C::getDefaultValueOverride(test::session(), "QV_USER_ID"), "1014");
 }

@@ -19,7 +19,7 @@ TEST(StartUpTasksTest, ChooseTheCatalogueUntilAnInstalledApplicationHasAnInstanc
     const Result<bool> first = runStartUpTasks(test::session(), &prefs);
     ASSERT_TRUE(first);
     EXPECT_EQ(startUpScreenFor(first), StartUpScreen::applicationCatalogue);
-    EXPECT_EQ(test::session().settings().perPage, 30);
+    EXPECT_EQ(test::session().settings().perPage(), 30);
 
     // An instance whose application is not installed is not offered.
     test::TestInstance notInstalled;

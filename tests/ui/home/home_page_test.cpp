@@ -232,7 +232,7 @@ TEST_F(HomePageTest, ARestartKeepsTheSchemeAndTheSessions)
     prefs.setString("SearchResultLimit", "25");
     start();
     EXPECT_EQ(screens.parts.settings().colorScheme().name, "Red");
-    EXPECT_EQ(test::session().settings().perPage, 25);
+    EXPECT_EQ(test::session().settings().perPage(), 25);
     EXPECT_TRUE(signIn(id, "ann", "x"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return find<DefaultDashboardErp>() != nullptr; }, 5000));
 

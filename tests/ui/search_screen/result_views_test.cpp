@@ -150,7 +150,7 @@ TEST_F(ResultViewsTest, BarSwitchesListAndTableAndTilesGroupAttributeRowsInColum
     EXPECT_TRUE(screen->table()->isVisible());
     EXPECT_EQ(bar->switchButton()->text(), "List");
     settle();
-    EXPECT_EQ(test::session().settings().searchResultDisplayType, SearchResultDisplayType::TABLE) << "the choice is kept";
+    EXPECT_EQ(test::session().settings().searchResultDisplayType(), SearchResultDisplayType::TABLE) << "the choice is kept";
     saveScreenshot(navigator, "result_table_view");
 
     screen->rebuildWithSearchResultDisplayType(SearchResultDisplayType::TILE);

@@ -95,7 +95,7 @@ RestAnswer MsDynamicsRest::sendInCompany(std::string_view method, const std::str
     const business_central::CompanyList companies{
         .address = listAddress,
         .read = [this, listAddress] { return sendOnOwnRoad("GET", listAddress, {}, std::nullopt); }};
-    if (auto chosen = business_central::completeCompany(session().settings(), companies); !chosen)
+    if (auto chosen = business_central::completeCompany(session().changeSettings(), companies); !chosen)
         return Error{chosen.error()};
     auto sent = sendOnOwnRoad(method, _updateUrlWithCompany(url), extra, std::move(body));
     if (sent && (sent->statusCode == 400 || sent->statusCode == 404))
@@ -106,7 +106,7 @@ RestAnswer MsDynamicsRest::sendInCompany(std::string_view method, const std::str
 
 std::string MsDynamicsRest::_updateUrlWithCompany(const std::string& url) const
 {
-    const std::string& company = session().settings().instanceCompanyName;
+    const std::string& company = session().settings().instanceCompanyName();
     if (!takesCompanyParameter(url) || !StringExtension::isNotNull(company))
         return url;
     // An OData text literal doubles its quotes; the literal then travels percent-encoded.
