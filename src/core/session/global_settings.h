@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "util/enums.h"
 #include "util/result.h"
@@ -20,34 +21,6 @@ public:
     GlobalSettings() = default;
     // The settings of a program of that version, at their start values.
     explicit GlobalSettings(std::string plexarVersion) : _plexarVersion(std::move(plexarVersion)) {}
-
-    // --- Reading the preferences ---
-
-    // Copies the preferences the store holds into these settings; a missing or unreadable
-    // one leaves the start value.
-    void readSettings(const PreferenceStore& store);
-    // What every start (and every restart) copies from the store, before anything is shown:
-    // "PathSyncStatus", "SearchResultLimit", "ShowExpansionTileForMenus", "JavaScriptUrl",
-    // "UseMultiColorTheme", "ShowBackGroundImage", "ShowOnlyDefinedTabsOracle",
-    // "ShowOnlyDefinedTabsEbs", "SearchResultDisplayType", "D365bcCompanyName", "D365bcCompanyId",
-    // "DefaultMainDashboard", "DefaultEmployeeName", "DefaultEmployeeId" and
-    // "SelectedColorSchemeName", in that order. A key the store lacks leaves its setting as it
-    // is; a value that does not read as its kind is skipped and the next key is read.
-    // Flags are true for "true" and "1" only. The page size takes decimal whole numbers only.
-    // The colour scheme falls back to "DarkBlue" when missing or not one of the ten schemes.
-    // "PathSyncStatus" is read only while the sync status is not already true.
-    void getSetPreferences(const PreferenceStore& store);
-
-    // --- Choices made while the program runs ---
-
-    // "searchResultDisplayType" ("TABLE"/"TILE" in any case, else LIST) or "PerPage" (a whole
-    // number; anything else fails and leaves it); other names do nothing.
-    Result<> setGlobalStateValues(std::string_view name, std::string_view value);
-    // The view the user switched to: results of the session show in it from now on.
-    void keepDisplayType(SearchResultDisplayType shown);
-    // The company chosen for the instance, by its name or by its id (none forgets the id).
-    void chooseCompanyByName(std::string name);
-    void chooseCompanyById(std::optional<std::string> id);
 
     // --- The settings ---
 
@@ -81,6 +54,34 @@ public:
     // The acting user that posted documents name when the back-end wants one.
     const std::string& actingUserName() const { return _actingUserName; }
     const std::string& actingUserId() const { return _actingUserId; }
+
+    // --- Reading the preferences ---
+
+    // Copies the preferences the store holds into these settings; a missing or unreadable
+    // one leaves the start value.
+    void readSettings(const PreferenceStore& store);
+    // What every start (and every restart) copies from the store, before anything is shown:
+    // "PathSyncStatus", "SearchResultLimit", "ShowExpansionTileForMenus", "JavaScriptUrl",
+    // "UseMultiColorTheme", "ShowBackGroundImage", "ShowOnlyDefinedTabsOracle",
+    // "ShowOnlyDefinedTabsEbs", "SearchResultDisplayType", "D365bcCompanyName", "D365bcCompanyId",
+    // "DefaultMainDashboard", "DefaultEmployeeName", "DefaultEmployeeId" and
+    // "SelectedColorSchemeName", in that order. A key the store lacks leaves its setting as it
+    // is; a value that does not read as its kind is skipped and the next key is read.
+    // Flags are true for "true" and "1" only. The page size takes decimal whole numbers only.
+    // The colour scheme falls back to "DarkBlue" when missing or not one of the ten schemes.
+    // "PathSyncStatus" is read only while the sync status is not already true.
+    void getSetPreferences(const PreferenceStore& store);
+
+    // --- Choices made while the program runs ---
+
+    // "searchResultDisplayType" ("TABLE"/"TILE" in any case, else LIST) or "PerPage" (a whole
+    // number; anything else fails and leaves it); other names do nothing.
+    Result<> setGlobalStateValues(std::string_view name, std::string_view value);
+    // The view the user switched to: results of the session show in it from now on.
+    void keepDisplayType(SearchResultDisplayType shown);
+    // The company chosen for the instance, by its name or by its id (none forgets the id).
+    void chooseCompanyByName(std::string name);
+    void chooseCompanyById(std::optional<std::string> id);
 
 private:
     std::int64_t _perPage = 5;                       // "SearchResultLimit"
