@@ -63,7 +63,7 @@ int main(int argc, char** argv)
     // The session of this run. Settings are read before the worker starts; from then on the
     // session is the worker's.
     auto session = std::make_unique<Session>(std::make_unique<QtPreferenceStore>());
-    (*session).settings().readSettings(session->prefs());
+    (*session).changeSettings().readSettings(session->prefs());
 
     // The diagnostic log of this run, shared by the services and the error reports (the
     // error handler passes them on to this callback).

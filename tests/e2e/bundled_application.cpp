@@ -82,7 +82,7 @@ AppInstance BundledApplication::logInWithToken(TestInstance instance, const std:
     AppInstance stored = storedInstance(std::move(instance), _applicationCode);
     stored.token = accessToken;
     stored.oauthResponseParameters = loginValues;
-    test::session().logins().oAuthValues[stored.id.value_or(0)] = std::make_shared<FixedTokenClient>(accessToken);
+    test::session().logins().keepOAuthClient(stored.id.value_or(0), std::make_shared<FixedTokenClient>(accessToken));
     InstanceLogin::recordSession(test::session(), stored, {});
     return stored;
 }

@@ -93,8 +93,8 @@ public:
                                                .hostName = server().baseUrl() + business_central::kRoot,
                                                .applicationCode = "D365BC"},
                                               business_central::kToken);
-        test::session().settings().instanceCompanyId = business_central::kCompanyId;
-        test::session().settings().instanceCompanyName = business_central::kCompanyName;
+        test::session().changeSettings().chooseCompanyById(business_central::kCompanyId);
+        test::session().changeSettings().chooseCompanyByName(business_central::kCompanyName);
     }
     std::vector<Json> records() override { return dataOf(service.records("purchaseOrders")); }
     std::vector<Json> linesOf(const Json& order) override

@@ -37,8 +37,8 @@ protected:
                                                .applicationCode = "D365BC"},
                                               business_central::kToken);
         // The company the user chose in the settings.
-        test::session().settings().instanceCompanyId = kCompanyId;
-        test::session().settings().instanceCompanyName = kCompanyName;
+        test::session().changeSettings().chooseCompanyById(kCompanyId);
+        test::session().changeSettings().chooseCompanyByName(kCompanyName);
     }
 };
 
@@ -155,12 +155,12 @@ TEST_F(BusinessCentralEndToEnd, TheUserChoosesTheCompanyAndItsNameAloneOpensRows
 {
     const MenuPath path = application.menuPath("BC_PURCHASE_ORDERS");
     const auto definition = application.openMenuPath(path);
-    auto& settings = test::session().settings();
+    GlobalSettings& settings = test::session().changeSettings();
     const std::string offered = "\"CRONUS USA, Inc.\", \"My Company\"";
     const std::string companies = "GET " + business_central::kRoot + "/companies";
 
-    settings.instanceCompanyName.clear();
-    settings.instanceCompanyId.reset();
+    settings.chooseCompanyByName("");
+    settings.chooseCompanyById(std::nullopt);
     const std::string none = failedSearchMessage(instance, path, definition);
     EXPECT_NE(none.find("No Business Central company is chosen (setting D365bcCompanyName)"), std::string::npos)
         << none;
@@ -169,14 +169,14 @@ TEST_F(BusinessCentralEndToEnd, TheUserChoosesTheCompanyAndItsNameAloneOpensRows
 
     const std::string unknownName =
         "The Business Central company D365bcCompanyName \"CRONUS UK Ltd.\" is not one of the service's companies";
-    settings.instanceCompanyName = "CRONUS UK Ltd.";
+    settings.chooseCompanyByName("CRONUS UK Ltd.");
     const std::string unknown = failedSearchMessage(instance, path, definition);
     EXPECT_NE(unknown.find(unknownName), std::string::npos) << unknown;
     EXPECT_NE(unknown.find(offered), std::string::npos) << unknown;
     EXPECT_EQ(server.received().back(), companies);
 
     // With an id beside it, the name goes to the service, whose refusal is told the same way.
-    settings.instanceCompanyId = kCompanyId;
+    settings.chooseCompanyById(kCompanyId);
     const std::string refused = failedSearchMessage(instance, path, definition);
     EXPECT_NE(refused.find(unknownName), std::string::npos) << refused;
     const auto sent = server.received();
@@ -185,10 +185,10 @@ TEST_F(BusinessCentralEndToEnd, TheUserChoosesTheCompanyAndItsNameAloneOpensRows
               "GET " + business_central::kRoot + "/purchaseOrders");
     EXPECT_EQ(sent.back(), companies);
 
-    settings.instanceCompanyName = kCompanyName;
-    settings.instanceCompanyId.reset();
+    settings.chooseCompanyByName(kCompanyName);
+    settings.chooseCompanyById(std::nullopt);
     const auto page = searchFirstPage(instance, path, definition);
-    EXPECT_EQ(settings.instanceCompanyId, kCompanyId);
+    EXPECT_EQ(settings.instanceCompanyId(), kCompanyId);
     ASSERT_FALSE(page->searchResult->items->empty());
     const Json row = page->searchResult->items->front();
     const std::optional<std::string> link = RecordUrls::getLinkForDynamics(test::session().settings(), *definition, row);
@@ -211,18 +211,18 @@ TEST_F(BusinessCentralEndToEnd, AHostWithoutTheServiceRootFailsTheCompanyCheckAn
     const auto definition = application.openMenuPath(path);
     AppInstance atThePort = instance;
     atThePort.hostName = server.baseUrl();
-    auto& settings = test::session().settings();
+    GlobalSettings& settings = test::session().changeSettings();
     const std::string listRefused = "The Business Central company cannot be checked: the company list at "
                                     + server.baseUrl() + "/companies was refused: HTTP 404: Not Found. The host of a "
                                     "Business Central instance is the service's API root, up to and including "
                                     "/api/v2.0, such as https://api.businesscentral.dynamics.com/v2.0/<tenant>/"
                                     "<environment>/api/v2.0.";
 
-    settings.instanceCompanyId.reset();  // the name alone: the list is asked first
+    settings.chooseCompanyById(std::nullopt);  // the name alone: the list is asked first
     EXPECT_EQ(failedSearchMessage(atThePort, path, definition), listRefused);
     EXPECT_EQ(server.received(), std::vector<std::string>{"GET /companies"}) << "no purchase order is asked for";
 
-    settings.instanceCompanyId = kCompanyId;  // name and id: the search goes, its refusal asks the list
+    settings.chooseCompanyById(kCompanyId);  // name and id: the search goes, its refusal asks the list
     const std::string refused = failedSearchMessage(atThePort, path, definition);
     EXPECT_EQ(refused, listRefused);
     EXPECT_EQ(refused.find('<'), refused.find("<tenant>")) << "no markup of the page";
@@ -241,8 +241,8 @@ TEST_F(BusinessCentralEndToEnd, TheCompaniesOfAnUnknownCompanyMessageAreOneShort
     for (int i = 0; i < 200; ++i)
         service.addCompany("c" + std::to_string(i), "Subsidiary " + std::to_string(i) + "\r\nof the group\n");
     const MenuPath path = application.menuPath("BC_PURCHASE_ORDERS");
-    test::session().settings().instanceCompanyName = "CRONUS UK Ltd.";
-    test::session().settings().instanceCompanyId.reset();
+    test::session().changeSettings().chooseCompanyByName("CRONUS UK Ltd.");
+    test::session().changeSettings().chooseCompanyById(std::nullopt);
     const std::string message = failedSearchMessage(instance, path, application.openMenuPath(path));
     EXPECT_NE(message.find("is not one of the service's companies (\"CRONUS USA, Inc.\", \"My Company\", "
                            "\"Subsidiary 0 of the group\", "),

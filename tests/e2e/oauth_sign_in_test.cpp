@@ -58,8 +58,8 @@ protected:
                                       .tokenEndPoint = authorization.tokenEndpoint(),
                                       .desktopRedirectUrl = "http://127.0.0.1:" + std::to_string(freeLoopbackPort())
                                                             + "/auth"});
-        test::session().settings().instanceCompanyId = kCompanyId;
-        test::session().settings().instanceCompanyName = kCompanyName;
+        test::session().changeSettings().chooseCompanyById(kCompanyId);
+        test::session().changeSettings().chooseCompanyByName(kCompanyName);
         EndedSignIns::of(test::session()).subscribe([this](const EndedSignIn& signIn) {
             EXPECT_EQ(signIn.instance.id, instance.id);
             endedSignIns.push_back(signIn.message);

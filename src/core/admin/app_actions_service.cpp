@@ -102,7 +102,7 @@ AppActionsService::AppActionsService(Session& session, ApplicationSource applica
 
 AppActionsService::Applications AppActionsService::applications() const
 {
-    return _applications ? _applications() : _session.logins().allAplications;
+    return _applications ? _applications() : _session.logins().allAplications();
 }
 
 Result<ScreenParts> AppActionsService::getFormWidgets(const Json&, const std::optional<std::string>& actionName)

@@ -142,9 +142,9 @@ void applyCompanyChoice(GlobalSettings& settings, const Json& changes)
     if (!changes.contains(kCompanyName) && !changes.contains(kCompanyId))
         return;
     if (changes.contains(kCompanyName))
-        settings.instanceCompanyName = text(kCompanyName);
+        settings.chooseCompanyByName(text(kCompanyName));
     const std::string id = text(kCompanyId);
-    settings.instanceCompanyId = id.empty() ? std::nullopt : std::optional(id);
+    settings.chooseCompanyById(id.empty() ? std::nullopt : std::optional(id));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace plexar {
 
 class PreferenceStore;
-struct GlobalSettings;
+class GlobalSettings;
 
 struct AppConfigModel {
     static constexpr std::string_view kAppActions = "App Actions";

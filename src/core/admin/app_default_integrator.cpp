@@ -60,7 +60,7 @@ Result<std::vector<AppDefaultEntry>> AppDefaultIntegrator::getAllNavigation(Sess
         std::make_shared<std::vector<MenuFormField>>(fields->value_or(std::vector<MenuFormField>{}));
 
     std::vector<AppDefaultEntry> entries;
-    for (const AppInstance& instance : session.logins().loadedAppInstanceList.value_or(std::vector<AppInstance>{})) {
+    for (const AppInstance& instance : session.logins().loadedAppInstanceList().value_or(std::vector<AppInstance>{})) {
         for (const AppDefault& appDefault : *defaults) {
             if (appDefault.applicationCode != instance.applicationCode)
                 continue;

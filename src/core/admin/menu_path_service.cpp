@@ -95,25 +95,27 @@ Result<Json> navigationGroups(Session& session)
 
 Result<Json> instanceNames(Session& session)
 {
-    auto& loaded = session.logins().loadedAppInstanceList;
-    if (!loaded || loaded->empty()) {
+    LoginState& logins = session.logins();
+    if (!logins.loadedAppInstanceList() || logins.loadedAppInstanceList()->empty()) {
         auto read = AppInstanceRepository(databaseOf(session), secretsOf(session)).getAllRecordsAsObjects();
         if (!read)
             return Error{read.error()};
-        loaded = std::move(*read);
+        logins.offerInstances(std::move(*read));
     }
+    const auto& loaded = logins.loadedAppInstanceList();
     return codeList(*loaded, &AppInstance::instanceCode, &AppInstance::instanceName);
 }
 
 Result<Json> applicationCodes(Session& session)
 {
-    auto& applications = session.logins().allAplications;
-    if (!applications || applications->empty()) {
+    LoginState& logins = session.logins();
+    if (!logins.allAplications() || logins.allAplications()->empty()) {
         auto read = localData(session).getAllRecordsAsObjects<QorvaneApplication>();
         if (!read)
             return Error{read.error()};
-        applications = std::move(*read);
+        logins.keepCatalogue(std::move(*read));
     }
+    const auto& applications = logins.allAplications();
     return codeList(*applications, &QorvaneApplication::code, &QorvaneApplication::name);
 }
 

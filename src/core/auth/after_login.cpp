@@ -67,11 +67,11 @@ Result<bool> AfterLogin::updatesAfterLogin(LoginState& logins, ValueListCache& v
     // An empty token cannot authenticate anything: that is a failed login.
     const bool loggedIn = token->has_value() && !(*token)->empty();
     if (loggedIn) {
-        logins.jwsToken[code] = **token;
+        logins.keepJwsToken(code, **token);
         appInstance.token = **token;
     }
 
-    logins.qorvaneDisableClientSecurity = answer.contains("qorvaneDisableClientSecurity")
+    const bool securityDisabled = answer.contains("qorvaneDisableClientSecurity")
         && CommonUtils::boolFromString(textForm(answer.at("qorvaneDisableClientSecurity")));
 
     static const std::pair<const char*, const char*> kOrganisationLists[]
@@ -83,28 +83,20 @@ Result<bool> AfterLogin::updatesAfterLogin(LoginState& logins, ValueListCache& v
             valueLists.lovMapValues()[lovName] = *values;
     }
 
-    if (isPresent(answer, "roleAccess")) {
-        if (auto access = objectOf(answer.at("roleAccess")))
-            logins.roleAccess = *access;
-    }
-    if (isPresent(answer, "roleDetails")) {
-        if (auto details = objectOf(answer.at("roleDetails")))
-            logins.roleDetails = *details;
-    }
-    for (const auto& role : logins.roleDetails.items()) {
-        if (toLowerText(role.key()) == "admin")
-            logins.qorvaneDisableClientSecurity = true;
-    }
-
-    if (isPresent(answer, "userName") && toLowerText(textForm(answer.at("userName"))) == "admin") {
-        logins.qorvaneDisableClientSecurity = true;
-    }
+    std::optional<Json> roleAccess;
+    if (isPresent(answer, "roleAccess"))
+        roleAccess = objectOf(answer.at("roleAccess"));
+    std::optional<Json> roleDetails;
+    if (isPresent(answer, "roleDetails"))
+        roleDetails = objectOf(answer.at("roleDetails"));
+    const bool adminUser = isPresent(answer, "userName") && toLowerText(textForm(answer.at("userName"))) == "admin";
+    logins.rememberRoles(std::move(roleAccess), std::move(roleDetails), securityDisabled || adminUser);
 
     if (isPresent(answer, "userDetails")) {
         auto details = objectOf(answer.at("userDetails"));
         if (!details)
             return Error{"The login answer's user details are not a JSON object"};
-        logins.userDetailsFormServer[code] = std::move(*details);
+        logins.keepUserDetails(code, std::move(*details));
     }
     return loggedIn;
 }

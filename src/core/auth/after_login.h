@@ -9,7 +9,7 @@
 
 namespace plexar {
 
-struct LoginState;
+class LoginState;
 class ValueListCache;
 
 class AfterLogin {

@@ -227,7 +227,7 @@ void OAuthLogin::storeLogin(LoginState& logins, const std::shared_ptr<OAuth2Clie
                             const QueryParams& answer)
 {
     const std::int64_t id = _instance.id.value_or(0);
-    logins.oAuthValues[id] = client;
+    logins.keepOAuthClient(id, client);
 
     Json parameters = Json::object();
     for (const auto& [name, value] : answer)
@@ -242,24 +242,7 @@ void OAuthLogin::storeLogin(LoginState& logins, const std::shared_ptr<OAuth2Clie
     _instance.token = accessToken;
     _instance.idToken = idToken;
     _instance.oauthResponseParameters = parameters;
-    if (logins.loadedAppInstanceList) {
-        for (AppInstance& loaded : *logins.loadedAppInstanceList) {
-            if (loaded.id != _instance.id)
-                continue;
-            loaded.token = accessToken;
-            loaded.idToken = idToken;
-            loaded.oauthResponseParameters = parameters;
-        }
-    }
-    // A sign-in again, after the earlier one ended, takes the place of its entry.
-    const auto listed = std::find_if(logins.activeSessions.begin(), logins.activeSessions.end(), [&](const auto& s) {
-        const auto* instance = std::get_if<AppInstance>(&s);
-        return instance && instance->id == _instance.id;
-    });
-    if (listed == logins.activeSessions.end())
-        logins.activeSessions.emplace_back(_instance);
-    else
-        *listed = _instance;
+    logins.keepOAuthSignIn(_instance);
 }
 
 }  // namespace plexar

@@ -19,7 +19,7 @@
 
 namespace plexar {
 
-struct LoginState;
+class LoginState;
 class ValueListCache;
 
 // How a login started: the address the user signs in at, and whether the system browser

@@ -265,7 +265,7 @@ std::string BackendSystem::childLink(const EntityDefinition*, const std::string&
 
 bool BackendSystem::showsOnlyDefinedTabs(const GlobalSettings& settings) const
 {
-    return settings.showOnlyDefinedTabs;
+    return settings.showOnlyDefinedTabs();
 }
 
 // --- Logins ---

@@ -14,7 +14,7 @@
 namespace plexar {
 
 struct AppInstance;
-struct GlobalSettings;
+class GlobalSettings;
 class EntityDefinition;
 
 // The most rows one read of a collection asks for: the first page a menu path lists, a

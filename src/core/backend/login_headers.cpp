@@ -53,8 +53,8 @@ HeaderMap getRESTHeaderForJson(const LoginState& logins, bool oracleHeaders, con
     } else {
         std::optional<std::string> token = instance ? instance->token : std::nullopt;
         if (!StringExtension::isNotNull(token) && instanceCode) {
-            const auto kept = logins.jwsToken.find(*instanceCode);
-            if (kept != logins.jwsToken.end())
+            const auto kept = logins.jwsToken().find(*instanceCode);
+            if (kept != logins.jwsToken().end())
                 token = kept->second;
         }
         if (StringExtension::isNotNull(token))
@@ -67,7 +67,7 @@ HeaderMap getRESTHeaderForSAP(const LoginState& logins, bool isPostOrPatch)
 {
     HeaderMap headers = getLoginMapData(logins, EntityType::sapHanaCloud);
     headers["X-CSRF-Token"] =
-        isPostOrPatch && StringExtension::isNotNull(logins.currentCSRFToken) ? *logins.currentCSRFToken : "fetch";
+        isPostOrPatch && StringExtension::isNotNull(logins.currentCSRFToken()) ? *logins.currentCSRFToken() : "fetch";
     return headers;
 }
 

@@ -14,7 +14,7 @@
 namespace plexar {
 
 struct LoginSession;
-struct LoginState;
+class LoginState;
 
 // The named choices of getRESTHeaderForJson.
 struct JsonHeaderOptions {

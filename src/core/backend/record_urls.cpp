@@ -76,7 +76,7 @@ std::optional<std::string> businessCentralLink(const GlobalSettings& settings, c
     const std::string record = path + "(" + percentEncode(*id) + ")";
     if (path == "companies" || path == "company")
         return record;
-    const std::optional<std::string>& company = settings.instanceCompanyId;
+    const std::optional<std::string>& company = settings.instanceCompanyId();
     if (!company)
         return std::nullopt;
     return "companies(" + percentEncode(*company) + ")/" + record;

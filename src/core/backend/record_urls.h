@@ -8,7 +8,7 @@
 namespace plexar {
 
 struct AppInstance;
-struct GlobalSettings;
+class GlobalSettings;
 class EntityDefinition;
 
 class RecordUrls final {

@@ -50,7 +50,7 @@ std::shared_ptr<OAuth2Client> keptOAuthClient(const LoginState& logins, const Ap
 {
     if (!instance.id)
         return nullptr;
-    const auto& clients = logins.oAuthValues;
+    const auto& clients = logins.oAuthValues();
     const auto found = clients.find(*instance.id);
     return found == clients.end() ? nullptr : found->second;
 }
@@ -59,7 +59,7 @@ std::shared_ptr<OAuth2Client> keptOAuthClient(const LoginState& logins, const Ap
 
 RestClientParts RestClientParts::of(Session& session)
 {
-    return {session.logins(), session.settings(), session.replies(), session.services().log,
+    return {session.logins(), session.changeSettings(), session.replies(), session.services().log,
             EndedSignIns::of(session)};
 }
 

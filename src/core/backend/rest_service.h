@@ -32,8 +32,8 @@ class Log;
 class OAuth2Client;
 class ReplyCaches;
 class Session;
-struct GlobalSettings;
-struct LoginState;
+class GlobalSettings;
+class LoginState;
 struct UploadFile;
 
 // The parts of a session that a client works with: the logins whose sessions and tokens
@@ -121,7 +121,7 @@ public:
     static Json cleanDataBeforePosting(const Json& data);
 
     // The road of a request: the OAuth2 client of an OAuth2 or OAuth2Local instance
-    // (the session's logins.oAuthValues under the instance id), else none, meaning the
+    // (the session's logins.oAuthValues() under the instance id), else none, meaning the
     // plain path. An OAuth2 instance nobody has logged in to takes the plain path.
     std::shared_ptr<OAuth2Client> getClient() const;
     // The OAuth2 client kept for the instance whatever its authorization type, else

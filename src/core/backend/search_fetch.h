@@ -15,7 +15,7 @@
 namespace plexar {
 
 class Session;
-struct LoginState;
+class LoginState;
 
 // The given instance, else the login named by the definition's application code, else
 // the login of `type` (the definition's type when none is named).

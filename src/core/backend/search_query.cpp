@@ -89,7 +89,7 @@ Result<FirstPage> queryLanguageFirstPage(const SearchQueryInputs& in)
 
 Result<FirstPage> erpFirstPage(const SearchQueryInputs& in)
 {
-    const auto& baseUrl = in.settings.erpBaseUrl;
+    const auto& baseUrl = in.settings.erpBaseUrl();
     if (!StringExtension::isNotNull(baseUrl))
         return Error{"The ERP base URL is not configured: set the preference ErpBaseUrl"};
     const PageState& page = in.page;

@@ -17,8 +17,8 @@
 
 namespace plexar {
 
-struct GlobalSettings;
-struct LoginState;
+class GlobalSettings;
+class LoginState;
 
 struct SearchQueryInputs {
     const GlobalSettings& settings;  // with the logins, address the back-end

@@ -34,8 +34,8 @@ bool isNoiseWord(std::string_view word)
 // else the active session of the path's type and instance name.
 std::optional<AppInstance> instanceFor(const LoginState& logins, const MenuPath& menuPath)
 {
-    if (menuPath.applicationCode && logins.loadedAppInstanceList) {
-        const auto& instances = *logins.loadedAppInstanceList;
+    if (menuPath.applicationCode && logins.loadedAppInstanceList()) {
+        const auto& instances = *logins.loadedAppInstanceList();
         const auto found = std::find_if(instances.rbegin(), instances.rend(), [&](const AppInstance& instance) {
             return instance.instanceName && instance.applicationCode == menuPath.applicationCode;
         });

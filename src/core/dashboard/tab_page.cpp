@@ -31,9 +31,9 @@ Result<std::optional<Record>> firstContaining(Session& session, std::string_view
 std::optional<AppInstance> loadedInstanceWhere(const LoginState& logins, const std::optional<std::string>& code,
                                                std::optional<std::string> AppInstance::*member)
 {
-    if (!StringExtension::isNotNull(code) || !logins.loadedAppInstanceList)
+    if (!StringExtension::isNotNull(code) || !logins.loadedAppInstanceList())
         return std::nullopt;
-    for (const AppInstance& instance : *logins.loadedAppInstanceList) {
+    for (const AppInstance& instance : *logins.loadedAppInstanceList()) {
         if (instance.*member == code)
             return instance;
     }

@@ -22,7 +22,7 @@
 
 namespace plexar {
 
-struct LoginState;
+class LoginState;
 class Session;
 
 // The region of a region name, bare or after "DisplayArea."; contentTop for anything else.

@@ -25,9 +25,9 @@ std::optional<std::string> userDashboardIcon(const UserDashboard& dashboard)
 
 std::optional<AppInstance> loadedInstanceOfCode(const LoginState& logins, const std::optional<std::string>& instanceCode)
 {
-    if (!instanceCode || !logins.loadedAppInstanceList)
+    if (!instanceCode || !logins.loadedAppInstanceList())
         return std::nullopt;
-    for (const AppInstance& instance : *logins.loadedAppInstanceList) {
+    for (const AppInstance& instance : *logins.loadedAppInstanceList()) {
         if (instance.instanceCode == instanceCode)
             return instance;
     }
@@ -36,9 +36,9 @@ std::optional<AppInstance> loadedInstanceOfCode(const LoginState& logins, const 
 
 void addDefaultDashboards(const LoginState& logins, std::vector<DashboardListEntry>& entries)
 {
-    if (!logins.loadedAppInstanceList)
+    if (!logins.loadedAppInstanceList())
         return;
-    for (const AppInstance& instance : *logins.loadedAppInstanceList)
+    for (const AppInstance& instance : *logins.loadedAppInstanceList())
         entries.push_back({.title = "Default " + instance.instanceName.value_or("null"),
                            .icon = knownIcon(instance.icon) ? instance.icon : std::optional<std::string>("dashboard"),
                            .pathText = "default_" + instance.instanceCode.value_or("null"),

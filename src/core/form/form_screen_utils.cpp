@@ -172,15 +172,15 @@ Argb FormScreenUtils::getChartColor(std::int64_t index)
 
 BoxFill FormScreenUtils::headerBackGround(const GlobalSettings& settings)
 {
-    if (settings.showBackGroundImage)
+    if (settings.showBackGroundImage())
         return {std::string(kHeaderImage), 1, std::nullopt};
-    return {std::nullopt, 1, colorSchemeNamed(settings.selectedColorSchemeName).headerBg};
+    return {std::nullopt, 1, colorSchemeNamed(settings.selectedColorSchemeName()).headerBg};
 }
 
 BoxFill FormScreenUtils::bgDecoration(const GlobalSettings& settings, std::optional<Argb> color,
                                       std::string_view imgPath, double opacity)
 {
-    if (settings.showBackGroundImage)
+    if (settings.showBackGroundImage())
         return {std::string(imgPath), opacity, std::nullopt};
     return {std::nullopt, 1, color};
 }

@@ -23,7 +23,7 @@ namespace plexar {
 
 struct AppInstance;
 class ValueListCache;
-struct GlobalSettings;
+class GlobalSettings;
 class Session;
 
 // A text that tells its subscribers when it changes.

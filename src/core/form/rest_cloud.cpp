@@ -101,7 +101,7 @@ Result<Json> RestCloud::getAndSetCloudEntityDataAsMap()
 void RestCloud::_findAppInstance()
 {
     const auto& menuPath = _formHeader.header.menuPath;
-    const auto& loaded = _session.logins().loadedAppInstanceList;
+    const auto& loaded = _session.logins().loadedAppInstanceList();
     if (!menuPath || !loaded)
         return;
     for (const auto& instance : *loaded)

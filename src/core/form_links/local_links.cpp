@@ -36,15 +36,15 @@ Result<> LocalLinks::updateLocalVariables(Session& session, const std::string& l
     const Result<std::string> value = recordText(formHeader, isName ? "name" : "id", missing);
     if (!value) {
         if (missing && isName)
-            session.settings().instanceCompanyName.clear();
+            session.changeSettings().chooseCompanyByName("");
         else if (missing)
-            session.settings().instanceCompanyId.reset();
+            session.changeSettings().chooseCompanyById(std::nullopt);
         return Error{value.error()};
     }
     if (isName)
-        session.settings().instanceCompanyName = *value;
+        session.changeSettings().chooseCompanyByName(*value);
     else
-        session.settings().instanceCompanyId = *value;
+        session.changeSettings().chooseCompanyById(*value);
     session.prefs().setString(link, *value);
     return {};
 }

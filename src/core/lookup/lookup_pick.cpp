@@ -20,7 +20,7 @@ std::optional<AppInstance> instanceFor(const LoginState& logins, const FieldDesc
     if (description.appInstance)
         return description.appInstance;
     const auto& definition = description.entityFormField;
-    const auto& loaded = logins.loadedAppInstanceList;
+    const auto& loaded = logins.loadedAppInstanceList();
     if (definition && definition->applicationCode && loaded) {
         for (auto instance = loaded->rbegin(); instance != loaded->rend(); ++instance)
             if (instance->applicationCode == definition->applicationCode)

@@ -21,7 +21,7 @@
 namespace plexar {
 
 class Session;
-struct LoginState;
+class LoginState;
 
 inline constexpr std::string_view kNoUserActionIsSelected = "NoUserActionIsSelected";
 

@@ -36,7 +36,7 @@ std::optional<std::string> FormLinkPath::build(const Session& session, const Ent
                                              {.entityPath = definition.entityPath});
     if (!url)
         return std::nullopt;
-    const auto& answers = session.logins().userDetailsFormServer;
+    const auto& answers = session.logins().userDetailsFormServer();
     const auto answer = answers.find(instance.instanceCode.value_or(""));
     if (answer == answers.end())
         return url;

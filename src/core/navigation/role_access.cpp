@@ -14,13 +14,13 @@ std::string_view RoleAccess::entityPathRoot(std::string_view entityPath)
 
 bool RoleAccess::isDenied(const EntityDefinition& definition, const LoginState& logins)
 {
-    if (logins.qorvaneDisableClientSecurity || !backendSystemOf(definition.entityType).profile().session.checksRoleAccess)
+    if (logins.qorvaneDisableClientSecurity() || !backendSystemOf(definition.entityType).profile().session.checksRoleAccess)
         return false;
     const std::string root{entityPathRoot(definition.entityPath.value_or(""))};
-    const auto& allowed = logins.allowedPathsForAllUsers;
+    const auto& allowed = logins.allowedPathsForAllUsers();
     if (std::find(allowed.begin(), allowed.end(), root) != allowed.end())
         return false;
-    const Json& roles = logins.roleAccess;
+    const Json& roles = logins.roleAccess();
     return !(roles.is_object() && roles.contains(root));
 }
 

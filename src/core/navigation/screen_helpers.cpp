@@ -108,7 +108,7 @@ FoundSearchTarget searchScreenTargetFromPathId(Session& session, std::int64_t id
         return std::optional<SearchScreenTarget>{};
     auto menuPath = std::make_shared<MenuPath>(std::move(**found));
     std::optional<AppInstance> instance;
-    for (const AppInstance& loaded : session.logins().loadedAppInstanceList.value_or(std::vector<AppInstance>{}))
+    for (const AppInstance& loaded : session.logins().loadedAppInstanceList().value_or(std::vector<AppInstance>{}))
         if (menuPath->applicationCode && loaded.applicationCode == menuPath->applicationCode)
             instance = loaded;
     return std::optional<SearchScreenTarget>{

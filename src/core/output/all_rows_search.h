@@ -14,8 +14,8 @@
 
 namespace plexar {
 
-struct GlobalSettings;
-struct LoginState;
+class GlobalSettings;
+class LoginState;
 
 // The URL of the first `limit` rows of the entity at `entityPath` (the definition's own
 // path when none is given) on the instance. Back-ends with a search dialect of their own

@@ -16,7 +16,7 @@ namespace {
 std::optional<AppInstance> lastInstanceOf(const LoginState& logins, const std::optional<std::string>& applicationCode)
 {
     std::optional<AppInstance> found;
-    for (const AppInstance& instance : logins.loadedAppInstanceList.value_or(std::vector<AppInstance>{}))
+    for (const AppInstance& instance : logins.loadedAppInstanceList().value_or(std::vector<AppInstance>{}))
         if (instance.applicationCode == applicationCode)
             found = instance;
     return found;
@@ -47,7 +47,7 @@ Result<ChartRows> readChartRows(Session& session, const MenuPath& menuPath, cons
                                 const std::optional<AppInstance>& instance)
 {
     auto service = allRowsSearch(session, menuPath.entityDefinition, instance, header.pathUrl,
-                                 session.settings().maximumSearchResult);
+                                 session.settings().maximumSearchResult());
     if (!service)
         return Error{service.error()};
     const bool askServer = !cachedWithRows(SearchResultCache::of(session), (*service)->searchResult->fullSearchUrl.value_or(""));

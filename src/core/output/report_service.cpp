@@ -186,7 +186,7 @@ std::shared_ptr<SearchResultService> ReportService::searchOf(const MenuPath& men
         probe.entityDefinition = definition;
         instance = searchInstance(_session.logins(), probe, std::nullopt);
     }
-    auto made = allRowsSearch(_session, definition, instance, std::nullopt, _session.settings().maximumSearchResult);
+    auto made = allRowsSearch(_session, definition, instance, std::nullopt, _session.settings().maximumSearchResult());
     if (!made) {
         auto service = std::make_shared<SearchResultService>(_session, menuPath.pathUrl, std::nullopt, 0);
         service->searchResult->entityDefinition = definition;

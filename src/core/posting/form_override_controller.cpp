@@ -100,7 +100,7 @@ std::string FormOverrideController::today() const
 
 std::optional<std::string> FormOverrideController::defaultEmployeeName() const
 {
-    const auto& name = _session.settings().defaultEmployeeName;
+    const auto& name = _session.settings().defaultEmployeeName();
     return name && name->size() > 1 ? name : std::nullopt;
 }
 

@@ -184,8 +184,8 @@ std::string logBusinessErrorFromRestReturn(Session& session, FormHeader& documen
     std::string text;
     if (isExaminedStatus(statusCode) && isBusinessError(replyMap, replyText)) {
         text = std::string(kFailureLine) + errorExplanation(replyMap, replyText);
-        session.logins().sessionLog[getSessionLogKey(session.now(), entityPath)] =
-            replyMap.empty() ? Json(replyText) : replyMap;
+        session.logins().logBusinessError(getSessionLogKey(session.now(), entityPath),
+                                          replyMap.empty() ? Json(replyText) : replyMap);
         document.status = FormHeaderStatus::updateFailed;
     } else if (isExaminedStatus(statusCode) && statusCode != 405) {
         if (backendSystemOf(document.entityType()).profile().write.reportsSuccessMessage)

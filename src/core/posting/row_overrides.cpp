@@ -109,7 +109,7 @@ Json FormOverrideController::_cycleCountTransactionsOverrideItems(const Json& so
     line["CountDate"] = today();
     if (const auto employee = defaultEmployeeName())
         line["CountedByEmployeeName"] = *employee;
-    if (const auto& id = _session.settings().defaultEmployeeId)
+    if (const auto& id = _session.settings().defaultEmployeeId())
         line["CountedByEmployeeId"] = *id;
     return line;
 }

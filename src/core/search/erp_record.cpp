@@ -52,7 +52,7 @@ std::optional<std::string> erpRowId(const EntityDefinition& definition, const Js
 Result<std::string> erpRecordUrl(const GlobalSettings& settings, const EntityDefinition& definition,
                                  std::string_view id, const PageState& searchPage)
 {
-    const auto& base = settings.erpBaseUrl;
+    const auto& base = settings.erpBaseUrl();
     if (!StringExtension::isNotNull(base))
         return Error{"The ERP base URL is not configured: set the preference ErpBaseUrl"};
     const std::optional<std::string> path =

@@ -13,7 +13,7 @@
 
 namespace plexar {
 
-struct GlobalSettings;
+class GlobalSettings;
 class Session;
 
 inline constexpr std::string_view kErpRowWithoutId = "This row has no id to open its record with.";

@@ -18,10 +18,6 @@ SearchResultDisplayType switchedDisplayType(SearchResultDisplayType shown)
     return shown == SearchResultDisplayType::LIST ? SearchResultDisplayType::TABLE : SearchResultDisplayType::LIST;
 }
 
-void keepDisplayType(GlobalSettings& settings, SearchResultDisplayType shown)
-{
-    settings.searchResultDisplayType = shown;
-}
 
 bool servesBarActions(const EntityDefinition* definition)
 {

@@ -14,15 +14,13 @@
 namespace plexar {
 
 class Session;
-struct GlobalSettings;
+class GlobalSettings;
 
 inline constexpr std::string_view kNotForLocalEntities = "Action is not available for local entities";
 inline constexpr std::string_view kNoChartFoundFor = "No chart is found for ";
 
 // LIST switches to TABLE; TABLE and TILE to LIST.
 SearchResultDisplayType switchedDisplayType(SearchResultDisplayType shown);
-// The view the user switched to: results of the session show in it from now on.
-void keepDisplayType(GlobalSettings& settings, SearchResultDisplayType shown);
 
 // Whether the entity is of one of the REST back-end types that "Charts" and "Actions" serve.
 bool servesBarActions(const EntityDefinition* definition);

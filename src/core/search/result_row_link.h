@@ -10,7 +10,7 @@
 
 namespace plexar {
 
-struct GlobalSettings;
+class GlobalSettings;
 
 // Whether rows of the type open their record through a link (a local row through an
 // empty one); rows of any other type open in the maker's ERP by their id.

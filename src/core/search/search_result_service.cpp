@@ -26,7 +26,7 @@ std::string filledElements(const EntityDefinition& definition)
 std::optional<AppInstance> instanceOfApplication(const LoginState& logins, const MenuPath& menuPath)
 {
     std::optional<AppInstance> found;
-    for (const ActiveSession& session : logins.activeSessions)
+    for (const ActiveSession& session : logins.activeSessions())
         if (const auto* instance = std::get_if<AppInstance>(&session);
             instance && instance->applicationCode == menuPath.applicationCode)
             found = *instance;

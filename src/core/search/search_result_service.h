@@ -18,7 +18,7 @@
 
 namespace plexar {
 
-struct LoginState;
+class LoginState;
 class Session;
 
 // The last logged-in instance of the menu path's application: whose back-end a search of

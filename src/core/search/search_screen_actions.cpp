@@ -59,7 +59,7 @@ Result<std::optional<std::string>> SearchScreenActions::completeSearchButtonActi
 
 std::int64_t SearchScreenActions::pageSize(const GlobalSettings& settings) const
 {
-    return page->perPage.value_or(settings.perPage);
+    return page->perPage.value_or(settings.perPage());
 }
 
 Result<std::shared_ptr<SearchResultService>> SearchScreenActions::_getLocalSearchResults(Session& session)

@@ -18,7 +18,7 @@
 
 namespace plexar {
 
-struct GlobalSettings;
+class GlobalSettings;
 
 inline constexpr std::string_view kEnterRequiredFields = "Enter all required fields and then click on Search";
 inline constexpr std::string_view kNoResultsFound = "No Results Found. Change criteria and search again";

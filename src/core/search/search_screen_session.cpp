@@ -307,7 +307,7 @@ ResultPageView resultPageViewOf(const GlobalSettings& settings, std::shared_ptr<
     const bool fullPage = result.hasRows() && result.limit && std::int64_t(result.items->size()) >= *result.limit;
     view.nextPageMayFollow = result.hasMore.value_or(!result.limit || fullPage);
     view.service = std::move(service);
-    view.displayType = settings.searchResultDisplayType;
+    view.displayType = settings.searchResultDisplayType();
     return view;
 }
 
@@ -320,7 +320,7 @@ Result<TurnedPage> turnResultPage(const GlobalSettings& settings, const ResultPa
         // The local service holds one page at a time: the next one replaces it.
         service = std::make_shared<SearchResultService>(*page.service);
         service->searchResult = std::make_shared<SearchResult>(shown);
-        service->getLocalSearchResult(definition, shown.limit.value_or(page.searchPage.perPage.value_or(settings.perPage)),
+        service->getLocalSearchResult(definition, shown.limit.value_or(page.searchPage.perPage.value_or(settings.perPage())),
                                       shown.offset + (previous ? -1 : 1));
     } else {
         auto turned = page.service->startSearchResultsForCloud(previous);

@@ -20,7 +20,7 @@ namespace plexar {
 
 class SearchResultCache;
 
-struct GlobalSettings;
+class GlobalSettings;
 
 // A copy of one result page for the screen; `service` pages on, on the worker only.
 struct ResultPageView {

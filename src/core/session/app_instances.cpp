@@ -31,29 +31,29 @@ void keepRunTimeState(std::vector<AppInstance>& reread, const std::vector<AppIns
 Result<std::optional<std::vector<AppInstance>>> setAppAndInstances(Session& session, bool reload)
 {
     LoginState& logins = session.logins();
-    if (!reload && logins.allAplications && !logins.allAplications->empty())
-        return logins.loadedAppInstanceList;
+    if (!reload && logins.allAplications() && !logins.allAplications()->empty())
+        return logins.loadedAppInstanceList();
 
     auto read = ExistingRecords::findExistingAppInstanceRecords(session);
     if (!read)
         return Error{read.error()};
     std::vector<AppInstance>& instances = *read;
-    keepRunTimeState(instances, logins.loadedAppInstanceList.value_or(std::vector<AppInstance>{}));
+    keepRunTimeState(instances, logins.loadedAppInstanceList().value_or(std::vector<AppInstance>{}));
     // Applications that cannot be read leave the ones read before in charge (the read logs why).
     if (auto applications = localData(session).getAllRecordsAsObjects<QorvaneApplication>())
-        logins.allAplications = std::move(*applications);
+        logins.keepCatalogue(std::move(*applications));
 
-    if (!logins.allAplications || logins.allAplications->empty()) {
-        logins.loadedAppInstanceList = std::move(instances);
-        return logins.loadedAppInstanceList;
+    if (!logins.allAplications() || logins.allAplications()->empty()) {
+        logins.offerInstances(std::move(instances));
+        return logins.loadedAppInstanceList();
     }
     std::vector<AppInstance> offered;
     for (const auto& instance : instances)
-        for (const auto& application : *logins.allAplications)
+        for (const auto& application : *logins.allAplications())
             if (isInstalledApplicationOf(application, instance))
                 offered.push_back(instance);
-    logins.loadedAppInstanceList = std::move(offered);
-    return logins.loadedAppInstanceList;
+    logins.offerInstances(std::move(offered));
+    return logins.loadedAppInstanceList();
 }
 
 AppInstance defaultLocalInstance()

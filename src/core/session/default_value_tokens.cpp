@@ -83,9 +83,9 @@ std::optional<std::string> DefaultValueTokens::getDefaultValueOverride(Session& 
     if (token == "QV_CURRENT_DATE_TIME" || token == "QV_CURRENT_DATE_TIME_EBS")
         return previousDayMidnight(localTime(now));
     if (token == "QV_EBS_USERNAME")
-        return session.settings().actingUserName;
+        return session.settings().actingUserName();
     if (token == "QV_USER_ID")
-        return session.settings().actingUserId;
+        return session.settings().actingUserId();
     if (token == "QV_USER_DETAILS_FROM_SERVER")
         return getUserDetailsFromServerData(session.logins(), fieldName, appInstance);
     if (token == "QV_CURRENT_TIME")
@@ -107,7 +107,7 @@ std::string DefaultValueTokens::getUserDetailsFromServerData(const LoginState& l
 {
     if (!fieldName || !instance || !instance->instanceCode)
         return "";
-    const auto& detailsByInstance = logins.userDetailsFormServer;
+    const auto& detailsByInstance = logins.userDetailsFormServer();
     const auto details = detailsByInstance.find(*instance->instanceCode);
     if (details == detailsByInstance.end() || !details->second.is_object())
         return "";

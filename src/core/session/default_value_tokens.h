@@ -8,7 +8,7 @@
 namespace plexar {
 
 struct AppInstance;
-struct LoginState;
+class LoginState;
 class Session;
 
 class DefaultValueTokens final {

@@ -1,10 +1,13 @@
 #include "session/global_settings.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "services/preference_store.h"
+#include "session/color_schemes.h"
 #include "util/common_utils.h"
 #include "util/text_basics.h"
+#include "util/value_text.h"
 
 namespace plexar {
 
@@ -18,6 +21,17 @@ void readInto(Member& member, const std::optional<Value>& preference)
         member = *preference;
 }
 
+bool isFlagTrue(const std::string& text)
+{
+    return text == "true" || text == "1";
+}
+
+bool isKnownScheme(const std::string& name)
+{
+    const auto schemes = colorSchemes();
+    return std::any_of(schemes.begin(), schemes.end(), [&](const ColorScheme& s) { return s.name == name; });
+}
+
 }  // namespace
 
 void GlobalSettings::readSettings(const PreferenceStore& store)
@@ -26,43 +40,100 @@ void GlobalSettings::readSettings(const PreferenceStore& store)
     const auto flag = [&](const char* key) { return store.getBool(key); };
 
     if (const auto limit = store.getInt("SearchResultLimit"))
-        perPage = *limit;
+        _perPage = *limit;
     if (const auto displayType = text("SearchResultDisplayType"))
-        searchResultDisplayType = CommonUtils::getSearchResultDisplayType(*displayType);
-    readInto(selectedColorSchemeName, text("SelectedColorSchemeName"));
-    readInto(useMultiColorTheme, flag("UseMultiColorTheme"));
-    readInto(showBackGroundImage, flag("ShowBackGroundImage"));
-    readInto(showExpansionTileForMenus, flag("ShowExpansionTileForMenus"));
-    readInto(showOnlyDefinedTabs, flag("ShowOnlyDefinedTabsOracle"));
-    readInto(showOnlyDefinedTabsOfSuite, flag("ShowOnlyDefinedTabsEbs"));
-    readInto(javaScriptUrl, text("JavaScriptUrl"));
-    readInto(defaultMainDashboard, text("DefaultMainDashboard"));
-    readInto(defaultEmployeeId, text("DefaultEmployeeId"));
-    readInto(defaultEmployeeName, text("DefaultEmployeeName"));
-    readInto(instanceCompanyId, text("D365bcCompanyId"));
-    readInto(instanceCompanyName, text("D365bcCompanyName"));
-    readInto(quickBookDefaultCompany, text("QuickBookDefaultCompany"));
-    readInto(dataSyncStatus, flag("PathSyncStatus"));
-    readInto(webBaseUrl, text("WebBaseUrl"));
-    readInto(erpBaseUrl, text("ErpBaseUrl"));
-    readInto(webHostPort, text("WebHostPort"));
-    readInto(actingUserName, text("ActingUserName"));
-    readInto(actingUserId, text("ActingUserId"));
+        _searchResultDisplayType = CommonUtils::getSearchResultDisplayType(*displayType);
+    readInto(_selectedColorSchemeName, text("SelectedColorSchemeName"));
+    readInto(_useMultiColorTheme, flag("UseMultiColorTheme"));
+    readInto(_showBackGroundImage, flag("ShowBackGroundImage"));
+    readInto(_showExpansionTileForMenus, flag("ShowExpansionTileForMenus"));
+    readInto(_showOnlyDefinedTabs, flag("ShowOnlyDefinedTabsOracle"));
+    readInto(_showOnlyDefinedTabsOfSuite, flag("ShowOnlyDefinedTabsEbs"));
+    readInto(_javaScriptUrl, text("JavaScriptUrl"));
+    readInto(_defaultMainDashboard, text("DefaultMainDashboard"));
+    readInto(_defaultEmployeeId, text("DefaultEmployeeId"));
+    readInto(_defaultEmployeeName, text("DefaultEmployeeName"));
+    readInto(_instanceCompanyId, text("D365bcCompanyId"));
+    readInto(_instanceCompanyName, text("D365bcCompanyName"));
+    readInto(_quickBookDefaultCompany, text("QuickBookDefaultCompany"));
+    readInto(_dataSyncStatus, flag("PathSyncStatus"));
+    readInto(_webBaseUrl, text("WebBaseUrl"));
+    readInto(_erpBaseUrl, text("ErpBaseUrl"));
+    readInto(_webHostPort, text("WebHostPort"));
+    readInto(_actingUserName, text("ActingUserName"));
+    readInto(_actingUserId, text("ActingUserId"));
 }
 
 Result<> GlobalSettings::setGlobalStateValues(std::string_view name, std::string_view value)
 {
     if (name == "searchResultDisplayType") {
-        searchResultDisplayType = CommonUtils::getSearchResultDisplayType(value);
+        _searchResultDisplayType = CommonUtils::getSearchResultDisplayType(value);
     } else if (name == "PerPage") {
         const std::string_view digits = trimText(value);
         std::int64_t number = 0;
         const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
         if (digits.empty() || ec != std::errc{} || end != digits.data() + digits.size())
             return Error{"Invalid whole number: " + std::string(value)};
-        perPage = number;
+        _perPage = number;
     }
     return {};
+}
+
+void GlobalSettings::getSetPreferences(const PreferenceStore& store)
+{
+    // Each key on its own: a value that does not read as its kind is skipped.
+    const auto read = [&](const char* key, const auto& apply) {
+        if (const auto value = store.getString(key))
+            apply(*value);
+    };
+    const auto flag = [&](const char* key, bool& member) {
+        read(key, [&](const std::string& text) { member = isFlagTrue(text); });
+    };
+    const auto text = [&](const char* key, auto& member) {
+        read(key, [&](const std::string& value) { member = value; });
+    };
+
+    if (_dataSyncStatus != true)
+        read("PathSyncStatus", [&](const std::string& value) { _dataSyncStatus = isFlagTrue(value); });
+    read("SearchResultLimit", [&](const std::string& value) {
+        if (const auto number = parseWholeNumber(value))
+            _perPage = *number;
+    });
+    flag("ShowExpansionTileForMenus", _showExpansionTileForMenus);
+    text("JavaScriptUrl", _javaScriptUrl);
+    flag("UseMultiColorTheme", _useMultiColorTheme);
+    flag("ShowBackGroundImage", _showBackGroundImage);
+    flag("ShowOnlyDefinedTabsOracle", _showOnlyDefinedTabs);
+    flag("ShowOnlyDefinedTabsEbs", _showOnlyDefinedTabsOfSuite);
+    read("SearchResultDisplayType", [&](const std::string& value) {
+        _searchResultDisplayType = CommonUtils::getSearchResultDisplayType(value);
+    });
+    text("D365bcCompanyName", _instanceCompanyName);
+    text("D365bcCompanyId", _instanceCompanyId);
+    text("DefaultMainDashboard", _defaultMainDashboard);
+    text("DefaultEmployeeName", _defaultEmployeeName);
+    text("DefaultEmployeeId", _defaultEmployeeId);
+
+    _selectedColorSchemeName = std::string(kDefaultColorSchemeName);
+    read("SelectedColorSchemeName", [&](const std::string& value) {
+        if (isKnownScheme(value))
+            _selectedColorSchemeName = value;
+    });
+}
+
+void GlobalSettings::keepDisplayType(SearchResultDisplayType shown)
+{
+    _searchResultDisplayType = shown;
+}
+
+void GlobalSettings::chooseCompanyByName(std::string name)
+{
+    _instanceCompanyName = std::move(name);
+}
+
+void GlobalSettings::chooseCompanyById(std::optional<std::string> id)
+{
+    _instanceCompanyId = std::move(id);
 }
 
 }  // namespace plexar

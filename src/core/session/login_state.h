@@ -32,28 +32,66 @@ struct LoginSession {
 // login made without choosing one.
 using ActiveSession = std::variant<AppInstance, std::string>;
 
-// The logins of the run: the session of each back-end type as it was given. The headers of
-// their requests are made from them when asked (backend/login_headers.h).
-struct LoginState {
-    std::optional<std::vector<AppInstance>> loadedAppInstanceList;  // offered for login
-    std::optional<std::vector<QorvaneApplication>> allAplications;  // the whole catalogue
-    std::vector<ActiveSession> activeSessions;
-    std::map<std::string, std::string> jwsToken;       // instance code -> bearer token of a JWT login
-    std::map<std::int64_t, std::shared_ptr<OAuth2Client>> oAuthValues;  // instance id -> client
-    std::optional<std::string> currentCSRFToken;       // the last token SAP cloud handed out
-    std::map<std::string, Json> userDetailsFormServer;  // instance code -> user details of its login
-    std::optional<std::string> cloudAppUserName;       // typed in the login form
-    std::optional<std::string> cloudAppPassWord;
-    std::optional<AppInstance> cloudSelectedInstance;
-    std::optional<std::string> userName;               // of the last JWT login
-    // What the login answer said of the user's roles: each role's details, and the
-    // entity paths each role may reach.
-    Json roleDetails = Json::object();
-    Json roleAccess = Json::object();
+// The logins of the run: the session of each back-end type as it was given, the instances
+// signed in, the tokens and clients their logins left and what the login answers said of the
+// user. The headers of their requests are made from them when asked (backend/login_headers.h).
+class LoginState {
+public:
+    // --- What is offered for login ---
+
+    // The instances offered for login, and the whole catalogue of applications, as last read.
+    const std::optional<std::vector<AppInstance>>& loadedAppInstanceList() const { return _loadedAppInstanceList; }
+    const std::optional<std::vector<QorvaneApplication>>& allAplications() const { return _allAplications; }
+    void offerInstances(std::optional<std::vector<AppInstance>> instances);
+    void keepCatalogue(std::optional<std::vector<QorvaneApplication>> applications);
+
+    // --- Sign-ins ---
+
+    // The instances logged in during the run, in the order of their logins.
+    const std::vector<ActiveSession>& activeSessions() const { return _activeSessions; }
+    void addActiveSession(ActiveSession entry);
+    // Takes the entry at `index` out of the list; out of range takes nothing.
+    std::optional<ActiveSession> takeActiveSessionAt(std::size_t index);
+    // Takes the first instance of the id out of the list (instances without an id match one
+    // another).
+    std::optional<AppInstance> takeActiveSessionOf(std::optional<std::int64_t> instanceId);
+    // Takes every instance of the type out of the list.
+    void dropActiveSessionsOfType(EntityType entityType);
+    // An OAuth2 sign-in of the instance, which holds the tokens it got: the offered instance
+    // of its id takes those tokens, and the instance takes the place of its entry in the list
+    // (a sign-in again, after the earlier one ended) or joins it.
+    void keepOAuthSignIn(const AppInstance& instance);
+
+    // The bearer token of a JWT login, by instance code, and the OAuth2 client, by instance id.
+    const std::map<std::string, std::string>& jwsToken() const { return _jwsToken; }
+    const std::map<std::int64_t, std::shared_ptr<OAuth2Client>>& oAuthValues() const { return _oAuthValues; }
+    void keepJwsToken(const std::string& instanceCode, std::string token);
+    void forgetJwsToken(const std::string& instanceCode);
+    void keepOAuthClient(std::int64_t instanceId, std::shared_ptr<OAuth2Client> client);
+    void forgetOAuthClient(std::int64_t instanceId);
+
+    // The last CSRF token SAP cloud handed out.
+    const std::optional<std::string>& currentCSRFToken() const { return _currentCSRFToken; }
+    void keepCSRFToken(std::string token);
+
+    // --- What the login answers said of the user ---
+
+    // The user details of each instance's login, by instance code.
+    const std::map<std::string, Json>& userDetailsFormServer() const { return _userDetailsFormServer; }
+    void keepUserDetails(const std::string& instanceCode, Json details);
+    // The entity paths each role may reach; the client-side role check is off when the answer
+    // said so, for an admin user, and once a role named admin was reported.
+    const Json& roleAccess() const { return _roleAccess; }
+    bool qorvaneDisableClientSecurity() const { return _qorvaneDisableClientSecurity; }
+    // Remembers what a login answer said: the role access and role details it holds (an
+    // absent one leaves the earlier), and whether it turned the client-side check off.
+    void rememberRoles(std::optional<Json> roleAccess, std::optional<Json> roleDetails, bool securityDisabled);
     // Entity paths the client-side role check always allows.
-    std::vector<std::string> allowedPathsForAllUsers = {"QvSecUser(id={{id}})", "QvSecUser/{{id}}"};
-    bool qorvaneDisableClientSecurity = false;
-    Json sessionLog = Json::object();                  // business errors, keyed by getSessionLogKey
+    static const std::vector<std::string>& allowedPathsForAllUsers();
+
+    // Business errors of the run, keyed by getSessionLogKey.
+    const Json& sessionLog() const { return _sessionLog; }
+    void logBusinessError(const std::string& key, Json error);
 
     // --- Login sessions (login_state.cpp) ---
 
@@ -72,6 +110,17 @@ private:
     // The session of the type, if one is stored.
     const LoginSession* activeLogin(EntityType entityType) const;
 
+    std::optional<std::vector<AppInstance>> _loadedAppInstanceList;
+    std::optional<std::vector<QorvaneApplication>> _allAplications;
+    std::vector<ActiveSession> _activeSessions;
+    std::map<std::string, std::string> _jwsToken;
+    std::map<std::int64_t, std::shared_ptr<OAuth2Client>> _oAuthValues;
+    std::optional<std::string> _currentCSRFToken;
+    std::map<std::string, Json> _userDetailsFormServer;
+    Json _roleDetails = Json::object();
+    Json _roleAccess = Json::object();
+    bool _qorvaneDisableClientSecurity = false;
+    Json _sessionLog = Json::object();
     std::map<EntityType, LoginSession> _activeSessionsMap;
 };
 

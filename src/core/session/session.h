@@ -103,9 +103,12 @@ public:
     PreferenceStore& prefs() { return *_preferences; }
     const PreferenceStore& prefs() const { return *_preferences; }
 
-    // The parts of what the session learns while it runs.
-    GlobalSettings& settings() { return _settings; }
+    // The user's settings as read; they change only through their named operations, on
+    // the settings handed out for a change.
     const GlobalSettings& settings() const { return _settings; }
+    GlobalSettings& changeSettings() { return _settings; }
+
+    // The parts of what the session learns while it runs.
     LoginState& logins() { return _logins; }
     const LoginState& logins() const { return _logins; }
     DefinitionCaches& definitions() { return _definitions; }

@@ -27,7 +27,7 @@ Result<std::optional<UserDashboard>> userDashboardOf(Session& session, const App
 
 DashboardRoute routeWithoutType(const GlobalSettings& settings, DashboardRoute route)
 {
-    if (const auto system = systemOfDefaultDashboard(settings.defaultMainDashboard)) {
+    if (const auto system = systemOfDefaultDashboard(settings.defaultMainDashboard())) {
         route.kind = DashboardKind::systemDefault;
         route.system = system;
     } else {

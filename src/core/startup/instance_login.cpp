@@ -121,7 +121,7 @@ LoginRoute InstanceLogin::routeFor(const AppInstance& instance)
 
 std::optional<AppInstance> InstanceLogin::loadedInstance(const LoginState& logins, std::int64_t id)
 {
-    const auto& loaded = logins.loadedAppInstanceList;
+    const auto& loaded = logins.loadedAppInstanceList();
     if (!loaded)
         return std::nullopt;
     const auto found = std::find_if(loaded->begin(), loaded->end(),
@@ -133,7 +133,7 @@ std::optional<AppInstance> InstanceLogin::loadedInstance(const LoginState& login
 
 bool InstanceLogin::hasActiveSession(const LoginState& logins, const AppInstance& instance)
 {
-    const auto& sessions = logins.activeSessions;
+    const auto& sessions = logins.activeSessions();
     return std::any_of(sessions.begin(), sessions.end(), [&](const ActiveSession& session) {
         const auto* active = std::get_if<AppInstance>(&session);
         return active && sameInstance(*active, instance);
@@ -191,30 +191,20 @@ void InstanceLogin::recordSession(Session& session, AppInstance instance, const 
 {
     const EntityType type = instance.type.value_or(kUntypedInstanceType);
     instance.type = type;
-    auto& sessions = session.logins().activeSessions;
+    LoginState& logins = session.logins();
     if (backendSystemOf(type).profile().session.keepsOneSession) {
-        session.logins().removeLoginSession(type);
-        std::erase_if(sessions, [&](const ActiveSession& active) {
-            const auto* instanceOf = std::get_if<AppInstance>(&active);
-            return instanceOf && instanceOf->type == type;
-        });
+        logins.removeLoginSession(type);
+        logins.dropActiveSessionsOfType(type);
     }
-    session.logins().storeLoginSession(type, LoginSession{credentials.userName, credentials.password, instance});
+    logins.storeLoginSession(type, LoginSession{credentials.userName, credentials.password, instance});
     // Made in place: moved in as a variant, GCC 12 sees an uninitialised text (a false alarm).
-    sessions.emplace_back(std::in_place_type<AppInstance>, std::move(instance));
+    logins.addActiveSession(ActiveSession(std::in_place_type<AppInstance>, std::move(instance)));
 }
 
 AppInstance InstanceLogin::recordOAuthSession(Session& session, AppInstance instance)
 {
-    auto& sessions = session.logins().activeSessions;
-    const auto entry = std::find_if(sessions.begin(), sessions.end(), [&](const ActiveSession& active) {
-        const auto* listed = std::get_if<AppInstance>(&active);
-        return listed && listed->id == instance.id;
-    });
-    if (entry != sessions.end()) {
-        instance = std::get<AppInstance>(*entry);
-        sessions.erase(entry);
-    }
+    if (auto listed = session.logins().takeActiveSessionOf(instance.id))
+        instance = std::move(*listed);
     if (!instance.type)
         instance.type = kUntypedInstanceType;
     recordSession(session, instance, {});
@@ -224,17 +214,14 @@ AppInstance InstanceLogin::recordOAuthSession(Session& session, AppInstance inst
 
 void InstanceLogin::removeActiveSession(LoginState& logins, std::size_t index)
 {
-    if (index >= logins.activeSessions.size())
-        return;
-    const ActiveSession removed = logins.activeSessions[index];
-    logins.activeSessions.erase(logins.activeSessions.begin() + static_cast<std::ptrdiff_t>(index));
-    const auto* instance = std::get_if<AppInstance>(&removed);
+    const std::optional<ActiveSession> removed = logins.takeActiveSessionAt(index);
+    const auto* instance = removed ? std::get_if<AppInstance>(&*removed) : nullptr;
     if (!instance)
         return;
     if (instance->instanceCode)
-        logins.jwsToken.erase(*instance->instanceCode);
+        logins.forgetJwsToken(*instance->instanceCode);
     if (instance->id)
-        logins.oAuthValues.erase(*instance->id);
+        logins.forgetOAuthClient(*instance->id);
     if (instance->type) {
         const auto login = logins.getLoginSession(*instance->type);
         if (login && login->instance && sameInstance(*login->instance, *instance))

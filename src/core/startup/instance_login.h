@@ -14,7 +14,7 @@
 
 namespace plexar {
 
-struct LoginState;
+class LoginState;
 class Session;
 
 inline constexpr std::string_view kEnterCredentialsMessage = "Enter login credentials for the selected instance";

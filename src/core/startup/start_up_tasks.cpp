@@ -5,7 +5,6 @@
 #include "services/core_services.h"
 #include "services/preference_store.h"
 #include "services/secret_store.h"
-#include "startup/start_up_preferences.h"
 #include "session/session.h"
 #include "session/app_instances.h"
 #include "store/db_connection.h"
@@ -15,7 +14,7 @@ namespace plexar {
 Result<bool> runStartUpTasks(Session& session, const PreferenceStore* store)
 {
     if (store)
-        getSetPreferences(session.settings(), *store);
+        session.changeSettings().getSetPreferences(*store);
     try {
         if (auto database = session.services().database->database(); !database)
             return Error{database.error()};

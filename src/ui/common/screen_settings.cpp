@@ -33,7 +33,7 @@ void applyTheme(std::string_view schemeName)
 
 const ColorScheme& ScreenSettings::colorScheme() const
 {
-    return colorSchemeNamed(_settings.selectedColorSchemeName);
+    return colorSchemeNamed(_settings.selectedColorSchemeName());
 }
 
 void ScreenSettings::update(GlobalSettings settings)

@@ -50,8 +50,8 @@ QWidget* column(const std::vector<QWidget*>& children)
 
 QColor groupColor(int index, const GlobalSettings& settings)
 {
-    QColor color = settings.useMultiColorTheme ? toQColor(FormScreenUtils::getTextColor(index)) : QColor(242, 243, 244);
-    if (settings.showBackGroundImage)
+    QColor color = settings.useMultiColorTheme() ? toQColor(FormScreenUtils::getTextColor(index)) : QColor(242, 243, 244);
+    if (settings.showBackGroundImage())
         color.setAlpha(51);
     return color;
 }
@@ -127,7 +127,7 @@ std::vector<QWidget*> ModuleNavigator::elementsOf(const std::vector<MenuPath>& m
 std::vector<QWidget*> ModuleNavigator::controls()
 {
     const GlobalSettings& settings = _screens.settings().settings();
-    if (!settings.showExpansionTileForMenus || _service.groupedMenus().empty())
+    if (!settings.showExpansionTileForMenus() || _service.groupedMenus().empty())
         return elementsOf(_service.allMenus(), navigatorLook());
     std::vector<QWidget*> made;
     int colorIndex = kFirstColorIndex;

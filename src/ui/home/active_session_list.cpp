@@ -116,7 +116,7 @@ void ActiveSessionList::reload(std::function<void(Session&)> change)
         [change = std::move(change)](Session& session) {
             if (change)
                 change(session);
-            return session.logins().activeSessions;
+            return session.logins().activeSessions();
         },
         this, [this](std::vector<ActiveSession> sessions) { show(sessions); });
 }

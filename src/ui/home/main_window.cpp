@@ -6,7 +6,6 @@
 #include <QPointer>
 
 #include "core/session/session.h"
-#include "core/startup/start_up_preferences.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/escape_closes.h"
 #include "ui/common/screen_navigator.h"
@@ -25,7 +24,7 @@ namespace {
 // preferences again.
 void rereadSettings(Session& session)
 {
-    getSetPreferences(session.settings(), session.prefs());
+    session.changeSettings().getSetPreferences(session.prefs());
 }
 
 // Dims the window beside the drawer; a click on it closes both.

@@ -171,8 +171,8 @@ void ApplicationListScreen::reload()
             if (const auto offered = setAppAndInstances(session, true); !offered)
                 return Catalogue{.failure = offered.error()};
             const auto& logins = session.logins();
-            return Catalogue{logins.allAplications.value_or(std::vector<QorvaneApplication>{}),
-                             logins.loadedAppInstanceList && !logins.loadedAppInstanceList->empty()};
+            return Catalogue{logins.allAplications().value_or(std::vector<QorvaneApplication>{}),
+                             logins.loadedAppInstanceList() && !logins.loadedAppInstanceList()->empty()};
         },
         this, [this](Catalogue catalogue) { show(std::move(catalogue)); });
 }

@@ -178,7 +178,7 @@ void PrimaryDrawer::openLocalSearch(const std::string& code, FoundMenuPath (*fin
 
 void PrimaryDrawer::showAbout()
 {
-    const QString version = QString::fromStdString(_screens.settings().settings().plexarVersion);
+    const QString version = QString::fromStdString(_screens.settings().settings().plexarVersion());
     QMessageBox::about(this, QStringLiteral("About Plexar"),
                        aboutText(version, QString::fromLatin1(kMakerWebAddress.data(), qsizetype(kMakerWebAddress.size()))));
 }

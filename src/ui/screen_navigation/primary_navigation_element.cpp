@@ -51,8 +51,8 @@ PrimaryNavigationElement::PrimaryNavigationElement(PrimaryNavigationElementField
          .name = _fields.name.value_or(QString()),
          .onTap = [this] { onBoxTap(); },
          .index = _fields.boxIndex,
-         .useMultiColorTheme = settings.useMultiColorTheme,
-         .showBackGroundImage = settings.showBackGroundImage},
+         .useMultiColorTheme = settings.useMultiColorTheme(),
+         .showBackGroundImage = settings.showBackGroundImage()},
         _screens.colorScheme(), _device, this));
 }
 

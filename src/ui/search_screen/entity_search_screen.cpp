@@ -110,7 +110,7 @@ EntitySearchScreen::EntitySearchScreen(const ScreenContext& screens, SearchScree
         [](Session& core, SearchScreenSession& session) {
             SearchFormView form = session.prepare(core);
             return PreparedForm{std::move(form), session.menuEntries(), session.actions.pageSize(core.settings()),
-                                core.settings().searchResultDisplayType, session.actions.menuPath,
+                                core.settings().searchResultDisplayType(), session.actions.menuPath,
                                 session.actions.entityDefinition};
         },
         this, [this](PreparedForm prepared) {
@@ -138,7 +138,7 @@ void EntitySearchScreen::showForm(const SearchFormView& form, std::int64_t perPa
     _criteria = new SearchCriteriaForm(_screens, form, _request.entityTitle(), _sink, perPage, displayType);
     connect(_criteria, &SearchCriteriaForm::displayTypePicked, this, [this](const QString& key) {
         _screens.worker().post([key = key.toStdString()](Session& session) {
-            (void)session.settings().setGlobalStateValues("searchResultDisplayType", key);  // a display type always takes
+            (void)session.changeSettings().setGlobalStateValues("searchResultDisplayType", key);  // a display type always takes
         });
     });
     _form->addWidget(_criteria);

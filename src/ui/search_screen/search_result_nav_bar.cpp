@@ -125,7 +125,7 @@ void SearchResultNavBar::switchView()
 {
     _displayType = switchedDisplayType(_displayType);
     select(0);
-    _screens.worker().post([type = _displayType](Session& session) { keepDisplayType(session.settings(), type); });
+    _screens.worker().post([type = _displayType](Session& session) { session.changeSettings().keepDisplayType(type); });
     showSwitch();
     if (_onDisplayType)
         _onDisplayType(_displayType);

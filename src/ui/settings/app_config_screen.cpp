@@ -139,7 +139,7 @@ void AppConfigScreen::save()
         }
     _screens.worker().call<bool>(
         [changedValues](Session& session) {
-            saveSettings(session.prefs(), session.settings(), changedValues);
+            saveSettings(session.prefs(), session.changeSettings(), changedValues);
             return true;
         },
         this,

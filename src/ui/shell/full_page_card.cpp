@@ -111,7 +111,7 @@ FullPageCardWithScaffold::FullPageCardWithScaffold(const std::optional<QString>&
     const bool hasTitle = title && StringExtension::isNotNull(title->toStdString());
     _frame = new ScreenFrame(hasTitle ? *title : QString::fromUtf8(kDefaultTitle),
                              FormScreenUtils::headerBackGround(settings), 5 * device.defaultFontSize,
-                             toQColor(colorSchemeNamed(settings.selectedColorSchemeName).headerText), _card, this);
+                             toQColor(colorSchemeNamed(settings.selectedColorSchemeName()).headerText), _card, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_frame);

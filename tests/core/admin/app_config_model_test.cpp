@@ -66,7 +66,7 @@ TEST(AppConfigModel, SavingWritesTextsAndRemovesClearedKeys)
     InMemoryPreferenceStore store;
     store.setString("JavaScriptUrl", "https://hooks.example/js");
     store.setString("ApplicationName", "Mine");
-    saveSettings(store, test::session().settings(),
+    saveSettings(store, test::session().changeSettings(),
                  {{"SearchResultLimit", "25"}, {"JavaScriptUrl", ""}, {"DefaultEmployeeName", nullptr},
                   {"ShowBackGroundImage", "1"}, {"DefaultEmployeeId", 7}, {"UseMultiColorTheme", false}});
     EXPECT_EQ(store.getString("SearchResultLimit"), "25");
@@ -83,19 +83,19 @@ TEST(AppConfigModel, SavingWritesTextsAndRemovesClearedKeys)
 TEST(AppConfigModel, TheBusinessCentralCompanyTakesEffectAtOnce)
 {
     InMemoryPreferenceStore store;
-    saveSettings(store, test::session().settings(),
+    saveSettings(store, test::session().changeSettings(),
                  {{"D365bcCompanyName", "CRONUS USA, Inc."}, {"D365bcCompanyId", "c-1"}});
-    EXPECT_EQ(test::session().settings().instanceCompanyName, "CRONUS USA, Inc.");
-    EXPECT_EQ(test::session().settings().instanceCompanyId, "c-1");
+    EXPECT_EQ(test::session().settings().instanceCompanyName(), "CRONUS USA, Inc.");
+    EXPECT_EQ(test::session().settings().instanceCompanyId(), "c-1");
 
-    saveSettings(store, test::session().settings(), {{"D365bcCompanyName", "My Company"}});
-    EXPECT_EQ(test::session().settings().instanceCompanyName, "My Company");
-    EXPECT_EQ(test::session().settings().instanceCompanyId, std::nullopt);
+    saveSettings(store, test::session().changeSettings(), {{"D365bcCompanyName", "My Company"}});
+    EXPECT_EQ(test::session().settings().instanceCompanyName(), "My Company");
+    EXPECT_EQ(test::session().settings().instanceCompanyId(), std::nullopt);
     EXPECT_EQ(store.getString("D365bcCompanyName"), "My Company");
     EXPECT_FALSE(store.contains("D365bcCompanyId"));
 
-    saveSettings(store, test::session().settings(), {{"SearchResultLimit", "25"}});
-    EXPECT_EQ(test::session().settings().instanceCompanyName, "My Company") << "other settings wait for the next start";
+    saveSettings(store, test::session().changeSettings(), {{"SearchResultLimit", "25"}});
+    EXPECT_EQ(test::session().settings().instanceCompanyName(), "My Company") << "other settings wait for the next start";
 }
 
 }  // namespace

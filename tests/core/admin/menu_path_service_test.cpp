@@ -88,9 +88,9 @@ TEST_F(MenuPathServiceTest, SelectListsAndSwitches)
 
 TEST_F(MenuPathServiceTest, LoadedInstancesAreListedWithoutReadingTheTable)
 {
-    test::session().logins().loadedAppInstanceList = std::vector<AppInstance>{
+    test::session().logins().offerInstances(std::vector<AppInstance>{
         AppInstance({.instanceName = "Alpha", .instanceCode = "A"}),
-        AppInstance({.instanceName = "Beta", .instanceCode = "B"})};
+        AppInstance({.instanceName = "Beta", .instanceCode = "B"})});
 
     for (int call = 0; call < 2; ++call) {
         const Json instances = *fieldNamed(form(), "instance_name").selectList;
@@ -100,14 +100,14 @@ TEST_F(MenuPathServiceTest, LoadedInstancesAreListedWithoutReadingTheTable)
 
 TEST_F(MenuPathServiceTest, EmptyGlobalListsAreFilledFromTheTables)
 {
-    test::session().logins().loadedAppInstanceList.reset();
-    test::session().logins().allAplications.reset();
+    test::session().logins().offerInstances(std::nullopt);
+    test::session().logins().keepCatalogue(std::nullopt);
     const auto stored = *test::localData().getAllRecordsAsObjects<AppInstance>();
 
     const FormFields fields = form();
-    ASSERT_TRUE(test::session().logins().loadedAppInstanceList);
-    EXPECT_EQ(test::session().logins().loadedAppInstanceList->size(), stored.size());
-    ASSERT_TRUE(test::session().logins().allAplications);
+    ASSERT_TRUE(test::session().logins().loadedAppInstanceList());
+    EXPECT_EQ(test::session().logins().loadedAppInstanceList()->size(), stored.size());
+    ASSERT_TRUE(test::session().logins().allAplications());
     const Json instances = *fieldNamed(fields, "instance_name").selectList;
     EXPECT_EQ(instances.size(), stored.size() + 2);
     EXPECT_EQ(keysOf(instances).back(), "");

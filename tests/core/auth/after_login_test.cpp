@@ -47,10 +47,10 @@ TEST_F(AfterLoginTest, TokenDecidesTheResult)
         ASSERT_TRUE(result.ok()) << result.error();
         EXPECT_EQ(*result, c.loggedIn);
         if (c.storedToken) {
-            EXPECT_EQ(test::session().logins().jwsToken.at("ERP1"), c.storedToken);
+            EXPECT_EQ(test::session().logins().jwsToken().at("ERP1"), c.storedToken);
             EXPECT_EQ(instance.token, c.storedToken);
         } else {
-            EXPECT_FALSE(test::session().logins().jwsToken.contains("ERP1"));
+            EXPECT_FALSE(test::session().logins().jwsToken().contains("ERP1"));
             EXPECT_FALSE(instance.token.has_value());
         }
     }
@@ -71,8 +71,8 @@ TEST_F(AfterLoginTest, MembersAreStoredEvenWithoutToken)
     ASSERT_TRUE(result.ok());
     EXPECT_FALSE(*result);
     EXPECT_EQ(test::session().valueLists().lovMapValues().at("orgId"), Json::parse(R"({"1": "Vision"})"));
-    EXPECT_TRUE(test::session().logins().roleAccess.contains("Orders"));
-    EXPECT_EQ(test::session().logins().userDetailsFormServer.at("ERP1").at("userId"), "u7");
+    EXPECT_TRUE(test::session().logins().roleAccess().contains("Orders"));
+    EXPECT_EQ(test::session().logins().userDetailsFormServer().at("ERP1").at("userId"), "u7");
 }
 
 TEST_F(AfterLoginTest, ClientSecuritySwitch)
@@ -95,9 +95,9 @@ TEST_F(AfterLoginTest, ClientSecuritySwitch)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
         test::session().resetForTests();
-        test::session().logins().qorvaneDisableClientSecurity = true;  // every answer recomputes it
+        test::session().logins().rememberRoles(std::nullopt, std::nullopt, true);  // every answer recomputes it
         ASSERT_TRUE(login(c.answer).ok());
-        EXPECT_EQ(test::session().logins().qorvaneDisableClientSecurity, c.disabled);
+        EXPECT_EQ(test::session().logins().qorvaneDisableClientSecurity(), c.disabled);
     }
 }
 
@@ -105,8 +105,8 @@ TEST_F(AfterLoginTest, RoleDetailsOfAnEarlierLoginStillCountForAdmin)
 {
     ASSERT_TRUE(login(R"({"roleDetails": {"Admin": 1}, "roleAccess": {"A": 1}})").ok());
     ASSERT_TRUE(login(R"({"token": "t2"})").ok());
-    EXPECT_TRUE(test::session().logins().qorvaneDisableClientSecurity);
-    EXPECT_TRUE(test::session().logins().roleAccess.contains("A"));
+    EXPECT_TRUE(test::session().logins().qorvaneDisableClientSecurity());
+    EXPECT_TRUE(test::session().logins().roleAccess().contains("A"));
 }
 
 TEST_F(AfterLoginTest, UnreadableOrganisationsKeepTheEarlierEntry)
@@ -119,15 +119,15 @@ TEST_F(AfterLoginTest, UnreadableOrganisationsKeepTheEarlierEntry)
     EXPECT_EQ(test::session().valueLists().lovMapValues().at("orgId"), Json::parse(R"({"1": "Old"})"));
     EXPECT_EQ(test::session().valueLists().lovMapValues().at("organizationCode"), Json::parse(R"({"V1": "Vision"})"));
     EXPECT_FALSE(test::session().valueLists().lovMapValues().contains("organizationId"));
-    EXPECT_TRUE(test::session().logins().roleAccess.empty());
+    EXPECT_TRUE(test::session().logins().roleAccess().empty());
 }
 
 TEST_F(AfterLoginTest, UserDetailsTextThatIsNotJsonFailsAfterTheTokenIsStored)
 {
     auto result = login(R"({"token": "t", "userDetails": "oops"})");
     EXPECT_FALSE(result.ok());
-    EXPECT_EQ(test::session().logins().jwsToken.at("ERP1"), "t");
-    EXPECT_FALSE(test::session().logins().userDetailsFormServer.contains("ERP1"));
+    EXPECT_EQ(test::session().logins().jwsToken().at("ERP1"), "t");
+    EXPECT_FALSE(test::session().logins().userDetailsFormServer().contains("ERP1"));
 }
 
 }  // namespace

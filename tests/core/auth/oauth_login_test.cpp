@@ -38,7 +38,7 @@ protected:
         port = test::freeLoopbackPort();
         instance.desktopRedirectUrl = "http://127.0.0.1:" + std::to_string(port) + "/auth";
         browser->port = port;
-        test::session().logins().loadedAppInstanceList = std::vector<AppInstance>{instance};
+        test::session().logins().offerInstances(std::vector<AppInstance>{instance});
     }
 
     OAuthLogin makeLogin(std::chrono::milliseconds timeLimit = 5s)
@@ -70,12 +70,12 @@ TEST_F(OAuthLoginTest, StandardLoginStoresTheClient)
     EXPECT_NE(transport->requests[0].body->find("code=abc"), std::string::npos);
 
     const LoginState& logins = test::session().logins();
-    EXPECT_EQ(logins.oAuthValues.at(7), *client);
-    const AppInstance& loaded = logins.loadedAppInstanceList->at(0);
+    EXPECT_EQ(logins.oAuthValues().at(7), *client);
+    const AppInstance& loaded = logins.loadedAppInstanceList()->at(0);
     EXPECT_EQ(loaded.token, "AT");
     EXPECT_EQ(loaded.idToken, "ID");
     EXPECT_EQ(loaded.oauthResponseParameters.at("realmId"), "42");
-    ASSERT_EQ(logins.activeSessions.size(), 1u);
+    ASSERT_EQ(logins.activeSessions().size(), 1u);
     EXPECT_FALSE(login.hasListener());
 }
 
@@ -114,8 +114,8 @@ TEST_F(OAuthLoginTest, FailedLoginsStoreNothing)
         ASSERT_FALSE(client.ok());
         EXPECT_NE(client.error().find(c.error), std::string::npos) << client.error();
         EXPECT_EQ(browser->pageShown, c.page);
-        EXPECT_TRUE(test::session().logins().oAuthValues.empty());
-        EXPECT_TRUE(test::session().logins().activeSessions.empty());
+        EXPECT_TRUE(test::session().logins().oAuthValues().empty());
+        EXPECT_TRUE(test::session().logins().activeSessions().empty());
         EXPECT_TRUE(transport->requests.empty());
     }
 }
@@ -143,7 +143,7 @@ TEST_F(OAuthLoginTest, WithoutABrowserTheAddressIsGivenAndTheListenerStillWaits)
     EXPECT_EQ(browser->pageShown, RedirectListener::kReceivedPage);
     ASSERT_EQ(transport->requests.size(), 1u);
     EXPECT_EQ(transport->header(0, "Authorization"), "Basic " + encodeBase64("client:typed-secret"));
-    EXPECT_EQ(test::session().logins().oAuthValues.at(7), *client);
+    EXPECT_EQ(test::session().logins().oAuthValues().at(7), *client);
 }
 
 // Every attempt on one login page sends a state of its own: the answer to an earlier
@@ -185,7 +185,7 @@ TEST_F(OAuthLoginTest, CancelWhileTheBrowserIsOpenEndsTheWait)
     ASSERT_FALSE(client.ok());
     EXPECT_NE(client.error().find("not completed"), std::string::npos) << client.error();
     EXPECT_FALSE(login.hasListener());
-    EXPECT_TRUE(test::session().logins().oAuthValues.empty());
+    EXPECT_TRUE(test::session().logins().oAuthValues().empty());
 }
 
 TEST_F(OAuthLoginTest, BusyPortIsAnInvalidPort)
@@ -219,7 +219,7 @@ TEST_F(OAuthLoginTest, LocalVariantDecodesTheLoginAnswer)
     ASSERT_FALSE(forged.ok());
     EXPECT_NE(forged.error().find("not completed"), std::string::npos) << forged.error();
     EXPECT_EQ(browser->pageShown, RedirectListener::kNotTakenPage);
-    EXPECT_TRUE(test::session().logins().oAuthValues.empty());
+    EXPECT_TRUE(test::session().logins().oAuthValues().empty());
 
     ASSERT_TRUE(login.openListener());
     browser->redirectQuery = code + "&state={state}";
@@ -230,9 +230,9 @@ TEST_F(OAuthLoginTest, LocalVariantDecodesTheLoginAnswer)
     EXPECT_TRUE(queryValue(browser->launchedUrl, "state").starts_with("redirect_url=http://localhost:63638/auth&nonce="));
     EXPECT_EQ(queryValue(browser->launchedUrl, "redirect_uri"), "https://sso.test/login");
     EXPECT_TRUE(transport->requests.empty()) << "the local variant makes no token request";
-    EXPECT_TRUE(test::session().logins().qorvaneDisableClientSecurity);
-    EXPECT_EQ(test::session().logins().userDetailsFormServer.at("LOC").at("id"), 3);
-    EXPECT_EQ(test::session().logins().loadedAppInstanceList->at(0).token, "T1");
+    EXPECT_TRUE(test::session().logins().qorvaneDisableClientSecurity());
+    EXPECT_EQ(test::session().logins().userDetailsFormServer().at("LOC").at("id"), 3);
+    EXPECT_EQ(test::session().logins().loadedAppInstanceList()->at(0).token, "T1");
 }
 
 TEST_F(OAuthLoginTest, LocalAnswers)

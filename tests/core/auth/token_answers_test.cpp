@@ -58,7 +58,7 @@ TEST(TokenAnswers, ATokenThatWouldBreakAHeaderLineIsRefusedWhenItArrives)
         ASSERT_FALSE(login);
         EXPECT_EQ(login.error(), "The login answer's token holds a line break or a NUL character; it is refused");
         EXPECT_FALSE(instance.token);
-        EXPECT_TRUE(test::session().logins().jwsToken.empty());
+        EXPECT_TRUE(test::session().logins().jwsToken().empty());
     }
 }
 

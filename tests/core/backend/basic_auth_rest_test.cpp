@@ -151,7 +151,7 @@ TEST_F(BasicAuthRestTest, WhichRequestsGoThroughTheOAuthClient)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(std::string(toText(row.type)) + " " + std::string(toText(row.authorization)));
-        test::session().logins().oAuthValues.clear();
+        test::session().logins().forgetOAuthClient(1);
         if (row.clientKept)
             giveOAuthClient(1);
         ASSERT_TRUE(client(withUser(row.type, row.authorization))->get(url()));
@@ -202,7 +202,7 @@ TEST_F(BasicAuthRestTest, CredentialsGoOnlyToTheInstancesOwnHost)
     const std::string foreign = elsewhere.baseUrl() + "/next?page=2";
     for (const auto type : kBasicDialects) {
         SCOPED_TRACE(toText(type));
-        test::session().logins().oAuthValues.clear();
+        test::session().logins().forgetOAuthClient(1);
         ASSERT_TRUE(client(withUser(type))->post(foreign, Json{{"a", 1}}));
         giveOAuthClient(1);
         ASSERT_TRUE(client(withUser(type, AuthorizationType::OAuth2))->get(foreign));

@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         RestFixture::SetUp();
-        test::session().logins().activeSessions.emplace_back(instance(EntityType::oracleCloud, AuthorizationType::basic));
+        test::session().logins().addActiveSession(instance(EntityType::oracleCloud, AuthorizationType::basic));
     }
 
     void answer(int status, std::string body)
@@ -41,7 +41,7 @@ protected:
         AppInstance made = instance(type, AuthorizationType::basic, id);
         made.instanceCode = code;
         test::session().logins().storeLoginSession(type, {"sam", "pw4", made});
-        test::session().logins().activeSessions.emplace_back(made);
+        test::session().logins().addActiveSession(made);
     }
     std::shared_ptr<const EntityDefinition> resolve(EntityDefinitionService& service)
     {
@@ -131,7 +131,7 @@ TEST_F(EntityDefinitionServiceTest, DiscoveryPointsThePageAtTheEntity)
 TEST_F(EntityDefinitionServiceTest, WithoutALoginNothingIsRequestedOrCached)
 {
     test::session().logins().removeLoginSession(EntityType::oracleCloud);
-    test::session().logins().activeSessions.clear();
+    while (test::session().logins().takeActiveSessionAt(0)) {}  // nothing stays signed in
     auto given = std::make_shared<EntityDefinition>(EntityDefinition::noParams(
         {.entityPath = "invoices", .entityModule = "fscmRestApi", .entityType = EntityType::serviceNow,
          .entityName = "Old name"}));
@@ -246,7 +246,7 @@ TEST_F(SimilarDiscoveryTest, ACachedDefinitionWithoutNamesIsDiscoveredAgain)
 
 TEST_F(SimilarDiscoveryTest, AnInstanceCodeNotLoggedInRequestsNothing)
 {
-    test::session().logins().activeSessions.clear();
+    while (test::session().logins().takeActiveSessionAt(0)) {}  // nothing stays signed in
     EXPECT_FALSE(poHeaders()->elementNames);
     EXPECT_TRUE(server.requests().empty());
 }

@@ -5,6 +5,7 @@
 #include "definition/entity_definition.h"
 #include "session/session.h"
 #include "support/test_services.h"
+#include "support/settings_setup.h"
 
 namespace plexar {
 namespace {
@@ -19,7 +20,7 @@ class BackEndUrls : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        test::session().settings().quickBookDefaultCompany = "4620816365";
+        test::readIntoSettings(test::session(), {{"QuickBookDefaultCompany", "4620816365"}});
         instance.baseApi = "11.13.18.05";
     }
 

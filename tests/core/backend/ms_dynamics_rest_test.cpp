@@ -17,8 +17,8 @@ protected:
     void SetUp() override
     {
         test::RestFixture::SetUp();
-        test::session().settings().instanceCompanyName = "Sales Unit";
-        test::session().settings().instanceCompanyId = "c1";
+        test::session().changeSettings().chooseCompanyByName("Sales Unit");
+        test::session().changeSettings().chooseCompanyById("c1");
         server.setHandler([](const test::RecordedRequest& r) {
             if (r.method == "GET")
                 return test::FakeReply{200, R"({"@odata.etag":"W/\"JzQ0OzE7Jw==\"","no":"5"})"};
@@ -69,7 +69,7 @@ class DynamicsCompany : public MsDynamicsRestTest, public ::testing::WithParamIn
 TEST_P(DynamicsCompany, GetNamesTheCompanyWhereTheUrlDoesNot)
 {
     const CompanyCase& row = GetParam();
-    test::session().settings().instanceCompanyName = row.company;
+    test::session().changeSettings().chooseCompanyByName(row.company);
     const auto answer = dynamics(row.type)->get(url(row.pathAndQuery));
     ASSERT_TRUE(answer && *answer) << (answer ? "" : answer.error());
     const auto seen = server.requests().at(0);

@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, OracleShapedWire, ::testing::ValuesIn(kWireCases)
 // would otherwise go without credentials.
 TEST_F(OracleShapedRest, OracleDeleteAfterABasicLoginCarriesTheLoginCredentials)
 {
-    test::session().logins().jwsToken.erase("OCS");
+    test::session().logins().forgetJwsToken("OCS");
     const auto answer = client(instance(EntityType::oracleCloud, AuthorizationType::basic))->delete_(url("/po/1"));
     ASSERT_TRUE(answer && *answer);
     EXPECT_EQ(server.requests().at(0).header("authorization"), test::kOracleBasic);

@@ -47,7 +47,7 @@ protected:
     {
         server.setHandler([](const RecordedRequest&) { return FakeReply{200, R"({"ok":true})"}; });
         test::session().logins().storeLoginSession(EntityType::oracleCloud, {"ann", "pw", instance(EntityType::oracleCloud, AuthorizationType::basic)});
-        test::session().logins().jwsToken["OCS"] = "jwt-1";
+        test::session().logins().keepJwsToken("OCS", "jwt-1");
     }
     void TearDown() override
     {
@@ -73,7 +73,7 @@ protected:
     // Makes the client of OAuth2 logins for the instance id.
     void giveOAuthClient(std::int64_t id, std::optional<std::string> token = "acc-1")
     {
-        test::session().logins().oAuthValues[id] = std::make_shared<FixedTokenClient>(std::move(token));
+        test::session().logins().keepOAuthClient(id, std::make_shared<FixedTokenClient>(std::move(token)));
     }
 
     FakeHttpServer server;

@@ -42,7 +42,7 @@ TEST_F(RestHeadersTest, JsonHeadersAuthorizeByTheInstancesAuthorizationType)
     jwt.token = "jwt-own";
     const auto basicInstance = instance(AuthorizationType::basic);
     const auto noType = instance(std::nullopt);
-    test::session().logins().jwsToken["C1"] = "jwt-kept";
+    test::session().logins().keepJwsToken("C1", "jwt-kept");
 
     struct Case { const char* name; const AppInstance* instance; std::optional<std::string> authorization; };
     const Case cases[] = {
@@ -62,7 +62,7 @@ TEST_F(RestHeadersTest, JsonHeadersAuthorizeByTheInstancesAuthorizationType)
 
 TEST_F(RestHeadersTest, JsonHeadersWithoutInstanceUseTheKeptTokenOfTheCodeAndTheLinkType)
 {
-    test::session().logins().jwsToken["C1"] = "t";
+    test::session().logins().keepJwsToken("C1", "t");
     auto headers = getRESTHeaderForJson(test::session().logins(), false, {.instanceCode = "C1", .linkType = HrefLinkType::action});
     EXPECT_EQ(headers, (HeaderMap{{"Content-Type", "application/vnd.oracle.adf.action+json"},
                                   {"authorization", "Bearer t"}}));
@@ -120,7 +120,8 @@ TEST_F(RestHeadersTest, SapCloudRequestsCarryOneCsrfEntry)
     struct Case { bool postOrPatch; std::optional<std::string> token; const char* expected; };
     for (const auto& c : {Case{true, std::nullopt, "fetch"}, Case{false, "T1", "fetch"}, Case{true, "T1", "T1"},
                           Case{false, "T1", "fetch"}}) {
-        test::session().logins().currentCSRFToken = c.token;
+        if (c.token)  // the first case finds none kept
+            test::session().logins().keepCSRFToken(*c.token);
         const auto headers = getRESTHeaderForSAP(test::session().logins(), c.postOrPatch);
         EXPECT_EQ(entriesNamed(headers, "x-csrf-token"), 1u);
         EXPECT_EQ(headers.at("x-csrf-token"), c.expected);

@@ -59,14 +59,14 @@ TEST_F(RecordLinks, FinanceAndOperationsKeyPredicate)
 
 TEST_F(RecordLinks, BusinessCentralRecordUnderItsCompany)
 {
-    test::session().settings().instanceCompanyId = "c0ffee";
+    test::session().changeSettings().chooseCompanyById("c0ffee");
     EntityDefinition items = definitionWithFields(ET::msDynamicsBusiness, "items", {});
     EntityDefinition companies = definitionWithFields(ET::msDynamicsBusiness, "companies", {});
     EXPECT_EQ(RecordUrls::getLinkForDynamics(test::session().settings(), items, {{"id", "42/x"}}),
               "companies(c0ffee)/items(42%2Fx)");
     EXPECT_EQ(RecordUrls::getLinkForDynamics(test::session().settings(), companies, {{"id", "c0ffee"}}), "companies(c0ffee)");
     EXPECT_EQ(RecordUrls::getLinkForDynamics(test::session().settings(), items, {{"number", "1"}}), std::nullopt);
-    test::session().settings().instanceCompanyId.reset();
+    test::session().changeSettings().chooseCompanyById(std::nullopt);
     EXPECT_EQ(RecordUrls::getLinkForDynamics(test::session().settings(), items, {{"id", "42"}}), std::nullopt);
 }
 

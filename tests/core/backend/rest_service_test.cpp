@@ -194,7 +194,7 @@ TEST_F(RestServiceTest, ARefusedTokenIsRenewedAndTheRequestSentOnceMore)
         bool hasEnded() const override { return false; }
         std::string token = "stale";
     };
-    test::session().logins().oAuthValues[1] = std::make_shared<Renewing>();
+    test::session().logins().keepOAuthClient(1, std::make_shared<Renewing>());
     const auto oauth = client(instance(EntityType::oracleCloud, AuthorizationType::OAuth2));
     const auto renewed = oauth->patch(url("/items(1)"), {{"a", 1}});
     ASSERT_TRUE(renewed && *renewed) << (renewed ? "" : renewed.error());

@@ -124,7 +124,7 @@ TEST_F(SapCloudRestTest, ReadAsksForATokenAndKeepsItTrimmed)
     const auto answer = rest->get(url("/sap/A_Item"));
     ASSERT_TRUE(answer && *answer);
     EXPECT_EQ((*answer)->body, R"({"d":{"ID":"1"}})");
-    EXPECT_EQ(test::session().logins().currentCSRFToken, "tok-1");
+    EXPECT_EQ(test::session().logins().currentCSRFToken(), "tok-1");
     EXPECT_EQ(rest->serverResponse()->statusCode, 200);
     EXPECT_EQ(rest->responseHeaders().at("set-cookie"),
               (std::vector<std::string>{"a=1; Path=/", "b=2=x ; HttpOnly; SameSite=Lax"}));

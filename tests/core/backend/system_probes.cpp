@@ -6,6 +6,7 @@
 #include "session/login_state.h"
 #include "session/session.h"
 #include "support/test_services.h"
+#include "support/settings_setup.h"
 
 namespace plexar::probe {
 namespace {
@@ -157,9 +158,7 @@ std::string actionCall(const BackendSystem& system)
 
 std::string definedTabs(const BackendSystem& system)
 {
-    GlobalSettings settings;
-    settings.showOnlyDefinedTabs = true;
-    settings.showOnlyDefinedTabsOfSuite = false;
+    const GlobalSettings settings = test::settingsWith({{"ShowOnlyDefinedTabsOracle", "true"}, {"ShowOnlyDefinedTabsEbs", "false"}});
     return system.showsOnlyDefinedTabs(settings) ? "oracle" : "ebs";
 }
 

@@ -138,7 +138,7 @@ TEST_F(MessageTileTest, AnOutsideAddressIsReadWithoutTheSessionsCredentials)
     there.hostName = outside.baseUrl();
     there.authorizationType = AuthorizationType::basic;
     test::session().logins().storeLoginSession(EntityType::oracleCloud, {"ann", "secret", there});
-    test::session().logins().jwsToken["MESSAGE_BOX_5"] = "token";
+    test::session().logins().keepJwsToken("MESSAGE_BOX_5", "token");
 
     const Json box = {{"path_url", outside.baseUrl() + "/feed"}, {"message_data", "COUNT {{n}}"}};
     const MessageTileContent content = initMessageBox(test::session(), boxOf(box), there);

@@ -89,7 +89,7 @@ TEST_F(QuickSearchServiceTest, AValueListIsNamedByItsPathAndAnInstanceOfItsAppli
     AppInstance named;
     named.instanceName = "Oracle Test";
     named.applicationCode = "ORACLE";
-    test::session().logins().loadedAppInstanceList = std::vector<AppInstance>{named, unnamed};
+    test::session().logins().offerInstances(std::vector<AppInstance>{named, unnamed});
 
     auto hits =
         QuickSearchService().getSearchResult(test::session(), QuickSearchService::requestFor("item categories"));

@@ -55,8 +55,8 @@ protected:
         EXPECT_TRUE(test::localData().executeSQL(
             "INSERT INTO message_box (message_name, message_label, message_code, message_type)"
             " VALUES ('Late', 'l', 'MSG_LATE', 'T')"));
-        test::session().logins().loadedAppInstanceList = std::vector<AppInstance>{instanceOf(1, "A1", "APP1"),
-                                                                              instanceOf(2, "B2", "APP2")};
+        test::session().logins().offerInstances(std::vector<AppInstance>{instanceOf(1, "A1", "APP1"),
+                                                                              instanceOf(2, "B2", "APP2")});
     }
     static AppInstance instanceOf(std::int64_t id, const std::string& code, const std::string& application)
     {

@@ -52,8 +52,7 @@ TEST_F(UserDashboardServiceTest, TabsComeInColumnOrderEachCodeOnce)
 
 TEST_F(UserDashboardServiceTest, ListsADefaultPerLoadedInstanceThenTheUserDashboards)
 {
-    test::session().logins().loadedAppInstanceList =
-        std::vector<AppInstance>{instanceOf("North", "N1", "ac_unit"), instanceOf("South", "S1", "no_such_icon")};
+    test::session().logins().offerInstances(std::vector<AppInstance>{instanceOf("North", "N1", "ac_unit"), instanceOf("South", "S1", "no_such_icon")});
     DashboardList list = *getAllDashboards(test::session());
     ASSERT_EQ(list.entries.size(), 2u);
     EXPECT_TRUE(list.noUserDashboards);

@@ -6,6 +6,7 @@
 #include "session/session.h"
 #include "support/editable.h"
 #include "support/test_services.h"
+#include "support/settings_setup.h"
 
 namespace plexar::test {
 namespace {
@@ -90,8 +91,8 @@ class OracleLinkTabs : public LoadingFixture, public ::testing::WithParamInterfa
 TEST_P(OracleLinkTabs, FollowTheShowOnlyDefinedFlag)
 {
     const LinkTabCase& row = GetParam();
-    test::session().settings().showOnlyDefinedTabs = row.showOnlyDefinedOracle;
-    test::session().settings().showOnlyDefinedTabsOfSuite = row.showOnlyDefinedEbs;
+    test::readIntoSettings(test::session(), {{"ShowOnlyDefinedTabsOracle", row.showOnlyDefinedOracle ? "true" : "false"}});
+    test::readIntoSettings(test::session(), {{"ShowOnlyDefinedTabsEbs", row.showOnlyDefinedEbs ? "true" : "false"}});
     if (row.storedChild)
         storeMenuPath("purchaseOrders-lines", "purchaseOrders", "PO_LINES", "REFERENCE");
     auto document = documentWith(row.type, {}, {{"links", {link("child", "collection", "lines", "http://x/l")}}});

@@ -14,6 +14,7 @@
 #include "support/test_services.h"
 #include "util/file_io.h"
 #include "util/gzip.h"
+#include "support/settings_setup.h"
 
 namespace plexar {
 namespace {
@@ -110,13 +111,13 @@ TEST_F(FormScreenUtilsTest, IndexedColoursWrapAndFadePastTheirLists)
 
 TEST_F(FormScreenUtilsTest, BackgroundsFollowTheImageSettingAndTheScheme)
 {
-    test::session().settings().selectedColorSchemeName = "no such scheme";
+    test::readIntoSettings(test::session(), {{"SelectedColorSchemeName", "no such scheme"}});
     EXPECT_EQ(FormScreenUtils::headerBackGround(test::session().settings()).color,
               colorSchemeNamed(kDefaultColorSchemeName).headerBg);
     EXPECT_EQ(FormScreenUtils::bgDecoration(test::session().settings()), BoxFill{});
     EXPECT_EQ(FormScreenUtils::bgDecoration(test::session().settings(), 0xFF123456).color, 0xFF123456u);
 
-    test::session().settings().showBackGroundImage = true;
+    test::readIntoSettings(test::session(), {{"ShowBackGroundImage", "true"}});
     EXPECT_EQ(FormScreenUtils::headerBackGround(test::session().settings()),
               (BoxFill{"assets/images/header_bg_01.jpg", 1, std::nullopt}));
     EXPECT_EQ(FormScreenUtils::bgDecoration(test::session().settings(), 0xFF123456),

@@ -35,7 +35,7 @@ protected:
                                       EntityType::salesForce, EntityType::quickBooks, EntityType::externalREST}) {
             const AppInstance made = instance(type);
             test::session().logins().storeLoginSession(type, {"ann", "pw", made});
-            test::session().logins().activeSessions.emplace_back(made);
+            test::session().logins().addActiveSession(made);
         }
     }
     void TearDown() override

@@ -302,7 +302,7 @@ TEST_F(RestCloudTest, LaterLoadedInstanceOfTheApplicationIsUsed)
     first.applicationCode = "APP";
     auto second = instance(EntityType::serviceNow, AuthorizationType::basic, 2);
     second.applicationCode = "APP";
-    test::session().logins().loadedAppInstanceList = std::vector<AppInstance>{first, second};
+    test::session().logins().offerInstances(std::vector<AppInstance>{first, second});
     parent.menuPath = std::make_shared<MenuPath>();
     test::editable(parent.menuPath).applicationCode = "APP";
     parent.entityDefinition = definition(EntityType::serviceNow, {}, "parents");

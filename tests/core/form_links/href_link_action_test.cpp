@@ -269,7 +269,7 @@ TEST_F(HrefLinkActionTest, CompanyChosenInARecordBecomesTheSetting)
     };
     ASSERT_TRUE(update("D365bcCompanyId", {{"id", "c-42"}, {"name", "Cronus"}}));
     EXPECT_EQ(preferences.getString("D365bcCompanyId"), "c-42");
-    EXPECT_EQ(test::session().settings().instanceCompanyId, "c-42");
+    EXPECT_EQ(test::session().settings().instanceCompanyId(), "c-42");
     EntityDefinition orders = EntityDefinition::noParams(
         {.entityPath = "salesOrders", .entityType = EntityType::msDynamicsBusiness,
          .formFields = std::make_shared<std::vector<MenuFormField>>(
@@ -278,9 +278,9 @@ TEST_F(HrefLinkActionTest, CompanyChosenInARecordBecomesTheSetting)
                 HasSubstr("c-42"));
 
     EXPECT_FALSE(update("D365bcCompanyId", {{"id", 42}}));
-    EXPECT_EQ(test::session().settings().instanceCompanyId, "c-42");
+    EXPECT_EQ(test::session().settings().instanceCompanyId(), "c-42");
     EXPECT_FALSE(update("D365bcCompanyName", {{"id", "c-1"}}));
-    EXPECT_EQ(test::session().settings().instanceCompanyName, "");
+    EXPECT_EQ(test::session().settings().instanceCompanyName(), "");
     EXPECT_FALSE(preferences.contains("D365bcCompanyName"));
     ASSERT_TRUE(update("SomethingElse", {{"id", "c-9"}}));
     EXPECT_EQ(preferences.getString("D365bcCompanyId"), "c-42");

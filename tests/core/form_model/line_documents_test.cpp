@@ -94,7 +94,7 @@ TEST(LineDocumentsTest, DynamicsRowsTakeTheirPathFromTheHostAndKeys)
 // records under that address, whatever the company or host would give.
 TEST(LineDocumentsTest, DynamicsRowsReadUnderTheirRecordAreRecordsThere)
 {
-    test::session().settings().instanceCompanyId = "c1";
+    test::session().changeSettings().chooseCompanyById("c1");
     const std::string order = "https://bc.example/api/v2.0/companies(c1)/purchaseOrders(o1)/purchaseOrderLines";
     // F&O reads lines through the journal's navigation property, named as their entity set,
     // where each line is addressed.
@@ -120,7 +120,7 @@ TEST(LineDocumentsTest, DynamicsRowsReadUnderTheirRecordAreRecordsThere)
         ASSERT_EQ(tab.formLines->size(), 1u);
         EXPECT_EQ((*tab.formLines)[0]->entityPath, record);
     }
-    test::session().settings().instanceCompanyId.reset();
+    test::session().changeSettings().chooseCompanyById(std::nullopt);
 }
 
 TEST(LineDocumentsTest, SapRowsAreSavedToTheRecordTheirMetadataNames)

@@ -24,7 +24,7 @@ protected:
         instance.hostName = kHost;
         test::session().logins().storeLoginSession(EntityType::serviceNow, {"ann", "pw", instance});
         if (userDetails)
-            test::session().logins().userDetailsFormServer["SN1"] = *userDetails;
+            test::session().logins().keepUserDetails("SN1", *userDetails);
     }
 
     static FormLink linkTo(const std::string& entityPath)

@@ -31,10 +31,10 @@ TEST(RoleAccess, OnlyOracleCloudSimilarEntitiesOutsideTheRolesAreDenied)
         {"other back-end type", EntityType::oracleCloud, "invoices", false, false},
     };
     LoginState logins;
-    logins.roleAccess = Json{{"po", Json::array()}};
+    logins.rememberRoles(Json{{"po", Json::array()}}, std::nullopt, false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        logins.qorvaneDisableClientSecurity = c.securityOff;
+        logins.rememberRoles(std::nullopt, std::nullopt, c.securityOff);
         const auto definition = EntityDefinition::noParams({.entityPath = c.path, .entityType = c.type});
         EXPECT_EQ(RoleAccess::isDenied(definition, logins), c.denied);
     }

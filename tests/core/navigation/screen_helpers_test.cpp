@@ -99,8 +99,7 @@ TEST(SearchScreenTarget, APathIdBringsTheLastLoadedInstanceOfItsApplication)
         made.applicationCode = std::move(application);
         return made;
     };
-    test::session().logins().loadedAppInstanceList =
-        std::vector<AppInstance>{instance("first", "LOCAL"), instance("last", "LOCAL"), instance("other", "ORACLE")};
+    test::session().logins().offerInstances(std::vector<AppInstance>{instance("first", "LOCAL"), instance("last", "LOCAL"), instance("other", "ORACLE")});
 
     const auto target = *searchScreenTargetFromPathId(test::session(), 9006);
     ASSERT_TRUE(target);
@@ -108,7 +107,7 @@ TEST(SearchScreenTarget, APathIdBringsTheLastLoadedInstanceOfItsApplication)
     ASSERT_TRUE(target->appInstance);
     EXPECT_EQ(target->appInstance->instanceName, "last");
 
-    test::session().logins().loadedAppInstanceList = std::vector<AppInstance>{instance("other", "ORACLE")};
+    test::session().logins().offerInstances(std::vector<AppInstance>{instance("other", "ORACLE")});
     const auto withoutInstance = *searchScreenTargetFromPathId(test::session(), 9006);
     ASSERT_TRUE(withoutInstance);
     EXPECT_FALSE(withoutInstance->appInstance);

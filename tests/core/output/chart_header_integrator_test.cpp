@@ -48,7 +48,7 @@ TEST_F(ChartHeaderIntegratorTest, ReadsAllRowsFromTheLastLoadedInstanceOfTheAppl
     AppInstance other = instanceAt("http://127.0.0.1:" + std::to_string(closedPort()), 1);
     AppInstance foreign = instanceAt("http://127.0.0.1:" + std::to_string(closedPort()), 3);
     foreign.applicationCode = "OTHER";
-    test::session().logins().loadedAppInstanceList = {other, instanceAt(server.baseUrl(), 2), foreign};
+    test::session().logins().offerInstances(std::vector<AppInstance>{other, instanceAt(server.baseUrl(), 2), foreign});
     answerJson({{"items", {{{"region", "A"}}, {{"region", "B"}}}}});
 
     // A path_code of "null" leaves the search to the path_url, which "invoices" contains.
@@ -64,7 +64,7 @@ TEST_F(ChartHeaderIntegratorTest, ReadsAllRowsFromTheLastLoadedInstanceOfTheAppl
 
 TEST_F(ChartHeaderIntegratorTest, PathCodeNarrowsTheMenuPath)
 {
-    test::session().logins().loadedAppInstanceList = {instanceAt(server.baseUrl(), 2)};
+    test::session().logins().offerInstances(std::vector<AppInstance>{instanceAt(server.baseUrl(), 2)});
     answerJson({{"items", Json::array()}});
     const auto chart = read(chartOf("invoice", "LINES"));
     ASSERT_TRUE(chart && *chart);
@@ -73,7 +73,7 @@ TEST_F(ChartHeaderIntegratorTest, PathCodeNarrowsTheMenuPath)
 
 TEST_F(ChartHeaderIntegratorTest, CachedRowsAreReusedOnlyWhenThereAreSome)
 {
-    test::session().logins().loadedAppInstanceList = {instanceAt(server.baseUrl(), 2)};
+    test::session().logins().offerInstances(std::vector<AppInstance>{instanceAt(server.baseUrl(), 2)});
     answerJson({{"items", Json::array()}});
     for (int i = 0; i < 2; ++i)
         ASSERT_TRUE(read(chartOf("invoices")));
@@ -90,7 +90,7 @@ TEST_F(ChartHeaderIntegratorTest, CachedRowsAreReusedOnlyWhenThereAreSome)
 
 TEST_F(ChartHeaderIntegratorTest, OnlyA200ReplyGivesRows)
 {
-    test::session().logins().loadedAppInstanceList = {instanceAt(server.baseUrl(), 2)};
+    test::session().logins().offerInstances(std::vector<AppInstance>{instanceAt(server.baseUrl(), 2)});
     for (const int status : {201, 400, 404, 500}) {
         answerJson({{"items", {{{"region", "A"}}}}}, status);
         const auto chart = read(chartOf("invoices"));

@@ -23,8 +23,8 @@ HttpResponse replyOf(const Json& record, HttpHeaders headers = {})
 
 class CreatedRecordAddress : public ::testing::Test {
 protected:
-    CreatedRecordAddress() { test::session().settings().instanceCompanyId = "c1"; }
-    ~CreatedRecordAddress() override { test::session().settings().instanceCompanyId.reset(); }
+    CreatedRecordAddress() { test::session().changeSettings().chooseCompanyById("c1"); }
+    ~CreatedRecordAddress() override { test::session().changeSettings().chooseCompanyById(std::nullopt); }
 
     // A new order with a Lines tab holding one line, all on the menu paths' definitions.
     FormHeaderPtr newOrder(EntityType type)

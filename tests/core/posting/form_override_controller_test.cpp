@@ -5,6 +5,7 @@
 #include "support/test_services.h"
 #include "session/session.h"
 #include "transaction_fixture.h"
+#include "support/settings_setup.h"
 
 namespace plexar::test {
 namespace {
@@ -105,7 +106,7 @@ TEST_F(FormOverrideControllerTest, PickWaveLinesFromTheSalesOrderLines)
 
 TEST_F(FormOverrideControllerTest, RowOverridesRenameAndStamp)
 {
-    test::session().settings().defaultEmployeeName = "Pat Lee";
+    test::readIntoSettings(test::session(), {{"DefaultEmployeeName", "Pat Lee"}});
     struct Case {
         const char* path;
         Json row;
@@ -163,7 +164,7 @@ TEST_F(FormOverrideControllerTest, SerialControlledItemsAndProductsAddTheirCondi
 
 TEST_F(FormOverrideControllerTest, CycleCountMakesOneLinePerSelectedRow)
 {
-    test::session().settings().defaultEmployeeId = "42";
+    test::readIntoSettings(test::session(), {{"DefaultEmployeeId", "42"}});
     FormOverrideController controller = controllerFor("cycleCountTransactions", {{"ItemNumber", "A"}});
     controller.selectedRows = Json::array({{{"ItemNumber", "A"}, {"CycleCountName", "Q1"}}, {{"ItemNumber", "B"}}});
     ASSERT_TRUE(controller.override());

@@ -16,7 +16,7 @@ protected:
         AppInstance other = instance;
         other.type = type;
         test::session().logins().storeLoginSession(type, {"ann", "secret", other});
-        test::session().logins().activeSessions.emplace_back(other);
+        test::session().logins().addActiveSession(other);
         return other;
     }
 
@@ -57,7 +57,7 @@ TEST_F(OpenFormSaveTest, DynamicsCreatesGoWhereEachKindWantsThem)
         {EntityType::msDynamicsBusiness, "salesOrderLines", base + "/api/v2.0/salesOrders(5)",
          "POST /api/v2.0/salesOrders(5)/salesOrderLines"},
     };
-    test::session().settings().instanceCompanyId = "c1";  // the company chosen, so no list is asked for
+    test::session().changeSettings().chooseCompanyById("c1");  // the company chosen, so no list is asked for
     for (const Case& test : cases) {
         const AppInstance dynamics = logIn(test.type);
         auto parent = form(test.type, "salesOrders", FormViewMode::update, Json::object());

@@ -105,7 +105,7 @@ TEST_P(ReplyHandling, SetsStatusMessageSessionLogAndModeOfANewRecord)
                                          ? meaning.title + " : " + meaning.explanation + c.examination
                                          : c.refusal));
     EXPECT_EQ(FormScreenUtils::formMessage(test::session()).value(), c.examination);
-    EXPECT_EQ(test::session().logins().sessionLog.size(), c.sessionLogEntries);
+    EXPECT_EQ(test::session().logins().sessionLog().size(), c.sessionLogEntries);
     // Only a record the back-end took leaves create mode; a failed one is created again.
     EXPECT_EQ(document->formViewMode,
               c.outcome == FormHeaderStatus::updated ? FormViewMode::update : FormViewMode::create);
@@ -138,7 +138,7 @@ TEST_F(ReplyLifecycle, AFailedCreateIsPostedAgainAndTheCreatedRecordIsThenChange
     answer(200, {{"ReturnStatus", "ERROR"}, {"ErrorExplanation", "Buyer is missing"}});
     save(*document);
     ASSERT_EQ(document->status, FormHeaderStatus::updateFailed);
-    const auto [key, logged] = *test::session().logins().sessionLog.items().begin();
+    const auto [key, logged] = *test::session().logins().sessionLog().items().begin();
     EXPECT_EQ(key.rfind("Transaction-" + collectionUrl() + "-at-", 0), 0u) << key;
     EXPECT_EQ(logged["ErrorExplanation"], "Buyer is missing");
 

@@ -25,7 +25,7 @@ protected:
         LocalRecordsFixture::SetUp();
         test::session().setClock([] { return kNow; });
         test::session().logins().storeLoginSession(EntityType::oracleCloud, {"ann", "secret", instance});
-        test::session().logins().activeSessions.emplace_back(instance);
+        test::session().logins().addActiveSession(instance);
     }
 
     // A menu_path row of an Oracle Cloud path under `parent` and its form fields; its id.

@@ -6,6 +6,7 @@
 #include "search/search_result_record.h"
 #include "session/session.h"
 #include "support/test_services.h"
+#include "support/settings_setup.h"
 
 namespace plexar::test {
 namespace {
@@ -14,7 +15,7 @@ class ErpRecordTest : public SearchFixture {
 protected:
     void SetUp() override
     {
-        test::session().settings().erpBaseUrl = server.baseUrl();
+        test::readIntoSettings(test::session(), {{"ErpBaseUrl", server.baseUrl()}});
         searchPage.pageUrl = "another/page";
         definition = definitionOf(EntityType::Others, "sales/orders");
     }
@@ -39,7 +40,7 @@ TEST_F(ErpRecordTest, TheRowsOwnEntityAndAnEncodedIdMakeTheAddress)
     ASSERT_TRUE(url) << url.error();
     EXPECT_EQ(*url, server.baseUrl() + "/rest/sales/orders/form/7%2F..%2F..%2Fadmin%3Fx%3D1");
 
-    test::session().settings().erpBaseUrl.reset();
+    test::session().changeSettings() = GlobalSettings{};  // no ERP address read
     EXPECT_FALSE(erpRecordUrl(test::session().settings(), *definition, "7", searchPage));
 }
 

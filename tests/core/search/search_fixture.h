@@ -27,7 +27,7 @@ inline AppInstance loggedInInstance(EntityType type, const std::string& hostName
                           .authorizationType = AuthorizationType::noAuth});
     instance.applicationCode = "APP";
     test::session().logins().storeLoginSession(type, {"ann", "pw", instance});
-    test::session().logins().activeSessions.emplace_back(instance);
+    test::session().logins().addActiveSession(instance);
     return instance;
 }
 

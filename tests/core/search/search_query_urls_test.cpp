@@ -3,6 +3,7 @@
 #include "backend/search_query.h"
 #include "session/session.h"
 #include "support/test_services.h"
+#include "support/settings_setup.h"
 
 namespace plexar {
 namespace {
@@ -115,7 +116,7 @@ TEST_F(SearchQueryUrls, ErpSearchesAtItsConfiguredBaseFromTheCurrentPage)
     ASSERT_FALSE(unconfigured);
     EXPECT_NE(unconfigured.error().find("not configured"), std::string::npos);
 
-    test::session().settings().erpBaseUrl = "http://erp:8080";
+    test::readIntoSettings(test::session(), {{"ErpBaseUrl", "http://erp:8080"}});
     searchPage.pageUrl = "orders";
     searchPage.currentPage = 3;
     const auto page = firstPageOf({test::session().settings(), test::session().logins(), definition, none, {}, 5, searchPage});

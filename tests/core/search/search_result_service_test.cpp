@@ -59,7 +59,7 @@ class ReplyRows : public SearchFixture, public ::testing::WithParamInterface<Row
 TEST_P(ReplyRows, AreReadWhereTheDialectKeepsThem)
 {
     AppInstance instance = logIn(GetParam().type);
-    test::session().settings().instanceCompanyId = "c1";  // Business Central asks no company list then
+    test::session().changeSettings().chooseCompanyById("c1");  // Business Central asks no company list then
     if (GetParam().searchResultKey) {
         instance.application = QorvaneApplication();
         instance.application->searchResultKey = GetParam().searchResultKey;
@@ -203,7 +203,7 @@ TEST_F(SearchResultServiceTest, MenuPathNamesTheLastLoggedInInstanceOfItsApplica
     AppInstance second = first;
     second.id = 8;
     second.instanceCode = "SECOND";
-    test::session().logins().activeSessions.emplace_back(second);
+    test::session().logins().addActiveSession(second);
     answerJson({{"result", kTwo}});
     MenuPath path;
     path.applicationCode = "APP";

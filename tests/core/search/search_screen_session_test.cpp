@@ -7,6 +7,7 @@
 #include "support/editable.h"
 #include "support/test_services.h"
 #include "util/value_text.h"
+#include "support/settings_setup.h"
 
 namespace plexar::test {
 namespace {
@@ -73,7 +74,7 @@ TEST_F(SearchScreenSessionTest, TheFormsGroupsGoToTheScreensOwnDefinitionOnly)
 TEST_F(SearchScreenSessionTest, PageSizeComesFromTheInputWhenItIsNumeric)
 {
     struct Case { const char* input; std::int64_t expected; };
-    test::session().settings().perPage = 25;
+    test::readIntoSettings(test::session(), {{"SearchResultLimit", "25"}});
     for (const auto& c : {Case{"10", 10}, Case{"12.9", 12}, Case{"abc", 25}, Case{"", 25}, Case{"null", 25}}) {
         SearchScreenSession session(definition, std::nullopt, instance, true);
         session.choosePerPage(c.input);

@@ -7,6 +7,7 @@
 #include "session/default_value_tokens.h"
 #include "session/session.h"
 #include "support/test_services.h"
+#include "support/settings_setup.h"
 
 namespace plexar {
 namespace {
@@ -74,8 +75,8 @@ TEST_F(DefaultValueTokens, DateTimeOfNewYearsDayIsTheLastDayOfTheYearBefore)
 
 TEST_F(DefaultValueTokens, ActingUserComesFromTheSettings)
 {
-    test::session().settings().actingUserName = "JSMITH";
-    test::session().settings().actingUserId = "1014";
+    test::readIntoSettings(test::session(), {{"ActingUserName", "JSMITH"}});
+    test::readIntoSettings(test::session(), {{"ActingUserId", "1014"}});
     EXPECT_EQ(C::getDefaultValueOverride(test::session(), "QV_EBS_USERNAME_ALWAYS"), "JSMITH");
     EXPECT_EQ(C::getDefaultValueOverride(test::session(), "QV_USER_ID"), "1014");
 }
@@ -90,7 +91,7 @@ TEST_F(DefaultValueTokens, UniqueIdsDiffer)
 
 TEST_F(DefaultValueTokens, UserDetailsOfTheInstanceLogin)
 {
-    test::session().logins().userDetailsFormServer["ERP1"] = {{"PersonId", 300}, {"Email", nullptr}};
+    test::session().logins().keepUserDetails("ERP1", {{"PersonId", 300}, {"Email", nullptr}});
     AppInstance erp1({.instanceCode = "ERP1"});
     AppInstance erp2({.instanceCode = "ERP2"});
     AppInstance withoutCode;

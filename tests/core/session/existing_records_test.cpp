@@ -151,10 +151,11 @@ TEST_F(InstanceRecordsTest, AReloadTakesStoredChangesAndKeepsTheTokensOfASignIn)
     addInstance("ERP2", "ERP");
     ASSERT_EQ(codes(*setAppAndInstances(test::session(), true)),
               (std::vector<std::string>{"ERP1", "ERP2"}));
-    AppInstance& signedIn = test::session().logins().loadedAppInstanceList->front();
+    AppInstance signedIn = test::session().logins().loadedAppInstanceList()->front();
     signedIn.token = "access-1";
     signedIn.idToken = "id-1";
     signedIn.oauthResponseParameters = Json{{"scope", "api"}};
+    test::session().logins().keepOAuthSignIn(signedIn);
 
     EXPECT_TRUE(test::localData().executeSQL("UPDATE app_instance SET instance_name = 'Renamed' WHERE instance_code = 'ERP1'"));
     const auto reloaded = setAppAndInstances(test::session(), true)->value_or(std::vector<AppInstance>{});

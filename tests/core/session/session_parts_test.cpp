@@ -10,6 +10,7 @@
 #include "session/session.h"
 #include "session/session_log_key.h"
 #include "support/test_services.h"
+#include "support/settings_setup.h"
 
 namespace plexar {
 namespace {
@@ -53,19 +54,19 @@ TEST_F(SessionPartsTest, UniqueIdsNeverRepeatAfterTheListIsTrimmed)
 
 TEST_F(SessionPartsTest, SetGlobalStateValuesSetsDisplayTypeAndPageSize)
 {
-    ASSERT_TRUE(test::session().settings().setGlobalStateValues("searchResultDisplayType", "tile"));
-    EXPECT_EQ(test::session().settings().searchResultDisplayType, SearchResultDisplayType::TILE);
-    ASSERT_TRUE(test::session().settings().setGlobalStateValues("searchResultDisplayType", "grid"));
-    EXPECT_EQ(test::session().settings().searchResultDisplayType, SearchResultDisplayType::LIST);
+    ASSERT_TRUE(test::session().changeSettings().setGlobalStateValues("searchResultDisplayType", "tile"));
+    EXPECT_EQ(test::session().settings().searchResultDisplayType(), SearchResultDisplayType::TILE);
+    ASSERT_TRUE(test::session().changeSettings().setGlobalStateValues("searchResultDisplayType", "grid"));
+    EXPECT_EQ(test::session().settings().searchResultDisplayType(), SearchResultDisplayType::LIST);
 
-    ASSERT_TRUE(test::session().settings().setGlobalStateValues("PerPage", "25"));
-    EXPECT_EQ(test::session().settings().perPage, 25);
+    ASSERT_TRUE(test::session().changeSettings().setGlobalStateValues("PerPage", "25"));
+    EXPECT_EQ(test::session().settings().perPage(), 25);
     for (const char* bad : {"2.5", "x", ""})
-        EXPECT_FALSE(test::session().settings().setGlobalStateValues("PerPage", bad)) << bad;
-    EXPECT_EQ(test::session().settings().perPage, 25);
+        EXPECT_FALSE(test::session().changeSettings().setGlobalStateValues("PerPage", bad)) << bad;
+    EXPECT_EQ(test::session().settings().perPage(), 25);
 
-    EXPECT_TRUE(test::session().settings().setGlobalStateValues("Other", "7"));
-    EXPECT_EQ(test::session().settings().perPage, 25);
+    EXPECT_TRUE(test::session().changeSettings().setGlobalStateValues("Other", "7"));
+    EXPECT_EQ(test::session().settings().perPage(), 25);
 }
 
 TEST_F(SessionPartsTest, SettingsTakeStoredPreferencesAndKeepStartValuesForTheRest)
@@ -77,20 +78,20 @@ TEST_F(SessionPartsTest, SettingsTakeStoredPreferencesAndKeepStartValuesForTheRe
     store.setString("D365bcCompanyId", "c-1");
     store.setString("ActingUserName", "CLERK");
     store.setString("SelectedColorSchemeName", "Teal");
-    test::session().settings().readSettings(store);
+    test::session().changeSettings().readSettings(store);
 
     const auto& s = test::session().settings();
-    EXPECT_EQ(s.perPage, 40);
-    EXPECT_EQ(s.searchResultDisplayType, SearchResultDisplayType::TABLE);
-    EXPECT_FALSE(s.useMultiColorTheme);
-    EXPECT_EQ(s.instanceCompanyId, "c-1");
-    EXPECT_EQ(s.actingUserName, "CLERK");
-    EXPECT_EQ(s.selectedColorSchemeName, "Teal");
-    EXPECT_EQ(s.actingUserId, "1");
-    EXPECT_EQ(s.instanceCompanyName, "CRONUS UK Ltd.");
-    EXPECT_EQ(s.defaultMainDashboard, "DefaultDashboardOracle");
-    EXPECT_TRUE(s.showExpansionTileForMenus);
-    EXPECT_FALSE(s.dataSyncStatus.has_value());
+    EXPECT_EQ(s.perPage(), 40);
+    EXPECT_EQ(s.searchResultDisplayType(), SearchResultDisplayType::TABLE);
+    EXPECT_FALSE(s.useMultiColorTheme());
+    EXPECT_EQ(s.instanceCompanyId(), "c-1");
+    EXPECT_EQ(s.actingUserName(), "CLERK");
+    EXPECT_EQ(s.selectedColorSchemeName(), "Teal");
+    EXPECT_EQ(s.actingUserId(), "1");
+    EXPECT_EQ(s.instanceCompanyName(), "CRONUS UK Ltd.");
+    EXPECT_EQ(s.defaultMainDashboard(), "DefaultDashboardOracle");
+    EXPECT_TRUE(s.showExpansionTileForMenus());
+    EXPECT_FALSE(s.dataSyncStatus().has_value());
 }
 
 TEST_F(SessionPartsTest, SessionLogKeyWritesLocalTimeWithMicrosecondsOnlyWhenSet)
@@ -131,7 +132,8 @@ TEST_F(SessionPartsTest, GetAppInstanceFindsActiveInstancesByCodeOrSessionType)
     EXPECT_FALSE(
         test::session().logins().getAppInstance(EntityType::sapHanaCloud));  // session, but no active instance
 
-    test::session().logins().activeSessions = {std::string("marker"), prod};
+    test::session().logins().addActiveSession(std::string("marker"));
+    test::session().logins().addActiveSession(prod);
     EXPECT_EQ(test::session().logins().getAppInstance(std::nullopt, "PROD"), prod);
     EXPECT_FALSE(test::session().logins().getAppInstance(EntityType::sapHanaCloud, "SAP1"));  // codes look only at the list
     EXPECT_EQ(test::session().logins().getAppInstance(EntityType::sapHanaCloud), sap);
@@ -141,7 +143,7 @@ TEST_F(SessionPartsTest, GetAppInstanceFindsActiveInstancesByCodeOrSessionType)
 
 TEST_F(SessionPartsTest, DefaultWebInstanceAddressesTheBuiltInBackEnd)
 {
-    test::session().settings().webBaseUrl = "http://web.example";
+    test::readIntoSettings(test::session(), {{"WebBaseUrl", "http://web.example"}});
     const auto web = defaultWebInstance(test::session().settings());
     EXPECT_EQ(web.id, 999);
     EXPECT_EQ(web.instanceCode, "QORVANE_PROD");
@@ -151,7 +153,7 @@ TEST_F(SessionPartsTest, DefaultWebInstanceAddressesTheBuiltInBackEnd)
     EXPECT_EQ(web.hostPort, 8085);
     EXPECT_EQ(web.loginUrl, "http://web.example/authenticate");
 
-    test::session().settings().webBaseUrl.reset();
+    test::session().changeSettings() = GlobalSettings{};  // no web address read
     EXPECT_FALSE(defaultWebInstance(test::session().settings()).hostName);
 }
 

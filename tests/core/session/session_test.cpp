@@ -11,6 +11,7 @@
 #include "form/form_screen_utils.h"
 #include "services/preference_store.h"
 #include "support/test_services.h"
+#include "support/settings_setup.h"
 
 namespace plexar {
 namespace {
@@ -21,7 +22,7 @@ TEST(SessionTest, TwoSessionsKeepSeparateState)
 {
     const AppInstance instance({.id = 3, .type = EntityType::serviceNow, .hostName = "https://sn.example"});
     Session& first = test::session();
-    first.settings().perPage = 25;
+    test::readIntoSettings(first, {{"SearchResultLimit", "25"}});
     first.logins().storeLoginSession(EntityType::serviceNow, {"ann", "secret", instance});
     first.replies().genericDataCacheWithUrl() = Json{{"order", 1}};
     FormScreenUtils::formMessage(first).set("Saved");
@@ -32,7 +33,7 @@ TEST(SessionTest, TwoSessionsKeepSeparateState)
     {
         Session second(std::make_unique<InMemoryPreferenceStore>());
         ASSERT_TRUE(second.installServices(first.services()));
-        EXPECT_EQ(second.settings().perPage, GlobalSettings{}.perPage);
+        EXPECT_EQ(second.settings().perPage(), GlobalSettings{}.perPage());
         EXPECT_FALSE(second.logins().getLoginSession(EntityType::serviceNow));
         EXPECT_EQ(second.replies().genericDataCacheWithUrl(), Json::object());
         EXPECT_EQ(FormScreenUtils::formMessage(second).value(), "");
@@ -41,7 +42,7 @@ TEST(SessionTest, TwoSessionsKeepSeparateState)
         EXPECT_EQ(second.getNextUniqueId(100), firstId) << "ids are unique within a session";
     }
 
-    EXPECT_EQ(first.settings().perPage, 25);
+    EXPECT_EQ(first.settings().perPage(), 25);
     ASSERT_TRUE(first.logins().getLoginSession(EntityType::serviceNow));
     EXPECT_EQ(first.logins().getLoginSession(EntityType::serviceNow)->username, "ann");
     EXPECT_EQ(first.replies().genericDataCacheWithUrl(), (Json{{"order", 1}}));

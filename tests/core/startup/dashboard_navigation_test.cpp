@@ -6,6 +6,7 @@
 #include "session/session.h"
 #include "support/instance_fixture.h"
 #include "support/test_services.h"
+#include "support/settings_setup.h"
 
 namespace plexar {
 namespace {
@@ -67,7 +68,7 @@ TEST_F(DashboardNavigationTest, ChoosesTheDashboardOfTheInstance)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test::session().settings().defaultMainDashboard = c.defaultMainDashboard;
+        test::readIntoSettings(test::session(), {{"DefaultMainDashboard", c.defaultMainDashboard}});
         const DashboardRoute route = go(c.of);
         EXPECT_EQ(route.kind, c.kind);
         EXPECT_EQ(route.placement, c.placement);

@@ -45,7 +45,7 @@ protected:
     static std::vector<std::int64_t> listedIds()
     {
         std::vector<std::int64_t> ids;
-        for (const auto& session : test::session().logins().activeSessions)
+        for (const auto& session : test::session().logins().activeSessions())
             ids.push_back(std::get<AppInstance>(session).id.value_or(-1));
         return ids;
     }
@@ -124,7 +124,7 @@ TEST_F(InstanceLoginTest, AnOracleSimilarInstanceWithBasicAuthorizationIsToldHow
     EXPECT_EQ(outcome.bottomSheet, "An instance of type oracleCloudSimilar signs in with JWT (its Login Url answers a "
                                    "token and the user's roles) or with OAuth2Local: choose one of them as its "
                                    "Authorization Type. Basic authorization cannot serve its requests.");
-    EXPECT_TRUE(test::session().logins().activeSessions.empty());
+    EXPECT_TRUE(test::session().logins().activeSessions().empty());
     EXPECT_TRUE(server.requests().empty());
 }
 
@@ -180,7 +180,7 @@ TEST_F(InstanceLoginTest, TheTypedCredentialsServeTheSessionAndAMissingPasswordI
     const LoginOutcome refused = InstanceLogin::login(test::session(), desk, {"ann", ""});
     EXPECT_FALSE(refused.loggedIn);
     EXPECT_EQ(refused.bottomSheet, std::string(kEnterCredentialsMessage));
-    EXPECT_TRUE(test::session().logins().activeSessions.empty());
+    EXPECT_TRUE(test::session().logins().activeSessions().empty());
 
     desk.password = "stored";
     const LoginOutcome outcome = InstanceLogin::login(test::session(), desk, {"ann", "typed"});
@@ -197,16 +197,16 @@ TEST_F(InstanceLoginTest, RemovingASessionDropsItsTokenClientAndHeadersAndAllows
 {
     const AppInstance oracle = instance(1, EntityType::oracleCloud);
     ASSERT_TRUE(InstanceLogin::login(test::session(), oracle, ann).loggedIn);
-    test::session().logins().oAuthValues[1] = std::make_shared<FixedTokenClient>(std::nullopt);
-    test::session().logins().jwsToken["I1"] = "jwt-7";
+    test::session().logins().keepOAuthClient(1, std::make_shared<FixedTokenClient>(std::nullopt));
+    test::session().logins().keepJwsToken("I1", "jwt-7");
     ASSERT_FALSE(getLoginMapData(test::session().logins(), EntityType::oracleCloud).empty());
 
     InstanceLogin::removeActiveSession(test::session().logins(), 0);
     InstanceLogin::removeActiveSession(test::session().logins(), 5);  // out of range: nothing
 
-    EXPECT_TRUE(test::session().logins().activeSessions.empty());
-    EXPECT_FALSE(test::session().logins().jwsToken.contains("I1"));
-    EXPECT_FALSE(test::session().logins().oAuthValues.contains(1));
+    EXPECT_TRUE(test::session().logins().activeSessions().empty());
+    EXPECT_FALSE(test::session().logins().jwsToken().contains("I1"));
+    EXPECT_FALSE(test::session().logins().oAuthValues().contains(1));
     EXPECT_FALSE(test::session().logins().getLoginSession(EntityType::oracleCloud));
     EXPECT_TRUE(getLoginMapData(test::session().logins(), EntityType::oracleCloud).empty());
     EXPECT_TRUE(InstanceLogin::login(test::session(), oracle, ann).loggedIn);

@@ -1,10 +1,9 @@
-#include "startup/start_up_preferences.h"
-
 #include <gtest/gtest.h>
 
 #include "services/preference_store.h"
 #include "session/session.h"
 #include "support/test_services.h"
+#include "support/settings_setup.h"
 
 namespace plexar {
 namespace {
@@ -14,7 +13,7 @@ protected:
 
     const GlobalSettings& read()
     {
-        getSetPreferences(test::session().settings(), store);
+        test::session().changeSettings().getSetPreferences(store);
         return test::session().settings();
     }
 
@@ -23,17 +22,17 @@ protected:
 
 TEST_F(StartUpPreferencesTest, EmptyStoreKeepsStartValuesButTheSchemeBecomesTheDefault)
 {
-    test::session().settings().selectedColorSchemeName = "Red";
+    test::readIntoSettings(test::session(), {{"SelectedColorSchemeName", "Red"}});
     const GlobalSettings start;
     const GlobalSettings& s = read();
-    EXPECT_EQ(s.perPage, start.perPage);
-    EXPECT_EQ(s.searchResultDisplayType, start.searchResultDisplayType);
-    EXPECT_EQ(s.showExpansionTileForMenus, start.showExpansionTileForMenus);
-    EXPECT_EQ(s.defaultMainDashboard, start.defaultMainDashboard);
-    EXPECT_EQ(s.instanceCompanyName, start.instanceCompanyName);
-    EXPECT_FALSE(s.javaScriptUrl.has_value());
-    EXPECT_FALSE(s.dataSyncStatus.has_value());
-    EXPECT_EQ(s.selectedColorSchemeName, "DarkBlue");
+    EXPECT_EQ(s.perPage(), start.perPage());
+    EXPECT_EQ(s.searchResultDisplayType(), start.searchResultDisplayType());
+    EXPECT_EQ(s.showExpansionTileForMenus(), start.showExpansionTileForMenus());
+    EXPECT_EQ(s.defaultMainDashboard(), start.defaultMainDashboard());
+    EXPECT_EQ(s.instanceCompanyName(), start.instanceCompanyName());
+    EXPECT_FALSE(s.javaScriptUrl().has_value());
+    EXPECT_FALSE(s.dataSyncStatus().has_value());
+    EXPECT_EQ(s.selectedColorSchemeName(), "DarkBlue");
 }
 
 TEST_F(StartUpPreferencesTest, LooseValuesReadAsTheirKind)
@@ -44,21 +43,21 @@ TEST_F(StartUpPreferencesTest, LooseValuesReadAsTheirKind)
         std::function<void(const GlobalSettings&)> expect;
     };
     const std::vector<Case> cases = {
-        {"SearchResultLimit", "25", [](const GlobalSettings& s) { EXPECT_EQ(s.perPage, 25); }},
-        {"SearchResultLimit", "abc", [](const GlobalSettings& s) { EXPECT_EQ(s.perPage, 5); }},
-        {"SearchResultLimit", "2.5", [](const GlobalSettings& s) { EXPECT_EQ(s.perPage, 5); }},
-        {"ShowBackGroundImage", "1", [](const GlobalSettings& s) { EXPECT_TRUE(s.showBackGroundImage); }},
-        {"ShowBackGroundImage", "yes", [](const GlobalSettings& s) { EXPECT_FALSE(s.showBackGroundImage); }},
-        {"UseMultiColorTheme", "TRUE", [](const GlobalSettings& s) { EXPECT_FALSE(s.useMultiColorTheme); }},
+        {"SearchResultLimit", "25", [](const GlobalSettings& s) { EXPECT_EQ(s.perPage(), 25); }},
+        {"SearchResultLimit", "abc", [](const GlobalSettings& s) { EXPECT_EQ(s.perPage(), 5); }},
+        {"SearchResultLimit", "2.5", [](const GlobalSettings& s) { EXPECT_EQ(s.perPage(), 5); }},
+        {"ShowBackGroundImage", "1", [](const GlobalSettings& s) { EXPECT_TRUE(s.showBackGroundImage()); }},
+        {"ShowBackGroundImage", "yes", [](const GlobalSettings& s) { EXPECT_FALSE(s.showBackGroundImage()); }},
+        {"UseMultiColorTheme", "TRUE", [](const GlobalSettings& s) { EXPECT_FALSE(s.useMultiColorTheme()); }},
         {"SearchResultDisplayType", "table",
-         [](const GlobalSettings& s) { EXPECT_EQ(s.searchResultDisplayType, SearchResultDisplayType::TABLE); }},
+         [](const GlobalSettings& s) { EXPECT_EQ(s.searchResultDisplayType(), SearchResultDisplayType::TABLE); }},
         {"SearchResultDisplayType", "tiles",
-         [](const GlobalSettings& s) { EXPECT_EQ(s.searchResultDisplayType, SearchResultDisplayType::LIST); }},
-        {"SelectedColorSchemeName", "Red", [](const GlobalSettings& s) { EXPECT_EQ(s.selectedColorSchemeName, "Red"); }},
+         [](const GlobalSettings& s) { EXPECT_EQ(s.searchResultDisplayType(), SearchResultDisplayType::LIST); }},
+        {"SelectedColorSchemeName", "Red", [](const GlobalSettings& s) { EXPECT_EQ(s.selectedColorSchemeName(), "Red"); }},
         {"SelectedColorSchemeName", "Teal",
-         [](const GlobalSettings& s) { EXPECT_EQ(s.selectedColorSchemeName, "DarkBlue"); }},
-        {"DefaultEmployeeId", "E-7", [](const GlobalSettings& s) { EXPECT_EQ(s.defaultEmployeeId, "E-7"); }},
-        {"PathSyncStatus", "1", [](const GlobalSettings& s) { EXPECT_EQ(s.dataSyncStatus, true); }},
+         [](const GlobalSettings& s) { EXPECT_EQ(s.selectedColorSchemeName(), "DarkBlue"); }},
+        {"DefaultEmployeeId", "E-7", [](const GlobalSettings& s) { EXPECT_EQ(s.defaultEmployeeId(), "E-7"); }},
+        {"PathSyncStatus", "1", [](const GlobalSettings& s) { EXPECT_EQ(s.dataSyncStatus(), true); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + "=" + c.stored);
@@ -66,21 +65,21 @@ TEST_F(StartUpPreferencesTest, LooseValuesReadAsTheirKind)
         InMemoryPreferenceStore fresh;
         fresh.setString(c.key, c.stored);
         fresh.setString("JavaScriptUrl", "https://hooks.example/h.js");  // read after every case key
-        getSetPreferences(test::session().settings(), fresh);
+        test::session().changeSettings().getSetPreferences(fresh);
         c.expect(test::session().settings());
-        EXPECT_EQ(test::session().settings().javaScriptUrl, "https://hooks.example/h.js");
+        EXPECT_EQ(test::session().settings().javaScriptUrl(), "https://hooks.example/h.js");
     }
 }
 
 TEST_F(StartUpPreferencesTest, SyncStatusAlreadyTrueIsNotReadAgain)
 {
-    test::session().settings().dataSyncStatus = true;
+    test::readIntoSettings(test::session(), {{"PathSyncStatus", "true"}});
     store.setString("PathSyncStatus", "false");
-    EXPECT_EQ(read().dataSyncStatus, true);
+    EXPECT_EQ(read().dataSyncStatus(), true);
 
-    test::session().settings().dataSyncStatus = false;
+    test::readIntoSettings(test::session(), {{"PathSyncStatus", "false"}});
     store.setString("PathSyncStatus", "true");
-    EXPECT_EQ(read().dataSyncStatus, true);
+    EXPECT_EQ(read().dataSyncStatus(), true);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST(StartUpTasksTest, ChooseTheCatalogueUntilAnInstalledApplicationHasAnInstanc
     const Result<bool> first = runStartUpTasks(test::session(), &prefs);
     ASSERT_TRUE(first);
     EXPECT_EQ(startUpScreenFor(first), StartUpScreen::applicationCatalogue);
-    EXPECT_EQ(test::session().settings().perPage, 30);
+    EXPECT_EQ(test::session().settings().perPage(), 30);
 
     // An instance whose application is not installed is not offered.
     test::TestInstance notInstalled;
@@ -30,8 +30,8 @@ TEST(StartUpTasksTest, ChooseTheCatalogueUntilAnInstalledApplicationHasAnInstanc
 
     EXPECT_TRUE(test::localData().executeSQL("UPDATE qorvane_application SET is_installed = 1 WHERE code = 'ORACLE'"));
     EXPECT_EQ(startUpScreenFor(runStartUpTasks(test::session(), nullptr)), StartUpScreen::homePage);
-    ASSERT_TRUE(test::session().logins().loadedAppInstanceList);
-    EXPECT_EQ(test::session().logins().loadedAppInstanceList->size(), 1u);
+    ASSERT_TRUE(test::session().logins().loadedAppInstanceList());
+    EXPECT_EQ(test::session().logins().loadedAppInstanceList()->size(), 1u);
 }
 
 TEST(StartUpTasksTest, ADatabaseThatCannotOpenGivesTheFailureCard)

@@ -11,6 +11,7 @@
 #include "support/screenshot.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/screen_settings.h"
+#include "support/settings_setup.h"
 
 namespace plexar {
 namespace {
@@ -18,9 +19,7 @@ namespace {
 // The screens draw with the scheme of that name, as when the settings sent to them name it.
 void useColorScheme(ScreenSettings& screenSettings, const char* name)
 {
-    GlobalSettings settings;
-    settings.selectedColorSchemeName = name;
-    screenSettings.update(std::move(settings));
+    screenSettings.update(test::settingsWith({{"SelectedColorSchemeName", name}}));
 }
 
 struct MetricsCase {

@@ -51,6 +51,7 @@
 #include "ui/search_screen/search_result_screen.h"
 #include "ui/settings/app_config_screen.h"
 #include "ui/shell/status_views.h"
+#include "support/settings_setup.h"
 
 namespace plexar {
 namespace {
@@ -117,9 +118,7 @@ protected:
     QWidget* contentIn(const ColorScheme& each)
     {
         scheme = std::string(each.name);
-        GlobalSettings settings;
-        settings.selectedColorSchemeName = scheme;
-        screens.parts.settings().update(settings);
+        screens.parts.settings().update(test::settingsWith({{"SelectedColorSchemeName", scheme}}));
         return new QWidget(&window);
     }
     // The window's picture with the content shown at that size.

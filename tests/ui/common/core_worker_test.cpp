@@ -17,6 +17,7 @@
 #include "core/services/preference_store.h"
 #include "core/session/session.h"
 #include "support/test_services.h"
+#include "support/settings_setup.h"
 
 namespace plexar {
 namespace {
@@ -98,12 +99,12 @@ TEST(CoreWorker, EveryJobWorksInTheSessionTheWorkerOwns)
 
     worker.post([&](Session& session) {
         seen.push_back(&session);
-        session.settings().erpBaseUrl = "https://erp.example";
+        test::readIntoSettings(session, {{"ErpBaseUrl", "https://erp.example"}});
     });
     worker.call<std::string>(
         [&](Session& session) {
             seen.push_back(&session);
-            return session.settings().erpBaseUrl.value_or("") + " "
+            return session.settings().erpBaseUrl().value_or("") + " "
                    + session.prefs().getString("SearchResultLimit").value_or("");
         },
         &receiver, [&](std::string value) { delivered = std::move(value); });

@@ -77,8 +77,7 @@ TEST_F(DashboardConfigListsTest, TheTabListListsEveryPageAndOpensOneWithItsTitle
 
 TEST_F(DashboardConfigListsTest, AllDashboardsListsTheDefaultsThenTheUserDashboards)
 {
-    test::session().logins().loadedAppInstanceList =
-        std::vector<AppInstance>{instanceOf(1, "North", "N1"), instanceOf(2, "South", "S1")};
+    test::session().logins().offerInstances(std::vector<AppInstance>{instanceOf(1, "North", "N1"), instanceOf(2, "South", "S1")});
     QWidget* list = localScreen(LocalScreen::dashboards);
     ASSERT_TRUE(qobject_cast<DashboardListScreen*>(list));
     EXPECT_EQ(list->findChild<AppBar*>()->title(), "All Dashboards");

@@ -28,7 +28,7 @@ protected:
         group(1, "SCM");
         module(1, "INV", "Inventory", "SCM", "inventory");
         messageBox("LATE", "INV", {{"message_data", "3 receipts are late"}});
-        test::session().logins().loadedAppInstanceList = std::vector<AppInstance>{instance};
+        test::session().logins().offerInstances(std::vector<AppInstance>{instance});
         tabPage(40, "OVR", "Overview");
         line(40, 1, "contentRight", {{"message_code", "LATE"}});
         line(40, 2, "contentLeft", {{"group_code", "G1"}});

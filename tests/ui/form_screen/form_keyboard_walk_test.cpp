@@ -24,6 +24,7 @@
 #include "ui/form_screen/single_record_view.h"
 #include "ui/home/program_fixture.h"
 #include "ui/search_screen/entity_search_screen.h"
+#include "support/settings_setup.h"
 
 namespace plexar {
 namespace {
@@ -199,9 +200,7 @@ const std::vector<std::string> kSchemes{"DarkBlue", "Black"};
 // Hands the screens settings that name the scheme, as a change of the settings does.
 void applyScheme(ScreenSettings& screenSettings, std::string_view scheme)
 {
-    GlobalSettings settings;
-    settings.selectedColorSchemeName = std::string(scheme);
-    screenSettings.update(settings);
+    screenSettings.update(test::settingsWith({{"SelectedColorSchemeName", std::string(scheme)}}));
 }
 
 class InstanceFormWalk : public test::ProgramFixture {

@@ -46,7 +46,7 @@ protected:
                                   .instanceCode = "DESK", .hostName = server.baseUrl(),
                                   .authorizationType = AuthorizationType::noAuth});
         test::session().logins().storeLoginSession(EntityType::serviceNow, {"ann", "pw", serviceNow});
-        test::session().logins().activeSessions.emplace_back(serviceNow);
+        test::session().logins().addActiveSession(serviceNow);
         window.resize(1500, 800);
         new QHBoxLayout(&window);
     }

@@ -75,7 +75,7 @@ TEST_F(HomePageTest, ShowsTheInstanceAndLogsInToItsDashboard)
     ASSERT_TRUE(QTest::qWaitFor([&] { return find<DefaultDashboardErp>() != nullptr; }, 5000));
     EXPECT_EQ(window->navigator().depth(), 2);  // an Oracle dashboard goes over the first page
     EXPECT_EQ(find<DefaultDashboardErp>()->route().instance.id, id);
-    EXPECT_EQ(test::session().logins().activeSessions.size(), 1u);
+    EXPECT_EQ(test::session().logins().activeSessions().size(), 1u);
     test::saveScreenshot(*window, "dashboard");
 }
 
@@ -130,7 +130,7 @@ TEST_F(HomePageTest, LoginOutcomesTellTheUserWhatHappened)
     EXPECT_TRUE(std::any_of(sheets.begin(), sheets.end(),
                             [](const QString& text) { return text.startsWith("Unable to login  : "); }))
         << sheets.join(" | ").toStdString();
-    EXPECT_TRUE(test::session().logins().activeSessions.empty());
+    EXPECT_TRUE(test::session().logins().activeSessions().empty());
 }
 
 // A desktop without a keyring: the start says that secrets are not kept; a login without
@@ -163,7 +163,7 @@ TEST_F(HomePageTest, WithoutACredentialStoreTheTypedPasswordServesTheSession)
     form.signIn();
     EXPECT_TRUE(sheetTexts().contains("Enter login credentials for the selected instance"));
     EXPECT_TRUE(service.server.requests().empty());
-    EXPECT_TRUE(test::session().logins().activeSessions.empty());
+    EXPECT_TRUE(test::session().logins().activeSessions().empty());
 
     EXPECT_TRUE(signIn(id, "integration.user", "Secr3t:pw"));
     std::optional<RestAnswer> read;
@@ -232,7 +232,7 @@ TEST_F(HomePageTest, ARestartKeepsTheSchemeAndTheSessions)
     prefs.setString("SearchResultLimit", "25");
     start();
     EXPECT_EQ(screens.parts.settings().colorScheme().name, "Red");
-    EXPECT_EQ(test::session().settings().perPage, 25);
+    EXPECT_EQ(test::session().settings().perPage(), 25);
     EXPECT_TRUE(signIn(id, "ann", "x"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return find<DefaultDashboardErp>() != nullptr; }, 5000));
 
@@ -243,7 +243,7 @@ TEST_F(HomePageTest, ARestartKeepsTheSchemeAndTheSessions)
     EXPECT_EQ(controller()->outcome(), StartUpScreen::homePage);
     EXPECT_EQ(window->navigator().depth(), 1);
     EXPECT_EQ(screens.parts.settings().colorScheme().name, "Red");
-    EXPECT_EQ(test::session().logins().activeSessions.size(), 1u);
+    EXPECT_EQ(test::session().logins().activeSessions().size(), 1u);
 }
 
 // Started without its assets folder, the program cannot make its database: the failure

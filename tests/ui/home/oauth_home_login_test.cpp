@@ -94,8 +94,8 @@ TEST_F(OAuthHomeLoginTest, OpensTheLoginPageAndRecordsTheSessionOnlyOnceTheBrows
         << browser->launchedUrl;
     EXPECT_EQ(window->navigator().depth(), 2);  // the login page gave way to the dashboard
     EXPECT_EQ(browser->pageShown, RedirectListener::kReceivedPage);
-    ASSERT_EQ(test::session().logins().activeSessions.size(), 1u);
-    EXPECT_EQ(std::get<AppInstance>(test::session().logins().activeSessions[0]).token, "AT");
+    ASSERT_EQ(test::session().logins().activeSessions().size(), 1u);
+    EXPECT_EQ(std::get<AppInstance>(test::session().logins().activeSessions()[0]).token, "AT");
     const auto session = test::session().logins().getLoginSession(EntityType::oracleCloud);
     ASSERT_TRUE(session && session->instance);
     EXPECT_EQ(session->instance->id, id);

@@ -46,8 +46,8 @@ protected:
         instance.authorizationEndPoint = "https://idp.test/authorize";
         instance.tokenEndPoint = server.baseUrl() + "/token";
         instance.desktopRedirectUrl = "http://127.0.0.1:" + std::to_string(browser->port) + "/auth";
-        test::session().logins().activeSessions.emplace_back(instance);
-        test::session().logins().oAuthValues[3] = std::make_shared<FixedTokenClient>(std::nullopt);
+        test::session().logins().addActiveSession(instance);
+        test::session().logins().keepOAuthClient(3, std::make_shared<FixedTokenClient>(std::nullopt));
         window.resize(900, 640);
         window.show();
     }
@@ -104,7 +104,7 @@ TEST_F(SignInAgainTest, TheEndedSignInIsToldAndTheUserSignsInAgainWhereTheyWere)
     worker.drain();
     ASSERT_EQ(server.requests().size(), 2u);  // the token request, then the search
     EXPECT_EQ(server.requests()[1].header("authorization"), "Bearer AT2");
-    EXPECT_EQ(test::session().logins().activeSessions.size(), 1u);
+    EXPECT_EQ(test::session().logins().activeSessions().size(), 1u);
 }
 
 TEST_F(SignInAgainTest, NotNowClosesTheDialogAndTheNextRefusalAsksAgain)

@@ -74,7 +74,7 @@ TEST_F(OAuthLoginPanelTest, LoginThroughTheBrowser)
     EXPECT_TRUE(statusText(*panel).contains("Login in progress."));
     ASSERT_TRUE(loggedIn.wait(5000));
     EXPECT_TRUE(statusText(*panel).contains("You are logged in!"));
-    EXPECT_TRUE(test::session().logins().oAuthValues.contains(3));
+    EXPECT_TRUE(test::session().logins().oAuthValues().contains(3));
     test::saveScreenshot(*panel, "oauth_login_panel_done");
 }
 

@@ -266,7 +266,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] {
             settle();
             const auto instance = test::session().logins().getAppInstance(type);
-            return !test::session().logins().activeSessions.empty() && instance && instance->token == token;
+            return !test::session().logins().activeSessions().empty() && instance && instance->token == token;
         }, 10000));
         settle();
     }
@@ -284,7 +284,7 @@ protected:
         QTest::mouseClick(sessions->findChild<QToolButton*>("removeSession"), Qt::LeftButton);
         settle();
         EXPECT_TRUE(sessions->rows().isEmpty());
-        EXPECT_TRUE(test::session().logins().activeSessions.empty());
+        EXPECT_TRUE(test::session().logins().activeSessions().empty());
         shot("7_logged_out");
         clickButton("Login");
     }
@@ -644,7 +644,7 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     // 7. Logged out on the sessions page of the home page, then logged in again.
     logOutOnSessionsPage("S/4HANA Cloud");
     signIn("7_login_again");
-    EXPECT_EQ(test::session().logins().activeSessions.size(), 1u);
+    EXPECT_EQ(test::session().logins().activeSessions().size(), 1u);
     EXPECT_EQ(test::session().logins().getAppInstance(EntityType::sapHanaCloud)->instanceName, "S/4HANA Cloud");
     shot("7_dashboard_again");
 }
@@ -860,7 +860,7 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     ASSERT_EQ(tokenRequests(), 1);
     signInThroughBrowser(bc::kToken, EntityType::msDynamicsBusiness, "7_login_again", "7_browser_login_again");
     EXPECT_EQ(tokenRequests(), 2);
-    EXPECT_EQ(test::session().logins().activeSessions.size(), 1u);
+    EXPECT_EQ(test::session().logins().activeSessions().size(), 1u);
     EXPECT_EQ(test::session().logins().getAppInstance(EntityType::msDynamicsBusiness)->instanceName,
               "Business Central");
     shot("7_dashboard_again");

@@ -62,7 +62,7 @@ protected:
                                 .authorizationType = AuthorizationType::noAuth});
         instance.applicationCode = "APP";
         test::session().logins().storeLoginSession(EntityType::serviceNow, {"ann", "pw", instance});
-        test::session().logins().activeSessions.emplace_back(instance);
+        test::session().logins().addActiveSession(instance);
         menuPath = storedPath("serviceNow");
         rows = Json::array();
         for (const char* number : {"INC1", "INC2", "INC3"})
@@ -150,7 +150,7 @@ TEST_F(ResultViewsTest, BarSwitchesListAndTableAndTilesGroupAttributeRowsInColum
     EXPECT_TRUE(screen->table()->isVisible());
     EXPECT_EQ(bar->switchButton()->text(), "List");
     settle();
-    EXPECT_EQ(test::session().settings().searchResultDisplayType, SearchResultDisplayType::TABLE) << "the choice is kept";
+    EXPECT_EQ(test::session().settings().searchResultDisplayType(), SearchResultDisplayType::TABLE) << "the choice is kept";
     saveScreenshot(navigator, "result_table_view");
 
     screen->rebuildWithSearchResultDisplayType(SearchResultDisplayType::TILE);

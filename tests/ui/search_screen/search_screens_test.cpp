@@ -39,6 +39,7 @@
 #include "ui/search_screen/search_criteria_form.h"
 #include "ui/search_screen/search_result_screen.h"
 #include "ui/search_screen/search_result_tile_view.h"
+#include "support/settings_setup.h"
 
 namespace plexar {
 namespace {
@@ -459,7 +460,7 @@ TEST_F(SearchScreensTest, CriteriaTakeTheirControlsAndTheirConditionsAndPicksRea
     EXPECT_NE(query.find("numberSTARTSWITHINC"), std::string::npos) << query;
     EXPECT_NE(query.find("state=2"), std::string::npos) << query;
     EXPECT_EQ(query.find("active"), std::string::npos) << query;
-    EXPECT_EQ(test::session().settings().searchResultDisplayType, SearchResultDisplayType::TABLE);
+    EXPECT_EQ(test::session().settings().searchResultDisplayType(), SearchResultDisplayType::TABLE);
 }
 
 TEST_F(SearchScreensTest, ElementNamesOrNothingOrTheEntitysErrorMessage)
@@ -550,7 +551,7 @@ TEST_F(SearchScreensTest, ANewRecordStartsFromTheTypedCriteria)
 
 TEST_F(SearchScreensTest, ARowOfTheMakersErpOpensTheRecordLoadedByItsId)
 {
-    test::session().settings().erpBaseUrl = server.baseUrl();
+    test::readIntoSettings(test::session(), {{"ErpBaseUrl", server.baseUrl()}});
     definition->entityType = EntityType::Others;
     ResultPageView page;
     page.rows = Json::array({{{"id", 12}, {"name", "Order 12"}}});
@@ -680,7 +681,7 @@ TEST_F(SearchScreensTest, ThePageSizeChosenOnOneSearchScreenServesThatScreenAlon
     ASSERT_EQ(navigator.top(), &first);
     EXPECT_TRUE(searchOn(first));
     EXPECT_EQ(limitAsked(), "2") << "the first screen keeps its own size";
-    EXPECT_EQ(test::session().settings().perPage, GlobalSettings{}.perPage);
+    EXPECT_EQ(test::session().settings().perPage(), GlobalSettings{}.perPage());
 }
 
 }  // namespace

@@ -90,8 +90,8 @@ std::string notTheServices(const std::string& setting, const std::string& value,
 
 Result<> completeCompany(GlobalSettings& settings, const CompanyList& companies)
 {
-    const bool named = !trimText(settings.instanceCompanyName).empty();
-    const bool identified = settings.instanceCompanyId && !trimText(*settings.instanceCompanyId).empty();
+    const bool named = !trimText(settings.instanceCompanyName()).empty();
+    const bool identified = settings.instanceCompanyId() && !trimText(*settings.instanceCompanyId()).empty();
     if (named && identified)
         return {};
     const auto listed = readCompanies(companies);
@@ -100,19 +100,19 @@ Result<> completeCompany(GlobalSettings& settings, const CompanyList& companies)
     if (!listed)
         return Error{cannotCheck(listed.error())};
     for (const Company& company : *listed) {
-        if (named ? company.name == settings.instanceCompanyName : company.id == *settings.instanceCompanyId) {
-            settings.instanceCompanyName = company.name;
-            settings.instanceCompanyId = company.id;
+        if (named ? company.name == settings.instanceCompanyName() : company.id == *settings.instanceCompanyId()) {
+            settings.chooseCompanyByName(company.name);
+            settings.chooseCompanyById(company.id);
             return {};
         }
     }
-    return named ? Error{notTheServices("D365bcCompanyName", settings.instanceCompanyName, *listed)}
-                 : Error{notTheServices("D365bcCompanyId", *settings.instanceCompanyId, *listed)};
+    return named ? Error{notTheServices("D365bcCompanyName", settings.instanceCompanyName(), *listed)}
+                 : Error{notTheServices("D365bcCompanyId", *settings.instanceCompanyId(), *listed)};
 }
 
 std::optional<std::string> unknownCompany(const GlobalSettings& settings, const CompanyList& companies)
 {
-    const std::string& name = settings.instanceCompanyName;
+    const std::string& name = settings.instanceCompanyName();
     const auto listed = readCompanies(companies);
     if (!listed)
         return cannotCheck(listed.error());

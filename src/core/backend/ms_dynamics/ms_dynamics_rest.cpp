@@ -107,7 +107,7 @@ RestAnswer MsDynamicsRest::sendInCompany(std::string_view method, const std::str
 
 std::string MsDynamicsRest::_updateUrlWithCompany(const std::string& url) const
 {
-    const std::string& company = parts().settings.instanceCompanyName;
+    const std::string& company = parts().settings.instanceCompanyName();
     if (!takesCompanyParameter(url) || !StringExtension::isNotNull(company))
         return url;
     // An OData text literal doubles its quotes; the literal then travels percent-encoded.

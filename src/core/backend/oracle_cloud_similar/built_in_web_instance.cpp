@@ -6,9 +6,9 @@ namespace plexar {
 
 AppInstance defaultWebInstance(const GlobalSettings& settings)
 {
-    const auto& base = settings.webBaseUrl;
+    const auto& base = settings.webBaseUrl();
     std::optional<std::int64_t> port;
-    if (const auto number = CommonUtils::getInt(Json(settings.webHostPort)))
+    if (const auto number = CommonUtils::getInt(Json(settings.webHostPort())))
         port = number;
     return AppInstance({.id = 999,
                         .type = EntityType::oracleCloudSimilar,

@@ -243,7 +243,7 @@ Result<Json> OracleCloudSimilarSystem::readChildData(ChildDataReads& reads, cons
 
 bool OracleCloudSimilarSystem::showsOnlyDefinedTabs(const GlobalSettings& settings) const
 {
-    return settings.showOnlyDefinedTabsOfSuite;
+    return settings.showOnlyDefinedTabsOfSuite();
 }
 
 }  // namespace plexar

@@ -21,7 +21,7 @@ std::string quickBooksRealm(const AppInstance& instance, const GlobalSettings& s
     const Json& loginValues = instance.oauthResponseParameters;
     if (loginValues.is_object() && loginValues.contains("realmId"))
         return percentEncode(textForm(loginValues.at("realmId")));
-    return percentEncode(settings.quickBookDefaultCompany);
+    return percentEncode(settings.quickBookDefaultCompany());
 }
 
 // The rows of a query response: its one list, named after the queried entity ("Customer",

@@ -49,7 +49,7 @@ RestAnswer SapCloudRest::get(const std::optional<std::string>& url)
     auto sent = send("GET", *url, fetchHeaders());
     if (sent) {
         if (const std::string token = firstTrimmed(sent->headerValues("x-csrf-token")); !token.empty())
-            parts().logins.currentCSRFToken = token;
+            parts().logins.keepCSRFToken(token);
     }
     return answered(received(std::move(sent)));
 }

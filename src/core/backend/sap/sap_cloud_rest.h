@@ -2,7 +2,7 @@
 // The client of SAP S/4HANA Cloud instances. Their OData services accept a change only
 // with a CSRF token handed out together with a session cookie, so on the plain path:
 // - a read asks for a token ("x-csrf-token": "fetch") and keeps the one it gets in
-//   the session's logins.currentCSRFToken;
+//   the session's logins.currentCSRFToken();
 // - a write first repeats that fetch against the URL it is about to change, then sends
 //   the change with the fetched token, the fetch's session cookies (their name=value
 //   pairs, without attributes) and the record's ETag ("if-match"), authenticated by
