@@ -6,13 +6,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 # CI's clean build keeps line tables only: about a quarter less compile time, backtraces
-# with files and lines all the same.
-line_tables_only=OFF
+# with files and lines all the same. It compiles the test programs' own code without
+# optimisation (half their compile time); the program's libraries they test stay optimised.
+ci_build=OFF
 if [ "${CI:-}" = true ]; then
-  line_tables_only=ON
+  ci_build=ON
 fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${PLEXAR_BUILD_TYPE:-RelWithDebInfo}" \
-  -DPLEXAR_LINE_TABLES_ONLY="$line_tables_only"
+  -DPLEXAR_LINE_TABLES_ONLY="$ci_build" -DPLEXAR_UNOPTIMIZED_TESTS="$ci_build"
 targets=()
 for target in "$@"; do
   targets+=(--target "$target")
