@@ -138,7 +138,7 @@ std::optional<FixedListSource> BackendSystem::fixedListSource(std::string_view) 
 // instance of the reader, else the logged-in one of the definition's type, which the
 // reader keeps.
 std::optional<RecordRead> BackendSystem::recordRead(const GlobalSettings& settings, const LoginState& logins,
-                                                 const RecordToRead& record) const
+                                                    const RecordToRead& record) const
 {
     RecordRead read{.instance = record.given,
                     .url = record.entityPath,

@@ -86,7 +86,7 @@ std::string DynamicsSystem::recordLinkOfRow(const GlobalSettings& settings, Enti
 // "<host>/<prefix>/<entity path>" with the given instance, else the logged-in one of the
 // definition's type; 200 only.
 std::optional<RecordRead> DynamicsSystem::recordRead(const GlobalSettings&, const LoginState& logins,
-                                                 const RecordToRead& record) const
+                                                     const RecordToRead& record) const
 {
     const EntityDefinition& definition = definitionToRead(record);
     const AppInstance chosen = chosenInstance(logins, record.given, definition.entityType);

@@ -59,7 +59,7 @@ std::string OracleSystem::recordLinkOfRow(const GlobalSettings&, EntityDefinitio
 
 // Always the logged-in instance of the type, whatever the reader holds.
 std::optional<RecordRead> OracleSystem::recordRead(const GlobalSettings&, const LoginState& logins,
-                                                 const RecordToRead& record) const
+                                                   const RecordToRead& record) const
 {
     return RecordRead{
         .instance = logins.getAppInstance(record.definition ? record.definition->entityType : std::nullopt),

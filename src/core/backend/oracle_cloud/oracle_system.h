@@ -15,7 +15,7 @@ public:
     std::string recordLinkOfRow(const GlobalSettings& settings, EntityDefinition& definition, const Json& row,
                                 const std::optional<AppInstance>& instance) const override;
     std::optional<RecordRead> recordRead(const GlobalSettings& settings, const LoginState& logins,
-                                                 const RecordToRead& record) const override;
+                                         const RecordToRead& record) const override;
     Result<DeleteTarget> deleteTarget(const GlobalSettings& settings, const EntityDefinition& definition,
                                       const RecordAt& record, const AppInstance& instance) const override;
     Result<> findChildTabs(ChildTabSources& sources) const override;

@@ -149,7 +149,7 @@ std::string QuickBooksSystem::recordLinkOfRow(const GlobalSettings& settings, En
 }
 
 std::optional<RecordRead> QuickBooksSystem::recordRead(const GlobalSettings&, const LoginState& logins,
-                                                 const RecordToRead& record) const
+                                                       const RecordToRead& record) const
 {
     return readAtRecordAddress(logins, record);
 }

@@ -94,7 +94,7 @@ std::string SalesForceSystem::recordLinkOfRow(const GlobalSettings&, EntityDefin
 }
 
 std::optional<RecordRead> SalesForceSystem::recordRead(const GlobalSettings&, const LoginState& logins,
-                                                 const RecordToRead& record) const
+                                                       const RecordToRead& record) const
 {
     return readAtRecordAddress(logins, record);
 }

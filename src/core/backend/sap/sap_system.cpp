@@ -147,7 +147,7 @@ std::string SapSystem::recordLinkOfRow(const GlobalSettings&, EntityDefinition&,
 
 // The reader's instance, else the SAP HANA cloud login's; any success.
 std::optional<RecordRead> SapSystem::recordRead(const GlobalSettings&, const LoginState& logins,
-                                                 const RecordToRead& record) const
+                                                const RecordToRead& record) const
 {
     return RecordRead{.instance = record.given ? record.given : logins.getAppInstance(EntityType::sapHanaCloud),
                       .url = record.entityPath,

@@ -108,7 +108,7 @@ std::string ServiceNowSystem::recordLinkOfRow(const GlobalSettings&, EntityDefin
 
 // An absolute path as it is, else the record's sys_id under its entity; 200 only.
 std::optional<RecordRead> ServiceNowSystem::recordRead(const GlobalSettings&, const LoginState& logins,
-                                                 const RecordToRead& record) const
+                                                       const RecordToRead& record) const
 {
     const EntityDefinition& definition = definitionToRead(record);
     const AppInstance chosen = chosenInstance(logins, record.given, EntityType::serviceNow);

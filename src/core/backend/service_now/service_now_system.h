@@ -23,7 +23,7 @@ public:
     std::string recordLinkOfRow(const GlobalSettings& settings, EntityDefinition& definition, const Json& row,
                                 const std::optional<AppInstance>& instance) const override;
     std::optional<RecordRead> recordRead(const GlobalSettings& settings, const LoginState& logins,
-                                                 const RecordToRead& record) const override;
+                                         const RecordToRead& record) const override;
     Json recordOfReply(Json reply) const override;
     std::optional<std::string> documentName(const EntityDefinition* definition,
                                             const std::optional<Json>& formData) const override;
