@@ -3,11 +3,10 @@
 // opens, every text criterion of that search screen, and every text of a long back-end
 // record, in a light and a dark scheme. The press goes to the window at the input's place,
 // as a user's does, so whatever lies over the input or keeps the focus from it shows. Tab
-// goes on from a clicked field to the next one, and a clicked text is handed on as a
-// tabbed one is.
+// goes on from a clicked field to the next one, a clicked text is handed on as a tabbed
+// one is, and a date takes a typed date.
 #include <QApplication>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -16,40 +15,13 @@
 
 #include "form_walk_fixtures.h"
 #include "support/screenshot.h"
+#include "support/user_input.h"
 #include "ui/search_screen/search_criteria_form.h"
 
 namespace plexar {
 namespace {
 
 using namespace test;
-
-// Presses and releases the left button over the middle of `input`, through the window it
-// is shown in.
-void clickInto(const QWidget& input)
-{
-    QWidget* window = input.window();
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, input.mapTo(window, input.rect().center()));
-}
-
-// Scrolls every column `widget` stands in until it shows the widget, as a user does
-// before a click.
-void bringIntoView(QWidget& widget, const std::function<void()>& settle)
-{
-    for (QWidget* above = widget.parentWidget(); above; above = above->parentWidget())
-        if (auto* area = qobject_cast<QScrollArea*>(above))
-            area->ensureWidgetVisible(&widget);
-    settle();
-}
-
-// Types `text` as a keyboard does, into the widget with the focus, whichever that is, in
-// place of what it held.
-void typeIntoFocus(const QString& text)
-{
-    if (QWidget* focused = QApplication::focusWidget()) {
-        QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(focused, text);
-    }
-}
 
 // Scrolls the form's column, as its scroll bar does, until every field's cell is made.
 void scrollThroughForm(QWidget& form, const std::function<void()>& settle)
@@ -67,8 +39,7 @@ void scrollThroughForm(QWidget& form, const std::function<void()>& settle)
 }
 
 // Clicks into each text field of the form, from the top, and types its name there in
-// place of what it held.
-// Gives the fields whose input did not take what was typed.
+// place of what it held. Gives the fields whose input did not take what was typed.
 QStringList clickAndTypeEachText(QWidget& form, const std::function<void()>& settle)
 {
     scrollThroughForm(form, settle);
@@ -77,7 +48,8 @@ QStringList clickAndTypeEachText(QWidget& form, const std::function<void()>& set
         QWidget* input = textInputOf(*field);
         if (!input || !input->isEnabled())
             continue;
-        bringIntoView(*field, settle);
+        scrollIntoView(*field);
+        settle();
         clickInto(*input);
         settle();
         typeIntoFocus(field->objectName());
@@ -100,7 +72,8 @@ TEST_F(InstanceFormByMouse, EveryTextOfTheNewInstanceTakesAClickAndTyping)
         EXPECT_TRUE(missed.isEmpty()) << missed.join(", ").toStdString();
         auto* name = form->findChild<GenericFormField*>("instance_name");
         ASSERT_TRUE(name);
-        bringIntoView(*name, [this] { settle(); });
+        scrollIntoView(*name);
+        settle();
         test::saveScreenshot(*window, QString::fromStdString("form_mouse_instance_" + scheme));
         window.reset();
     }
@@ -121,7 +94,8 @@ TEST_F(InstanceSearchByMouse, EveryTextCriterionTakesAClickAndTyping)
             QLineEdit* input = criteria.textInput(field->objectName().toStdString());
             if (!input || !input->isVisible())
                 continue;
-            bringIntoView(*input, [this] { settle(); });
+            scrollIntoView(*input);
+            settle();
             clickInto(*input);
             typeIntoFocus(QStringLiteral("x"));
             settle();
@@ -132,7 +106,8 @@ TEST_F(InstanceSearchByMouse, EveryTextCriterionTakesAClickAndTyping)
         EXPECT_GT(typed, 1);
         EXPECT_TRUE(missed.isEmpty()) << missed.join(", ").toStdString();
         // The page size, a text of its own, as before.
-        bringIntoView(*criteria.perPageField(), [this] { settle(); });
+        scrollIntoView(*criteria.perPageField());
+        settle();
         clickInto(*criteria.perPageField());
         typeIntoFocus(QStringLiteral("25"));
         EXPECT_EQ(criteria.perPageField()->text(), "25");
@@ -155,16 +130,28 @@ TEST_F(RecordFormByMouse, EveryTextOfALongRecordTakesAClickAndTypingAndGoesToThe
         ASSERT_GT(shown.size(), 20);
         auto* note = screen->findChild<GenericFormField*>("Note03");
         ASSERT_TRUE(note && textInputOf(*note));
-        bringIntoView(*note, [this] { settle(); });
+        scrollIntoView(*note);
+        settle();
         clickInto(*textInputOf(*note));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         settle();
         EXPECT_EQ(fieldHolding(QApplication::focusWidget()), screen->findChild<GenericFormField*>(shown.at(
                                                                  shown.indexOf("Note03") + 1)))
             << "Tab goes on from the clicked field to the next one";
+        // The date takes a typed date too, handed on as the next field is clicked.
+        auto* date = screen->findChild<GenericFormField*>("Note09");
+        ASSERT_TRUE(date && date->findChild<QLineEdit*>());
+        scrollIntoView(*date);
+        settle();
+        clickInto(*date->findChild<QLineEdit*>());
+        typeIntoFocus(QStringLiteral("2025-05-01"));
+        clickInto(*textInputOf(*screen->findChild<GenericFormField*>("Note10")));
+        settle();
+
         const Json data = *documentsOf(*screen).formHeader->formData;
         for (const char* name : {"Note01", "Note03", "Note17", "Note30"})
             EXPECT_EQ(data.value(name, Json()), name) << name;
+        EXPECT_EQ(data.value("Note09", Json()), "2025-05-01");
     }
 }
 
