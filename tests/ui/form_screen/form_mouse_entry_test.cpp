@@ -7,15 +7,19 @@
 // one is, and a date takes a typed date.
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "form_walk_fixtures.h"
+#include "session/local_data.h"
 #include "support/screenshot.h"
 #include "support/user_input.h"
+#include "ui/form_screen/form_menu.h"
 #include "ui/search_screen/search_criteria_form.h"
 
 namespace plexar {
@@ -77,6 +81,81 @@ TEST_F(InstanceFormByMouse, EveryTextOfTheNewInstanceTakesAClickAndTyping)
         test::saveScreenshot(*window, QString::fromStdString("form_mouse_instance_" + scheme));
         window.reset();
     }
+}
+
+// Opens the form's menu with a click and clicks its entry of that text, as a user does.
+void chooseFromFormMenu(FormMenu& menu, const QString& text)
+{
+    QTimer::singleShot(0, &menu, [text] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!popup)
+            return;
+        for (QAction* entry : popup->actions())
+            if (entry->text() == text)
+                return QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(entry).center());
+        ADD_FAILURE() << "no menu entry " << text.toStdString();
+        popup->close();
+    });
+    clickInto(menu);
+}
+
+// "Create New" of the form's menu, while a typed field still has the focus: the new
+// record's form starts empty, and so does its document.
+TEST_F(InstanceFormByMouse, CreateNewFromTheFormMenuStartsEmpty)
+{
+    EntityFormScreen* form = createNewInstance(kWalkSchemes.front());
+    ASSERT_TRUE(form);
+    scrollThroughForm(*form, [this] { settle(); });
+    for (const char* name : {"instance_name", "host_port", "identifier"}) {
+        auto* field = form->findChild<GenericFormField*>(name);
+        ASSERT_TRUE(field && textInputOf(*field)) << name;
+        scrollIntoView(*field);
+        settle();
+        clickInto(*textInputOf(*field));
+        typeIntoFocus(QString::fromLatin1(name));
+        settle();
+    }
+    ASSERT_EQ(fieldHolding(QApplication::focusWidget())->objectName(), "identifier");
+
+    chooseFromFormMenu(*form->menu(), QStringLiteral("Create New"));
+    settle();
+    auto* created = qobject_cast<EntityFormScreen*>(window->navigator().top());
+    ASSERT_TRUE(created);
+    for (SingleRecordView* record : created->findChildren<SingleRecordView*>())
+        if (record->isVisible() && record->showsStepForm()) {
+            QTest::mouseClick(record->switchButton(), Qt::LeftButton);
+            settle();
+        }
+    scrollThroughForm(*created, [this] { settle(); });
+    QStringList kept;
+    for (GenericFormField* field : fieldsShown(*created))
+        if (QWidget* input = textInputOf(*field); input && !textOf(input).isEmpty())
+            kept << field->objectName() + " holds \"" + textOf(input) + "\"";
+    EXPECT_TRUE(kept.isEmpty()) << kept.join(", ").toStdString();
+    test::saveScreenshot(*window, "form_mouse_instance_created_new");
+
+    // Saved, the new instance holds what was typed into it alone.
+    const std::pair<const char*, const char*> typed[] = {{"instance_name", "Second"},
+                                                          {"type", "oracleCloud"},
+                                                          {"rest_type_code", "oracle"},
+                                                          {"sequence", "2"},
+                                                          {"host_name", "https://erp.example"}};
+    for (const auto& [name, text] : typed) {
+        auto* field = created->findChild<GenericFormField*>(name);
+        ASSERT_TRUE(field && textInputOf(*field)) << name;
+        scrollIntoView(*field);
+        settle();
+        clickInto(*textInputOf(*field));
+        typeIntoFocus(QString::fromLatin1(text));
+    }
+    clickInto(*created->saveButton());
+    settle();
+    test::saveScreenshot(*window, "form_mouse_instance_created_saved");
+    const Json rows = *test::localData().runSQL("SELECT * FROM app_instance", {});
+    ASSERT_EQ(rows.size(), 1u) << rows.dump();
+    EXPECT_EQ(rows[0]["instance_name"], "Second");
+    for (const char* untyped : {"host_port", "identifier"})
+        EXPECT_TRUE(rows[0][untyped].is_null() || rows[0][untyped] == "") << untyped << ": " << rows[0][untyped];
 }
 
 using InstanceSearchByMouse = InstanceScreensFixture;
