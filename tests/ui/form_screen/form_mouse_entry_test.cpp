@@ -78,6 +78,8 @@ TEST_F(InstanceFormByMouse, EveryTextOfTheNewInstanceTakesAClickAndTyping)
         ASSERT_TRUE(name);
         scrollIntoView(*name);
         settle();
+        clickInto(*textInputOf(*name));  // the picture shows where the focus is
+        settle();
         test::saveScreenshot(*window, QString::fromStdString("form_mouse_instance_" + scheme));
         window.reset();
     }
