@@ -37,7 +37,18 @@ TEST(ListenerCertificateTest, MadeOnceForTheInstallationAndServesTls)
     const int port = test::freeLoopbackPort();
     auto listener = RedirectListener::open(port, "/auth", *tls, [](const QueryParams&) { return true; });
     ASSERT_TRUE(listener.ok()) << listener.error();
+    // Connections that never begin their handshake, or stop in the middle of it, keep the
+    // browser waiting no more than plain ones do.
+    std::vector<std::unique_ptr<test::RawClient>> idle;
+    for (int i = 0; i < 8; ++i) {
+        idle.push_back(std::make_unique<test::RawClient>(port));
+        ASSERT_TRUE(idle.back()->connected);
+        if (i % 2 == 1) {
+            ASSERT_TRUE(idle.back()->send(std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11)));
+        }
+    }
     httplib::SSLClient browser("127.0.0.1", port);
+    browser.set_read_timeout(std::chrono::seconds(2));
     browser.set_ca_cert_path(tls->certificateFile.string().c_str());
     browser.enable_server_certificate_verification(true);
     auto page = browser.Get("/auth?code=c");
