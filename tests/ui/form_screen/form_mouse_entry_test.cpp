@@ -64,7 +64,21 @@ QStringList clickAndTypeEachText(QWidget& form, const std::function<void()>& set
     return missed;
 }
 
-using InstanceFormByMouse = InstanceScreensFixture;
+class InstanceFormByMouse : public InstanceScreensFixture {
+protected:
+    // Clicks into the text of the form's field of that name, scrolled into view, and types
+    // the text there.
+    void clickAndType(QWidget& form, const char* name, const QString& text)
+    {
+        auto* field = form.findChild<GenericFormField*>(name);
+        ASSERT_TRUE(field && textInputOf(*field)) << name;
+        scrollIntoView(*field);
+        settle();
+        clickInto(*textInputOf(*field));
+        typeIntoFocus(text);
+        settle();
+    }
+};
 
 TEST_F(InstanceFormByMouse, EveryTextOfTheNewInstanceTakesAClickAndTyping)
 {
@@ -108,26 +122,15 @@ TEST_F(InstanceFormByMouse, CreateNewFromTheFormMenuStartsEmpty)
     EntityFormScreen* form = createNewInstance(kWalkSchemes.front());
     ASSERT_TRUE(form);
     scrollThroughForm(*form, [this] { settle(); });
-    for (const char* name : {"instance_name", "host_port", "identifier"}) {
-        auto* field = form->findChild<GenericFormField*>(name);
-        ASSERT_TRUE(field && textInputOf(*field)) << name;
-        scrollIntoView(*field);
-        settle();
-        clickInto(*textInputOf(*field));
-        typeIntoFocus(QString::fromLatin1(name));
-        settle();
-    }
+    for (const char* name : {"instance_name", "host_port", "identifier"})
+        clickAndType(*form, name, QString::fromLatin1(name));
     ASSERT_EQ(fieldHolding(QApplication::focusWidget())->objectName(), "identifier");
 
     chooseFromFormMenu(*form->menu(), QStringLiteral("Create New"));
     settle();
     auto* created = qobject_cast<EntityFormScreen*>(window->navigator().top());
     ASSERT_TRUE(created);
-    for (SingleRecordView* record : created->findChildren<SingleRecordView*>())
-        if (record->isVisible() && record->showsStepForm()) {
-            QTest::mouseClick(record->switchButton(), Qt::LeftButton);
-            settle();
-        }
+    showDetailedForm(*created);
     scrollThroughForm(*created, [this] { settle(); });
     QStringList kept;
     for (GenericFormField* field : fieldsShown(*created))
@@ -142,14 +145,8 @@ TEST_F(InstanceFormByMouse, CreateNewFromTheFormMenuStartsEmpty)
                                                           {"rest_type_code", "oracle"},
                                                           {"sequence", "2"},
                                                           {"host_name", "https://erp.example"}};
-    for (const auto& [name, text] : typed) {
-        auto* field = created->findChild<GenericFormField*>(name);
-        ASSERT_TRUE(field && textInputOf(*field)) << name;
-        scrollIntoView(*field);
-        settle();
-        clickInto(*textInputOf(*field));
-        typeIntoFocus(QString::fromLatin1(text));
-    }
+    for (const auto& [name, text] : typed)
+        clickAndType(*created, name, QString::fromLatin1(text));
     clickInto(*created->saveButton());
     settle();
     test::saveScreenshot(*window, "form_mouse_instance_created_saved");

@@ -22,7 +22,6 @@
 #include "ui/form_screen/entity_form_screen.h"
 #include "ui/form_screen/form_section_list.h"
 #include "ui/form_screen/form_section_view.h"
-#include "ui/form_screen/single_record_view.h"
 #include "ui/home/program_fixture.h"
 #include "ui/search_screen/entity_search_screen.h"
 
@@ -145,13 +144,8 @@ protected:
         chooseFromMenu(*search->menuButton(), "Create New");
         settle();
         auto* form = qobject_cast<EntityFormScreen*>(window->navigator().top());
-        if (!form)
-            return nullptr;
-        for (SingleRecordView* record : form->findChildren<SingleRecordView*>())
-            if (record->isVisible() && record->showsStepForm()) {
-                QTest::mouseClick(record->switchButton(), Qt::LeftButton);
-                settle();
-            }
+        if (form)
+            showDetailedForm(*form);
         return form;
     }
 };

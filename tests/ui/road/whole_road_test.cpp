@@ -120,16 +120,6 @@ protected:
         ADD_FAILURE() << "no field " << name.toStdString();
         return nullptr;
     }
-    // A new record opens on its step form; the user switches to the detailed form to
-    // fill every field.
-    void showDetailedForm(EntityFormScreen& form)
-    {
-        for (SingleRecordView* record : form.findChildren<SingleRecordView*>())
-            if (record->isVisible() && record->showsStepForm()) {
-                QTest::mouseClick(record->switchButton(), Qt::LeftButton);
-                settle();
-            }
-    }
     // A text typed into a search criterion is recorded as it is typed: no error shows
     // under the field.
     void expectCriterionRecorded(EntitySearchScreen& search, const std::string& name)
