@@ -123,7 +123,8 @@ std::string FieldCells::valueText(const std::optional<Json>& value)
 {
     if (!value)
         return {};
-    const std::string text = textForm(shownValue(*value));
+    const Json shown = shownValue(*value);
+    const std::string text = shown.is_structured() ? valueWords(shown) : textForm(shown);
     return StringExtension::isNotNull(text) ? text : std::string();
 }
 
