@@ -6,7 +6,6 @@
 
 #include "util/object_values.h"
 #include "util/string_extension.h"
-#include "util/value_text.h"
 
 namespace plexar {
 namespace {
@@ -123,8 +122,7 @@ std::string FieldCells::valueText(const std::optional<Json>& value)
 {
     if (!value)
         return {};
-    const Json shown = shownValue(*value);
-    const std::string text = shown.is_structured() ? valueWords(shown) : textForm(shown);
+    const std::string text = fieldText(*value);
     return StringExtension::isNotNull(text) ? text : std::string();
 }
 

@@ -91,6 +91,14 @@ Json withTypedText(const Json& value, const std::string& text)
     return typed;
 }
 
+std::string fieldText(const Json& value)
+{
+    const Json shown = shownValue(value);
+    if (shown.is_null())
+        return {};
+    return shown.is_structured() ? valueWords(shown) : textForm(shown);
+}
+
 bool isReadAsWords(const Json& value)
 {
     return shownValue(value).is_structured();

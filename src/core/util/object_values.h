@@ -22,6 +22,10 @@ Json shownValue(const Json& value);
 // shown member set to the text, else the text.
 Json withTypedText(const Json& value, const std::string& text);
 
+// The text a field holds for a value: what the user reads of it (an object read as one
+// value as that value's text), the words of an object read as words; "" for none.
+std::string fieldText(const Json& value);
+
 // Whether the value is read as words and cannot be typed over: an object that is no one
 // value (an address) or a list.
 bool isReadAsWords(const Json& value);

@@ -78,5 +78,17 @@ TEST(ObjectValues, AValueReadsAsTheWordsAUserReadsOfIt)
     }
 }
 
+// A field holds what the user types: a reference's id, an address's words, nothing for none.
+TEST(ObjectValues, AFieldHoldsTheTextTheUserTypesOrReads)
+{
+    EXPECT_EQ(fieldText(Json{{"value", "56"}, {"name", "Bob's Burger Joint"}}), "56");
+    EXPECT_EQ(fieldText(Json{{"FreeFormNumber", "(650) 555-1234"}}), "(650) 555-1234");
+    EXPECT_EQ(fieldText(Json{{"Id", "200"}, {"Line1", "10 Vendor Way"}, {"City", "Palo Alto"}}),
+              "10 Vendor Way, Palo Alto");
+    EXPECT_EQ(fieldText(Json{{"value", nullptr}}), "");
+    EXPECT_EQ(fieldText(nullptr), "");
+    EXPECT_EQ(fieldText(12.5), "12.5");
+}
+
 }  // namespace
 }  // namespace plexar

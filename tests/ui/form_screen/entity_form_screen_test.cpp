@@ -300,7 +300,12 @@ TEST_F(EntityFormScreenTest, AnObjectValueReadsAsItsWordsAndTakesNoTyping)
 {
     record["ShipTo"] = {{"Id", "7"}, {"Line1", "1 Dock Road"}, {"City", "Oslo"}, {"PostalCode", "0150"}};
     record["Buyer"] = nullptr;
-    auto screen = open(request(), {.isCloud = true});
+    // The address is a field of the definition, the buyer only a value of the record.
+    auto defined = definition(EntityType::externalREST);
+    auto fields = *defined->formFields;
+    fields.push_back(MenuFormField("ShipTo", {.label = "Ship To", .fieldGroup = "DELIVERY"}));
+    defined->formFields = std::make_shared<const std::vector<MenuFormField>>(std::move(fields));
+    auto screen = open(request(defined), {.isCloud = true});
     ASSERT_EQ(screen->stateKind(), FormHeaderStateKind::loaded);
     screen->show();
     for (FormSectionView* section : screen->findChildren<FormSectionView*>())
