@@ -23,8 +23,7 @@ bool namesAnIdentifier(std::string_view name)
     if (name.size() < 2)
         return false;
     const std::string_view tail = name.substr(name.size() - 2);
-    const bool anyCase = tail == "id" || tail == "Id" || tail == "ID" || tail == "iD";
-    if (!anyCase)
+    if ((tail[0] != 'i' && tail[0] != 'I') || (tail[1] != 'd' && tail[1] != 'D'))
         return false;
     if (name.size() == 2)
         return true;
