@@ -7,7 +7,6 @@
 
 #include "util/object_values.h"
 #include "util/text_basics.h"
-#include "util/value_text.h"
 
 namespace plexar {
 namespace {
@@ -254,12 +253,10 @@ std::optional<std::string> oDataDateTextLike(std::string_view model, const DateA
 
 std::string shownValueText(const Json& value)
 {
-    const Json shown = shownValue(value);
-    if (!shown.is_string())
-        return textForm(shown);
-    const auto date = dateOfODataText(shown.get_ref<const std::string&>());
+    std::string words = valueWords(value);
+    const auto date = dateOfODataText(words);
     if (!date)
-        return shown.get<std::string>();
+        return words;
     return date->time == TimeOfDay{} ? dateText(date->date) : dateTimeText(*date);
 }
 

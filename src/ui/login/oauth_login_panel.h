@@ -27,7 +27,8 @@ class OAuthLoginPanel final : public QWidget {
     Q_OBJECT
 public:
     static constexpr const char* kExplanation =
-        "WebLogin is not available on this platform. Click on below button to login using a browser";
+        "Press the button below to sign in with your web browser. Once you have signed in there, "
+        "come back to this window: the login completes here.";
     static constexpr const char* kInProgress =
         "Login in progress. Follow the steps on the popup screen. \n"
         "This message will be removed after the login process is complete.";

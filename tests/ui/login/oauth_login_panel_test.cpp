@@ -68,6 +68,9 @@ TEST_F(OAuthLoginPanelTest, LoginThroughTheBrowser)
     browser->redirectQuery = "code=abc&state={state}";
     auto panel = makePanel();
     test::saveScreenshot(*panel, "oauth_login_panel");
+    // The page says what the user does, not what the program cannot.
+    EXPECT_TRUE(statusText(*panel).contains("sign in with your web browser"));
+    EXPECT_FALSE(statusText(*panel).contains("not available"));
     QSignalSpy loggedIn(panel.get(), &OAuthLoginPanel::loggedIn);
     auto* button = dialog_test::buttonLabelled(*panel, "Login to Vision ERP");
     ASSERT_NE(button, nullptr);
