@@ -258,11 +258,13 @@ void pressMenu(FormHeaderBloc& form, FormAction action)
     FormCommands(form, navigator, true).completeFormFunction(action);
 }
 
-FormHeaderPtr pressSave(FormHeaderBloc& form)
+FormHeaderPtr pressSave(FormHeaderBloc& form, std::vector<std::string>* questions)
 {
     RecordingNavigator navigator;
     navigator.answers = {UserAction::Yes};
     FormCommands(form, navigator, true).saveForm();
+    if (questions)
+        *questions = navigator.questions;
     return form.formHeaderService().formHeader;
 }
 
@@ -274,6 +276,15 @@ std::vector<std::string> writesSince(const ServiceServer& server, std::size_t fi
         if (requests[i].method != "GET")
             writes.push_back(requests[i].method + " " + requests[i].path);
     return writes;
+}
+
+RecordedRequest lastWrite(const ServiceServer& server)
+{
+    const std::vector<RecordedRequest> requests = server.requests();
+    for (auto request = requests.rbegin(); request != requests.rend(); ++request)
+        if (request->method != "GET")
+            return *request;
+    return {};
 }
 
 namespace {

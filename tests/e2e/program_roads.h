@@ -111,13 +111,16 @@ void typeInto(const FormHeaderPtr& document, const std::string& field, const std
 FormHeaderPtr save(FormHeaderBloc& form);
 // An entry of the form's menu ("Create New", "Copy Form", ...) chosen, and the form's Save
 // button pressed, as the form screen runs them (FormCommands), a question they ask
-// ("Missing Required Fields") answered "Save". pressSave gives the document afterwards.
+// ("Missing Required Fields") answered "Save". pressSave gives the document afterwards,
+// and the questions the save asked in `questions` when given.
 void pressMenu(FormHeaderBloc& form, FormAction action);
-FormHeaderPtr pressSave(FormHeaderBloc& form);
+FormHeaderPtr pressSave(FormHeaderBloc& form, std::vector<std::string>* questions = nullptr);
 
 // The request lines of the requests from the `first` one on that change something
 // (every method but GET).
 std::vector<std::string> writesSince(const ServiceServer& server, std::size_t first);
+// The last request that changed something (every method but GET); none without one.
+RecordedRequest lastWrite(const ServiceServer& server);
 
 // What "Create New" in the menu of an open record made: the new record's document after
 // its save, the writes the service got from the choice on, and the rows each child tab of

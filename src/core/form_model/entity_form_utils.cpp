@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "form/unfilled_row.h"
 #include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/service_keys.h"
@@ -82,14 +83,6 @@ std::string sectionOfKey(const std::string& key)
     if (lower == "attachments")
         return EntityFormUtils::kAttachmentsSection;
     return EntityFormUtils::kReferenceSection;
-}
-
-// The markers of a row added on the screen are shown but never edited.
-bool isNewRowMarker(const std::string& key, const Json& value)
-{
-    if (key == "qvIsNewElement" || key == "qvNewElementId")
-        return true;
-    return value.is_string() && (value == "NewElementLabel" || value == "NewElement");
 }
 
 }  // namespace

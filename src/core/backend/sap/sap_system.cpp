@@ -159,6 +159,18 @@ Json SapSystem::recordOfReply(Json reply) const
     return reply.value("d", Json());
 }
 
+// "__metadata" and the navigation properties ({"__deferred": ...}, links to other
+// entities, the source's order among them) name a record's place; who made and changed it
+// is the service's.
+RecordMember SapSystem::recordMember(std::string_view member, const Json& value, const Json& row) const
+{
+    if (member == "__metadata" || (value.is_object() && value.contains("__deferred")))
+        return RecordMember::identity;
+    if (member == "CreatedByUser" || member == "LastChangedByUser")
+        return RecordMember::bookkeeping;
+    return BackendSystem::recordMember(member, value, row);
+}
+
 // The definition's entity name, else "__metadata"."type".
 std::optional<std::string> SapSystem::documentName(const EntityDefinition* definition,
                                                    const std::optional<Json>& formData) const
