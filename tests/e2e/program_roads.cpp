@@ -172,12 +172,17 @@ std::shared_ptr<FormHeaderBloc> opened(const Result<FormOpenRequest>& request)
 
 }  // namespace
 
-std::shared_ptr<FormHeaderBloc> SearchRoad::open(const Json& row)
+Result<FormOpenRequest> SearchRoad::openRequest(const Json& row)
 {
     const auto& path = session.actions.menuPath;
-    return opened(recordToOpen(test::session(), session.actions.entityDefinition,
-                               path ? std::make_shared<MenuPath>(*path) : nullptr, session.actions.appInstance, row,
-                               *session.actions.page));
+    return recordToOpen(test::session(), session.actions.entityDefinition,
+                        path ? std::make_shared<MenuPath>(*path) : nullptr, session.actions.appInstance, row,
+                        *session.actions.page);
+}
+
+std::shared_ptr<FormHeaderBloc> SearchRoad::open(const Json& row)
+{
+    return opened(openRequest(row));
 }
 
 std::shared_ptr<FormHeaderBloc> SearchRoad::createNew(const std::map<std::string, std::string>& typed)

@@ -20,6 +20,7 @@
 #include "form/form_header_bloc.h"
 #include "form/form_header_service.h"
 #include "form_model/form_screen_view.h"
+#include "navigation/form_link_request.h"
 #include "search/search_result_service.h"
 #include "search/search_screen_session.h"
 #include "store/search_criteria.h"
@@ -77,6 +78,8 @@ public:
     ResultPageView search(const std::map<std::string, std::string>& typed = {});
     // The page after (or before) the one shown, as the result screen's buttons turn it.
     ResultPageView turn(const ResultPageView& page, bool previous = false);
+    // What a row of the results opens: the request a form screen opens with.
+    Result<FormOpenRequest> openRequest(const Json& row);
     // The form a row of the results opens, its first event handled.
     std::shared_ptr<FormHeaderBloc> open(const Json& row);
     // The form "Create New" of the search screen's menu opens, its first event handled, with
