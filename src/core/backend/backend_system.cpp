@@ -12,6 +12,7 @@
 #include "definition/menu_path.h"
 #include "session/session.h"
 #include "util/audit_fields.h"
+#include "util/service_keys.h"
 #include "util/string_extension.h"
 #include "util/text_replace.h"
 #include "util/uri.h"
@@ -20,6 +21,23 @@
 namespace plexar {
 
 BackendSystem::BackendSystem(const BackendProfile& profile) : _profile(profile) {}
+
+bool BackendSystem::isBookkeeping(std::string_view key, const Json& value) const
+{
+    const std::string_view named = _profile.reply.hiddenField;
+    return isServiceEntry(key, value) || (!named.empty() && key == named);
+}
+
+Json BackendSystem::withoutBookkeeping(const Json& record) const
+{
+    if (!record.is_object())
+        return record;
+    Json shown = Json::object();
+    for (const auto& [key, value] : record.items())
+        if (!isBookkeeping(key, value))
+            shown[key] = value;
+    return shown;
+}
 
 std::unique_ptr<RestService> BackendSystem::restClient(const RestClientParts& parts, AppInstance instance,
                                                        std::shared_ptr<HttpTransport> transport) const
@@ -179,9 +197,9 @@ Result<DeleteTarget> BackendSystem::deleteTarget(const GlobalSettings&, const En
     return DeleteTarget{*record.entityPath};
 }
 
-RecordMember BackendSystem::recordMember(std::string_view member, const Json&, const Json&) const
+RecordMember BackendSystem::recordMember(std::string_view member, const Json& value, const Json&) const
 {
-    if (member == "links" || member == "id" || member == "Id" || member.starts_with("@odata."))
+    if (isBookkeeping(member, value) || member == "links" || member == "id" || member == "Id")
         return RecordMember::identity;
     return isAuditField(member) ? RecordMember::bookkeeping : RecordMember::value;
 }

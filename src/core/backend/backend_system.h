@@ -187,6 +187,13 @@ public:
 
     const BackendProfile& profile() const { return _profile; }
 
+    // Whether an entry of a record is the service's bookkeeping, which no field, card line,
+    // tile or column shows: the keys every service adds (util/service_keys.h) and the
+    // member the system names in its profile.
+    bool isBookkeeping(std::string_view key, const Json& value) const;
+    // The record without its bookkeeping entries; any other value as it is.
+    Json withoutBookkeeping(const Json& record) const;
+
     // --- REST client ---
 
     // A new client of an instance of the system, sending through `transport`.
@@ -250,8 +257,9 @@ public:
     virtual Result<DeleteTarget> deleteTarget(const GlobalSettings& settings, const EntityDefinition& definition,
                                               const RecordAt& record, const AppInstance& instance) const;
     // What `member`, holding `value`, of the record `row` is to a copy of the record. Unless
-    // a system says otherwise: its links, ids and OData annotations name it; the common
-    // audit values are the service's bookkeeping.
+    // a system says otherwise: its links, ids and the entries no screen shows (versions,
+    // metadata, links to data not read: isBookkeeping) name it; the common audit values
+    // are the service's own.
     virtual RecordMember recordMember(std::string_view member, const Json& value, const Json& row) const;
     // The address of a line row of a document, when the row names one.
     virtual std::optional<std::string> addressOfLine(const GlobalSettings& settings, const AppInstance* instance,

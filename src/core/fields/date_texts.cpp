@@ -6,7 +6,6 @@
 #include <ctime>
 
 #include "util/object_values.h"
-#include "util/value_text.h"
 
 namespace plexar {
 namespace {
@@ -121,12 +120,10 @@ std::optional<std::string> oDataDateTextLike(std::string_view model, const DateA
 
 std::string shownValueText(const Json& value)
 {
-    const Json shown = shownValue(value);
-    if (!shown.is_string())
-        return textForm(shown);
-    const auto date = dateOfODataText(shown.get_ref<const std::string&>());
+    std::string words = valueWords(value);
+    const auto date = dateOfODataText(words);
     if (!date)
-        return shown.get<std::string>();
+        return words;
     return date->time == TimeOfDay{} ? dateText(date->date) : dateTimeText(*date);
 }
 

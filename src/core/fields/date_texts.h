@@ -62,10 +62,10 @@ std::string oDataDateText(const DateAndTime& utc, bool withOffset);
 // has an offset. None when `model` is no OData date.
 std::optional<std::string> oDataDateTextLike(std::string_view model, const DateAndTime& utc);
 
-// The text a value is shown as: an object read as one value as that value
-// (util/object_values.h); an OData date as its date text when it falls on midnight UTC,
-// else as its date and time text; any other value in its text form (util/value_text.h).
-// For showing only: the stored value stays as it came.
+// The text a value is shown as: its words (util/object_values.h: an object read as one
+// value as that value, a reference by the words it carries, an address as its lines, none
+// as ""), an OData date as its date text when it falls on midnight UTC, else as its date
+// and time text. For showing only: the stored value stays as it came.
 std::string shownValueText(const Json& value);
 
 }  // namespace plexar

@@ -7,7 +7,6 @@
 #include "util/audit_fields.h"
 #include "util/object_values.h"
 #include "util/string_extension.h"
-#include "util/value_text.h"
 
 namespace plexar {
 namespace {
@@ -120,7 +119,7 @@ std::string FieldCells::valueText(const std::optional<Json>& value)
 {
     if (!value)
         return {};
-    const std::string text = textForm(shownValue(*value));
+    const std::string text = fieldText(*value);
     return StringExtension::isNotNull(text) ? text : std::string();
 }
 

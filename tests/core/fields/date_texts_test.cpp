@@ -37,6 +37,10 @@ const ODataDateCase kODataDates[] = {
     {"escaped_slashes_kept", "\\/Date(1714521600000)\\/", "\\/Date(1714521600000)\\/"},
     {"text_around", "on /Date(1714521600000)/", "on /Date(1714521600000)/"},
     {"number", 1714521600000, "1714521600000"},
+    // Never a raw null or object on screen.
+    {"none_is_empty", nullptr, ""},
+    {"object_as_its_words", Json{{"Id", "1"}, {"Line1", "Main St"}, {"City", "Austin"}}, "Main St, Austin"},
+    {"date_inside_a_reference", Json{{"value", "/Date(1714521600000)/"}}, "2024-05-01"},
 };
 
 class ODataDates : public ::testing::TestWithParam<ODataDateCase> {};

@@ -32,7 +32,8 @@ std::string salesforceHost(const std::optional<AppInstance>& instance)
 
 // Salesforce writes its criteria quotes escaped and limits with LIMIT. Its collections
 // answer with a description of the entity, not its rows: a list of values' rows come
-// from a query. Its OAuth applications are registered with "localhost".
+// from a query. Each record carries its type and address under "attributes", which the
+// program reads but never shows. Its OAuth applications are registered with "localhost".
 SalesForceSystem::SalesForceSystem()
     : BackendSystem(BackendProfile{
           .search = {.filterKey = "q", .shortestFilter = 3},
@@ -41,7 +42,7 @@ SalesForceSystem::SalesForceSystem()
                             .escapesQuotes = true,
                             .pageSizeWord = "LIMIT",
                             .firstPageSize = "+limit "},
-          .reply = rowsUnder("records"),
+          .reply = {.rowsKey = "records", .holdsRestRows = true, .hiddenField = "attributes"},
           .address = {.searchesAtQuery = true, .rowsHaveLinks = true, .opensRowsByLink = true},
           .records = kCachedReads,
           .probe = kCloudProbe,
@@ -103,15 +104,12 @@ std::optional<RecordRead> SalesForceSystem::recordRead(const GlobalSettings&, co
     return readAtRecordAddress(logins, record);
 }
 
-// The Id and "attributes" (type and address) name a record; deletion, audit and activity
-// values are the service's.
+// Deletion, audit and activity values are the service's.
 RecordMember SalesForceSystem::recordMember(std::string_view member, const Json& value, const Json& row) const
 {
     static constexpr std::string_view kKeptByTheService[] = {
         "IsDeleted",        "MasterRecordId",   "CreatedDate",      "CreatedById",       "LastModifiedDate",
         "LastModifiedById", "SystemModstamp",   "LastActivityDate", "LastViewedDate",    "LastReferencedDate"};
-    if (member == "attributes")
-        return RecordMember::identity;
     if (std::ranges::find(kKeptByTheService, member) != std::end(kKeptByTheService))
         return RecordMember::bookkeeping;
     return BackendSystem::recordMember(member, value, row);

@@ -159,13 +159,11 @@ Json SapSystem::recordOfReply(Json reply) const
     return reply.value("d", Json());
 }
 
-// "__metadata" and the navigation properties ({"__deferred": ...}, links to other
-// entities, the source's order among them) name a record's place; who made and changed it
-// is the service's.
+// Who made and changed a record is the service's; its "__metadata" and navigation
+// properties (links to other entities, the source's order among them) name its place, as
+// on every OData service.
 RecordMember SapSystem::recordMember(std::string_view member, const Json& value, const Json& row) const
 {
-    if (member == "__metadata" || (value.is_object() && value.contains("__deferred")))
-        return RecordMember::identity;
     if (member == "CreatedByUser" || member == "LastChangedByUser")
         return RecordMember::bookkeeping;
     return BackendSystem::recordMember(member, value, row);
