@@ -10,6 +10,7 @@
 
 #include "e2e/program_roads.h"
 #include "e2e/running_systems.h"
+#include "support/test_services.h"
 #include "util/value_text.h"
 
 namespace plexar::test {
@@ -32,6 +33,16 @@ std::string caseName(const ::testing::TestParamInfo<CopyCase>& info)
     return info.param.record.system;
 }
 
+// Oracle Cloud with a configuration that defines no requisition lines: the lines tab
+// comes from the record's child link, and its rows have no field definitions.
+std::unique_ptr<RunningSystem> runOracleCloudWithoutLineFields()
+{
+    auto system = runOracleCloud();
+    EXPECT_TRUE(test::localData().executeSQL("DELETE FROM menu_path WHERE path_code = ?",
+                                             {"ORA_PURCHASE_REQUISITION_LINES"}));
+    return system;
+}
+
 const std::vector<CopyCase> kCopyCases = {
     {{"SapPurchaseOrder", runSap, "SAP_PURCHASE_ORDERS",
       {{"Supplier", "17300001"}}, {{"PurchaseOrder", "4500000001"}}},
@@ -52,6 +63,10 @@ const std::vector<CopyCase> kCopyCases = {
      {"LineNumber", "Item", "Description", "Quantity", "UOM", "Price"}},
     {{"OracleCloudRequisition", runOracleCloud, "ORA_PURCHASE_REQUISITIONS", {{"Requisition", "REQ-400"}},
       {{"Requisition", "REQ-400"}}},
+     {"RequisitioningBU", "PreparerEmail", "Description"}, {"RequisitionHeaderId", "Requisition"},
+     {"LineNumber", "ItemDescription", "Quantity", "UOM", "Price", "CurrencyCode"}},
+    {{"OracleCloudRequisitionWithoutLineFields", runOracleCloudWithoutLineFields, "ORA_PURCHASE_REQUISITIONS",
+      {{"Requisition", "REQ-400"}}, {{"Requisition", "REQ-400"}}},
      {"RequisitioningBU", "PreparerEmail", "Description"}, {"RequisitionHeaderId", "Requisition"},
      {"LineNumber", "ItemDescription", "Quantity", "UOM", "Price", "CurrencyCode"}},
     {{"ServiceNowIncident", runServiceNow, "SN_INCIDENTS", {},
