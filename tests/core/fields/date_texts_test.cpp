@@ -68,5 +68,54 @@ TEST(ODataDates, AreWrittenBackInTheFormTheyCameIn)
     EXPECT_EQ(oDataDateTextLike("", picked), std::nullopt);
 }
 
+struct TypedMomentCase {
+    const char* name;
+    const char* text;
+    std::optional<TypedMoment> read;
+};
+
+const TypedMomentCase kTypedMoments[] = {
+    {"date", "2025-05-01", TypedMoment{CivilDate{2025, 5, 1}, {}, {}}},
+    {"date_without_leading_zeros", "2025-5-1", TypedMoment{CivilDate{2025, 5, 1}, {}, {}}},
+    {"blanks_around", "  2025-05-01 ", TypedMoment{CivilDate{2025, 5, 1}, {}, {}}},
+    {"date_and_local_time", "2025-05-01 9:05", TypedMoment{CivilDate{2025, 5, 1}, TimeOfDay{9, 5}, {}}},
+    {"as_a_field_shows_it", "2025-05-01T09:05:30.000+00:00",
+     TypedMoment{CivilDate{2025, 5, 1}, TimeOfDay{9, 5, 30}, 0}},
+    {"zulu", "2025-05-01T09:05Z", TypedMoment{CivilDate{2025, 5, 1}, TimeOfDay{9, 5}, 0}},
+    {"offset_without_colon", "2025-05-01T09:05-0130", TypedMoment{CivilDate{2025, 5, 1}, TimeOfDay{9, 5}, -90}},
+    {"time", "14:30", TypedMoment{{}, TimeOfDay{14, 30}, {}}},
+    {"time_as_a_field_shows_it", "14:30:00.000+00:00", TypedMoment{{}, TimeOfDay{14, 30}, 0}},
+    {"leap_day", "2024-02-29", TypedMoment{CivilDate{2024, 2, 29}, {}, {}}},
+    // Anything else is no date.
+    {"empty", "", std::nullopt},
+    {"no_leap_day", "2025-02-29", std::nullopt},
+    {"month_13", "2025-13-01", std::nullopt},
+    {"day_first", "01.05.2025", std::nullopt},
+    {"two_digit_year", "25-05-01", std::nullopt},
+    {"hour_24", "24:00", std::nullopt},
+    {"minute_alone", "14:3", std::nullopt},
+    {"text_after", "2025-05-01 soon", std::nullopt},
+    {"offset_after_a_date_alone", "2025-05-01Z", std::nullopt},
+    {"offset_too_large", "14:30+24:00", std::nullopt},
+    {"empty_fraction", "14:30:00.", std::nullopt},
+    {"word", "tomorrow", std::nullopt},
+};
+
+class TypedMoments : public ::testing::TestWithParam<TypedMomentCase> {};
+
+TEST_P(TypedMoments, AreReadAsTheUserMeantThem)
+{
+    EXPECT_EQ(readTypedMoment(GetParam().text), GetParam().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TypedMoments, ::testing::ValuesIn(kTypedMoments),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TypedMoments, MoveToUtcByTheirOffset)
+{
+    EXPECT_EQ(utcOfOffset({{2025, 5, 1}, {0, 30}}, 90), (DateAndTime{{2025, 4, 30}, {23, 0}}));
+    EXPECT_EQ(utcOfOffset({{2025, 12, 31}, {23, 0}}, -120), (DateAndTime{{2026, 1, 1}, {1, 0}}));
+}
+
 }  // namespace
 }  // namespace plexar
