@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -134,6 +136,32 @@ std::vector<Json> shownLines(FormHeaderBloc& form)
     return rows;
 }
 
+// The fields a tab of the form shows, as the form screen draws it: a record's fields (a
+// reference by its links), or the columns of its lines.
+std::vector<std::string> drawnFields(FormHeaderBloc& form, const std::string& title)
+{
+    ViewDocuments documents;
+    const FormTabView tab = showTab(form, title, documents);
+    std::vector<std::string> names;
+    for (const SectionLayout& section : tab.sections)
+        for (const CellLayout& cell : section.cells)
+            names.push_back(cell.kind == CellLayout::Kind::control ? cell.description.eName.value_or("") : cell.key);
+    for (const LineColumn& column : tab.lines.columns)
+        names.push_back(column.name);
+    std::ranges::sort(names);
+    return names;
+}
+
+// The fields each tab but "Actions" shows, by the tab's title.
+std::map<std::string, std::vector<std::string>> drawnTabs(FormHeaderBloc& form)
+{
+    std::map<std::string, std::vector<std::string>> tabs;
+    for (const std::string& title : tabTitles(form))
+        if (title != "Actions")
+            tabs[title] = drawnFields(form, title);
+    return tabs;
+}
+
 // The form "Create New" or "Copy Form" made, drawn, the texts typed into a new record.
 std::shared_ptr<FormHeaderBloc> madeForm(const MadeRoad& row, OpenRecord& open)
 {
@@ -169,6 +197,7 @@ TEST_P(MadeRecord, IsTheNewRecordFromItsFirstSaveOn)
 
     const std::shared_ptr<FormHeaderBloc> form = madeForm(GetParam(), open);
     ASSERT_TRUE(form);
+    const std::map<std::string, std::vector<std::string>> shownBefore = drawnTabs(*form);
     std::vector<std::string> questions;
     const FormHeaderPtr saved = pressSave(*form, &questions);
     ASSERT_EQ(saved->status, FormHeaderStatus::updated) << saved->statusMessage.value_or("") << "\n"
@@ -186,6 +215,17 @@ TEST_P(MadeRecord, IsTheNewRecordFromItsFirstSaveOn)
     // The form shows the new record as the service holds it.
     const FormHeaderPtr record = form->formHeaderService().formHeader;
     EXPECT_EQ(shownText(*record, row.number), textForm(made[0].value(row.number, Json())));
+    // It keeps every field it showed, those the service does not answer too; a tab of lines
+    // the create made none in shows what any record without lines shows.
+    for (const auto& [title, shown] : shownBefore) {
+        if (title != "Basics" && madeLines.empty())
+            continue;
+        std::vector<std::string> gone;
+        std::ranges::set_difference(shown, drawnFields(*form, title), std::back_inserter(gone));
+        EXPECT_EQ(gone, std::vector<std::string>{}) << "fields gone from the tab " << title;
+    }
+    const std::vector<std::string> basics = drawnFields(*form, "Basics");
+    EXPECT_NE(std::ranges::find(basics, row.change.first), basics.end()) << row.change.first << " is on the form";
     if (!row.lineKey.empty() && GetParam().road == MadeBy::copyForm) {
         EXPECT_EQ(lineKeys(shownLines(*form), row.lineKey), lineKeys(madeLines, row.lineKey));
     }

@@ -147,8 +147,8 @@ void showNewRecordValues(FormHeader& made, const DocumentFields& sourceFields)
         field.isValueChanged = false;
         if (!field.textEditingController)
             continue;
-        const auto value = data.find(field.name);
-        field.textEditingController = value == data.end() ? std::string() : fieldText(*value);
+        const auto member = field.memberIn(data);
+        field.textEditingController = member ? fieldText(data.at(*member)) : std::string();
     }
     made.formFields = std::move(fields);
 }
