@@ -26,8 +26,10 @@ void keepConfiguredMembers(const std::vector<MenuFormField>& fields, Json& recor
     for (const MenuFormField& field : fields) {
         if (field.memberIn(record))
             continue;
-        const auto held = field.memberIn(before);
-        record[field.name] = held ? before[*held] : Json();
+        if (const auto held = field.memberIn(before))
+            record[*held] = before.at(*held);
+        else
+            record[field.name] = nullptr;
     }
 }
 
