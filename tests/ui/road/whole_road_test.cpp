@@ -590,10 +590,16 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     shot("6_new_record");
     const std::size_t beforeCreate = service.server.requests().size();
     save(*created, "6_created");
+    // The token fetched, the order posted, then read back as the service holds it, and its
+    // items tab read from it.
     const auto creates = service.server.requests();
-    ASSERT_EQ(creates.size(), beforeCreate + 2);
+    ASSERT_EQ(creates.size(), beforeCreate + 4);
     EXPECT_EQ(creates[beforeCreate].header("x-csrf-token"), "fetch");
-    const test::RecordedRequest& post = creates.back();
+    const test::RecordedRequest& post = creates[beforeCreate + 1];
+    const std::string madeOrder = ordersPath + "('" +
+        service.set("API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder").rows.back().data.value("PurchaseOrder", "") + "')";
+    EXPECT_EQ(creates[beforeCreate + 2].method + " " + creates[beforeCreate + 2].path, "GET " + madeOrder);
+    EXPECT_EQ(creates[beforeCreate + 3].path, madeOrder + "/to_PurchaseOrderItem");
     EXPECT_EQ(post.method + " " + post.path, "POST " + ordersPath);
     EXPECT_EQ(post.body, R"({"CompanyCode":"1710","PurchaseOrderType":"NB","Supplier":"17400001","DocumentCurrency":"EUR"})");
     EXPECT_EQ(post.header("x-csrf-token"), test::sap::kToken);
@@ -787,11 +793,16 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     ASSERT_TRUE(created);
     typeInto(*created, "vendorNumber", "20000");
     shot("6_new_record");
-    // The order has no line yet: the form asks before it saves without the lines' fields.
-    const auto asked = test::answerNextDialog("Save");
+    // The order has no line yet: the empty line of its tab is no line, nothing is asked
+    // about it and it is not sent.
+    const std::size_t beforeCreate = service.server.requests().size();
     save(*created, "6_created");
-    EXPECT_EQ(asked->title, "Missing Required Fields");
-    const test::RecordedRequest post = service.server.lastRequest();
+    EXPECT_FALSE(QApplication::activeModalWidget());
+    const auto creates = service.server.requests();
+    const auto posted = std::find_if(creates.begin() + long(beforeCreate), creates.end(),
+                                     [](const test::RecordedRequest& sent) { return sent.method == "POST"; });
+    ASSERT_NE(posted, creates.end());
+    const test::RecordedRequest post = *posted;
     EXPECT_EQ(post.method + " " + post.path, "POST " + bc::kRoot + "/purchaseOrders");
     EXPECT_EQ(queryParameters(post)["company"], "'" + bc::kCompanyName + "'");
     EXPECT_EQ(Json::parse(post.body, nullptr, false).value("vendorNumber", ""), "20000") << post.body;
