@@ -185,6 +185,25 @@ protected:
         QFocusEvent out(QEvent::FocusOut);
         QApplication::sendEvent(editor, &out);
     }
+    // Picks the choice of that value in the form's drop-down of that name, as the user picks
+    // it: a click into the drop-down, then the first letters of the choice typed.
+    void pickIn(QWidget& form, const QString& name, const QString& value)
+    {
+        GenericFormField* field = scrollTo(form, name);
+        if (!field)
+            return;
+        auto* choices = field->findChild<QComboBox*>("fieldChoices");
+        ASSERT_TRUE(choices) << name.toStdString() << " offers no choices";
+        QTest::mouseClick(choices, Qt::LeftButton);
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            test::saveScreenshot(*popup, "road_" + road + "_2_choices_of_" + name);
+            popup->close();
+        }
+        choices->setFocus();
+        QTest::keyClicks(choices, value);
+        EXPECT_EQ(choices->currentData().toString(), value) << name.toStdString();
+        settle();
+    }
     // Types the text into the cell of that row and column in the lines' table view (its
     // switch pressed when another view shows), then moves on to the first cell, which
     // commits it.
@@ -270,10 +289,31 @@ protected:
         }, 10000));
         settle();
     }
+    // Presses the back button of the screen on top (its bar's, or a form's) until the
+    // screen on top is a `Screen`; false when no back button leads there.
+    template <class Screen>
+    bool backTo()
+    {
+        for (int step = 0; step < 8; ++step) {
+            QWidget* top = window->navigator().top();
+            if (qobject_cast<Screen*>(top) || (top && top->findChild<Screen*>()))
+                return true;
+            QAbstractButton* back = top ? top->findChild<QToolButton*>("formBack") : nullptr;
+            if (!back || !back->isVisible())
+                if (auto* bar = top ? top->findChild<AppBar*>() : nullptr; bar && bar->backVisible())
+                    back = bar->backButton();
+            if (!back)
+                return false;
+            QTest::mouseClick(back, Qt::LeftButton);
+            settle();
+        }
+        return false;
+    }
     // Logs the one session, of that instance, out on the Sessions page of the home page,
-    // then turns back to the Login page.
+    // reached from the dashboard's drawer, then turns back to the Login page.
     void logOutOnSessionsPage(const QString& instanceName)
     {
+        ASSERT_TRUE(backTo<DefaultDashboardErp>());
         openDrawerEntry("Home Screen");
         clickButton("Sessions");
         auto* sessions = window->navigator().top()->findChild<ActiveSessionList*>();
@@ -288,11 +328,15 @@ protected:
         shot("7_logged_out");
         clickButton("Login");
     }
-    // Types the company, as the search's message named it among the service's, into the
-    // "D365bcCompanyName" field of the Settings screen and saves; then back to the screen
-    // before.
+    // Back from the search on top to the dashboard, the drawer of its menu button, and
+    // there the company, as the search's message named it among the service's, typed into
+    // the "D365bcCompanyName" field of the Settings screen and saved; then back to the
+    // dashboard.
     void chooseCompany(const QString& company)
     {
+        QTest::mouseClick(window->navigator().top()->findChild<AppBar*>()->backButton(), Qt::LeftButton);
+        settle();
+        ASSERT_TRUE(qobject_cast<DefaultDashboardErp*>(window->navigator().top()));
         openDrawerEntry("Settings");
         auto* settings = qobject_cast<AppConfigScreen*>(window->navigator().top());
         ASSERT_TRUE(settings);
@@ -306,7 +350,8 @@ protected:
         settle();
     }
     // Makes the instance in the form that "Create New" of the drawer's "Application
-    // Instance" opens, field by field.
+    // Instance" opens, field by field: the fixed values picked from their drop-downs, the
+    // others typed.
     void createInstance(const std::vector<std::pair<const char*, QString>>& typed)
     {
         openDrawerEntry("Application Instance");
@@ -325,8 +370,13 @@ protected:
         auto* form = qobject_cast<EntityFormScreen*>(window->navigator().top());
         ASSERT_TRUE(form);
         showDetailedForm(*form);
-        for (const auto& [name, text] : typed)
-            typeInto(*form, name, text);
+        static const QStringList kPicked = {"type", "rest_type_code", "authorization_type", "application_code"};
+        for (const auto& [name, text] : typed) {
+            if (kPicked.contains(QString::fromLatin1(name)))
+                pickIn(*form, name, text);
+            else
+                typeInto(*form, name, text);
+        }
         for (const char* secret : {"password", "secret"}) {  // never shown in clear
             GenericFormField* field = scrollTo(*form, secret);
             ASSERT_TRUE(field && field->findChild<QLineEdit*>()) << secret;
@@ -480,8 +530,8 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     EXPECT_TRUE(rows[0]["password"].is_null() || rows[0]["password"] == "") << rows[0]["password"];
     EXPECT_EQ(secretsOf(test::session()).get("S/4HANA_CLOUD", "password"), test::sap::kPassword);
 
-    // 3. The home page offers the instance; a login opens its dashboard.
-    openDrawerEntry("Home Screen");
+    // 3. Back on the login page, which offers the instance; a login opens its dashboard.
+    ASSERT_TRUE(backTo<LoginForm>());
     signIn("3_home_page");
     shot("4_dashboard");
 
@@ -680,8 +730,9 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     EXPECT_TRUE(rows[0]["secret"].is_null() || rows[0]["secret"] == "") << rows[0]["secret"];
     EXPECT_EQ(secretsOf(test::session()).get("BUSINESS_CENTRAL", "secret"), "client-secret");
 
-    // 3. The login goes through the browser; the token comes back to the program.
-    openDrawerEntry("Home Screen");
+    // 3. Back on the login page; the login goes through the browser, and the token comes
+    // back to the program.
+    ASSERT_TRUE(backTo<LoginForm>());
     signInThroughBrowser(bc::kToken, EntityType::msDynamicsBusiness, "3_home_page", "3_browser_login");
     shot("4_dashboard");
 
@@ -704,8 +755,6 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     closeMessage();
     chooseCompany(QString::fromStdString(bc::kCompanyName));
     EXPECT_EQ(prefs.getString("D365bcCompanyName"), bc::kCompanyName);
-    QTest::mouseClick(firstSearch->findChild<AppBar*>()->backButton(), Qt::LeftButton);
-    settle();
 
     // 4. The purchase orders of the company, a page at a time.
     auto* orderSearch = openMenuPath(EntityType::msDynamicsBusiness, "SCM", "Purchasing", "Purchase Orders");
