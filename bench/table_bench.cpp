@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/backend/backend_system.h"
 #include "support/plain_table_model.h"
 #include "ui/table/qorvane_table.h"
 #include "ui/table/table_column.h"
@@ -60,7 +61,8 @@ void BM_BareTableViewOverTheSameModel(benchmark::State& state)
 {
     buildAndPaint(state, [](const SharedRows& rows) {
         auto view = std::make_unique<QTableView>();
-        auto* model = new plexar::TableRowsModel(rows, plexar::tableColumns(rows->front(), {}), view.get());
+        auto* model = new plexar::TableRowsModel(rows, plexar::tableColumns(rows->front(), {}),
+                                                 plexar::backendSystemOf(std::nullopt), view.get());
         view->setModel(model);
         return view;
     });

@@ -232,6 +232,48 @@ TEST_F(BusinessCentralEndToEnd, AHostWithoutTheServiceRootFailsTheCompanyCheckAn
                                         "GET /companies"}));
 }
 
+// A host that leads elsewhere than the API: to a sign-in portal that answers every
+// address with its web page (200), or to a gateway that refuses in words of its own. The
+// company check names the address it asked and what came back (a page by its words, never
+// its markup or script), and the message ends in one full stop.
+TEST_F(BusinessCentralEndToEnd, ACompanyListThatIsNoListSaysWhereItWasAsked)
+{
+    const MenuPath path = application.menuPath("BC_PURCHASE_ORDERS");
+    const auto definition = application.openMenuPath(path);
+    test::session().changeSettings().chooseCompanyById(std::nullopt);  // the list is asked first
+    AppInstance elsewhere = instance;
+    elsewhere.hostName = server.baseUrl() + "/portal";
+    const std::string asked = "The Business Central company cannot be checked: the company list at " + server.baseUrl()
+                              + "/portal/companies ";
+    const std::string hostHolds = " The host of a Business Central instance is the service's API root, up to and "
+                                  "including /api/v2.0, such as https://api.businesscentral.dynamics.com/v2.0/"
+                                  "<tenant>/<environment>/api/v2.0.";
+    struct Case {
+        const char* name;
+        FakeReply reply;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"a sign-in page",
+         {200,
+          "<!-- portal 7.2 -->\n<html><head><title>Sign in to your account</title><script>var next = '<b>';"
+          "</script></head><body><p>Sign in</p></body></html>",
+          "text/html"},
+         asked + "answered no list of companies: Sign in to your account." + hostHolds},
+        {"a JSON document of another kind", {200, R"({"status":"ok"})"},
+         asked + R"(answered no list of companies: {"status":"ok"}.)" + hostHolds},
+        {"a refusal that ends its own sentence",
+         {403, R"({"error":{"code":"Authorization_Failed","message":"You do not have permission."}})"},
+         asked + "was refused: HTTP 403: You do not have permission."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.answerUnknownAddressesWith(c.reply);
+        EXPECT_EQ(failedSearchMessage(elsewhere, path, definition), c.message);
+        EXPECT_EQ(server.takeUnserved(), std::vector<std::string>{"GET /portal/companies"});
+    }
+}
+
 // The road of a purchase order: found on the search screen, opened from its row with its
 // lines tab, one line changed and saved in the version it was read in.
 // The service's company names are its words: however many and however written, the

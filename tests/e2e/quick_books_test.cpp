@@ -22,6 +22,7 @@
 #include "e2e/service_server.h"
 #include "e2e/typed_criteria_table.h"
 #include "lookup/lookup_search.h"
+#include "search/result_card.h"
 #include "session/session.h"
 #include "support/test_services.h"
 #include "util/text_basics.h"
@@ -102,10 +103,10 @@ TEST_F(QuickBooksEndToEnd, TheSearchScreenListsEveryMenuPathAtTheInstancesCompan
         {"QB_CUSTOMERS", "Display Name : Amy's Bird Sanctuary | Company : Amy's Bird Sanctuary  "},
         {"QB_VENDORS", "Display Name : Bob's Burger Joint | Company : Bob's Burger Joint  "},
         {"QB_ITEMS", "Name : Rock Fountain | Type : Inventory  "},
-        // A reference shows the id it names, as its field is typed.
-        {"QB_INVOICES", "Invoice No. : 1037 | Customer : 1  "},
-        {"QB_PURCHASE_ORDERS", "PO No. : 1005 | Vendor : 56  "},
-        {"QB_BILLS", "Bill No. : 56 | Vendor : 56  "}};
+        // A reference shows the name it carries beside the id it names.
+        {"QB_INVOICES", "Invoice No. : 1037 | Customer : Amy's Bird Sanctuary  "},
+        {"QB_PURCHASE_ORDERS", "PO No. : 1005 | Vendor : Bob's Burger Joint  "},
+        {"QB_BILLS", "Bill No. : 56 | Vendor : Bob's Burger Joint  "}};
     for (const auto& [path, definition] : application.openedMenuPaths()) {
         SCOPED_TRACE(path.pathCode.value_or(""));
         const std::string resource = definition->entityPath.value_or("");
@@ -206,16 +207,21 @@ TEST_F(QuickBooksEndToEnd, CreateNewFromAnOpenCustomerMakesANewCustomerAndNeverW
     EXPECT_EQ(Json(std::vector<Json>(now.begin(), now.end() - 1)), open);
 }
 
-// The text the Basics tab of the form shows in the field of that name.
-std::string shownText(FormHeaderBloc& form, const std::string& field)
+// What the Basics tab of the form shows of the field of that name.
+FieldDescription shownField(FormHeaderBloc& form, const std::string& field)
 {
     ViewDocuments documents;
     for (const SectionLayout& section : showTab(form, "Basics", documents).sections)
         for (const CellLayout& cell : section.cells)
             if (cell.description.eName == field)
-                return textForm(cell.description.eValue.value_or(Json()));
+                return cell.description;
     ADD_FAILURE() << "The form shows no field " << field;
-    return "";
+    return {};
+}
+
+std::string shownText(FormHeaderBloc& form, const std::string& field)
+{
+    return textForm(shownField(form, field).eValue.value_or(Json()));
 }
 
 // A vendor's phone is an object at the service ({"FreeFormNumber": ...}): the form shows
@@ -234,6 +240,33 @@ TEST_F(QuickBooksEndToEnd, AVendorsPhoneShowsAsItsNumberAndATypedNumberIsSavedAs
     EXPECT_EQ(Json::parse(server.lastRequest().body)["PrimaryPhone"], Json({{"FreeFormNumber", "(650) 555-3305"}}));
     EXPECT_EQ(service.records.find("Vendor", "56")->at("PrimaryPhone"), Json({{"FreeFormNumber", "(650) 555-3305"}}));
     EXPECT_EQ(shownText(*form, "PrimaryPhone"), "(650) 555-3305");
+}
+
+// A vendor's billing address is an object of several members at the service: its card
+// line and its form field read as the address, the field takes no typing, and a save of
+// another field leaves the address as the service keeps it.
+TEST_F(QuickBooksEndToEnd, AVendorsAddressReadsAsAnAddressOnItsCardAndInItsForm)
+{
+    const std::string address = "10 Vendor Way, Palo Alto, CA, 94303";
+    const MenuPath vendors = application.menuPath("QB_VENDORS");
+    SearchRoad road(instance, vendors, application.openMenuPath(vendors));
+    const ResultPageView page = road.search();
+    const ResultCard card = resultCardOf(page.rows.at(0), page.cardTitleFields, page.entityType);
+    EXPECT_NE(std::ranges::find(card.lines, ResultCardLine{"BillAddr", address}), card.lines.end());
+    for (const ResultCardLine& line : card.lines)
+        EXPECT_EQ(line.value.find_first_of("{}"), std::string::npos) << line.name << ": " << line.value;
+
+    const auto form = road.open(page.rows.at(0));
+    ASSERT_TRUE(form);
+    const FieldDescription shown = shownField(*form, "BillAddr");
+    EXPECT_EQ(textForm(shown.eValue.value_or(Json())), address);
+    EXPECT_TRUE(shown.isReadOnly.value_or(false));
+
+    typeInto(form->formHeaderService().formHeader, "CompanyName", "Bob's Burgers");
+    ASSERT_EQ(pressSave(*form)->status, FormHeaderStatus::updated);
+    EXPECT_FALSE(Json::parse(server.lastRequest().body).contains("BillAddr")) << server.lastRequest().body;
+    EXPECT_EQ(service.records.find("Vendor", "56")->at("BillAddr"), quickBooksRecords()["Vendor"][0]["BillAddr"]);
+    EXPECT_EQ(shownText(*form, "BillAddr"), address);
 }
 
 // Creates and (sparse) updates are POSTs to the entity's path; nothing is deleted.

@@ -119,9 +119,11 @@ void SalesforceService::hold(const std::string& object, const std::vector<Json>&
 
 void SalesforceService::add(const std::string& object, Json row)
 {
+    // The service gives every record's bookkeeping first.
     const std::string url = kSalesforceApi + "/sobjects/" + object + "/" + row["Id"].get<std::string>();
-    row["attributes"] = {{"type", object}, {"url", url}};
-    records.add(object, std::move(row));
+    Json record = {{"attributes", {{"type", object}, {"url", url}}}};
+    record.update(row);
+    records.add(object, std::move(record));
 }
 
 // SELECT <fields> FROM <object> [WHERE ...] [LIMIT n] [OFFSET m]: the rows of the object

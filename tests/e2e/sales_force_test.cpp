@@ -17,8 +17,10 @@
 #include "e2e/typed_criteria_table.h"
 #include "form/record_delete.h"
 #include "lookup/lookup_search.h"
+#include "search/result_card.h"
 #include "session/session.h"
 #include "support/test_services.h"
+#include "util/text_basics.h"
 #include "util/url_join.h"
 #include "util/value_text.h"
 
@@ -177,6 +179,39 @@ TEST_F(SalesforceEndToEnd, CreateNewFromAnOpenAccountMakesANewAccountAndNeverWri
     ASSERT_EQ(now.size(), open.size() + 1);
     EXPECT_EQ(now.back()["Name"], "Plexar Works");
     EXPECT_EQ(now.front(), open.front());
+}
+
+// Each record carries its type and address under "attributes", the service's bookkeeping:
+// neither the account's card nor its form shows it, and a save sends only what changed.
+TEST_F(SalesforceEndToEnd, AnAccountsCardAndFormShowNoneOfTheServicesBookkeeping)
+{
+    const MenuPath accounts = application.menuPath("SF_ACCOUNTS");
+    SearchRoad road(instance, accounts, application.openMenuPath(accounts));
+    const ResultPageView page = road.search();
+    ASSERT_TRUE(page.rows.at(0).contains("attributes")) << "the service sends it";
+    const ResultCard card = resultCardOf(page.rows[0], page.cardTitleFields, page.entityType);
+    EXPECT_EQ(card.title, kCardTitles.at("Account"));
+    for (const ResultCardLine& line : card.lines) {
+        EXPECT_NE(line.name, "attributes");
+        EXPECT_EQ(line.value.find_first_of("{}"), std::string::npos) << line.name << ": " << line.value;
+    }
+
+    const auto form = road.open(page.rows[0]);
+    ASSERT_TRUE(form);
+    drawForm(*form);
+    for (const std::string& title : tabTitles(*form))
+        EXPECT_EQ(toLowerText(title).find("attributes"), std::string::npos) << title;
+    ViewDocuments documents;
+    std::vector<std::string> shown;
+    for (const SectionLayout& section : showTab(*form, "Basics", documents).sections)
+        for (const CellLayout& cell : section.cells)
+            shown.push_back(cell.kind == CellLayout::Kind::control ? cell.description.eName.value_or("") : cell.key);
+    EXPECT_NE(std::ranges::find(shown, "Phone"), shown.end());
+    EXPECT_EQ(std::ranges::find(shown, "attributes"), shown.end());
+
+    typeInto(form->formHeaderService().formHeader, "Phone", "(512) 757-9000");
+    ASSERT_EQ(pressSave(*form)->status, FormHeaderStatus::updated);
+    EXPECT_EQ(Json::parse(server.lastRequest().body), Json({{"Phone", "(512) 757-9000"}}));
 }
 
 TEST_F(SalesforceEndToEnd, TheListOfValuesDialogPagesThroughAnObjectsQuery)

@@ -271,6 +271,44 @@ TEST_F(ServiceNow, CreateNewAfterAReferenceWasOpenedShowsNoneOfTheOpenIncidentsT
     EXPECT_EQ(tabTitles(*form), (std::vector<std::string>{"Basics", "Actions"}));
 }
 
+// The card of the record an incident refers to is titled by that record's words (its
+// name), not by its sys_id, even where the service gives the sys_id first.
+TEST_F(ServiceNow, TheCardOfAReferencedRecordIsTitledByItsName)
+{
+    const std::string caraId = service.add(
+        "sys_user", {{"sys_id", "3f47c1d2e8a54b6c9d0e1f2a3b4c5d6e"}, {"name", "Cara Whitley"},
+                     {"user_name", "cara.whitley"}, {"email", "cara.whitley@example.com"}, {"active", "true"}});
+    service.add("incident", {{"short_description", "Badge reader broken"},
+                             {"caller_id", service.reference("sys_user", caraId)}, {"priority", "2"},
+                             {"state", "1"}, {"active", "true"}, {"assignment_group", ""},
+                             {"opened_at", "2024-03-05 08:00:00"}});
+    const MenuPath incidents = application.menuPath("SN_INCIDENTS");
+    SearchRoad road(instance, incidents, application.openMenuPath(incidents));
+    const auto form = road.open(road.search({{"short_description", "Badge reader broken"}}).rows.at(0));
+    ASSERT_TRUE(form);
+    const FormHeaderPtr incident = form->formHeaderService().formHeader;
+    const RecordLinkContext context{.appInstance = instance, .formHeader = incident, .parentFormHeader = nullptr,
+                                    .menuPath = nullptr, .formTabTitle = {"Basics", "basics", {}}};
+    const auto callerParts = [&] {
+        return RecordLinks::getButtonWidgetForLinks(context, std::nullopt, "caller_id",
+                                                    incident->formData->at("caller_id"));
+    };
+    const LinkParts before = callerParts();
+    const auto button = std::find_if(before.begin(), before.end(),
+                                     [](const auto& part) { return std::holds_alternative<LinkButton>(part); });
+    ASSERT_NE(button, before.end());
+    ShowFormCubit cubit({.appInstance = instance, .formHeader = incident, .formTabTitle = context.formTabTitle});
+    RecordingLinkNavigator navigator;
+    ASSERT_TRUE(FormButtonElement(RecordLinks::pressParams(context, std::get<LinkButton>(*button).link))
+                    .onPress(test::session(), cubit, navigator));
+
+    std::vector<std::string> titles;
+    for (const LinkPart& part : callerParts())
+        if (const auto* panel = std::get_if<CollectionPanel>(&part))
+            titles.insert(titles.end(), panel->rowTitles.begin(), panel->rowTitles.end());
+    EXPECT_EQ(titles, std::vector<std::string>{"Name - Cara Whitley "});
+}
+
 TEST_F(ServiceNow, TheListOfValuesDialogFiltersAndPagesTheLookupTable)
 {
     const MenuPath incidents = application.menuPath("SN_INCIDENTS");

@@ -100,4 +100,17 @@ inline double drawnShapeContrast(const QImage& image, const QRect& control)
     return strongestAgainst(image, inside, drawnSurroundings(image, inside));
 }
 
+// How many pixels of `area` differ by at least `minimum` between two pictures of the same
+// place: what a state (the focus) changes that a user can see.
+inline int pixelsChangedBy(const QImage& before, const QImage& after, const QRect& area, double minimum)
+{
+    const QRect inside = area & before.rect() & after.rect();
+    int changed = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (contrastRatio(before.pixel(x, y) | 0xFF000000u, after.pixel(x, y) | 0xFF000000u) >= minimum)
+                ++changed;
+    return changed;
+}
+
 }  // namespace plexar::test

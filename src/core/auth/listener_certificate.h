@@ -4,7 +4,7 @@
 // installation, the key encrypted with a random password that the secret store keeps.
 #include <filesystem>
 
-#include "auth/redirect_listener.h"
+#include "auth/listener_tls_context.h"
 #include "services/secret_store.h"
 
 namespace plexar {

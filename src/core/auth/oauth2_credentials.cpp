@@ -5,6 +5,7 @@
 
 #include "services/http_transport.h"
 #include "util/bounded_json.h"
+#include "util/server_words.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -40,7 +41,8 @@ Result<OAuth2Credentials> OAuth2Credentials::fromTokenReply(const std::string& b
     if (idToken && !fitsHeaderLine(*idToken))
         return Error{"The token reply's identity token holds a line break or a NUL character; it is refused"};
     const std::string tokenType = toLowerText(text("token_type").value_or("bearer"));
-    if (tokenType != "bearer") return Error{"The token reply carries an unsupported token type: " + tokenType};
+    if (tokenType != "bearer")
+        return Error{"The token reply carries an unsupported token type: " + shownServerWords(tokenType)};
 
     OAuth2Credentials credentials;
     credentials.accessToken = *accessToken;

@@ -12,9 +12,11 @@
 namespace plexar {
 namespace {
 
+// An end point that cannot serve now but may soon: a fault of its own, too many requests,
+// down or behind a gateway that cannot reach it.
 bool isUnavailable(int statusCode)
 {
-    return statusCode == 502 || statusCode == 503 || statusCode == 504;
+    return statusCode == 429 || statusCode == 500 || statusCode == 502 || statusCode == 503 || statusCode == 504;
 }
 
 std::string refusal(const HttpResponse& reply)
@@ -97,7 +99,8 @@ Result<std::string> OAuth2TokenClient::accessToken()
 {
     std::lock_guard lock(_mutex);
     if (renewalIsDue()) {
-        if (auto refreshed = refreshLocked(); !refreshed)
+        // A token renewed ahead of its expiry still serves while it cannot be renewed.
+        if (auto refreshed = refreshLocked(); !refreshed && !stillServes())
             return Error{refreshed.error()};
     }
     return _credentials.accessToken;
@@ -130,6 +133,11 @@ bool OAuth2TokenClient::renewalIsDue() const
     const auto lifetime = *_credentials.expiry - _receivedAt;
     const auto margin = std::min<std::chrono::system_clock::duration>(kRenewalMargin, lifetime / 2);
     return _clock() >= *_credentials.expiry - margin;
+}
+
+bool OAuth2TokenClient::stillServes() const
+{
+    return !_refused && !_credentials.isExpired(_clock());
 }
 
 Result<> OAuth2TokenClient::refreshLocked()

@@ -34,9 +34,10 @@ using UrlEncodedFields = std::vector<std::pair<std::string, std::string>>;
 std::string formEncode(const UrlEncodedFields& fields);
 
 // One POST to the token endpoint; the reply's error (RFC 6749 section 5.2) becomes the
-// error text. An end point that is unavailable (HTTP 502, 503, 504) says "The sign-in
-// service is unavailable (HTTP 503): try again later"; one that cannot be reached or does
-// not answer in time "The sign-in service cannot be reached (<why>): try again later".
+// error text. An end point that cannot serve for now (HTTP 429, 500, 502, 503, 504) says
+// "The sign-in service is unavailable (HTTP 503): try again later"; one that cannot be
+// reached or does not answer in time "The sign-in service cannot be reached (<why>): try
+// again later".
 Result<OAuth2Credentials> requestTokens(HttpTransport& transport, const OAuth2ClientIdentity& identity,
                                         UrlEncodedFields fields, std::chrono::system_clock::time_point now);
 
@@ -54,8 +55,9 @@ public:
                       std::shared_ptr<HttpTransport> transport, std::shared_ptr<const Log> log,
                       Clock clock = std::chrono::system_clock::now);
 
-    // The current access token, renewed first when its renewal is due. Fails when it is
-    // due and cannot be had. Without a refresh token, or when the token endpoint refuses
+    // The current access token, renewed first when its renewal is due. A token renewed
+    // ahead of its expiry that cannot be renewed yet is handed out while it is valid; fails
+    // when no valid token can be had. Without a refresh token, or when the token endpoint refuses
     // the refresh token (HTTP 400 or 401: invalid_grant, a client no longer known), the
     // sign-in has ended for good: later calls fail at once. When the endpoint is down,
     // cannot be reached or answers what cannot be read, the refresh token is kept and later
@@ -70,6 +72,8 @@ public:
 
 private:
     bool renewalIsDue() const;
+    // Whether the token held is valid: not expired, not refused by the service.
+    bool stillServes() const;
     Result<> refreshLocked();
     void take(OAuth2Credentials credentials);
 

@@ -41,7 +41,9 @@ bool liesInside(const std::filesystem::path& file, const std::filesystem::path& 
 
 std::string OpenInBrowser::notice(const std::string& address)
 {
-    return "View is not available on this platform. Opening " + address + " in a different browser";
+    if (isWebAddress(address))
+        return "Opening " + address + " in your web browser.";
+    return "Opening " + address + " with the program your system opens such files with.";
 }
 
 bool OpenInBrowser::isWebAddress(const std::string& address)

@@ -13,7 +13,7 @@ namespace plexar {
 
 class OpenInBrowser {
 public:
-    // What the desktop shows while the address opens elsewhere.
+    // What the desktop shows while the address opens elsewhere: where it opens.
     static std::string notice(const std::string& address);
 
     static bool isWebAddress(const std::string& address);

@@ -1,35 +1,34 @@
 #pragma once
 // The small HTTP server on the loopback address that receives the browser's redirect at
-// the end of a desktop OAuth2 login. It binds 127.0.0.1 only and answers only a GET on its
-// path (anything else gets 404 and is ignored). Of those it takes the first that the login
-// accepts as the answer of its attempt; any other (a stray request, a forged one, the late
-// answer of an earlier attempt) is answered with a page saying it was not taken, and
-// dropped: the wait goes on. Plain or TLS.
+// the end of a desktop OAuth2 login. It binds 127.0.0.1 only. Of the GET requests on its
+// path it takes the first that the login accepts as the answer of its attempt; any other
+// request on the path (a stray one, a forged one, the late answer of an earlier attempt,
+// another method) is answered with a page saying it was not taken, and dropped: the wait
+// goes on. Other paths are not found. Plain or TLS.
+//
+// One thread of its own serves every connection at once: it waits on all their sockets
+// together (poll), and each connection has a fixed time from its accept to send its
+// request's head (and, with TLS, its handshake) and take the answer; past it, it is closed.
+// So connections that send nothing or half a request hold no thread and keep no answer
+// waiting, however many a process on the machine opens: beyond kMostConnections the
+// oldest makes room.
 #include <chrono>
 #include <condition_variable>
-#include <filesystem>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "auth/authorization_code_grant.h"
+#include "auth/listener_tls_context.h"
+#include "auth/loopback_socket.h"
 #include "util/result.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace plexar {
-
-// The certificate chain and the password-protected private key of a TLS listener (PEM).
-struct ListenerTls {
-    std::filesystem::path certificateFile;
-    std::filesystem::path keyFile;
-    std::string keyPassword;
-};
 
 class RedirectListener {
 public:
@@ -47,10 +46,16 @@ public:
         "<html><h3 style=\"text-align: center;margin-top: 10%;\"><i>This answer was not taken: it is not "
         "the answer of the sign-in the program waits for. Close this window.</i></h3></html>";
 
+    // How long a connection has from its accept to the end of its answer.
+    static constexpr std::chrono::milliseconds kConnectionTime{10'000};
+    // The connections served at once.
+    static constexpr std::size_t kMostConnections = 64;
+
     // Binds 127.0.0.1:`port` and starts serving; fails when the port cannot be bound or
     // the TLS files cannot be loaded.
     static Result<std::unique_ptr<RedirectListener>> open(int port, std::string path,
-                                                           std::optional<ListenerTls> tls, AnswerCheck check);
+                                                           std::optional<ListenerTls> tls, AnswerCheck check,
+                                                           std::chrono::milliseconds connectionTime = kConnectionTime);
     ~RedirectListener();
     RedirectListener(const RedirectListener&) = delete;
     RedirectListener& operator=(const RedirectListener&) = delete;
@@ -60,15 +65,29 @@ public:
     // time limit passes or the listener is closed first. The listener is closed when this
     // returns.
     std::optional<QueryParams> waitForAnswer(std::chrono::milliseconds timeLimit);
-    // Stops serving; safe from any thread, and more than once.
+    // Stops serving and frees the port before it returns; safe from any thread but the
+    // listener's own (the check), and more than once.
     void close();
 
 private:
-    RedirectListener(std::unique_ptr<httplib::Server> server, int port);
+    RedirectListener(FileHandle socket, std::pair<FileHandle, FileHandle> wake, int port, std::string path,
+                     std::optional<ListenerTlsContext> tls, AnswerCheck check,
+                     std::chrono::milliseconds connectionTime);
 
-    std::unique_ptr<httplib::Server> _server;
+    void serve();
+    // The whole HTTP answer to a request's head.
+    std::string answerTo(std::string_view head);
+
+    FileHandle _socket;
+    FileHandle _wakeRead;   // readable once close() wants the thread to stop
+    FileHandle _wakeWrite;
     int _port;
+    std::string _path;
+    std::optional<ListenerTlsContext> _tls;
+    AnswerCheck _check;
+    std::chrono::milliseconds _connectionTime;
     std::thread _thread;
+    std::mutex _joining;  // close() from two threads joins once
     std::mutex _mutex;
     std::condition_variable _changed;
     std::optional<QueryParams> _answer;

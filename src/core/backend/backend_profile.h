@@ -42,7 +42,9 @@ struct QueryLanguageRules {
 struct ReplyRules {
     std::string_view rowsKey{};    // the member holding the rows: "items", "value", ...; empty: the reply itself
     bool holdsRestRows = false;  // the rows are unwrapped from the reply before they are shown
-    std::string_view hiddenField{};  // the field of every record that no form shows
+    // The member of every record that is the service's own bookkeeping, not a value of the
+    // record: no field, card line, tile or column shows it.
+    std::string_view hiddenField{};
 };
 
 struct AddressRules {

@@ -11,6 +11,7 @@
 #include "backend/system_parts.h"
 #include "definition/menu_path.h"
 #include "session/session.h"
+#include "util/service_keys.h"
 #include "util/string_extension.h"
 #include "util/text_replace.h"
 #include "util/url_join.h"
@@ -18,6 +19,23 @@
 namespace plexar {
 
 BackendSystem::BackendSystem(const BackendProfile& profile) : _profile(profile) {}
+
+bool BackendSystem::isBookkeeping(std::string_view key, const Json& value) const
+{
+    const std::string_view named = _profile.reply.hiddenField;
+    return isServiceEntry(key, value) || (!named.empty() && key == named);
+}
+
+Json BackendSystem::withoutBookkeeping(const Json& record) const
+{
+    if (!record.is_object())
+        return record;
+    Json shown = Json::object();
+    for (const auto& [key, value] : record.items())
+        if (!isBookkeeping(key, value))
+            shown[key] = value;
+    return shown;
+}
 
 std::unique_ptr<RestService> BackendSystem::restClient(const RestClientParts& parts, AppInstance instance,
                                                        std::shared_ptr<HttpTransport> transport) const

@@ -168,6 +168,13 @@ public:
 
     const BackendProfile& profile() const { return _profile; }
 
+    // Whether an entry of a record is the service's bookkeeping, which no field, card line,
+    // tile or column shows: the keys every service adds (util/service_keys.h) and the
+    // member the system names in its profile.
+    bool isBookkeeping(std::string_view key, const Json& value) const;
+    // The record without its bookkeeping entries; any other value as it is.
+    Json withoutBookkeeping(const Json& record) const;
+
     // --- REST client ---
 
     // A new client of an instance of the system, sending through `transport`.

@@ -270,8 +270,9 @@ Error RestService::noToken(const OAuth2Client& client, const std::string& reason
 
 Error RestService::signInEnded(const std::string& reason)
 {
-    const std::string message = "The sign-in to " + _appInstance.instanceName.value_or("the instance")
-                                + " has ended: " + reason + ". Sign in again to go on.";
+    const std::string message = asSentence("The sign-in to " + _appInstance.instanceName.value_or("the instance")
+                                           + " has ended: " + reason)
+                                + " Sign in again to go on.";
     _parts.log->write(message);
     _parts.endedSignIns.report({_appInstance, message});
     return Error{message};

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "backend/web_page_words.h"
 #include "util/bounded_json.h"
 #include "util/server_words.h"
 #include "util/text_basics.h"
-#include "util/text_replace.h"
 
 namespace plexar {
 namespace {
@@ -107,52 +107,10 @@ std::optional<std::string> errorListWords(const Json& reply)
     return joined(parts);
 }
 
-// A web page: its markup begins (after blanks) with a document type or an <html> tag.
-bool isWebPage(std::string_view body)
-{
-    const std::string head = toLowerText(trimText(body.substr(0, 512)));
-    return head.starts_with("<!doctype html") || head.starts_with("<html")
-           || (head.starts_with("<?xml") && head.find("<html") != std::string::npos);
-}
-
-// The text of markup: every tag dropped, the few entities such text holds written out.
-std::string textOfMarkup(std::string_view markup)
-{
-    std::string text;
-    bool inTag = false;
-    for (const char c : markup) {
-        if (c == '<' || c == '>') {
-            inTag = c == '<';
-            text += ' ';  // a tag parts words
-        } else if (!inTag) {
-            text += c;
-        }
-    }
-    for (const auto& [entity, character] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"},
-                                            {"&apos;", "'"}, {"&nbsp;", " "}, {"&amp;", "&"}})
-        replaceAll(text, entity, character);
-    return text;
-}
-
-// What a web page says (in its first 64 KiB): its title, else the text of its body.
-std::string pageWords(std::string_view page)
-{
-    page = page.substr(0, 64 * 1024);
-    const std::string lower = toLowerText(page);
-    const std::size_t tag = lower.find("<title");
-    const std::size_t start = tag == std::string::npos ? tag : lower.find('>', tag);
-    const std::size_t end = start == std::string::npos ? start : lower.find("</title", start);
-    if (end != std::string::npos)
-        if (std::string title = textOfMarkup(page.substr(start + 1, end - start - 1)); !trimText(title).empty())
-            return title;
-    const std::size_t body = lower.find("<body");
-    return textOfMarkup(page.substr(body == std::string::npos ? 0 : body));
-}
-
 std::optional<std::string> knownWords(std::string_view body)
 {
     if (isWebPage(body))
-        return pageWords(body);
+        return webPageWords(body);
     const auto read = parseBoundedJson(body);
     if (!read)
         return std::nullopt;

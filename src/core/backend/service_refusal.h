@@ -7,8 +7,9 @@
 //   QuickBooks                                {"Fault": {"Error": [{"Message": text, "Detail": text}]}}
 //   Oracle (and problem details)              {"title": text, "detail": text, "o:errorDetails": [...]}
 //   OAuth token end points                    {"error": code, "error_description": text}
-//   A web page (an error page of a server or proxy)  its <title>, else the text of its
-//                                                   body; never its markup
+//   A web page (an error page of a server or proxy)  its <title>, else its text; never its
+//                                                   markup, comments, scripts or style
+//                                                   (backend/web_page_words.h)
 // Any other reply is shown as its first characters. Either way the words are shown as
 // util/server_words.h makes them: one line, cut at a few hundred characters.
 #include <string>

@@ -63,7 +63,7 @@ Result<Json> AppInstance::toStoredRow(const Json& row, SecretStore& store)
             if (text.empty())
                 continue;
             return Error{"The instance's " + std::string(column)
-                         + " cannot be kept: the instance has no code."};
+                         + " cannot be kept: its Instance Code is empty. Give the instance a code."};
         }
         auto kept = text.empty() ? store.remove(*code, std::string(column))
                                  : store.set(*code, std::string(column), text);

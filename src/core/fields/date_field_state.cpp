@@ -5,6 +5,7 @@
 #include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
+#include "util/text_basics.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -67,9 +68,33 @@ std::optional<FieldEdit> DateFieldState::setFieldValue()
                          .text = *definition.defaultValue,
                          .valueChanged = true};
     }
-    if (_description.eValue)
+    if (_description.eValue) {
         definition.textEditingController = textForm(*_description.eValue);
+        startPickersAtValue();
+    }
     return std::nullopt;
+}
+
+void DateFieldState::startPickersAtValue()
+{
+    const std::string stored = storedText();
+    std::optional<TypedMoment> value = readTypedMoment(stored);
+    if (const auto oData = dateOfODataText(stored))
+        value = TypedMoment{oData->date, oData->time, 0};
+    if (!value)
+        return;
+    // A date alone is a day, not a moment: it opens the calendar on that day.
+    if (_description.inputType.value_or(InputType::date) == InputType::date || !value->time) {
+        if (value->date)
+            _selected.date = *value->date;
+        return;
+    }
+    DateAndTime at{value->date.value_or(_selected.date), *value->time};
+    if (value->offsetMinutes)
+        at = localOfUtc(utcOfOffset(at, *value->offsetMinutes));
+    _selected.time = at.time;
+    if (value->date)
+        _selected.date = at.date;
 }
 
 std::string DateFieldState::storedText() const
@@ -120,7 +145,10 @@ FieldEdit DateFieldState::pickedEdit(const std::string& text)
 
 std::optional<FieldEdit> DateFieldState::pickDate(const CivilDate& date)
 {
-    if (isReadOnly() || _pickedDate == date)
+    if (isReadOnly())
+        return std::nullopt;
+    _typingError.reset();
+    if (_pickedDate == date)
         return std::nullopt;
     _pickedDate = date;
     _selected.date = date;
@@ -131,6 +159,7 @@ std::optional<FieldEdit> DateFieldState::pickTime(const TimeOfDay& time)
 {
     if (isReadOnly())
         return std::nullopt;
+    _typingError.reset();
     _selected.time = time;
     const DateAndTime utc = utcOfLocal(_selected);
     if (_description.inputType == InputType::time)
@@ -138,8 +167,61 @@ std::optional<FieldEdit> DateFieldState::pickTime(const TimeOfDay& time)
     return pickedEdit(storedForm(utc, dateTimeText(utc)));
 }
 
+std::optional<FieldEdit> DateFieldState::typeText(const std::string& text)
+{
+    if (isReadOnly())
+        return std::nullopt;
+    _typingError.reset();
+    const bool blank = trimText(text).empty();
+    if (text == shownText() || (blank && storedText().empty()))
+        return std::nullopt;
+    if (blank)
+        return pickedEdit("");
+    const auto typed = readTypedMoment(text);
+    if (auto edit = typed ? writeTyped(*typed) : std::nullopt)
+        return edit;
+    switch (_description.inputType.value_or(InputType::date)) {
+    case InputType::dateTime:
+        _typingError = "Type the date as YYYY-MM-DD, or the date and time as YYYY-MM-DD HH:MM";
+        break;
+    case InputType::time:
+        _typingError = "Type the time as HH:MM";
+        break;
+    default:
+        _typingError = "Type the date as YYYY-MM-DD";
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<FieldEdit> DateFieldState::writeTyped(const TypedMoment& typed)
+{
+    const InputType kind = _description.inputType.value_or(InputType::date);
+    const bool fits = kind == InputType::time       ? typed.time && !typed.date
+                      : kind == InputType::dateTime ? typed.date.has_value()
+                                                    : typed.date && !typed.time;
+    if (!fits)
+        return std::nullopt;
+    if (!typed.time) {
+        _pickedDate = *typed.date;
+        _selected.date = *typed.date;
+        return pickedEdit(storedForm({*typed.date, {}}, dateText(*typed.date)));
+    }
+    const DateAndTime at{typed.date.value_or(_selected.date), *typed.time};
+    const DateAndTime utc = typed.offsetMinutes ? utcOfOffset(at, *typed.offsetMinutes) : utcOfLocal(at);
+    const DateAndTime local = typed.offsetMinutes ? localOfUtc(utc) : at;
+    _selected.time = local.time;
+    if (kind == InputType::time)
+        return pickedEdit(timeOnlyText(utc.time));
+    _selected.date = local.date;
+    _pickedDate = local.date;
+    return pickedEdit(storedForm(utc, dateTimeText(utc)));
+}
+
 std::optional<std::string> DateFieldState::validationError() const
 {
+    if (_typingError)
+        return _typingError;
     if (isRequired() && shownText().empty())
         return requiredError(label());
     return std::nullopt;

@@ -1,8 +1,9 @@
 #pragma once
-// The state of the date, date-time and time control. Its value is never typed: it comes
-// from the stored value, the definition's default or a picker. The pickers open at the
-// last date and time picked (at first, the moment the control was made). A date-time
-// needs the date first, then the time; the time is turned from local time into UTC.
+// The state of the date, date-time and time control. Its value comes from the stored
+// value, the definition's default, a picker or what the user types. The pickers open at
+// the field's value as the control found it (at the moment the control was made when it
+// has none), then at the last date and time picked or typed. A picked date-time needs the
+// date first, then the time; the time is turned from local time into UTC.
 // An OData date ("/Date(ms)/") is shown as a date (or date and time) text; a pick is
 // written in that form when the stored value has it, or, without a stored date, for the
 // SAP back-ends, whose OData services read no other.
@@ -43,6 +44,15 @@ public:
     // A time picked: the time alone for a time field, else the date picked before with
     // that time, both in UTC. None for a read-only field.
     std::optional<FieldEdit> pickTime(const TimeOfDay& time);
+    // The text the user typed, read as the field is left (fields/date_texts.h): a date
+    // field takes a date, a date-time field a date or a date and time, a time field a
+    // time. A time without an offset is a local time, as a picked one is. The value is
+    // written in the form a pick is; the text shown already writes nothing, an empty text
+    // empties the field. Any other text writes nothing, and the field's check then says
+    // what to type, until a text it takes or a pick.
+    std::optional<FieldEdit> typeText(const std::string& text);
+    // What to type, after a text the field could not read.
+    const std::optional<std::string>& typingError() const { return _typingError; }
 
     bool offersDatePicker() const { return _description.inputType != InputType::time; }
     bool offersTimePicker() const;
@@ -57,12 +67,16 @@ public:
 private:
     bool isRequired() const { return _description.isRequired.value_or(false); }
     FieldEdit pickedEdit(const std::string& text);
+    // Where the pickers open: at the stored value, when it reads as a date or a time.
+    void startPickersAtValue();
+    std::optional<FieldEdit> writeTyped(const TypedMoment& typed);
     // How a picked UTC date and time is written, by the stored value and the back-end.
     std::string storedForm(const DateAndTime& utc, const std::string& isoText) const;
 
     FieldDescription _description;
     DateAndTime _selected;
     std::optional<CivilDate> _pickedDate;
+    std::optional<std::string> _typingError;
     Argb _labelColor = kBlack;
 };
 

@@ -42,6 +42,24 @@ DateAndTime localDateAndTime(std::chrono::system_clock::time_point moment);
 
 // The UTC date and time of a local date and time, by the zone's rules of that day.
 DateAndTime utcOfLocal(const DateAndTime& local);
+// The local date and time of a UTC date and time.
+DateAndTime localOfUtc(const DateAndTime& utc);
+// The UTC date and time of a date and time `offsetMinutes` east of UTC.
+DateAndTime utcOfOffset(const DateAndTime& at, int offsetMinutes);
+
+// A date, a time or both as a user types them or a field shows them: "2024-03-05",
+// "9:05", "2024-03-05 09:05" or "2024-03-05T09:05", the time with seconds, a fraction of
+// a second and an offset from UTC ("Z", "+00:00", "-0130") if need be.
+struct TypedMoment {
+    std::optional<CivilDate> date;
+    std::optional<TimeOfDay> time;
+    std::optional<int> offsetMinutes;  // east of UTC; none for a local time
+
+    bool operator==(const TypedMoment&) const = default;
+};
+// Blanks around the text are ignored. None for any other text and for a day or a time of
+// day that does not exist.
+std::optional<TypedMoment> readTypedMoment(std::string_view text);
 
 // "2024-03-05".
 std::string dateText(const CivilDate& date);
@@ -62,10 +80,10 @@ std::string oDataDateText(const DateAndTime& utc, bool withOffset);
 // has an offset. None when `model` is no OData date.
 std::optional<std::string> oDataDateTextLike(std::string_view model, const DateAndTime& utc);
 
-// The text a value is shown as: an object read as one value as that value
-// (util/object_values.h); an OData date as its date text when it falls on midnight UTC,
-// else as its date and time text; any other value in its text form (util/value_text.h).
-// For showing only: the stored value stays as it came.
+// The text a value is shown as: its words (util/object_values.h: an object read as one
+// value as that value, a reference by the words it carries, an address as its lines, none
+// as ""), an OData date as its date text when it falls on midnight UTC, else as its date
+// and time text. For showing only: the stored value stays as it came.
 std::string shownValueText(const Json& value);
 
 }  // namespace plexar

@@ -16,7 +16,6 @@
 #include "util/object_values.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
-#include "util/value_text.h"
 
 namespace plexar {
 namespace {
@@ -155,7 +154,7 @@ Result<> updateFormFields(const FormHeaderRepository& repository, FormHeader& do
             const bool cleared = repository.event == FormHeaderEvent::copyToNew ||
                                  (repository.event == FormHeaderEvent::copy &&
                                   fieldDefinition.isNotCopied.value_or(false));
-            field.textEditingController = cleared ? std::string() : textForm(shownValue(*value));
+            field.textEditingController = cleared ? std::string() : fieldText(*value);
             if (cleared)
                 *value = nullptr;
         }

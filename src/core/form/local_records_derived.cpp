@@ -137,7 +137,9 @@ std::string FormLocalUpdates::derivedCode(const std::string& name)
 
 void FormLocalUpdates::updateFieldValuesForAppInstance(FormHeader& formHeader)
 {
-    deriveStandardCode(formHeader, "instance_code", "instance_name", {"null", "INSTANCE_CODE"});
+    // An Instance Code the user emptied is made from the name again, as for a new instance:
+    // the instance's secrets are kept under it.
+    deriveStandardCode(formHeader, "instance_code", "instance_name", {"null", "INSTANCE_CODE", ""});
 }
 
 void FormLocalUpdates::updateFieldValuesForNavigationGroup(FormHeader& formHeader)

@@ -7,7 +7,6 @@
 #include "form/child_member.h"
 #include "util/object_values.h"
 #include "util/uri.h"
-#include "util/value_text.h"
 
 namespace plexar {
 namespace {
@@ -156,8 +155,7 @@ void showNewRecordValues(FormHeader& made, const DocumentFields& sourceFields)
         if (!field.textEditingController)
             continue;
         const auto value = data.find(field.name);
-        field.textEditingController =
-            value == data.end() || value->is_null() ? std::string() : textForm(shownValue(*value));
+        field.textEditingController = value == data.end() ? std::string() : fieldText(*value);
     }
     made.formFields = std::move(fields);
 }

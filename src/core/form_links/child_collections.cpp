@@ -1,14 +1,19 @@
 #include "form_links/child_collections.h"
 
+#include "backend/backend_system.h"
+#include "fields/date_texts.h"
+#include "form_model/title_fields.h"
 #include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
+#include "util/text_basics.h"
 #include "util/value_text.h"
 
 namespace plexar {
 namespace {
 
 constexpr const char* kNewElementId = "qvNewElementId";
+constexpr std::size_t kLongestRowTitleValue = 39;
 
 const Json& dataOf(const FormHeader& document)
 {
@@ -106,6 +111,7 @@ void ChildCollections::addButtonChildElements(const RecordLinkContext& context, 
     CollectionPanel panel{
         .collectionKey = key, .name = name, .title = title.value_or(lastPartCapitalised(name)), .rowTitles = {}};
     auto lines = std::make_shared<FormHeaderList>();
+    const BackendSystem& system = backendSystemOf(collection->entityType());
     for (const Json& row : rowsOf(*collection)) {
         FormHeaderPtr line = FormHeader::withEntityDefinition(collection->entityDefinition, row);
         line->parentFormCopy = collection->parentFormCopy;
@@ -114,7 +120,7 @@ void ChildCollections::addButtonChildElements(const RecordLinkContext& context, 
                 if (link.is_object() && link.value("rel", Json()) == "self" && link.contains("href"))
                     line->fullEntityPath = textForm(link["href"]);
         lines->push_back(std::move(line));
-        panel.rowTitles.push_back(rowTitle(row));
+        panel.rowTitles.push_back(rowTitle(system.withoutBookkeeping(row)));
         panel.rowMenus.push_back(rowMenu(context, collection, row).getPopupMenuEntries());
         panel.rows.push_back(row);
     }
@@ -134,9 +140,12 @@ std::string ChildCollections::rowTitle(const Json& row)
 {
     if (!row.is_object())
         return "";
-    for (const auto& [key, value] : row.items())
-        if (!key.starts_with("__metadata") && !key.starts_with("_to"))
-            return getCapitalWords(key).value_or("") + " - " + textForm(value) + " ";
+    for (const auto& [key, value] : row.items()) {
+        if (value.is_array() || !namesATitleField(key))
+            continue;
+        if (const std::string text = shownValueText(value); isTitleText(text, kLongestRowTitleValue))
+            return std::string(trimText(getCapitalWords(key).value_or(key))) + " - " + text + " ";
+    }
     return "";
 }
 

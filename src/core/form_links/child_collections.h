@@ -42,8 +42,9 @@ public:
     // The rows of a collection: its "items" when that is a list, else its data as one row.
     static Json rowsOf(const FormHeader& collection);
 
-    // "<Capital Words of the first key> - <value> " from the first entry whose key starts
-    // neither with "__metadata" nor "_to"; "" without one.
+    // "<Capital Words of the key> - <value> " from the first entry that can title a card
+    // (form_model/title_fields.h: not an identifier, a short text to show) and is no list;
+    // "" without one. The row comes without the service's bookkeeping.
     static std::string rowTitle(const Json& row);
 
     // The document the panel's "open in a separate screen" button shows: the last child

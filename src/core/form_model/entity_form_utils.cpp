@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <set>
 
+#include "backend/backend_system.h"
 #include "session/session.h"
 #include "util/identifier_labels.h"
-#include "util/service_keys.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 
@@ -154,8 +154,9 @@ void EntityFormUtils::createMappedEntityFormFieldsList(FormHeader& formHeader, c
         fieldGroupNames.push_back(kAttachmentsSection);
 
     // The back-end's bookkeeping (versions, metadata, links to data not read) is no field.
+    const BackendSystem& system = backendSystemOf(formHeader.entityType());
     for (const auto& [key, value] : entries.items()) {
-        if (placed.contains(key) || isServiceEntry(key, value))
+        if (placed.contains(key) || system.isBookkeeping(key, value))
             continue;
         SectionField field;
         if (auto own = indexOfName(ownFields.get(), key)) {
@@ -192,11 +193,12 @@ void EntityFormUtils::createNonFormPageFields(FormHeader& formHeader, const Json
     }
     // Every other value of the row, as a reference or, for "links", as the links; the
     // back-end's bookkeeping (versions, metadata, links to data not read) is not shown.
+    const BackendSystem& system = backendSystemOf(formHeader.entityType());
     for (const auto& [key, value] : entries.items()) {
         const bool named = !key.empty() && toLowerText(key) != "null";
         if (named && (covered.contains(key) || covered.contains(StringExtension::camelToSnake(key))))
             continue;
-        if (isServiceEntry(key, value))
+        if (system.isBookkeeping(key, value))
             continue;
         const std::string name = toLowerText(key) == "links" ? kLinksSection : kReferenceSection;
         auto field = std::make_shared<MenuFormField>(

@@ -6,7 +6,6 @@
 
 #include "util/object_values.h"
 #include "util/string_extension.h"
-#include "util/value_text.h"
 
 namespace plexar {
 namespace {
@@ -123,7 +122,7 @@ std::string FieldCells::valueText(const std::optional<Json>& value)
 {
     if (!value)
         return {};
-    const std::string text = textForm(shownValue(*value));
+    const std::string text = fieldText(*value);
     return StringExtension::isNotNull(text) ? text : std::string();
 }
 

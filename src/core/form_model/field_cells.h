@@ -48,7 +48,8 @@ public:
                         double unnamedWidth);
 
     // The text a cell shows for a value: what the user reads of an object read as one value
-    // (a phone's number, util/object_values.h); empty for none or a value whose text is null.
+    // (a phone's number, util/object_values.h), the words of any other object (an address);
+    // empty for none or a value whose text is null.
     static std::string valueText(const std::optional<Json>& value);
 };
 

@@ -12,6 +12,7 @@
 #include "session/default_value_tokens.h"
 #include "session/session.h"
 #include "util/identifier_labels.h"
+#include "util/object_values.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -165,7 +166,8 @@ std::optional<CellLayout> FormSectionLayout::cellKeeping(Session& session, FormH
     std::optional<Json> value = FieldCells::cellValue(row, field.name);
     if (RestReplies::hideField(field.name, formHeader.entityDefinition.get()))
         return std::nullopt;
-    const bool readOnly = FieldCells::isReadOnly(formHeader, field, kind);
+    // An object that is no one value (an address) shows its words and takes no typing.
+    const bool readOnly = FieldCells::isReadOnly(formHeader, field, kind) || (value && isReadAsWords(*value));
 
     CellLayout cell;
     if (value && (isLinkList(field.name, kind) || isRecordReference(field.name, *value, formHeader.entityType()))) {

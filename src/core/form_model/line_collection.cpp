@@ -1,9 +1,8 @@
 #include "form_model/line_collection.h"
 
-#include <cctype>
-
 #include "fields/date_texts.h"
 #include "form_model/line_permissions.h"
+#include "form_model/title_fields.h"
 #include "session/session.h"
 #include "util/identifier_labels.h"
 
@@ -16,13 +15,6 @@ constexpr std::size_t kMaxCaptionValueLength = 50;
 bool isCreating(const FormHeader* document)
 {
     return document && document->formViewMode == FormViewMode::create;
-}
-
-bool endsInId(const std::string& key)
-{
-    const std::size_t n = key.size();
-    return n >= 2 && std::tolower(static_cast<unsigned char>(key[n - 2])) == 'i' &&
-           std::tolower(static_cast<unsigned char>(key[n - 1])) == 'd';
 }
 
 LineViewSwitch switchTo(FormDisplayType target, const std::string& tooltip)
@@ -60,7 +52,7 @@ std::string LineCollection::lineCaption(const Json& formData, std::size_t index)
             if (taken >= kMaxCaptionEntries)
                 break;
             const std::string text = shownValueText(value);
-            if (key.size() < 3 || endsInId(key) || key.front() == '@' || text.size() > kMaxCaptionValueLength)
+            if (!namesATitleField(key) || !isTitleText(text, kMaxCaptionValueLength))
                 continue;
             caption += getCapitalWords(key).value_or(key) + " : " + text + (taken == 0 ? " | " : "  ");
             ++taken;

@@ -34,9 +34,9 @@ public:
     // number of rows. Otherwise they stay, so edits made in them survive a redraw.
     static bool needsRebuild(const FormHeader& tabDocument, const FormHeader* parentDocument, std::size_t rowCount);
 
-    // Up to two "Label : value" pairs from the row's values, skipping short keys, keys
-    // ending in "id", keys starting with "@" and values over 50 characters; "Item <index>"
-    // when nothing usable remains.
+    // Up to two "Label : value" pairs from the row's values, each shown by its words,
+    // skipping short keys, keys ending in "id", keys starting with "@", empty values and
+    // values over 50 characters; "Item <index>" when nothing usable remains.
     static std::string lineCaption(const Json& formData, std::size_t index);
     // "LineSeq <index + 1> - <caption>".
     static std::string lineTitle(const Json& formData, std::size_t index);

@@ -3,29 +3,29 @@
 #include <algorithm>
 #include <iterator>
 
+#include "backend/backend_system.h"
 #include "form_model/line_collection.h"
 #include "session/session.h"
 #include "util/identifier_labels.h"
-#include "util/service_keys.h"
 #include "util/text_basics.h"
 
 namespace plexar {
 namespace {
 
-std::vector<MenuFormField> columnFields(const FormHeader& tabDocument)
+std::vector<MenuFormField> columnFields(const FormHeader& tabDocument, const BackendSystem& system)
 {
     const auto& definition = tabDocument.entityDefinition;
     std::vector<MenuFormField> fields;
     if (definition && definition->formFields && !definition->formFields->empty()) {
         std::ranges::copy_if(*definition->formFields, std::back_inserter(fields),
-                             [](const MenuFormField& field) { return !isServiceKey(field.name); });
+                             [&](const MenuFormField& field) { return !system.isBookkeeping(field.name, Json()); });
         return fields;
     }
     const FormHeaderList& lines = *tabDocument.formLines;
     if (lines.empty() || !lines.front() || !lines.front()->formData || !lines.front()->formData->is_object())
         return fields;
     for (const auto& [key, value] : lines.front()->formData->items())
-        if (!isServiceEntry(key, value))
+        if (!system.isBookkeeping(key, value))
             fields.push_back(MenuFormField(key, {}));
     return fields;
 }
@@ -41,7 +41,8 @@ LineTableLayout LineTableLayout::of(Session& session, FormHeader& tabDocument, c
     layout.tableMenu = LineCollection::tableRowMenuEntries(hideRowActions);
     if (!tabDocument.formLines)
         return layout;
-    const std::vector<MenuFormField> fields = columnFields(tabDocument);
+    const BackendSystem& system = backendSystemOf(tabDocument.entityType());
+    const std::vector<MenuFormField> fields = columnFields(tabDocument, system);
     for (const MenuFormField& field : fields) {
         const std::string label = field.label.value_or(getCapitalWords(field.name).value_or(field.name));
         layout.columns.push_back({field.name, std::string(trimText(label))});
@@ -57,7 +58,7 @@ LineTableLayout LineTableLayout::of(Session& session, FormHeader& tabDocument, c
         if (line) {
             LineCollection::alignLine(*line, tabDocument);
             row.values = line->formData && line->formData->is_object() ? *line->formData : Json::object();
-            row.title = LineCollection::lineTitle(row.values, i);
+            row.title = LineCollection::lineTitle(system.withoutBookkeeping(row.values), i);
             if (!hideRowActions)
                 row.listMenu = LineCollection::listRowMenuEntries(*line, tabDocument, tabDocument.menuPath.get());
             for (const MenuFormField& column : fields) {

@@ -2,39 +2,27 @@
 
 #include <algorithm>
 
+#include "backend/backend_system.h"
 #include "fields/date_texts.h"
+#include "form_model/title_fields.h"
 #include "session/session.h"
 #include "util/identifier_labels.h"
-#include "util/service_keys.h"
 #include "util/text_basics.h"
 
 namespace plexar {
 namespace {
 
 constexpr std::size_t kTitleFields = 2;
-constexpr std::size_t kShortestTitleName = 3;
 constexpr std::size_t kLongestTitleValue = 39;
 
-bool namesATitleField(const std::string& name)
+bool isCardLine(const BackendSystem& system, const std::string& name, const Json& value)
 {
-    if (name.size() < kShortestTitleName || name.front() == '@')
-        return false;
-    return toLowerText(name.substr(name.size() - 2)) != "id";
-}
-
-bool isCardLine(const std::string& name, const Json& value)
-{
-    return !value.is_array() && !isServiceEntry(name, value);
-}
-
-std::string shownText(const Json& value)
-{
-    return value.is_null() ? std::string() : shownValueText(value);
+    return !value.is_array() && !system.isBookkeeping(name, value);
 }
 
 bool titlesACard(const std::string& text)
 {
-    return !text.empty() && text.size() <= kLongestTitleValue;
+    return isTitleText(text, kLongestTitleValue);
 }
 
 std::string capitalWordsOf(const std::string& name)
@@ -72,26 +60,28 @@ std::vector<CardTitleField> cardTitleFieldsOf(const std::vector<MenuFormField>& 
     return fields;
 }
 
-ResultCard resultCardOf(const Json& row, const std::vector<CardTitleField>& configured)
+ResultCard resultCardOf(const Json& row, const std::vector<CardTitleField>& configured,
+                        std::optional<EntityType> type)
 {
     ResultCard card;
     if (!row.is_object())
         return card;
+    const BackendSystem& system = backendSystemOf(type);
     CardTitle title;
     std::vector<std::string> taken;
     for (const CardTitleField& field : configured) {
         const auto found = row.find(field.name);
-        if (title.full() || found == row.end() || !isCardLine(field.name, *found))
+        if (title.full() || found == row.end() || !isCardLine(system, field.name, *found))
             continue;
-        if (const std::string text = shownText(*found); titlesACard(text)) {
+        if (const std::string text = shownValueText(*found); titlesACard(text)) {
             title.add(field.label, text);
             taken.push_back(field.name);
         }
     }
     for (const auto& [name, value] : row.items()) {
-        if (!isCardLine(name, value))
+        if (!isCardLine(system, name, value))
             continue;
-        const std::string text = shownText(value);
+        const std::string text = shownValueText(value);
         const bool untaken = std::ranges::find(taken, name) == taken.end();
         if (!title.full() && untaken && namesATitleField(name) && titlesACard(text))
             title.add(capitalWordsOf(name), text);

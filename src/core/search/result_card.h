@@ -1,11 +1,13 @@
 #pragma once
 // What the card of one result row shows: a title made of at most two short, telling
-// fields of the row and one body line per field. List values and the back-end's own
-// bookkeeping entries are left out of both.
+// fields of the row and one body line per field, each value shown by its words. List
+// values and the back-end's own bookkeeping entries are left out of both.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "definition/menu_form_field.h"
+#include "util/enums.h"
 #include "util/json.h"
 
 namespace plexar {
@@ -35,9 +37,12 @@ struct CardTitleField {
 std::vector<CardTitleField> cardTitleFieldsOf(const std::vector<MenuFormField>& formFields);
 
 // A title field has a name of 3 or more characters that neither ends in "id" (any case)
-// nor starts with "@", and a value whose text is not empty and shorter than 40 characters.
-// The configured fields the row carries title the card first, by their labels; the row's
-// own fields fill the rest, in the row's order and by their names in capital words.
-ResultCard resultCardOf(const Json& row, const std::vector<CardTitleField>& configured = {});
+// nor starts with "@", and a value whose shown text (its words, fields/date_texts.h) is
+// not empty and shorter than 40 characters. The configured fields the row carries title
+// the card first, by their labels; the row's own fields fill the rest, in the row's order
+// and by their names in capital words. The bookkeeping of the system of `type` is neither
+// title nor line.
+ResultCard resultCardOf(const Json& row, const std::vector<CardTitleField>& configured = {},
+                        std::optional<EntityType> type = std::nullopt);
 
 }  // namespace plexar

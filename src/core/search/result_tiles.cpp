@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "fields/date_texts.h"
 #include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
-#include "util/value_text.h"
 
 namespace plexar {
 namespace {
@@ -39,7 +39,7 @@ std::vector<RowGroup> rowGroupsOf(const Json& rows)
         const Json& row = rows[index];
         if (!row.is_object() || row.empty())
             continue;
-        const std::string key = textForm(row.begin().value());
+        const std::string key = shownValueText(row.begin().value());
         auto group = std::find_if(groups.begin(), groups.end(), [&](const RowGroup& made) { return made.key == key; });
         if (group == groups.end())
             group = groups.insert(groups.end(), RowGroup{key, {}});
@@ -62,12 +62,12 @@ Json groupedItems(const Json& rows)
         Json values = Json::array();
         for (int index : group.rows)
             for (const auto& [name, value] : rows[static_cast<std::size_t>(index)].items())
-                if (name != "ROW_NUMBER" && textForm(value) != group.key)
+                if (name != "ROW_NUMBER" && shownValueText(value) != group.key)
                     values.push_back(value);
         Json tile = Json::object();
         tile[firstName] = group.key;
         for (std::size_t at = 0; at + 1 < values.size(); at += 2)
-            tile[StringExtension::capitalizeFirstLetter(textForm(values[at]))] = values[at + 1];
+            tile[StringExtension::capitalizeFirstLetter(shownValueText(values[at]))] = values[at + 1];
         tiles.push_back(std::move(tile));
     }
     return tiles;
@@ -103,15 +103,15 @@ ResultTile resultTileOf(const Json& tile)
     for (const auto& [name, value] : tile.items()) {
         if (value.is_array())
             continue;
+        const std::string text = shownValueText(value);
         if (!titled && name.size() >= kTitleFieldMinimum) {
-            const std::string text = value.is_null() ? std::string() : textForm(value);
             if (!endsInId(name) && !value.is_null() && text.size() < kTitleValueLimit) {
                 made.title = std::string(trimText(getCapitalWords(name).value_or(name))) + " : " + text;
                 titled = true;
             }
             continue;
         }
-        made.lines.push_back({name, value.is_null() ? std::string() : textForm(value)});
+        made.lines.push_back({name, text});
     }
     return made;
 }

@@ -305,6 +305,7 @@ ResultPageView resultPageViewOf(const GlobalSettings& settings, std::shared_ptr<
     view.offset = result.offset;
     if (const auto& definition = result.entityDefinition) {
         view.entityPath = definition->entityPath.value_or("");
+        view.entityType = definition->entityType;
         if (definition->formFields)
             view.cardTitleFields = cardTitleFieldsOf(*definition->formFields);
     }

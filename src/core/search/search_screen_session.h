@@ -28,6 +28,7 @@ struct ResultPageView {
     std::int64_t offset = 0;
     std::string entityPath;
     std::vector<CardTitleField> cardTitleFields;  // of the entity's configuration
+    std::optional<EntityType> entityType;         // whose service's bookkeeping the rows carry
     std::shared_ptr<SearchResultService> service;
     // Whether the next-page button is offered: not after a page shorter than its limit.
     bool nextPageMayFollow = true;

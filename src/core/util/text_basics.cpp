@@ -116,4 +116,14 @@ std::string_view trimText(std::string_view text)
     return text;
 }
 
+std::string asSentence(std::string_view text)
+{
+    std::string sentence(text);
+    const bool ended = text.empty() || text.ends_with('.') || text.ends_with('!') || text.ends_with('?')
+                       || text.ends_with("\u2026");
+    if (!ended)
+        sentence += '.';
+    return sentence;
+}
+
 }  // namespace plexar

@@ -47,4 +47,8 @@ std::size_t whiteSpaceLength(std::string_view text, std::size_t position);
 // The text without white space before and after it.
 std::string_view trimText(std::string_view text);
 
+// The text ending as a sentence: a full stop is added unless it already ends in ".", "!",
+// "?" or "…" (a message that ends in words of its own gets no second one). Empty stays empty.
+std::string asSentence(std::string_view text);
+
 }  // namespace plexar

@@ -2,11 +2,13 @@
 // The application object of the screens: the one QApplication of a run, which main builds
 // (the tests' main builds one too), and the owner of the launchers of the screens, of
 // everything the screens share on the screen thread (SharedScreenParts) and of the error
-// boundary's reporting. Nothing of it outlives the run or exists before it.
+// boundary's reporting, and the ring that shows which control has the focus. Nothing of
+// it outlives the run or exists before it.
 #include <QApplication>
 #include <memory>
 
 #include "ui/common/error_boundary.h"
+#include "ui/common/focus_ring.h"
 #include "ui/common/screen_context.h"
 #include "ui/common/screen_launchers.h"
 #include "ui/common/shared_screen_parts.h"
@@ -35,6 +37,7 @@ private:
     std::unique_ptr<const ScreenLaunchers> _launchers;
     SharedScreenParts _screenParts;
     ErrorReporting _errorReporting;
+    FocusRing _focusRing;
 };
 
 }  // namespace plexar

@@ -47,6 +47,15 @@ QLabel* DialogFrame::addTitle(const QString& text)
     return title;
 }
 
+void DialogFrame::fitContent()
+{
+    layout()->activate();
+    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                     : layout()->totalSizeHint().height();
+    if (needed > height())
+        resize(width(), needed);
+}
+
 QPushButton* DialogFrame::colouredButton(const QString& text, Argb background, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);

@@ -22,6 +22,9 @@ public:
     QVBoxLayout* body() const { return _body; }
     // A bold title line at the top of the body.
     QLabel* addTitle(const QString& text);
+    // Grows the dialog, at its width, to the height its content needs there: a text that
+    // appeared or grew since the dialog opened shows whole, its wrapped lines included.
+    void fitContent();
     // A raised button with white text on `background`.
     static QPushButton* colouredButton(const QString& text, Argb background, QWidget* parent = nullptr);
 

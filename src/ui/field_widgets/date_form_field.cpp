@@ -15,7 +15,9 @@ DateFormField::DateFormField(const ScreenContext& screens, const FieldDescriptio
     : FormFieldControl(screens, parent), _state(description, now), _sink(std::move(sink)), _input(new QLineEdit(this))
 {
     _input->setObjectName(QStringLiteral("fieldText"));
-    _input->setReadOnly(true);
+    _input->setReadOnly(_state.isReadOnly());
+    // Return, or leaving the field (as a click elsewhere or Save does), hands the typed text on.
+    connect(_input, &QLineEdit::editingFinished, this, &DateFormField::typed);
     place(layoutFor(description.isTableCell(), parent), _input);
     setLabel(_state.label(), _state.labelColor());
     const double iconSize = 1.2 * defaultFontSize();
@@ -36,6 +38,7 @@ void DateFormField::pickDate()
 {
     if (_state.isReadOnly())
         return;
+    typed();  // the calendar opens on a date typed just before
     if (const auto date = pickDateIn(this, _state.selectedDate(), DateFieldState::kFirstDate, DateFieldState::kLastDate))
         send(_state.pickDate(*date));
 }
@@ -44,12 +47,24 @@ void DateFormField::pickTime()
 {
     if (_state.isReadOnly())
         return;
+    typed();
     if (const auto time = pickTimeIn(this, _state.selectedTime()))
         send(_state.pickTime(*time));
 }
 
+void DateFormField::typed()
+{
+    const std::optional<FieldEdit> edit = _state.typeText(_input->text().toStdString());
+    if (const auto& error = _state.typingError()) {
+        showError(error);  // the typed text stays for the user to mend
+        return;
+    }
+    send(edit);
+}
+
 void DateFormField::send(const std::optional<FieldEdit>& edit)
 {
+    showError(std::nullopt);
     _input->setText(QString::fromStdString(_state.shownText()));
     if (edit && _sink)
         _sink->send(*edit, this);

@@ -1,7 +1,9 @@
 #pragma once
-// The control of a date, date-time or time field: a read-only text with a calendar and,
-// for times, a clock action at its end. The value comes from the stored value, the
-// field's default or a picker; a read-only field draws the actions and ignores them.
+// The control of a date, date-time or time field: a text with a calendar and, for times,
+// a clock action at its end. The value comes from the stored value, the field's default,
+// a picker or the text typed (core/fields/date_field_state.h); a text it cannot read
+// stays shown, with what to type below it. A read-only field takes no typing, draws the
+// actions and ignores them.
 #include <chrono>
 #include <memory>
 
@@ -34,6 +36,7 @@ public:
 private:
     void pickDate();
     void pickTime();
+    void typed();
     void send(const std::optional<FieldEdit>& edit);
 
     DateFieldState _state;

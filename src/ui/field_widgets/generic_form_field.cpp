@@ -14,6 +14,18 @@
 #include "ui/field_widgets/text_field_with_scanner.h"
 
 namespace plexar {
+namespace {
+
+// The widget that takes the focus in the field's place: the end of its focus proxies.
+const QWidget& inputOf(const QWidget& control)
+{
+    const QWidget* input = &control;
+    while (input->focusProxy())
+        input = input->focusProxy();
+    return *input;
+}
+
+}  // namespace
 
 GenericFormField::GenericFormField(const ScreenContext& screens, FieldDescription description,
                                    std::shared_ptr<FieldEditSink> sink, QWidget* parent,
@@ -35,7 +47,9 @@ GenericFormField::GenericFormField(const ScreenContext& screens, FieldDescriptio
     setFocusProxy(shown);
     // The field is one stop of the Tab order: it hands the focus to its input, and its
     // input and actions keep their place with it when a form puts its fields in order.
-    setFocusPolicy(Qt::TabFocus);
+    // A focus policy set on a widget with a focus proxy is set on the proxy too: the field
+    // takes its input's own, so that the input still takes the focus from a click.
+    setFocusPolicy(inputOf(*shown).focusPolicy());
 }
 
 FormFieldControl* GenericFormField::build(const ScreenContext& screens, const FieldDescription& description,

@@ -348,6 +348,11 @@ void EntityFormScreen::saveForm()
 
 void EntityFormScreen::completeFormFunction(FormAction action)
 {
+    // Each entry acts on the record as the form shows it, the field typed last included:
+    // a copy copies it, "Create New" leaves it behind in the record it was typed into.
+    // Handed on later, when the new record's form replaces the field, it would land in
+    // the new record.
+    commitPendingEdit(*this);
     onWorker([action](FormWorkerSide& side) { side.formCommands().completeFormFunction(action); });
 }
 

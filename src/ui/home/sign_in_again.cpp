@@ -91,6 +91,7 @@ void SignInAgain::showLogin(DialogFrame& dialog, const AppInstance& instance)
     connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
     dialog.body()->addWidget(close, 0, Qt::AlignRight);
     QPointer<DialogFrame> open(&dialog);
+    connect(panel, &OAuthLoginPanel::statusShown, &dialog, [&dialog] { dialog.fitContent(); });
     connect(panel, &OAuthLoginPanel::loggedIn, this, [this, open](const AppInstance& loggedIn) {
         _screens.worker().call<AppInstance>(
             [loggedIn](Session& session) { return InstanceLogin::recordOAuthSession(session, loggedIn); }, this,

@@ -93,12 +93,8 @@ void OAuthLoginPanel::startLogin()
 {
     if (_running || !_login)  // the worker has not made the login yet
         return;
-    if (!_listening) {
-        QorDialog::showDialogMessage(this,
-            QString::fromStdString(OAuthLogin::invalidPortMessage(_login->redirect().port)), nullptr,
-            QStringLiteral("Invalid Port"));
-        return;
-    }
+    if (!_listening)
+        return listenThenStart();
     std::optional<std::string> typedSecret;
     if (_secret) {
         if (_secret->text().isEmpty()) {
@@ -126,6 +122,23 @@ void OAuthLoginPanel::startLogin()
                 showAddress(QString::fromStdString(started->authorizationUrl));
             waitForBrowser();
         });
+}
+
+// The port was taken when the panel opened, or when it bound again after an attempt; it
+// may have been freed since: bound now, the press goes on; still taken, the user is told.
+void OAuthLoginPanel::listenThenStart()
+{
+    auto login = _login;
+    _running = true;  // a second press waits for this one
+    _screens.worker().call<bool>([login](Session&) { return login->openListener(); }, this, [this](bool bound) {
+        _running = false;
+        _listening = bound;
+        if (bound)
+            return startLogin();
+        QorDialog::showDialogMessage(this,
+            QString::fromStdString(OAuthLogin::invalidPortMessage(_login->redirect().port)), nullptr,
+            QStringLiteral("Invalid Port"));
+    });
 }
 
 void OAuthLoginPanel::showAddress(const QString& url)
@@ -185,6 +198,7 @@ void OAuthLoginPanel::showStatus(const QString& text)
 {
     _status->setText(text);
     _status->show();
+    emit statusShown();
 }
 
 }  // namespace plexar

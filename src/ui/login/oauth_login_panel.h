@@ -5,7 +5,8 @@
 // copy button, and the listener goes on waiting. An instance without a kept client
 // secret (no credential store) asks for it in a masked field. The listener takes only the
 // answer of the attempt under way (core/auth/oauth_login.h); after a failed attempt it is
-// bound again, and the button serves again once it is. Closing the panel closes the
+// bound again, and the button serves again once it is. A press while the port is taken
+// tries to bind it again first, so a port freed meanwhile serves. Closing the panel closes the
 // listener, which ends a login still waiting.
 #include <QWidget>
 #include <functional>
@@ -26,7 +27,8 @@ class OAuthLoginPanel final : public QWidget {
     Q_OBJECT
 public:
     static constexpr const char* kExplanation =
-        "WebLogin is not available on this platform. Click on below button to login using a browser";
+        "Press the button below to sign in with your web browser. Once you have signed in there, "
+        "come back to this window: the login completes here.";
     static constexpr const char* kInProgress =
         "Login in progress. Follow the steps on the popup screen. \n"
         "This message will be removed after the login process is complete.";
@@ -51,11 +53,15 @@ public:
 signals:
     // The login is complete; the instance's client is kept in the session's logins.
     void loggedIn(const plexar::AppInstance& instance);
+    // The panel shows another text of how the login goes: a window that holds it may need
+    // to grow.
+    void statusShown();
 
 private:
     void makeLogin(MakeContext context);
     void openListener();
     void startLogin();
+    void listenThenStart();
     void showAddress(const QString& url);
     void waitForBrowser();
     void finishLogin(std::optional<QueryParams> answer);

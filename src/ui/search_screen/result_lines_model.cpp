@@ -3,9 +3,9 @@
 #include <QBrush>
 #include <QColor>
 
+#include "core/backend/backend_system.h"
 #include "core/fields/date_texts.h"
 #include "core/search/result_table_lines.h"
-#include "core/util/service_keys.h"
 #include "core/util/value_text.h"
 
 namespace plexar {
@@ -26,14 +26,14 @@ QString editText(const Json& value)
 
 QString shownText(const Json& value)
 {
-    return value.is_null() ? QString() : QString::fromStdString(shownValueText(value));
+    return QString::fromStdString(shownValueText(value));
 }
 
 }  // namespace
 
 ResultLinesModel::ResultLinesModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void ResultLinesModel::setRows(const Json& rows)
+void ResultLinesModel::setRows(const Json& rows, std::optional<EntityType> type)
 {
     beginResetModel();
     _rows = Json::array();
@@ -42,9 +42,10 @@ void ResultLinesModel::setRows(const Json& rows)
             if (row.is_object())
                 _rows.push_back(row);
     _fields.clear();
+    const BackendSystem& system = backendSystemOf(type);
     if (!_rows.empty())
         for (const auto& [name, value] : _rows.front().items())
-            if (!isServiceEntry(name, value))
+            if (!system.isBookkeeping(name, value))
                 _fields.push_back(name);
     _pending.assign(_rows.size(), {});
     _outcomes.assign(_rows.size(), {});

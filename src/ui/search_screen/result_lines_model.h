@@ -6,9 +6,11 @@
 // edited.
 #include <QAbstractTableModel>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/util/enums.h"
 #include "core/util/json.h"
 
 namespace plexar {
@@ -26,8 +28,9 @@ public:
 
     explicit ResultLinesModel(QObject* parent = nullptr);
 
-    // New rows start without changes or outcomes.
-    void setRows(const Json& rows);
+    // New rows start without changes or outcomes; the bookkeeping entries of the service
+    // of `type` have no column.
+    void setRows(const Json& rows, std::optional<EntityType> type = std::nullopt);
     std::vector<LineEdit> pendingEdits() const;
     // The outcome of a line's save; a saved line forgets its pending changes.
     void setOutcome(std::size_t line, bool saved, const QString& text);

@@ -17,7 +17,8 @@ QStringList cardLines(const ResultCard& card)
 
 ResultRowsModel::ResultRowsModel(QObject* parent) : QAbstractListModel(parent) {}
 
-void ResultRowsModel::setRows(const Json& rows, const std::vector<CardTitleField>& titleFields)
+void ResultRowsModel::setRows(const Json& rows, const std::vector<CardTitleField>& titleFields,
+                              std::optional<EntityType> type)
 {
     beginResetModel();
     _rows = rows.is_array() ? rows : Json::array();
@@ -25,7 +26,7 @@ void ResultRowsModel::setRows(const Json& rows, const std::vector<CardTitleField
     _picked.clear();
     _cards.reserve(_rows.size());
     for (const Json& row : _rows)
-        _cards.push_back(resultCardOf(row, titleFields));
+        _cards.push_back(resultCardOf(row, titleFields, type));
     endResetModel();
 }
 

@@ -2,6 +2,7 @@
 // The rows of one result page as a list: each row shows its card title and its body
 // lines (also its tooltip), and whether it is picked. Holds a copy of the page's rows.
 #include <QAbstractListModel>
+#include <optional>
 #include <vector>
 
 #include "core/search/result_card.h"
@@ -19,8 +20,10 @@ public:
 
     explicit ResultRowsModel(QObject* parent = nullptr);
 
-    // The cards are titled by the configured fields the rows carry (resultCardOf).
-    void setRows(const Json& rows, const std::vector<CardTitleField>& titleFields = {});
+    // The cards are titled by the configured fields the rows carry, and show none of the
+    // bookkeeping of the service of `type` (resultCardOf).
+    void setRows(const Json& rows, const std::vector<CardTitleField>& titleFields = {},
+                 std::optional<EntityType> type = std::nullopt);
     const Json& row(int index) const { return _rows.at(static_cast<std::size_t>(index)); }
     // New rows start with none picked.
     void togglePicked(int index);

@@ -143,7 +143,7 @@ void SearchResultTableView::setMode(SearchScreenMode mode)
             _views->setCurrentWidget(_table);
         return;
     }
-    _linesModel->setRows(_rows);
+    _linesModel->setRows(_rows, _request.entityDefinition ? _request.entityDefinition->entityType : std::nullopt);
     _views->setCurrentWidget(_lines);
     _screens.worker().post([find = _document.finder(), rows = _rows, menuPath = _request.menuPath](Session&) {
         if (FormHeader* document = find())

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/backend/backend_system.h"
 #include "core/form/form_screen_utils.h"
 #include "core/search/result_tiles.h"
 #include "core/session/color_schemes.h"
@@ -35,7 +36,10 @@ QLabel* selectableLabel(const QString& text)
 
 SearchResultTileView::SearchResultTileView(std::shared_ptr<const EntityDefinition> entityDefinition,
                                            const ColorScheme& scheme, QWidget* parent)
-    : QWidget(parent), _pickedFrame(scheme.headerBg), _scroll(new QScrollArea)
+    : QWidget(parent),
+      _entityType(entityDefinition ? entityDefinition->entityType : std::nullopt),
+      _pickedFrame(scheme.headerBg),
+      _scroll(new QScrollArea)
 {
     setObjectName(QStringLiteral("resultTiles"));
     auto* layout = new QVBoxLayout(this);
@@ -62,8 +66,12 @@ SearchResultTileView::SearchResultTileView(std::shared_ptr<const EntityDefinitio
 void SearchResultTileView::setRows(const Json& rows)
 {
     _noRows = !rows.is_array() || rows.empty();
-    _tiles = _noRows ? Json::array() : groupedItems(rows);
-    _tileRows = _noRows ? std::vector<std::vector<int>>{} : tileRows(rows);
+    Json shown = Json::array();
+    if (!_noRows)
+        for (const Json& row : rows)
+            shown.push_back(backendSystemOf(_entityType).withoutBookkeeping(row));
+    _tiles = _noRows ? Json::array() : groupedItems(shown);
+    _tileRows = _noRows ? std::vector<std::vector<int>>{} : tileRows(shown);
     _picked.clear();
     _maxElements = largestFieldCount(_tiles);
     _shownColumnCount = -1;

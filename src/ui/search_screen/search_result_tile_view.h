@@ -1,11 +1,12 @@
 #pragma once
 // The tile view of a result page: rows grouped by their first value, one open card per
 // group with a title and its lines, in one list below a width of 440, else in columns of
-// 400. Each tile's "Select" button picks (or drops) the rows it shows; the "Select Action"
+// 400; the service's bookkeeping entries take no part. Each tile's "Select" button picks (or drops) the rows it shows; the "Select Action"
 // list above hands a chosen action on, which acts on the picked rows.
 #include <QList>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/definition/entity_definition.h"
@@ -49,6 +50,7 @@ private:
     void layOut();
     QWidget* tileWidget(int index);
 
+    std::optional<EntityType> _entityType;  // whose service's bookkeeping no tile shows
     Argb _pickedFrame;
     QComboBox* _selectActions = nullptr;
     QScrollArea* _scroll;

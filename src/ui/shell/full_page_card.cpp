@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/form/form_screen_utils.h"
+#include "core/session/readable_colors.h"
 #include "core/util/string_extension.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/material_icons.h"
@@ -17,6 +18,14 @@ namespace plexar {
 namespace {
 
 constexpr int kCardColorCount = 8;
+
+// A plain card's icon and message stand on the page: in the card's colour where it reads
+// there, else in the shade of it that does, in every scheme.
+QColor readableOnPage(const QColor& colour, const QWidget& card)
+{
+    const Argb page = card.palette().color(QPalette::Window).rgba();
+    return QColor::fromRgba(readableShade(page, drawnOver(colour.rgba(), page), kTextContrast));
+}
 
 QString cardStyle(const std::optional<QColor>& fill)
 {
@@ -38,7 +47,7 @@ FullPageCard::FullPageCard(FullPageCardFields fields, const DeviceDetails& devic
     : QScrollArea(parent), _cardColor(cardColorFor(fields.iconColor, fields.colorIndex)), _plain(fields.plainCard)
 {
     const ScreenMetrics metrics = ScreenMetrics::of(device);
-    const QColor contentColor = _plain ? _cardColor : QColor(Qt::white);
+    const QColor contentColor = _plain ? readableOnPage(_cardColor, *this) : QColor(Qt::white);
 
     auto* area = new QWidget;
     area->setObjectName(QStringLiteral("fullPageArea"));

@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <algorithm>
 
+#include "core/backend/backend_system.h"
 #include "ui/common/text_styles.h"
 #include "ui/dialogs/qor_dialog.h"
 #include "ui/table/filter_header.h"
@@ -117,9 +118,10 @@ void QorvaneTable::buildGrid()
         layout()->addWidget(_error);
         return;
     }
-    auto columns = tableColumns(_rows->front(), {_type, _options.formHeader.get(), _entityDefinition.get()});
+    const ColumnSources sources{_type, _options.formHeader.get(), _entityDefinition.get()};
+    auto columns = tableColumns(_rows->front(), sources);
     const int columnCount = int(columns.size());
-    _model = new TableRowsModel(_rows, std::move(columns), this);
+    _model = new TableRowsModel(_rows, std::move(columns), backendSystemOf(sources.entityType()), this);
 
     _fixedView = newGridView(_metrics, this);
     _fixedView->setObjectName(QStringLiteral("fixedColumn"));

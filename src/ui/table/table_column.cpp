@@ -1,8 +1,8 @@
 #include "ui/table/table_column.h"
 
+#include "core/backend/backend_system.h"
 #include "core/session/session.h"
 #include "core/util/identifier_labels.h"
-#include "core/util/service_keys.h"
 #include "ui/table/column_width.h"
 
 namespace plexar {
@@ -58,13 +58,21 @@ int widthOf(const TableColumn& column, const ColumnSources& sources)
 
 }  // namespace
 
+std::optional<EntityType> ColumnSources::entityType() const
+{
+    if (formHeader)
+        return formHeader->entityType();
+    return entityDefinition ? entityDefinition->entityType : std::nullopt;
+}
+
 std::vector<TableColumn> tableColumns(const Json& firstRow, const ColumnSources& sources)
 {
     std::vector<TableColumn> columns;
     if (!firstRow.is_object())
         return columns;
+    const BackendSystem& system = backendSystemOf(sources.entityType());
     for (const auto& [key, value] : firstRow.items()) {
-        if (isServiceEntry(key, value))
+        if (system.isBookkeeping(key, value))
             continue;
         const auto* described = describedField(sources.formHeader, key);
         TableColumn column{key, described ? MenuFormField::withCopy(*described) : plainTextField(key), {}, 0};

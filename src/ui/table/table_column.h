@@ -2,6 +2,7 @@
 // The columns of the data table: the keys of the first row, in its order, each with the
 // field that describes it, its header label and its width.
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,13 @@ struct ColumnSources {
     QorvaneTableType type = QorvaneTableType::searchResult;
     const FormHeader* formHeader = nullptr;
     const EntityDefinition* entityDefinition = nullptr;
+
+    // The type of the rows' back-end: the form header's, else the entity definition's.
+    std::optional<EntityType> entityType() const;
 };
 
-// The columns of `firstRow` (a map) but its bookkeeping entries; none for any other value.
+// The columns of `firstRow` (a map) but the bookkeeping entries of its back-end
+// (BackendSystem::isBookkeeping); none for any other value.
 std::vector<TableColumn> tableColumns(const Json& firstRow, const ColumnSources& sources);
 
 }  // namespace plexar

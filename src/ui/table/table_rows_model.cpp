@@ -2,14 +2,14 @@
 
 #include <numeric>
 
+#include "core/backend/backend_system.h"
 #include "core/fields/date_texts.h"
-#include "core/util/service_keys.h"
 
 namespace plexar {
 
 TableRowsModel::TableRowsModel(std::shared_ptr<const std::vector<Json>> rows, std::vector<TableColumn> columns,
-                               QObject* parent)
-    : QAbstractTableModel(parent), _rows(std::move(rows)), _columns(std::move(columns))
+                               const BackendSystem& system, QObject* parent)
+    : QAbstractTableModel(parent), _rows(std::move(rows)), _columns(std::move(columns)), _system(system)
 {
     showAllRows();
 }
@@ -36,10 +36,10 @@ QVariant TableRowsModel::data(const QModelIndex& index, int role) const
     // back-end's bookkeeping entries.
     std::size_t position = std::size_t(index.column() - 1);
     for (const auto& [key, value] : row.get_ref<const Json::object_t&>()) {
-        if (isServiceEntry(key, value))
+        if (_system.isBookkeeping(key, value))
             continue;
         if (position-- == 0)
-            return value.is_null() ? QString() : QString::fromStdString(shownValueText(value));
+            return QString::fromStdString(shownValueText(value));
     }
     return QString();
 }

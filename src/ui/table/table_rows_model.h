@@ -13,13 +13,16 @@
 
 namespace plexar {
 
+class BackendSystem;
+
 class TableRowsModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int kActionsColumn = 0;
 
+    // `system` is the back-end of the rows, whose bookkeeping entries have no column.
     TableRowsModel(std::shared_ptr<const std::vector<Json>> rows, std::vector<TableColumn> columns,
-                   QObject* parent = nullptr);
+                   const BackendSystem& system, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -37,6 +40,7 @@ public:
 private:
     std::shared_ptr<const std::vector<Json>> _rows;
     std::vector<TableColumn> _columns;
+    const BackendSystem& _system;
     std::vector<int> _shown;
 };
 

@@ -62,6 +62,31 @@ TEST_F(OAuth2TokenClientTest, ATokenIsRenewedOnceALittleBeforeItExpires)
     EXPECT_EQ(given(shortLived->accessToken()), "new");
 }
 
+// While the token end point is down, a token due for renewal but still valid serves every
+// request; each asks the end point again, and the first that finds it back renews. Past
+// its expiry, or once the service refused it, the token serves no more.
+TEST_F(OAuth2TokenClientTest, ATokenStillValidServesWhileItCannotBeRenewed)
+{
+    auto client = makeClient("RT");
+    transport->reply = test::jsonReply(503, "");
+    now = start + 600s - OAuth2TokenClient::kRenewalMargin;
+    EXPECT_EQ(given(client->accessToken()), "old");
+    now = start + 599s;
+    EXPECT_EQ(given(client->accessToken()), "old");
+    EXPECT_EQ(transport->requests.size(), 2u) << "each request tries to renew";
+    EXPECT_FALSE(client->hasEnded());
+    EXPECT_EQ(given(client->renewAccessToken("old")),
+              "error: The sign-in service is unavailable (HTTP 503): try again later")
+        << "a token the service refused serves no more";
+
+    auto expiring = makeClient("RT");
+    now = start + 600s;
+    EXPECT_EQ(given(expiring->accessToken()), "error: The sign-in service is unavailable (HTTP 503): try again later");
+
+    transport->reply = test::jsonReply(200, R"({"access_token": "new", "expires_in": 600})");
+    EXPECT_EQ(given(expiring->accessToken()), "new");
+}
+
 TEST_F(OAuth2TokenClientTest, ARefusedTokenIsRenewedUnlessRenewedMeanwhile)
 {
     auto client = makeClient("RT");
@@ -97,7 +122,9 @@ TEST_F(OAuth2TokenClientTest, WhyNoTokenCanBeHad)
         {"gateway timeout", test::jsonReply(504, ""), "RT",
          "The sign-in service is unavailable (HTTP 504): try again later", false},
         {"too many requests", test::jsonReply(429, R"({"error": "slow_down"})"), "RT",
-         "The token request was refused (HTTP 429): slow_down", false},
+         "The sign-in service is unavailable (HTTP 429): try again later", false},
+        {"a fault of its own", test::jsonReply(500, R"({"error": "server_error"})"), "RT",
+         "The sign-in service is unavailable (HTTP 500): try again later", false},
         {"unreachable", Error{"Couldn't connect to server"}, "RT",
          "The sign-in service cannot be reached (Couldn't connect to server): try again later", false},
         {"no answer in time", Error{"Timeout was reached"}, "RT",

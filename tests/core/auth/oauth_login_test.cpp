@@ -62,7 +62,8 @@ TEST_F(OAuthLoginTest, StandardLoginStoresTheClient)
     auto client = login.run(test::session().logins(), test::session().valueLists());
     ASSERT_TRUE(client.ok()) << client.error();
 
-    EXPECT_EQ(browser->strayStatuses, (std::vector<int>{404, 404, 404}));
+    // Other paths are not found; a POST on the path is no answer.
+    EXPECT_EQ(browser->strayStatuses, (std::vector<int>{404, 404, 400}));
     EXPECT_EQ(browser->pageShown, RedirectListener::kReceivedPage);
     EXPECT_NE(queryValue(browser->launchedUrl, "state").find("&nonce="), std::string::npos);
     EXPECT_EQ(queryValue(browser->launchedUrl, "scope"), "openid  email offline_access");

@@ -1,11 +1,13 @@
 #pragma once
 // Doubles for the OAuth2 tests: a token endpoint that records what it is sent, a free
-// loopback port for a listener, and a browser that answers the listener.
+// loopback port for a listener, a raw client of it, and a browser that answers the listener.
 #include <httplib.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -75,6 +77,64 @@ public:
     bool held = false;
 
 private:
+    int _socket;
+};
+
+// A TCP connection to a loopback port, driven byte by byte as a test needs it.
+class RawClient {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit RawClient(int port) : _socket(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        connected = ::connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    }
+    ~RawClient() { ::close(_socket); }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+
+    bool send(std::string_view bytes) { return ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) >= 0; }
+
+    // Everything the listener sends until it closes; what came when `limit` passes first.
+    std::string receiveAll(std::chrono::milliseconds limit = std::chrono::seconds(5))
+    {
+        std::string received;
+        const auto end = Clock::now() + limit;
+        while (waitReadable(end)) {
+            char bytes[4096];
+            const auto read = ::recv(_socket, bytes, sizeof(bytes), 0);
+            if (read <= 0)
+                break;
+            received.append(bytes, static_cast<std::size_t>(read));
+        }
+        return received;
+    }
+
+    // Whether the listener closed the connection (or reset it) before `end`.
+    bool closedBy(Clock::time_point end)
+    {
+        while (waitReadable(end)) {
+            char bytes[256];
+            if (::recv(_socket, bytes, sizeof(bytes), MSG_DONTWAIT) <= 0)
+                return true;
+        }
+        return false;
+    }
+
+    bool connected = false;
+
+private:
+    bool waitReadable(Clock::time_point end)
+    {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+        pollfd polled{_socket, POLLIN, 0};
+        return left > 0 && ::poll(&polled, 1, static_cast<int>(left)) == 1;
+    }
+
     int _socket;
 };
 

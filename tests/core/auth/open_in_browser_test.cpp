@@ -59,5 +59,13 @@ TEST(OpenInBrowserTest, OnlyWebAddressesAndHarmlessDownloadsAreOpened)
     }
 }
 
+// The page says where the address opens, not what the program lacks.
+TEST(OpenInBrowserTest, TheNoticeSaysWhereTheAddressOpens)
+{
+    EXPECT_EQ(OpenInBrowser::notice("https://docs.test/guide"), "Opening https://docs.test/guide in your web browser.");
+    EXPECT_EQ(OpenInBrowser::notice("/home/u/Downloads/report.pdf"),
+              "Opening /home/u/Downloads/report.pdf with the program your system opens such files with.");
+}
+
 }  // namespace
 }  // namespace plexar

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "auth/listener_certificate.h"
 #include "core/auth/oauth_test_support.h"
@@ -37,11 +39,25 @@ TEST(ListenerCertificateTest, MadeOnceForTheInstallationAndServesTls)
     const int port = test::freeLoopbackPort();
     auto listener = RedirectListener::open(port, "/auth", *tls, [](const QueryParams&) { return true; });
     ASSERT_TRUE(listener.ok()) << listener.error();
+    // Connections that never begin their handshake, or stop in the middle of it, keep the
+    // browser waiting no more than plain ones do.
+    std::vector<std::unique_ptr<test::RawClient>> idle;
+    for (unsigned i = 0; i < std::max(8u, std::thread::hardware_concurrency()); ++i) {
+        idle.push_back(std::make_unique<test::RawClient>(port));
+        ASSERT_TRUE(idle.back()->connected);
+        if (i % 2 == 1) {
+            ASSERT_TRUE(idle.back()->send(std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11)));
+        }
+    }
     httplib::SSLClient browser("127.0.0.1", port);
+    browser.set_connection_timeout(std::chrono::seconds(2));
+    browser.set_read_timeout(std::chrono::seconds(2));
+    const auto asked = std::chrono::steady_clock::now();
     browser.set_ca_cert_path(tls->certificateFile.string().c_str());
     browser.enable_server_certificate_verification(true);
     auto page = browser.Get("/auth?code=c");
     ASSERT_TRUE(page) << httplib::to_string(page.error());
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
     EXPECT_EQ(page->body, RedirectListener::kReceivedPage);
     EXPECT_EQ((*listener)->waitForAnswer(std::chrono::seconds(1)), (QueryParams{{"code", "c"}}));
 

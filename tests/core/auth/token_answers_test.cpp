@@ -89,6 +89,14 @@ TEST(TokenAnswers, TheTokenEndPointsWordsAreOneShortLine)
     expectOneShortLine(credentials.error(), "The token request was refused (HTTP 400): invalid_grant - www");
 }
 
+TEST(TokenAnswers, AnUnsupportedTokenTypeIsNamedOnOneShortLine)
+{
+    const auto credentials = OAuth2Credentials::fromTokenReply(
+        Json{{"access_token", "A"}, {"token_type", "MAC\r\n" + longWords()}}.dump(), std::chrono::system_clock::now());
+    ASSERT_FALSE(credentials);
+    expectOneShortLine(credentials.error(), "The token reply carries an unsupported token type: mac www");
+}
+
 TEST(TokenAnswers, TheRedirectsErrorDescriptionIsOneShortLine)
 {
     GrantSettings settings;

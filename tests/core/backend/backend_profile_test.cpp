@@ -115,7 +115,7 @@ TEST(BackendProfile, ReplyKeysOfEverySystem)
         {ET::msDynamics, dynamics},
         {ET::msDynamicsBusiness, dynamics},
         {ET::serviceNow, {"member", "result", true, ""}},
-        {ET::salesForce, {"member", "records", true, ""}},
+        {ET::salesForce, {"member", "records", true, "attributes"}},
         {ET::quickBooks, {"queryResponse", "", true, ""}},
         {ET::local, {"member", "", true, ""}},
         {ET::qorREST, none},

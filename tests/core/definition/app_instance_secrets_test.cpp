@@ -82,9 +82,9 @@ TEST_F(AppInstanceSecrets, StoredRowFailsRatherThanWriteASecretItCannotKeep)
     };
     const std::vector<Case> cases = {
         {"no_code", {{"instance_name", "Prod"}, {"password", "pw"}}, "",
-         "The instance's password cannot be kept: the instance has no code."},
+         "The instance's password cannot be kept: its Instance Code is empty. Give the instance a code."},
         {"code_null_text", {{"instance_code", "null"}, {"secret", "cs"}}, "",
-         "The instance's secret cannot be kept: the instance has no code."},
+         "The instance's secret cannot be kept: its Instance Code is empty. Give the instance a code."},
         {"store_refuses", {{"instance_code", "FIN_PROD"}, {"password", "pw"}}, "FIN_PROD", "locked (test)"},
     };
     for (const auto& c : cases) {

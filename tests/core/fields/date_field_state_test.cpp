@@ -78,6 +78,100 @@ TEST_P(DateFieldZones, ATimePickedForAnSapDateIsWrittenInItsForm)
     EXPECT_EQ(state.shownText(), isUtc() ? "2024-03-05T09:05:00.000+00:00" : "2024-03-05T08:05:00.000+00:00");
 }
 
+// What a user types into each kind of field, and what the field hands on.
+TEST_P(DateFieldZones, ATypedTextIsWrittenAsAPickIsAndAnyOtherTextSaysWhatToType)
+{
+    struct Case {
+        const char* name;
+        InputType inputType;
+        std::optional<Json> stored;
+        std::string typed;
+        std::optional<std::string> written;  // in UTC, then in central Europe
+        std::optional<std::string> writtenInEurope;
+        bool refused = false;
+    };
+    const Case cases[] = {
+        {"date", InputType::date, std::nullopt, "2025-05-01", "2025-05-01", {}},
+        {"date_mended", InputType::date, Json("2024-01-01"), "2025-5-1", "2025-05-01", {}},
+        {"date_as_shown_writes_nothing", InputType::date, Json("2024-01-01"), "2024-01-01", std::nullopt, {}},
+        {"emptied", InputType::date, Json("2024-01-01"), "", "", {}},
+        {"empty_stays_empty", InputType::date, std::nullopt, " ", std::nullopt, {}},
+        {"date_alone_on_a_date_time", InputType::dateTime, std::nullopt, "2025-05-01", "2025-05-01", {}},
+        {"local_date_and_time", InputType::dateTime, std::nullopt, "2025-05-01 10:30",
+         "2025-05-01T10:30:00.000+00:00", "2025-05-01T08:30:00.000+00:00"},
+        {"date_and_time_in_utc", InputType::dateTime, std::nullopt, "2025-05-01T10:30:00.000+00:00",
+         "2025-05-01T10:30:00.000+00:00", {}},
+        {"local_time", InputType::time, std::nullopt, "14:30", "14:30:00.000+00:00", "13:30:00.000+00:00"},
+        {"sap_date_keeps_its_form", InputType::date, Json("/Date(1714521600000)/"), "2024-03-05",
+         "/Date(1709596800000)/", {}},
+        {"date_with_time_on_a_date", InputType::date, std::nullopt, "2025-05-01 10:30", std::nullopt, {}, true},
+        {"time_on_a_date_time", InputType::dateTime, std::nullopt, "10:30", std::nullopt, {}, true},
+        {"date_on_a_time", InputType::time, std::nullopt, "2025-05-01", std::nullopt, {}, true},
+        {"words", InputType::date, Json("2024-01-01"), "first of May", std::nullopt, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DateFieldState state(dateField(c.inputType, c.stored), kCreated);
+        state.setFieldValue();
+        const auto edit = state.typeText(c.typed);
+        const auto expected = !isUtc() && c.writtenInEurope ? c.writtenInEurope : c.written;
+        EXPECT_EQ(textOf(edit), expected);
+        EXPECT_TRUE(!edit || edit->kind == FieldEditKind::picked);
+        EXPECT_EQ(state.typingError().has_value(), c.refused);
+        EXPECT_EQ(state.validationError().has_value(), c.refused);
+    }
+}
+
+TEST_P(DateFieldZones, AFieldThatCouldNotReadATextTakesTheNextOneOrAPick)
+{
+    DateFieldState state(dateField(InputType::date, Json("2024-01-01")), kCreated);
+    state.setFieldValue();
+    EXPECT_EQ(state.typeText("01/05/2025"), std::nullopt);
+    EXPECT_EQ(state.validationError(), "Type the date as YYYY-MM-DD");
+    EXPECT_EQ(state.storedText(), "2024-01-01");
+    EXPECT_EQ(textOf(state.typeText("2025-05-01")), "2025-05-01");
+    EXPECT_EQ(state.validationError(), std::nullopt);
+    EXPECT_EQ(state.typeText("soon"), std::nullopt);
+    EXPECT_EQ(textOf(state.pickDate({2025, 6, 1})), "2025-06-01");
+    EXPECT_EQ(state.validationError(), std::nullopt);
+
+    auto locked = dateField(InputType::date, Json("2024-01-01"));
+    locked.isReadOnly = true;
+    DateFieldState readOnly(locked, kCreated);
+    EXPECT_EQ(readOnly.typeText("2025-05-01"), std::nullopt);
+    EXPECT_EQ(readOnly.typingError(), std::nullopt);
+}
+
+// The pickers open at the field's value, in local time, and then at what was typed.
+TEST_P(DateFieldZones, ThePickersOpenAtTheFieldsValue)
+{
+    DateFieldState date(dateField(InputType::date, Json("2025-05-01")), kCreated);
+    date.setFieldValue();
+    EXPECT_EQ(date.selectedDate(), (CivilDate{2025, 5, 1}));
+    date.typeText("2025-07-04");
+    EXPECT_EQ(date.selectedDate(), (CivilDate{2025, 7, 4}));
+
+    DateFieldState sapDate(dateField(InputType::date, Json("/Date(1714521600000)/")), kCreated);
+    sapDate.setFieldValue();
+    EXPECT_EQ(sapDate.selectedDate(), (CivilDate{2024, 5, 1}));
+
+    DateFieldState moment(dateField(InputType::dateTime, Json("2025-05-01T23:30:00.000+00:00")), kCreated);
+    moment.setFieldValue();
+    EXPECT_EQ(moment.selectedDate(), (CivilDate{2025, 5, isUtc() ? 1 : 2}));
+    EXPECT_EQ(moment.selectedTime(), (TimeOfDay{isUtc() ? 23 : 1, 30}));
+    // A time picked then is joined to the field's date.
+    EXPECT_EQ(textOf(moment.pickTime({isUtc() ? 10 : 12, 0})), isUtc() ? "2025-05-01T10:00:00.000+00:00"
+                                                                        : "2025-05-02T10:00:00.000+00:00");
+
+    DateFieldState time(dateField(InputType::time, Json("14:30:00.000+00:00")), kCreated);
+    time.setFieldValue();
+    EXPECT_EQ(time.selectedTime(), (TimeOfDay{isUtc() ? 14 : 15, 30}));
+
+    DateFieldState unreadable(dateField(InputType::date, Json("soon")), kCreated);
+    unreadable.setFieldValue();
+    EXPECT_EQ(unreadable.selectedDate(), (CivilDate{2024, 1, 10}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Zones, DateFieldZones, ::testing::Values(test::kUtc, test::kCentralEurope), test::zoneName);
 
 // SAP's OData dates are shown readable and kept as they came until a date is picked,

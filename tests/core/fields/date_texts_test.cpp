@@ -37,6 +37,10 @@ const ODataDateCase kODataDates[] = {
     {"escaped_slashes_kept", "\\/Date(1714521600000)\\/", "\\/Date(1714521600000)\\/"},
     {"text_around", "on /Date(1714521600000)/", "on /Date(1714521600000)/"},
     {"number", 1714521600000, "1714521600000"},
+    // Never a raw null or object on screen.
+    {"none_is_empty", nullptr, ""},
+    {"object_as_its_words", Json{{"Id", "1"}, {"Line1", "Main St"}, {"City", "Austin"}}, "Main St, Austin"},
+    {"date_inside_a_reference", Json{{"value", "/Date(1714521600000)/"}}, "2024-05-01"},
 };
 
 class ODataDates : public ::testing::TestWithParam<ODataDateCase> {};
@@ -62,6 +66,55 @@ TEST(ODataDates, AreWrittenBackInTheFormTheyCameIn)
     EXPECT_EQ(oDataDateTextLike("/Date(-626054400000)/", picked), "/Date(1709625900000)/");
     EXPECT_EQ(oDataDateTextLike("2024-05-01", picked), std::nullopt);
     EXPECT_EQ(oDataDateTextLike("", picked), std::nullopt);
+}
+
+struct TypedMomentCase {
+    const char* name;
+    const char* text;
+    std::optional<TypedMoment> read;
+};
+
+const TypedMomentCase kTypedMoments[] = {
+    {"date", "2025-05-01", TypedMoment{CivilDate{2025, 5, 1}, {}, {}}},
+    {"date_without_leading_zeros", "2025-5-1", TypedMoment{CivilDate{2025, 5, 1}, {}, {}}},
+    {"blanks_around", "  2025-05-01 ", TypedMoment{CivilDate{2025, 5, 1}, {}, {}}},
+    {"date_and_local_time", "2025-05-01 9:05", TypedMoment{CivilDate{2025, 5, 1}, TimeOfDay{9, 5}, {}}},
+    {"as_a_field_shows_it", "2025-05-01T09:05:30.000+00:00",
+     TypedMoment{CivilDate{2025, 5, 1}, TimeOfDay{9, 5, 30}, 0}},
+    {"zulu", "2025-05-01T09:05Z", TypedMoment{CivilDate{2025, 5, 1}, TimeOfDay{9, 5}, 0}},
+    {"offset_without_colon", "2025-05-01T09:05-0130", TypedMoment{CivilDate{2025, 5, 1}, TimeOfDay{9, 5}, -90}},
+    {"time", "14:30", TypedMoment{{}, TimeOfDay{14, 30}, {}}},
+    {"time_as_a_field_shows_it", "14:30:00.000+00:00", TypedMoment{{}, TimeOfDay{14, 30}, 0}},
+    {"leap_day", "2024-02-29", TypedMoment{CivilDate{2024, 2, 29}, {}, {}}},
+    // Anything else is no date.
+    {"empty", "", std::nullopt},
+    {"no_leap_day", "2025-02-29", std::nullopt},
+    {"month_13", "2025-13-01", std::nullopt},
+    {"day_first", "01.05.2025", std::nullopt},
+    {"two_digit_year", "25-05-01", std::nullopt},
+    {"hour_24", "24:00", std::nullopt},
+    {"minute_alone", "14:3", std::nullopt},
+    {"text_after", "2025-05-01 soon", std::nullopt},
+    {"offset_after_a_date_alone", "2025-05-01Z", std::nullopt},
+    {"offset_too_large", "14:30+24:00", std::nullopt},
+    {"empty_fraction", "14:30:00.", std::nullopt},
+    {"word", "tomorrow", std::nullopt},
+};
+
+class TypedMoments : public ::testing::TestWithParam<TypedMomentCase> {};
+
+TEST_P(TypedMoments, AreReadAsTheUserMeantThem)
+{
+    EXPECT_EQ(readTypedMoment(GetParam().text), GetParam().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TypedMoments, ::testing::ValuesIn(kTypedMoments),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TypedMoments, MoveToUtcByTheirOffset)
+{
+    EXPECT_EQ(utcOfOffset({{2025, 5, 1}, {0, 30}}, 90), (DateAndTime{{2025, 4, 30}, {23, 0}}));
+    EXPECT_EQ(utcOfOffset({{2025, 12, 31}, {23, 0}}, -120), (DateAndTime{{2026, 1, 1}, {1, 0}}));
 }
 
 }  // namespace

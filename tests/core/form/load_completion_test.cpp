@@ -12,13 +12,15 @@ namespace {
 struct FieldsCase {
     const char* name;
     FormHeaderEvent event;
-    std::vector<std::string> texts;  // of A (not copied, 1), B ("x"), C (null), D (not in the record)
+    // Of A (not copied, 1), B ("x"), C (null: an empty text, never the word "null"), D (not
+    // in the record).
+    std::vector<std::string> texts;
     Json formData;
 };
 
 const FieldsCase kFieldCases[] = {
-    {"Get", FormHeaderEvent::get, {"1", "x", "null", "typed"}, {{"A", 1}, {"B", "x"}, {"C", nullptr}}},
-    {"Copy", FormHeaderEvent::copy, {"", "x", "null", "typed"}, {{"A", nullptr}, {"B", "x"}, {"C", nullptr}}},
+    {"Get", FormHeaderEvent::get, {"1", "x", "", "typed"}, {{"A", 1}, {"B", "x"}, {"C", nullptr}}},
+    {"Copy", FormHeaderEvent::copy, {"", "x", "", "typed"}, {{"A", nullptr}, {"B", "x"}, {"C", nullptr}}},
     {"CopyToNew", FormHeaderEvent::copyToNew, {"", "", "", "typed"}, {{"A", nullptr}, {"B", nullptr}, {"C", nullptr}}},
 };
 

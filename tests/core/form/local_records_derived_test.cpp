@@ -28,6 +28,7 @@ TEST(FormLocalUpdates, InstanceCodeIsDerivedFromTheNameWhenNewOrStale)
         {"stored, placeholder code", 4, "INSTANCE_CODE", "TEST_POD"},
         {"stored, code null", 4, nullptr, "TEST_POD"},
         {"stored, code text null", 4, "null", "TEST_POD"},
+        {"stored, code emptied", 4, "", "TEST_POD"},
         {"id number -1 is a stored id", -1, "MINE", "MINE"},
     };
     for (const Case& c : cases) {

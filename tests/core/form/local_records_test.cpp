@@ -239,6 +239,28 @@ TEST_F(LocalRecords, InstanceSaveDerivesItsCodeAndMovesSecretsToTheSecretStore)
     EXPECT_EQ(secrets->get("TEST_POD", "password"), "s3cret");
 }
 
+// The user empties the Instance Code of a stored OAuth2 instance and saves: the code is
+// made from the name again, and the client secret moves under it.
+TEST_F(LocalRecords, AnEmptiedInstanceCodeIsMadeFromTheNameAndKeepsTheSecret)
+{
+    const Json row = {{"type", "serviceNow"}, {"instance_name", "Vision Desk"}, {"instance_code", "DESK"},
+                      {"rest_type_code", "servicenow"}, {"sequence", 1}, {"host_name", "https://h"},
+                      {"authorization_type", "OAuth2"}, {"identifier", "client"}, {"secret", "cs"}};
+    const std::int64_t id = store("app_instance", row);
+    ASSERT_EQ(secrets->get("DESK", "secret"), "cs");
+
+    Json edited = row;
+    edited["id"] = id;
+    edited["instance_code"] = "";
+    edited["secret"] = "";  // a secret field left empty keeps what is stored
+    const FormHeaderPtr made = document("app_instance", edited);
+    save(made);
+    ASSERT_EQ(made->status, FormHeaderStatus::updated) << made->statusMessage.value_or("");
+    EXPECT_EQ(rows("SELECT instance_code FROM app_instance WHERE id = ?", {id})[0]["instance_code"], "VISION_DESK");
+    EXPECT_EQ(secrets->get("VISION_DESK", "secret"), "cs");
+    EXPECT_EQ(secrets->get("DESK", "secret"), std::nullopt);
+}
+
 TEST_F(LocalRecords, AnInstanceSavedWithoutACredentialStoreSaysItsSecretsAreNotKept)
 {
     test::ScopedServices keyringless(

@@ -159,13 +159,18 @@ TEST_F(RecordLinksTest, LoadedCollectionsShowAsPanelsOfRows)
     const Json links = Json::array({link("child", "order_lines", "/orders/1/lines")});
     EXPECT_EQ(describe(partsFor(links)),
               (std::vector<std::string>{"gap 32", "child order_lines -> /orders/1/lines [get]",
-                                        "panel Lines: Line Number  - 1  Line Number  - 2 "}));
+                                        "panel Lines: Line Number - 1  Line Number - 2 "}));
     ASSERT_EQ(collection->formLines->size(), 2u);
     EXPECT_EQ(collection->formLines->at(0)->fullEntityPath, "/lines/1");
 
-    // A single record (no "items") is one row.
+    // A single record (no "items") is one row, titled by a telling field: not by its id,
+    // an empty value or an object's insides.
     (*record->childForms)["/orders/1/lines"] = FormHeader::withData(Json{{"id", 5}, {"name", "n"}});
-    EXPECT_EQ(describe(partsFor(links)).back(), "panel Lines: Id  - 5 ");
+    EXPECT_EQ(describe(partsFor(links)).back(), "panel Lines: Name - n ");
+    (*record->childForms)["/orders/1/lines"] = FormHeader::withData(
+        Json{{"sys_id", "3f47c1d2"}, {"manager", nullptr}, {"location", {{"City", "Oslo"}, {"Id", "9"}}},
+             {"name", "Abel Tuter"}});
+    EXPECT_EQ(describe(partsFor(links)).back(), "panel Lines: Location - Oslo ");
 }
 
 TEST_F(RecordLinksTest, NewRecordsShowOnlyTheirOwnCollection)

@@ -60,6 +60,49 @@ TEST_F(FormSectionLayoutTest, CellsFollowTheDefinitionAndReadOnlyRules)
     EXPECT_EQ(cellNamed(sections, "Extra")->description.eValue, Json("4"));
 }
 
+// An object of several members shows its words and takes no typing, defined or not; an
+// object read as one value stays a field to type into; a null shows as an empty field.
+TEST_F(FormSectionLayoutTest, AnObjectShowsItsWordsReadOnlyAndAOneValueObjectStaysTyped)
+{
+    auto document = order({{"ShipTo", "DEFAULT"}, {"Phone", "DEFAULT"}, {"Buyer", "DEFAULT"}});
+    const Json row = {{"ShipTo", {{"Id", "7"}, {"Line1", "1 Dock Road"}, {"City", "Oslo"}}},
+                      {"Phone", {{"FreeFormNumber", "555-0100"}}},
+                      {"Buyer", nullptr},
+                      {"Lines", Json::array({{{"Item", "AS-1"}, {"Qty", 4}}})}};
+    const auto sections =
+        FormSectionLayout::sectionsOf(test::session(), *document, row, "Basics", std::nullopt, device);
+    const struct {
+        const char* name;
+        std::string text;
+        bool readOnly;
+    } expected[] = {{"ShipTo", "1 Dock Road, Oslo", true},
+                    {"Phone", "555-0100", false},
+                    {"Buyer", "", false},
+                    {"Lines", "AS-1, 4", true}};
+    for (const auto& [name, text, readOnly] : expected) {
+        SCOPED_TRACE(name);
+        const CellLayout* cell = cellNamed(sections, name);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->description.eValue, Json(text));
+        EXPECT_EQ(cell->description.isReadOnly, readOnly);
+    }
+}
+
+// A service's bookkeeping member is no field of its records: Salesforce names "attributes".
+TEST_F(FormSectionLayoutTest, TheBookkeepingMemberTheSystemNamesIsNoField)
+{
+    auto document = order({{"Name", "DEFAULT"}});
+    auto definition = std::make_shared<EntityDefinition>(*document->entityDefinition);
+    definition->entityType = EntityType::salesForce;
+    document->entityDefinition = definition;
+    const Json row = {{"attributes", {{"type", "Account"}, {"url", "/sobjects/Account/1"}}}, {"Name", "Edge"},
+                      {"Phone", "555"}};
+    const auto sections =
+        FormSectionLayout::sectionsOf(test::session(), *document, row, "Basics", std::nullopt, device);
+    EXPECT_NE(cellNamed(sections, "Phone"), nullptr);
+    EXPECT_EQ(cellNamed(sections, "attributes"), nullptr);
+}
+
 TEST_F(FormSectionLayoutTest, DrawingAgainNeverRegistersAFieldTwice)
 {
     auto document = order({{"OrderNumber", "DEFAULT"}, {"Supplier", "DEFAULT"}});

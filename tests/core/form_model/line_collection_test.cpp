@@ -27,6 +27,12 @@ TEST(LineCollectionTest, CaptionTakesUpToTwoUsableValues)
 
     const Json sapLine = {{"DeliveryDate", "/Date(1714521600000)/"}};
     EXPECT_EQ(LineCollection::lineCaption(sapLine, 0), words("DeliveryDate") + " : 2024-05-01 | ");
+
+    // A copied item whose order is not yet known says nothing of it; an object shows its words.
+    const Json copiedItem = {{"PurchaseOrder", nullptr}, {"Material", ""},
+                             {"Plant", {{"Code", "1010"}, {"Name", "Hamburg"}}}, {"OrderQuantity", 5}};
+    EXPECT_EQ(LineCollection::lineCaption(copiedItem, 0),
+              words("Plant") + " : 1010, Hamburg | " + words("OrderQuantity") + " : 5  ");
 }
 
 TEST(LineCollectionTest, RowWithoutUsableValuesIsNamedByItsPosition)

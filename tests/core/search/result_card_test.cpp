@@ -38,6 +38,22 @@ INSTANTIATE_TEST_SUITE_P(
         CardCase{"not_a_map", Json::array({1, 2}), ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Each system names its own bookkeeping: Salesforce's "attributes" is no line of its
+// cards, while a record of another system keeps a field of that name.
+TEST(ResultCard, ASystemsBookkeepingMemberIsNoLineAndObjectsShowTheirWords)
+{
+    const Json account = {{"attributes", {{"type", "Account"}, {"url", "/services/data/v59.0/sobjects/Account/1"}}},
+                          {"Name", "Edge"},
+                          {"ParentId", nullptr},
+                          {"BillingAddress", {{"street", "1 Main St"}, {"city", "Austin"}}}};
+    const ResultCard card = resultCardOf(account, {}, EntityType::salesForce);
+    EXPECT_EQ(card.lines, (std::vector<ResultCardLine>{
+                              {"Name", "Edge"}, {"ParentId", ""}, {"BillingAddress", "1 Main St, Austin"}}));
+    EXPECT_EQ(card.title, "Name : Edge | Billing Address : 1 Main St, Austin  ");
+    EXPECT_EQ(resultCardOf(Json{{"attributes", "blue"}}, {}, EntityType::oracleCloud).lines,
+              (std::vector<ResultCardLine>{{"attributes", "blue"}}));
+}
+
 TEST(ResultCard, EveryFieldButListsAndBookkeepingEntriesIsABodyLine)
 {
     const ResultCard card = resultCardOf(Json{{"__metadata", {{"uri", "https://erp.test/A('1')"}}},

@@ -35,6 +35,12 @@ TEST(ResultTiles, TileTakesOneTitleFieldAndLeavesOutTheFieldsPassedOverForIt)
     const ResultTile untitled = resultTileOf({{"a", 1}, {"bc", nullptr}});
     EXPECT_EQ(untitled.title, "");
     EXPECT_EQ(untitled.lines, (std::vector<ResultCardLine>{{"a", "1"}, {"bc", ""}}));
+
+    // Objects read as their words, in the title as in the lines.
+    const ResultTile words = resultTileOf({{"Vendor", {{"value", "56"}, {"name", "Bob's"}}},
+                                           {"Address", {{"Id", "2"}, {"Line1", "1 Main St"}, {"City", "Austin"}}}});
+    EXPECT_EQ(words.title, "Vendor : Bob's");
+    EXPECT_EQ(words.lines, (std::vector<ResultCardLine>{{"Address", "1 Main St, Austin"}}));
     EXPECT_EQ(kTileLineHeight * 2, 104);
 }
 

@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -36,6 +37,9 @@
 #include "ui/common/message_sheet.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/common/screen_settings.h"
+#include "ui/charts/chart_for_module.h"
+#include "ui/dashboard_screens/dashboard_store.h"
+#include "ui/dashboard_screens/default_dashboard_erp.h"
 #include "ui/dashboard_screens/fixed_dashboard.h"
 #include "ui/dashboard_screens/screen_title.h"
 #include "ui/dashboard_screens/tile_button.h"
@@ -50,6 +54,7 @@
 #include "ui/search_screen/entity_search_screen.h"
 #include "ui/search_screen/search_result_screen.h"
 #include "ui/settings/app_config_screen.h"
+#include "ui/shell/full_page_card.h"
 #include "ui/shell/status_views.h"
 #include "support/settings_setup.h"
 
@@ -314,6 +319,49 @@ protected:
         }
     }
 
+    // Walks `content` with Tab from its first stop around to it again, picturing each stop
+    // with the focus and without it: what the focus changes there reaches 3:1 over at least
+    // a thin outline's worth of pixels (all of its outline for a small stop).
+    void expectEveryStopShowsTheFocus(QWidget& content, int leastStops)
+    {
+        QApplication::setActiveWindow(&window);
+        QWidget* first = content.nextInFocusChain();
+        while (first && (first->focusPolicy() & Qt::TabFocus) != Qt::TabFocus)
+            first = first->nextInFocusChain();
+        ASSERT_TRUE(first);
+        first->setFocus(Qt::TabFocusReason);
+        settle();
+        QStringList unseen;
+        int stops = 0;
+        for (QWidget* stop = first; stop && stops < 200; ++stops) {
+            const QImage focused = window.grab().toImage();
+            const QRect area = areaOf(*stop);
+            stop->clearFocus();
+            settle();
+            const int needed = std::min(2 * (area.width() + area.height()), 96);
+            const int changed = test::pixelsChangedBy(window.grab().toImage(), focused, area, kIconContrast);
+            if (!area.isEmpty() && changed < needed)
+                unseen << QStringLiteral("%1 \"%2\" in %3: %4 of %5 pixels")
+                              .arg(QString::fromLatin1(stop->metaObject()->className()), stop->objectName(),
+                                   QString::fromLatin1(stop->parentWidget()->metaObject()->className()))
+                              .arg(changed)
+                              .arg(needed);
+            if ((qobject_cast<QTabBar*>(stop) || qobject_cast<FormSectionView*>(stop->parentWidget())) &&
+                (scheme == kDefaultColorSchemeName || scheme == "Black"))
+                focused.copy(area.adjusted(-40, -20, 40, 20))
+                    .save(QStringLiteral(PLEXAR_TEST_OUTPUT_DIR "/focus_%1_%2.png")
+                              .arg(QString::fromStdString(scheme), QString::fromLatin1(stop->metaObject()->className())));
+            stop->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(stop, Qt::Key_Tab);
+            settle();
+            stop = QApplication::focusWidget();
+            if (stop == first)
+                break;
+        }
+        EXPECT_GE(stops, leastStops) << scheme;
+        EXPECT_TRUE(unseen.isEmpty()) << scheme << ":\n" << unseen.join("\n").toStdString();
+    }
+
     // Each card's title and body lines, measured apart: the title is bold, the lines are not.
     void expectCardsReadable(const QImage& image, const QListView& list)
     {
@@ -479,6 +527,70 @@ TEST_F(ScreenContrast, FormStepSearchAndResultScreensAreReadableInEveryScheme)
                        "choice boundary"});
     }
     worker.post([](Session& session) { FormScreenUtils::formMessage(session).set(""); });
+}
+
+// Every stop of the record form, the search screen and its results shows where the focus
+// is, in every scheme: the tab bar, the section headers, the buttons of the bars, the
+// fields, the result list.
+TEST_F(ScreenContrast, EveryFocusStopShowsTheFocusInEveryScheme)
+{
+    const AppInstance incidentDesk = test::loggedInInstance(EntityType::serviceNow, server.baseUrl());
+    for (const ColorScheme& each : colorSchemes()) {
+        QWidget* content = contentIn(each);
+        auto* row = new QHBoxLayout(content);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(new EntityFormScreen(screens.on(worker), orderRequest(FormOpenEvent::fetch),
+                                            {.isCloud = true, .deviceWidth = 1200}),
+                       2);
+        row->addWidget(new EntitySearchScreen(screens.on(worker), {true, incidentDefinition(), nullptr, incidentDesk}),
+                       1);
+        SearchScreenSession session(incidentDefinition(), std::nullopt, incidentDesk, true);
+        const SearchRunOutcome run = session.run(test::session(), SearchButton::search, {});
+        ASSERT_TRUE(run.page) << run.message.value_or("");
+        row->addWidget(new SearchResultScreen(screens.on(worker), {true, incidentDefinition(), nullptr, incidentDesk},
+                                              *run.page),
+                       1);
+        pictureOf(*content, QSize(2000, 900));
+        settle();
+        expectEveryStopShowsTheFocus(*content, 20);
+        done(content, {});
+    }
+}
+
+// The dashboard of an instance: its tab of a module group, the group's module, a message
+// tile and the card that says no chart is defined, read in every scheme, and each of its
+// stops shows the focus.
+TEST_F(ScreenContrast, TheDashboardIsReadableInEveryScheme)
+{
+    test::DashboardStore::clearDashboardRows();
+    test::DashboardStore::group(1, "SCM", "local_shipping");
+    test::DashboardStore::module(1, "INV", "Inventory", "SCM", "inventory");
+    test::DashboardStore::messageBox("LATE", "INV", {{"message_data", "3 receipts are late"}});
+    AppInstance instance;
+    instance.instanceName = "Service Desk";
+    instance.type = EntityType::serviceNow;
+    instance.applicationCode = "APP";
+    for (const ColorScheme& each : colorSchemes()) {
+        QWidget* content = contentIn(each);
+        auto* column = new QVBoxLayout(content);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* navigator = new ScreenNavigator;
+        column->addWidget(navigator);
+        const DashboardRoute route{DashboardKind::systemDefault, DashboardPlacement::push, instance, std::nullopt,
+                                   EntityType::serviceNow};
+        auto* dashboard = navigator->push([&] { return new DefaultDashboardErp(screens.on(worker), route); });
+        pictureOf(*content, QSize(1200, 700));
+        settle();
+        const QImage image = window.grab().toImage();
+        const auto* noChart = content->findChild<ChartForModule*>();
+        ASSERT_TRUE(noChart && noChart->findChild<FullPageCard*>()) << "the card without charts";
+        expectTextsReadable(image, *dashboard);  // the card's icon, a glyph, as well
+        expectEveryStopShowsTheFocus(*content, 6);
+        if (scheme == "Black" || scheme == kDefaultColorSchemeName)
+            test::saveScreenshot(window, QStringLiteral("contrast_dashboard_%1").arg(QString::fromStdString(scheme)));
+        done(content, {"label"});
+    }
+    test::DashboardStore::clearDashboardRows();
 }
 
 // The Settings screen: its boxes, labels, inputs, switches and the note on the colour scheme.

@@ -17,15 +17,13 @@
 namespace plexar::test {
 
 class DashboardStore : public ::testing::Test {
-protected:
-    DashboardStore()
+public:
+    // The rows of the dashboards, written and cleared here, and by a test of another kind
+    // that shows a dashboard.
+    static void clearDashboardRows()
     {
         for (const char* table : {"module_group", "module_group_assignment", "module", "message_box"})
             EXPECT_TRUE(test::localData().executeSQL(std::string("DELETE FROM ") + table));
-        instance.instanceName = "Service Desk";
-        instance.instanceCode = "SD";
-        instance.type = EntityType::serviceNow;
-        instance.applicationCode = "APP";
     }
     static void group(int id, const std::string& type, const std::string& icon = "")
     {
@@ -52,6 +50,17 @@ protected:
         values.update(row);
         EXPECT_TRUE(test::localData().saveEntity<MessageBox>(values, true));
     }
+
+protected:
+    DashboardStore()
+    {
+        clearDashboardRows();
+        instance.instanceName = "Service Desk";
+        instance.instanceCode = "SD";
+        instance.type = EntityType::serviceNow;
+        instance.applicationCode = "APP";
+    }
+
     // Lets every queued read arrive, and the reads those start.
     void settle()
     {

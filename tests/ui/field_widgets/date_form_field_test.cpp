@@ -1,12 +1,15 @@
 #include "ui/field_widgets/date_form_field.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QToolButton>
+#include <QVBoxLayout>
 
+#include "support/user_input.h"
 #include "support/zone_fixture.h"
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/field_widgets/field_fixture.h"
@@ -108,6 +111,59 @@ TEST_P(DateFormFieldTest, ATimeFieldOffersTheClockAlone)
     field.timeButton()->click();
     settle();
     EXPECT_EQ((*document->formData)["due"], isUtc() ? "14:30:00.000+00:00" : "13:30:00.000+00:00");
+}
+
+// A click into the text, a typed date, and a click on the next input: the date goes into
+// the document as a pick does. A text that is no date stays to be mended, says what to
+// type and goes nowhere; the calendar opens on the field's date.
+TEST_P(DateFormFieldTest, ATypedDateGoesToTheDocumentAndTheCalendarOpensOnIt)
+{
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    FieldDescription description = dueField(InputType::date);
+    description.eValue = Json("2024-02-20");
+    auto* field = new DateFormField(context(), description, sink, kNow);
+    auto* next = new QLineEdit;
+    column->addWidget(field);
+    column->addWidget(next);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_FALSE(field->lineEdit()->isReadOnly());
+
+    test::clickInto(*field->lineEdit());
+    ASSERT_EQ(QApplication::focusWidget(), field->lineEdit());
+    test::typeIntoFocus(QStringLiteral("2025-05-01"));
+    test::clickInto(*next);
+    settle();
+    EXPECT_EQ((*document->formData)["due"], "2025-05-01");
+    EXPECT_EQ((*document->changedData)["due"], "2025-05-01");
+    EXPECT_EQ(fieldNamed("due").textEditingController, "2025-05-01");
+
+    test::clickInto(*field->lineEdit());
+    test::typeIntoFocus(QStringLiteral("next week"));
+    QTest::keyClick(field->lineEdit(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(field->lineEdit()->text(), "next week");
+    EXPECT_EQ(field->errorText(), "Type the date as YYYY-MM-DD");
+    EXPECT_EQ((*document->formData)["due"], "2025-05-01");
+
+    QDate opened;
+    dialog_test::whenDialogOpens([&](QDialog& dialog) {
+        opened = dialog.findChild<QCalendarWidget*>()->selectedDate();
+        answer(dialog, false);
+    });
+    field->dateButton()->click();
+    settle();
+    EXPECT_EQ(opened, QDate(2025, 5, 1));
+    EXPECT_EQ(field->lineEdit()->text(), "next week") << "a cancelled calendar changes nothing";
+}
+
+TEST_P(DateFormFieldTest, AReadOnlyDateTakesNoTyping)
+{
+    FieldDescription description = dueField(InputType::date);
+    description.isReadOnly = true;
+    DateFormField field(context(), description, sink, kNow);
+    EXPECT_TRUE(field.lineEdit()->isReadOnly());
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, DateFormFieldTest, ::testing::Values(test::kUtc, test::kCentralEurope),

@@ -294,6 +294,45 @@ TEST_F(EntityFormScreenTest, ARecordsLinksBecomeLinkButtons)
     EXPECT_EQ(buttons, QStringList{"Lines"});
 }
 
+// An object of several members (an address) reads as its words in a field that takes no
+// typing, and a value the service leaves null as an empty field: no raw JSON, no "null".
+TEST_F(EntityFormScreenTest, AnObjectValueReadsAsItsWordsAndTakesNoTyping)
+{
+    record["ShipTo"] = {{"Id", "7"}, {"Line1", "1 Dock Road"}, {"City", "Oslo"}, {"PostalCode", "0150"}};
+    record["Buyer"] = nullptr;
+    // The address is a field of the definition, the buyer only a value of the record.
+    auto defined = definition(EntityType::externalREST);
+    auto fields = *defined->formFields;
+    fields.push_back(MenuFormField("ShipTo", {.label = "Ship To", .fieldGroup = "DELIVERY"}));
+    defined->formFields = std::make_shared<const std::vector<MenuFormField>>(std::move(fields));
+    auto screen = open(request(defined), {.isCloud = true});
+    ASSERT_EQ(screen->stateKind(), FormHeaderStateKind::loaded);
+    screen->show();
+    for (FormSectionView* section : screen->findChildren<FormSectionView*>())
+        section->setOpen(true);
+    settle();
+
+    GenericFormField* shipTo = field(*screen, "ShipTo");
+    ASSERT_NE(shipTo, nullptr);
+    auto* editor = shipTo->findChild<QPlainTextEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->toPlainText(), "1 Dock Road, Oslo, 0150");
+    EXPECT_TRUE(editor->isReadOnly());
+    editor->setFocus();
+    QTest::keyClicks(editor, "x");
+    EXPECT_EQ(editor->toPlainText(), "1 Dock Road, Oslo, 0150");
+
+    for (GenericFormField* each : tab(*screen, 0)->findChildren<GenericFormField*>()) {
+        QString text;
+        if (auto* line = each->findChild<QLineEdit*>())
+            text = line->text();
+        else if (auto* plain = each->findChild<QPlainTextEdit*>())
+            text = plain->toPlainText();
+        EXPECT_FALSE(text.contains('{') || text == "null") << each->objectName().toStdString() << ": " << text.toStdString();
+    }
+    test::saveScreenshot(*screen, "form_object_value_words");
+}
+
 TEST_F(EntityFormScreenTest, RedrawingNeverDuplicatesFields)
 {
     auto screen = open(request(), {.isCloud = true});

@@ -11,66 +11,24 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <set>
 
-#include "form_screen_fixture.h"
+#include "form_walk_fixtures.h"
 #include "support/screenshot.h"
-#include "ui/common/screen_settings.h"
-#include "ui/field_widgets/generic_form_field.h"
-#include "ui/form_screen/entity_form_screen.h"
-#include "ui/form_screen/form_section_list.h"
-#include "ui/form_screen/single_record_view.h"
-#include "ui/home/program_fixture.h"
-#include "ui/search_screen/entity_search_screen.h"
-#include "support/settings_setup.h"
 
 namespace plexar {
 namespace {
 
-constexpr int kWindowWidth = 1200;
-constexpr int kWindowHeight = 700;
+using namespace test;
 
-GenericFormField* fieldHolding(QWidget* widget)
-{
-    while (widget && !qobject_cast<GenericFormField*>(widget))
-        widget = widget->parentWidget();
-    return qobject_cast<GenericFormField*>(widget);
-}
-
-// The input of a text field (a secret among them); none for a choice, a date or a switch.
-QWidget* textInputOf(const GenericFormField& field)
-{
-    if (field.control() != FieldControl::text)
-        return nullptr;
-    if (auto* text = field.findChild<QPlainTextEdit*>())
-        return text;
-    return field.findChild<QLineEdit*>();
-}
-
+// An input that takes no typing (the id the database gives).
 bool isReadOnly(const QWidget& input)
 {
     if (const auto* text = qobject_cast<const QPlainTextEdit*>(&input))
         return text->isReadOnly();
     const auto* line = qobject_cast<const QLineEdit*>(&input);
     return line && line->isReadOnly();
-}
-
-QString textOf(const QWidget* input)
-{
-    if (const auto* text = qobject_cast<const QPlainTextEdit*>(input))
-        return text->toPlainText();
-    const auto* line = qobject_cast<const QLineEdit*>(input);
-    return line ? line->text() : QString();
-}
-
-FormSectionList* listHolding(const QWidget& widget)
-{
-    for (QWidget* above = widget.parentWidget(); above; above = above->parentWidget())
-        if (auto* list = qobject_cast<FormSectionList*>(above))
-            return list;
-    return nullptr;
 }
 
 // The whole cell of the field lies within what its column shows.
@@ -131,7 +89,7 @@ public:
                 walk.stops << stopName(*focused);
             }
             // A text field takes what is typed in place of what it held; a read-only one
-            // (the id the database gives) takes nothing.
+            // takes nothing.
             if (QWidget* input = field ? textInputOf(*field) : nullptr; input == focused && !isReadOnly(*input)) {
                 QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
                 QTest::keyClicks(focused, field->objectName());
@@ -154,31 +112,6 @@ private:
 
     std::function<void()> _settle;
 };
-
-// The fields of the form's visible column in the order it shows them: row by row, each
-// row from the left.
-QStringList shownOrder(QWidget& form)
-{
-    FormSectionList* list = nullptr;
-    for (FormSectionList* each : form.findChildren<FormSectionList*>())
-        if (each->isVisible())
-            list = each;
-    if (!list)
-        return {};
-    QList<GenericFormField*> fields;
-    for (GenericFormField* field : list->widget()->findChildren<GenericFormField*>())
-        if (field->isVisible() && field->focusProxy())
-            fields << field;
-    std::stable_sort(fields.begin(), fields.end(), [list](const GenericFormField* a, const GenericFormField* b) {
-        const QPoint at = a->mapTo(list->widget(), QPoint(0, 0));
-        const QPoint bt = b->mapTo(list->widget(), QPoint(0, 0));
-        return std::pair(at.y(), at.x()) < std::pair(bt.y(), bt.x());
-    });
-    QStringList names;
-    for (const GenericFormField* field : fields)
-        names << field->objectName();
-    return names;
-}
 
 // Every field reached once, in the order shown, with no stop between two fields but the
 // headers of the sections; each in view when focused; the typed text in the focused field;
@@ -203,56 +136,11 @@ void expectWalkedInOrder(QWidget& form, const TabWalk& walk, const std::string& 
     EXPECT_EQ(places, std::set<std::string>{"beside"}) << "a window wider than 900 has every label beside its input";
 }
 
-// The colour schemes the walks run in: the default light one and the dark one.
-const std::vector<std::string> kSchemes{"DarkBlue", "Black"};
-
-// Hands the screens settings that name the scheme, as a change of the settings does.
-void applyScheme(ScreenSettings& screenSettings, std::string_view scheme)
-{
-    screenSettings.update(test::settingsWith({{"SelectedColorSchemeName", std::string(scheme)}}));
-}
-
-class InstanceFormWalk : public test::ProgramFixture {
-protected:
-    void TearDown() override
-    {
-        ProgramFixture::TearDown();
-        prefs.remove(kSchemeKey);
-        applyScheme(screens.parts.settings(), kDefaultColorSchemeName);
-    }
-    static constexpr auto kSchemeKey = "SelectedColorSchemeName";
-
-    // The new instance's detailed form, opened as the user opens it, in the scheme the
-    // settings name when the program starts.
-    EntityFormScreen* createNewInstance(const std::string& scheme)
-    {
-        prefs.setString(kSchemeKey, scheme);
-        window = std::make_unique<MainWindow>(screens.on(*worker));
-        window->resize(kWindowWidth, kWindowHeight);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        settle();
-        openDrawerEntry("Application Instance");
-        auto* search = qobject_cast<EntitySearchScreen*>(window->navigator().top());
-        if (!search)
-            return nullptr;
-        chooseFromMenu(*search->menuButton(), "Create New");
-        settle();
-        auto* form = qobject_cast<EntityFormScreen*>(window->navigator().top());
-        if (!form)
-            return nullptr;
-        for (SingleRecordView* record : form->findChildren<SingleRecordView*>())
-            if (record->isVisible() && record->showsStepForm()) {
-                QTest::mouseClick(record->switchButton(), Qt::LeftButton);
-                settle();
-            }
-        return form;
-    }
-};
+using InstanceFormWalk = InstanceScreensFixture;
 
 TEST_F(InstanceFormWalk, TabReachesEveryFieldOfTheNewInstanceInOrderAndWhatIsTypedLandsThere)
 {
-    for (const std::string& scheme : kSchemes) {
+    for (const std::string& scheme : kWalkSchemes) {
         EntityFormScreen* form = createNewInstance(scheme);
         ASSERT_TRUE(form);
         auto* first = form->findChild<GenericFormField*>("id");
@@ -277,48 +165,12 @@ TEST_F(InstanceFormWalk, TabReachesEveryFieldOfTheNewInstanceInOrderAndWhatIsTyp
     }
 }
 
-// A back-end record of thirty fields: texts, a choice and a date, in an untitled first
-// block and a titled section.
-class RecordFormWalk : public test::FormScreenFixture {
-protected:
-    RecordFormWalk()
-    {
-        auto made = std::make_shared<EntityDefinition>();
-        made->entityType = EntityType::externalREST;
-        made->entityPath = "orders";
-        made->entityName = "Purchase Order";
-        std::vector<MenuFormField> fields;
-        record = Json::object();
-        for (int index = 1; index <= 30; ++index) {
-            const std::string name = "Note" + std::string(index < 10 ? "0" : "") + std::to_string(index);
-            MenuFormField field(name, {.label = "Note " + std::to_string(index)});
-            if (index == 5) {
-                field.inputType = InputType::select;
-                field.selectList = Json{{"Open", "Open"}, {"Closed", "Closed"}};
-            }
-            if (index == 9)
-                field.inputType = InputType::date;
-            field.fieldGroup = index <= 12 ? "DEFAULT" : "DETAILS";
-            fields.push_back(field);
-            record[name] = index == 5 ? "Open" : index == 9 ? "2026-01-02" : "";
-        }
-        made->formFields = std::make_shared<const std::vector<MenuFormField>>(std::move(fields));
-        _definition = made;
-    }
-    ~RecordFormWalk() override { applyScheme(screens.parts.settings(), kDefaultColorSchemeName); }
-
-    std::shared_ptr<EntityDefinition> _definition;
-};
+using RecordFormWalk = LongRecordFixture;
 
 TEST_F(RecordFormWalk, TabReachesEveryFieldOfALongRecordInOrderAndWhatIsTypedLandsThere)
 {
-    for (const std::string& scheme : kSchemes) {
-        applyScheme(screens.parts.settings(), scheme);
-        auto screen = open(request(_definition), {.deviceWidth = kWindowWidth});
-        screen->resize(kWindowWidth, kWindowHeight);
-        screen->show();
-        QApplication::setActiveWindow(screen.get());
-        settle();
+    for (const std::string& scheme : kWalkSchemes) {
+        auto screen = openLongRecord(scheme);
         auto* first = screen->findChild<GenericFormField*>("Note01");
         ASSERT_TRUE(first && first->isVisible());
         EXPECT_FALSE(screen->findChild<GenericFormField*>("Note30")) << "made only when scrolled or tabbed to";

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "ui/form_screen/single_record_view.h"
 #include "ui/home/home_fixture.h"
 #include "ui/screen_navigation/navigation_list_tile.h"
 #include "ui/screen_navigation/primary_drawer.h"
@@ -32,6 +33,16 @@ protected:
             if (action->text() == text)
                 return action->trigger();
         FAIL() << "no menu entry " << text.toStdString();
+    }
+    // A new record opens on its step form; the user switches to the detailed form to
+    // fill every field.
+    void showDetailedForm(QWidget& form)
+    {
+        for (SingleRecordView* record : form.findChildren<SingleRecordView*>())
+            if (record->isVisible() && record->showsStepForm()) {
+                QTest::mouseClick(record->switchButton(), Qt::LeftButton);
+                settle();
+            }
     }
     // Opens the drawer with the menu button of the screen on top, as the user does, and
     // chooses its entry of that title with the keyboard.

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -105,6 +106,34 @@ TEST_F(SignInAgainTest, TheEndedSignInIsToldAndTheUserSignsInAgainWhereTheyWere)
     ASSERT_EQ(server.requests().size(), 2u);  // the token request, then the search
     EXPECT_EQ(server.requests()[1].header("authorization"), "Bearer AT2");
     EXPECT_EQ(test::session().logins().activeSessions().size(), 1u);
+}
+
+// While the browser is open the dialog shows the whole progress text: the dialog grows to it.
+TEST_F(SignInAgainTest, TheProgressTextOfTheSignInShowsWhole)
+{
+    browser->redirectQuery.reset();  // the user is still in the browser
+    request();
+    QDialog* dialog = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = prompt.dialogOf(3)); }, 5000));
+    dialog_test::buttonLabelled(*dialog, "Sign In Again")->click();
+    worker.drain();
+    QApplication::processEvents();
+    dialog_test::buttonLabelled(*dialog, "Login to Vision ERP")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        worker.drain();
+        return !browser->launchedUrl.empty();
+    }, 5000));
+    QApplication::processEvents();
+
+    QLabel* progress = nullptr;
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        if (label->isVisible() && label->text() == QString::fromLatin1(OAuthLoginPanel::kInProgress))
+            progress = label;
+    ASSERT_NE(progress, nullptr);
+    test::saveScreenshot(*dialog, "sign_in_again_in_progress");
+    EXPECT_GE(progress->height(), progress->heightForWidth(progress->width())) << "no line of it is cut";
+    const QRect shown(progress->mapTo(dialog, QPoint(0, 0)), progress->size());
+    EXPECT_TRUE(dialog->rect().contains(shown)) << "inside the dialog";
 }
 
 TEST_F(SignInAgainTest, NotNowClosesTheDialogAndTheNextRefusalAsksAgain)

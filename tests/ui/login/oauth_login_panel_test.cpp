@@ -9,6 +9,7 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
+#include <optional>
 
 #include "core/auth/oauth_test_support.h"
 #include "core/session/session.h"
@@ -67,6 +68,9 @@ TEST_F(OAuthLoginPanelTest, LoginThroughTheBrowser)
     browser->redirectQuery = "code=abc&state={state}";
     auto panel = makePanel();
     test::saveScreenshot(*panel, "oauth_login_panel");
+    // The page says what the user does, not what the program cannot.
+    EXPECT_TRUE(statusText(*panel).contains("sign in with your web browser"));
+    EXPECT_FALSE(statusText(*panel).contains("not available"));
     QSignalSpy loggedIn(panel.get(), &OAuthLoginPanel::loggedIn);
     auto* button = dialog_test::buttonLabelled(*panel, "Login to Vision ERP");
     ASSERT_NE(button, nullptr);
@@ -177,22 +181,38 @@ TEST_F(OAuthLoginPanelTest, AStrayOrLateAnswerDoesNotSpoilTheNextAttempt)
     EXPECT_NE(transport->requests[0].body->find("code=abc"), std::string::npos);
 }
 
-TEST_F(OAuthLoginPanelTest, BusyPortShowsInvalidPort)
+// The port is taken when the panel opens: a press says so; once the other program lets
+// the port go, the next press binds it and the login goes on, without leaving the page.
+TEST_F(OAuthLoginPanelTest, BusyPortShowsInvalidPortUntilItIsFreed)
 {
-    test::HeldPort other(browser->port);
-    ASSERT_TRUE(other.held);
+    auto other = std::make_optional<test::HeldPort>(browser->port);
+    ASSERT_TRUE(other->held);
+    browser->redirectQuery = "code=abc&state={state}";
     auto panel = makePanel();
-    QStringList dialogTexts;
-    dialog_test::whenDialogOpens([&](QDialog& dialog) {
-        dialogTexts = dialog_test::labelTexts(dialog);
-        dialogTexts << dialog.windowTitle();
-        dialog.reject();
-    });
-    dialog_test::buttonLabelled(*panel, "Login to Vision ERP")->click();
-    EXPECT_TRUE(dialogTexts.join("|").contains("Port  " + QString::number(browser->port) + " is not available."))
-        << dialogTexts.join("|").toStdString();
-    EXPECT_TRUE(dialogTexts.join("|").contains("Invalid Port")) << dialogTexts.join("|").toStdString();
-    EXPECT_TRUE(browser->launchedUrl.empty());
+    auto* login = dialog_test::buttonLabelled(*panel, "Login to Vision ERP");
+    for (int press = 0; press < 2; ++press) {
+        QStringList dialogTexts;
+        dialog_test::whenDialogOpens([&](QDialog& dialog) {
+            dialogTexts = dialog_test::labelTexts(dialog);
+            dialogTexts << dialog.windowTitle();
+            dialog.reject();
+        });
+        login->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            worker.drain();
+            return !dialogTexts.isEmpty();
+        }, 5000));
+        EXPECT_TRUE(dialogTexts.join("|").contains("Port  " + QString::number(browser->port) + " is not available."))
+            << dialogTexts.join("|").toStdString();
+        EXPECT_TRUE(dialogTexts.join("|").contains("Invalid Port")) << dialogTexts.join("|").toStdString();
+        EXPECT_TRUE(browser->launchedUrl.empty());
+    }
+
+    other.reset();
+    QSignalSpy loggedIn(panel.get(), &OAuthLoginPanel::loggedIn);
+    login->click();
+    ASSERT_TRUE(loggedIn.wait(5000)) << statusText(*panel).toStdString();
+    EXPECT_EQ(browser->pageShown, RedirectListener::kReceivedPage);
 }
 
 }  // namespace

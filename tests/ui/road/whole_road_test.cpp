@@ -31,6 +31,7 @@
 #include "session/local_data.h"
 #include "support/screenshot.h"
 #include "support/test_services.h"
+#include "support/user_input.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/message_sheet.h"
 #include "ui/common/screen_launchers.h"
@@ -119,16 +120,6 @@ protected:
         ADD_FAILURE() << "no field " << name.toStdString();
         return nullptr;
     }
-    // A new record opens on its step form; the user switches to the detailed form to
-    // fill every field.
-    void showDetailedForm(EntityFormScreen& form)
-    {
-        for (SingleRecordView* record : form.findChildren<SingleRecordView*>())
-            if (record->isVisible() && record->showsStepForm()) {
-                QTest::mouseClick(record->switchButton(), Qt::LeftButton);
-                settle();
-            }
-    }
     // A text typed into a search criterion is recorded as it is typed: no error shows
     // under the field.
     void expectCriterionRecorded(EntitySearchScreen& search, const std::string& name)
@@ -169,7 +160,8 @@ protected:
         settle();
         shot(shotName);
     }
-    // Types the text into the form's field of that name, then leaves the field.
+    // Clicks into the form's field of that name and types the text in place of what it
+    // held, then leaves the field.
     void typeInto(QWidget& form, const QString& name, const QString& text)
     {
         GenericFormField* field = scrollTo(form, name);
@@ -179,11 +171,12 @@ protected:
         if (!editor)
             editor = field->findChild<QLineEdit*>();
         ASSERT_TRUE(editor) << name.toStdString();
-        editor->setFocus();
-        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(editor, text);
-        QFocusEvent out(QEvent::FocusOut);
-        QApplication::sendEvent(editor, &out);
+        test::scrollIntoView(*editor);
+        settle();
+        test::clickInto(*editor);
+        ASSERT_EQ(QApplication::focusWidget(), editor) << name.toStdString() << " takes no click";
+        test::typeIntoFocus(text);
+        editor->clearFocus();
     }
     // Picks the choice of that value in the form's drop-down of that name, as the user picks
     // it: a click into the drop-down, then the first letters of the choice typed.
@@ -704,6 +697,9 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     namespace bc = test::business_central;
     bc::BusinessCentralService service;
     road = "bc";
+    // The orders carry their dates, as the service's do.
+    for (const bc::Row& order : service.records("purchaseOrders"))
+        service.find(bc::kCompanyId, "purchaseOrders", order.data["id"])->data["orderDate"] = "2024-01-15";
     // The identity provider hands out the service's token for the browser's code.
     server.setHandler([](const test::RecordedRequest& request) {
         if (request.path != "/token" || request.body.find("code=abc") == std::string::npos)
@@ -807,6 +803,8 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     record->tabs()->setCurrentIndex(0);
     settle();
     typeInto(*record, "vendorNumber", "30000");
+    // The order date typed, as its text shows it.
+    typeInto(*record, "orderDate", "2025-05-01");
     const std::size_t before = service.server.requests().size();
     save(*record, "5_saved");
     // Each change: in the version the record was opened in, read nothing before, with the
@@ -814,7 +812,7 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     const std::string company = bc::kRoot + "/companies(" + bc::kCompanyId + ")";
     const std::string line = order + "(" + orderLines[1].data["id"].get<std::string>() + ")";
     const std::tuple<std::string, std::string, std::string> changes[] = {
-        {company + "/purchaseOrders(" + orderId + ")", R"({"vendorNumber":"30000"})",
+        {company + "/purchaseOrders(" + orderId + ")", R"({"vendorNumber":"30000","orderDate":"2025-05-01"})",
          bc::etagOf({service.find(bc::kCompanyId, "purchaseOrders", orderId)->data, 1})},
         {line, R"({"quantity":7})", bc::etagOf(orderLines[1])}};
     const auto sent = service.server.requests();
@@ -828,6 +826,7 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
         EXPECT_EQ(patch.header("if-match"), version);
     }
     EXPECT_EQ(service.find(bc::kCompanyId, "purchaseOrders", orderId)->data["vendorNumber"], "30000");
+    EXPECT_EQ(service.find(bc::kCompanyId, "purchaseOrders", orderId)->data["orderDate"], "2025-05-01");
     EXPECT_EQ(service.linesOf(bc::kCompanyId, orderId)[1].data["quantity"], 7);
     expectUpdateAnswered(*record);
 

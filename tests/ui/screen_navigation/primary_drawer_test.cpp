@@ -120,7 +120,7 @@ TEST(PrimaryDrawer, EveryEntryOpensItsScreenOrTheNamedPlaceholder)
         if (auto* browser = qobject_cast<OpenInBrowserPage*>(scene.page())) {
             EXPECT_EQ(browser->address().toStdString(), kUserGuideAddress);
             EXPECT_EQ(launcher->launched, std::vector<std::string>{std::string(kUserGuideAddress)});
-            EXPECT_TRUE(browser->text().startsWith("View is not available on this platform. Opening "));
+            EXPECT_EQ(browser->text().toStdString(), "Opening " + std::string(kUserGuideAddress) + " in your web browser.");
         }
         while (scene.navigator->pop()) {}
         about.clear();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/session/indexed_colors.h"
+#include "core/session/readable_colors.h"
 #include "support/screenshot.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/progress_ring.h"
@@ -55,7 +56,9 @@ TEST(FullPageCardTest, CardColourIsTheIconColourElseTheIndexedElseOneOfTheFirstE
     EXPECT_GT(seen.size(), 1) << "chosen anew at each build";
 }
 
-TEST(FullPageCardTest, MessageIsWhiteOnTheFilledFormAndInTheCardColourOnThePlainOne)
+// On the plain card, which stands on the page, the card's colour is darkened (lightened on
+// a dark page) until it reads there; one that reads already stays.
+TEST(FullPageCardTest, MessageIsWhiteOnTheFilledFormAndInAReadableShadeOfTheCardColourOnThePlainOne)
 {
     const QColor teal = toQColor(genericColors[12]);
     FullPageCard filled({.message = QStringLiteral("No data found"), .icon = QStringLiteral("info"), .iconColor = teal},
@@ -65,7 +68,14 @@ TEST(FullPageCardTest, MessageIsWhiteOnTheFilledFormAndInTheCardColourOnThePlain
                        kDevice);
     ASSERT_NE(filled.messageLabel(), nullptr);
     EXPECT_EQ(textColorOf(*filled.messageLabel()), QColor(Qt::white));
-    EXPECT_EQ(textColorOf(*plain.messageLabel()), teal);
+    const QColor shown = textColorOf(*plain.messageLabel());
+    const Argb page = plain.palette().color(QPalette::Window).rgba();
+    EXPECT_GE(contrastRatio(page, shown.rgba()), kTextContrast);
+    EXPECT_EQ(shown.hue(), teal.hue());
+    EXPECT_LT(shown.lightness(), teal.lightness()) << "teal does not read on the light page";
+    const QColor navy(0, 0, 128);
+    FullPageCard dark({.message = QStringLiteral("No data found"), .iconColor = navy, .plainCard = true}, kDevice);
+    EXPECT_EQ(textColorOf(*dark.messageLabel()), navy);
     EXPECT_EQ(plain.card()->minimumWidth(), 400);  // 40 % of the device width
 
     for (auto* card : {&filled, &plain}) {

@@ -23,15 +23,28 @@ constexpr std::string_view kHostHolds =
     "The host of a Business Central instance is the service's API root, up to and including /api/v2.0, such as "
     "https://api.businesscentral.dynamics.com/v2.0/<tenant>/<environment>/api/v2.0";
 
+std::string listAt(const std::string& address)
+{
+    return "the company list at " + redactedUrl(address);
+}
+
 // Why the list at `address` could not be read: the refusal, and for an address the service
 // does not know (404) what the host must hold.
-std::string unreadable(const std::string& address, const HttpResponse& answer)
+std::string refused(const std::string& address, const HttpResponse& answer)
 {
-    std::string why = "the company list at " + redactedUrl(address) + " was refused: "
-                      + refusalMessage(answer.statusCode, answer.body);
+    std::string why = listAt(address) + " was refused: " + refusalMessage(answer.statusCode, answer.body);
     if (answer.statusCode == 404)
-        why += ". " + std::string(kHostHolds);
+        why = asSentence(why) + " " + std::string(kHostHolds);
     return why;
+}
+
+// An answer that holds no company list (a web page, some other document) comes from
+// somewhere other than the service's API: what it says, and what the host must hold.
+std::string noList(const std::string& address, const HttpResponse& answer)
+{
+    const std::string words = serviceWords(answer.body);
+    return asSentence(listAt(address) + " answered no list of companies" + (words.empty() ? "" : ": " + words)) + " "
+           + std::string(kHostHolds);
 }
 
 // The service's companies, or why they could not be read.
@@ -39,22 +52,18 @@ Result<std::vector<Company>> readCompanies(const CompanyList& companies)
 {
     const auto answer = companies.read();
     if (!answer)
-        return Error{"the company list at " + redactedUrl(companies.address) + " could not be asked for: "
-                     + answer.error()};
+        return Error{listAt(companies.address) + " could not be asked for: " + answer.error()};
     if (!answer->isSuccess())
-        return Error{unreadable(companies.address, *answer)};
+        return Error{refused(companies.address, *answer)};
     const auto read = parseBoundedJson(answer->body);
-    if (!read)
-        return Error{"the reply to the company list cannot be read: " + read.error()};
-    const Json& reply = *read;
-    if (!reply.is_object() || !reply.contains("value") || !reply["value"].is_array())
-        return Error{"the reply to the company list is no list"};
+    if (!read || !read->is_object() || !read->contains("value") || !(*read)["value"].is_array())
+        return Error{noList(companies.address, *answer)};
     std::vector<Company> found;
-    for (const Json& row : reply["value"])
+    for (const Json& row : (*read)["value"])
         if (row.is_object() && row.value("name", Json()).is_string() && row.value("id", Json()).is_string())
             found.push_back({row["name"].get<std::string>(), row["id"].get<std::string>()});
     if (found.empty())
-        return Error{"the company list of the service holds no companies"};
+        return Error{listAt(companies.address) + " holds no companies"};
     return found;
 }
 
@@ -69,13 +78,13 @@ std::string namesOf(const std::vector<Company>& companies)
 
 std::string cannotCheck(const std::string& why)
 {
-    return "The Business Central company cannot be checked: " + why + ".";
+    return asSentence("The Business Central company cannot be checked: " + why);
 }
 
 std::string noneChosen(const Result<std::vector<Company>>& companies)
 {
     const std::string offered = companies ? "The service's companies: " + namesOf(*companies) + "."
-                                          : "The service's companies could not be read: " + companies.error() + ".";
+                                          : asSentence("The service's companies could not be read: " + companies.error());
     return "No Business Central company is chosen (setting D365bcCompanyName). " + std::string(kChoose) + ". "
            + offered;
 }

@@ -6,7 +6,8 @@
 // company, or one the service does not have, fails with a message that names the setting
 // and the service's companies, never with the service's own refusal. A company list that
 // cannot be read fails the check too, saying where it was asked for and, when the service
-// does not know that address, what the instance's host must hold.
+// does not know that address or something other than a list answers there (a web page),
+// what the instance's host must hold.
 // Runs on the core worker: it reads and completes the settings it is given.
 #include <functional>
 #include <optional>

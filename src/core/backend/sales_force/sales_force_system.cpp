@@ -28,7 +28,8 @@ std::string salesforceHost(const std::optional<AppInstance>& instance)
 
 // Salesforce writes its criteria quotes escaped and limits with LIMIT. Its collections
 // answer with a description of the entity, not its rows: a list of values' rows come
-// from a query. Its OAuth applications are registered with "localhost".
+// from a query. Each record carries its type and address under "attributes", which the
+// program reads but never shows. Its OAuth applications are registered with "localhost".
 SalesForceSystem::SalesForceSystem()
     : BackendSystem(BackendProfile{
           .search = {.filterKey = "q", .shortestFilter = 3},
@@ -37,7 +38,7 @@ SalesForceSystem::SalesForceSystem()
                             .escapesQuotes = true,
                             .pageSizeWord = "LIMIT",
                             .firstPageSize = "+limit "},
-          .reply = rowsUnder("records"),
+          .reply = {.rowsKey = "records", .holdsRestRows = true, .hiddenField = "attributes"},
           .address = {.searchesAtQuery = true, .rowsHaveLinks = true, .opensRowsByLink = true},
           .records = kCachedReads,
           .probe = kCloudProbe,

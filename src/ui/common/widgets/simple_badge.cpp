@@ -17,7 +17,8 @@ SimpleBadge::SimpleBadge(QAbstractButton* iconButton, QWidget* badgeContent, QWi
 {
     _button->setParent(this);
     _badge->setObjectName(QStringLiteral("simpleBadge"));
-    _badge->setStyleSheet(QStringLiteral("#simpleBadge { background: #4CAF50; border-radius: 12px; }"));
+    // Green 800: white text reads on it.
+    _badge->setStyleSheet(QStringLiteral("#simpleBadge { background: #2E7D32; border-radius: 12px; }"));
     auto* layout = new QHBoxLayout(_badge);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->addWidget(badgeContent);

@@ -1,0 +1,73 @@
+#pragma once
+// One connection to the login listener, served without a thread of its own: the listener
+// polls its socket and the connection goes on as far as the bytes at hand allow. It reads
+// the request's head (through TLS when the listener has a certificate), sends the answer
+// the listener gives it, closes, and reads what the client still sends until the client
+// closes too (so that no reset takes the answer from it). All of it within one deadline,
+// after which the listener drops it wherever it stands.
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "auth/listener_tls_context.h"
+#include "auth/loopback_socket.h"
+
+namespace plexar {
+
+class ListenerConnection {
+public:
+    using Clock = std::chrono::steady_clock;
+    // The longest request head read; a longer one is answered without being read further.
+    static constexpr std::size_t kLongestHead = 16 * 1024;
+
+    enum class Progress {
+        Waiting,       // for the socket (poll awaitedEvents())
+        HeadReceived,  // head() holds it: the listener answers
+        HeadTooLong,   // kLongestHead bytes came without the head's end: the listener answers
+        Done,          // answered or given up: the listener drops the connection
+    };
+
+    // `tls` is the TLS session on the socket; none for a plain connection.
+    ListenerConnection(FileHandle socket, TlsSession tls, Clock::time_point deadline);
+    ~ListenerConnection();
+    ListenerConnection(const ListenerConnection&) = delete;
+    ListenerConnection& operator=(const ListenerConnection&) = delete;
+
+    int socket() const { return _socket.get(); }
+    Clock::time_point deadline() const { return _deadline; }
+    // What to poll the socket for: POLLIN or POLLOUT.
+    short awaitedEvents() const { return _awaited; }
+
+    // Goes on after poll() found the socket ready.
+    Progress proceed();
+    // The request's head, once proceed() said HeadReceived.
+    std::string_view head() const { return std::string_view(_received).substr(0, _headLength); }
+    // Sends `bytes` (the whole answer, head and body) and closes; goes on at once.
+    Progress answer(std::string bytes);
+
+private:
+    enum class Io { Moved, WantsRead, WantsWrite, Ended };
+    enum class Stage { Reading, Answering, Sending, Draining, Done };
+
+    Io tlsOutcome(int result) const;
+    Io receive(char* into, std::size_t size, std::size_t& got);
+    Io send(const char* from, std::size_t size, std::size_t& sent);
+    // Done when the connection ended, else Waiting for the direction asked.
+    Progress waitFor(Io io);
+    Progress readHead();
+    Progress sendAnswer();
+    Progress drain();
+
+    FileHandle _socket;
+    TlsSession _tls;
+    Clock::time_point _deadline;
+    short _awaited;
+    Stage _stage = Stage::Reading;
+    std::string _received;
+    std::size_t _headLength = 0;
+    std::string _answer;
+    std::size_t _sent = 0;
+};
+
+}  // namespace plexar
