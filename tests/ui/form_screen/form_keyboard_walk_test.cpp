@@ -5,8 +5,6 @@
 // Instance" opens, and over a back-end record of thirty fields, in a light and a dark scheme.
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -21,15 +19,6 @@ namespace plexar {
 namespace {
 
 using namespace test;
-
-// An input that takes no typing (the id the database gives).
-bool isReadOnly(const QWidget& input)
-{
-    if (const auto* text = qobject_cast<const QPlainTextEdit*>(&input))
-        return text->isReadOnly();
-    const auto* line = qobject_cast<const QLineEdit*>(&input);
-    return line && line->isReadOnly();
-}
 
 // The whole cell of the field lies within what its column shows.
 bool inView(const GenericFormField& field)

@@ -28,6 +28,7 @@
 #include "core/session/session.h"
 #include "e2e/business_central_service.h"
 #include "e2e/sap_service.h"
+#include "e2e/service_now_service.h"
 #include "session/local_data.h"
 #include "support/screenshot.h"
 #include "support/test_services.h"
@@ -178,8 +179,8 @@ protected:
         test::typeIntoFocus(text);
         editor->clearFocus();
     }
-    // Picks the choice of that value in the form's drop-down of that name, as the user picks
-    // it: a click into the drop-down, then the first letters of the choice typed.
+    // Picks the choice of that value from the form's drop-down of that name, as the user
+    // picks it; the list it offers is kept as a picture.
     void pickIn(QWidget& form, const QString& name, const QString& value)
     {
         GenericFormField* field = scrollTo(form, name);
@@ -187,15 +188,12 @@ protected:
             return;
         auto* choices = field->findChild<QComboBox*>("fieldChoices");
         ASSERT_TRUE(choices) << name.toStdString() << " offers no choices";
-        QTest::mouseClick(choices, Qt::LeftButton);
-        if (QWidget* popup = QApplication::activePopupWidget()) {
-            test::saveScreenshot(*popup, "road_" + road + "_2_choices_of_" + name);
-            popup->close();
-        }
-        choices->setFocus();
-        QTest::keyClicks(choices, value);
-        EXPECT_EQ(choices->currentData().toString(), value) << name.toStdString();
+        test::clickInto(*choices);
+        if (choices->view()->isVisible())
+            test::saveScreenshot(*choices->view(), "road_" + road + "_2_choices_of_" + name);
+        test::pickFromOpenList(*choices, value);
         settle();
+        EXPECT_EQ(choices->currentData().toString(), value) << name.toStdString();
     }
     // Types the text into the cell of that row and column in the lines' table view (its
     // switch pressed when another view shows), then moves on to the first cell, which
@@ -911,6 +909,96 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     EXPECT_EQ(test::session().logins().activeSessions().size(), 1u);
     EXPECT_EQ(test::session().logins().getAppInstance(EntityType::msDynamicsBusiness)->instanceName,
               "Business Central");
+    shot("7_dashboard_again");
+}
+
+// A second system signed in through the browser, from the README's first steps: every
+// value of the instance picked or typed as they name it, the results opened by a
+// double-click, a change saved with the token of the sign-in, and the session's row on
+// the Sessions page leading back to its dashboard.
+TEST_F(WholeRoad, ServiceNowThroughTheBrowserFromAFreshInstallToASavedChange)
+{
+    const std::string token = "sn-access-token";
+    test::ServiceNowService service("integration.user", "not used");
+    service.server.requireAuthorization("Bearer " + token);
+    const Json abel = service.reference("sys_user", service.add("sys_user", {{"name", "Abel Tuter"}}));
+    const std::string email = service.add("incident", {{"short_description", "Unable to connect to email"},
+                                                      {"caller_id", abel}, {"priority", "1"}, {"state", "1"}});
+    service.add("incident", {{"short_description", "Printer jams on floor 3"}, {"caller_id", abel},
+                             {"priority", "3"}, {"state", "2"}});
+    road = "sn";
+    server.setHandler([token](const test::RecordedRequest& request) {
+        if (request.path != "/oauth_token.do" || request.body.find("code=abc") == std::string::npos)
+            return test::FakeReply{400, R"({"error":"invalid_grant"})"};
+        return test::FakeReply{200, Json{{"access_token", token}, {"token_type", "Bearer"}, {"expires_in", 1800}}.dump()};
+    });
+    const int port = test::freeLoopbackPort();
+    auto browser = std::make_shared<test::BrowserDouble>();
+    browser->port = port;
+    browser->redirectQuery = "code=abc&state={state}";
+    test::ScopedServices launcher([&](CoreServices& core) { core.urlLauncher = browser; });
+
+    startAndInstall("SERVICENOW");
+    auto* login = window->navigator().top()->findChild<LoginForm*>();
+    ASSERT_TRUE(login);
+    EXPECT_TRUE(login->noInstanceHint()->isVisible()) << "the login page says where an instance is made";
+    createInstance({{"instance_name", "Service Desk"}, {"type", "serviceNow"}, {"rest_type_code", "servicenow"},
+                    {"sequence", "1"}, {"host_name", QString::fromStdString(service.server.baseUrl())},
+                    {"authorization_type", "OAuth2"},
+                    {"authorization_end_point", "https://desk.service-now.example/oauth_auth.do"},
+                    {"token_end_point", QString::fromStdString(server.baseUrl() + "/oauth_token.do")},
+                    {"identifier", "plexar-client"}, {"secret", "client-secret"},
+                    {"desktop_redirect_url", QString("http://127.0.0.1:%1/auth").arg(port)},
+                    {"application_code", "SERVICENOW"}});
+    const Json rows = *test::localData().runSQL("SELECT type, rest_type_code, authorization_type, application_code "
+                                                "FROM app_instance", {});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], (Json{{"type", "serviceNow"}, {"rest_type_code", "servicenow"},
+                             {"authorization_type", "OAuth2"}, {"application_code", "SERVICENOW"}}));
+
+    ASSERT_TRUE(backTo<LoginForm>());
+    signInThroughBrowser(token, EntityType::serviceNow, "3_home_page", "3_browser_login");
+    EXPECT_EQ(test::queryValue("&" + browser->launchedUrl.substr(browser->launchedUrl.find('?') + 1), "client_id"),
+              "plexar-client");
+    shot("4_dashboard");
+
+    auto* incidents = openMenuPath(EntityType::serviceNow, "SER", "Service Desk", "Incidents");
+    ASSERT_TRUE(incidents);
+    QTest::mouseClick(incidents->searchButton(), Qt::LeftButton);
+    settle();
+    auto* results = qobject_cast<SearchResultScreen*>(window->navigator().top());
+    ASSERT_TRUE(results);
+    ASSERT_EQ(results->list()->model()->rowCount(), 2);
+    shot("4_results");
+    // A result opens on a double-click.
+    const QRect first = results->list()->visualRect(results->list()->model()->index(0, 0));
+    test::doubleClickInto(*results->list()->viewport(), first.center());
+    settle();
+    auto* record = results->rightPanel()->findChild<EntityFormScreen*>();
+    shot("5_record");
+    ASSERT_TRUE(record);
+    typeInto(*record, "short_description", "Unable to connect to email on the laptop");
+    save(*record, "5_saved");
+    const test::RecordedRequest patch = service.server.lastRequest();
+    EXPECT_EQ(patch.method + " " + patch.path, "PATCH /api/now/table/incident/" + email);
+    EXPECT_EQ(patch.body, R"({"short_description":"Unable to connect to email on the laptop"})");
+    EXPECT_EQ(patch.header("Authorization"), "Bearer " + token);
+    EXPECT_EQ(service.records("incident").front()["short_description"], "Unable to connect to email on the laptop");
+    expectUpdateAnswered(*record);
+
+    // Back to work from the Sessions page: the session's row opens its dashboard.
+    ASSERT_TRUE(backTo<DefaultDashboardErp>());
+    openDrawerEntry("Home Screen");
+    clickButton("Sessions");
+    auto* sessions = window->navigator().top()->findChild<ActiveSessionList*>();
+    ASSERT_TRUE(sessions);
+    ASSERT_EQ(sessions->rowWidgets().size(), 1);
+    shot("7_sessions");
+    QTest::mouseClick(sessions->rowWidgets().front(), Qt::LeftButton);
+    settle();
+    auto* again = qobject_cast<DefaultDashboardErp*>(window->navigator().top());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->route().instance.instanceName, "Service Desk");
     shot("7_dashboard_again");
 }
 
