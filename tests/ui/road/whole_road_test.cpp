@@ -300,14 +300,21 @@ protected:
         }
         return false;
     }
-    // Logs the one session, of that instance, out on the Sessions page of the home page,
-    // reached from the dashboard's drawer, then turns back to the Login page.
-    void logOutOnSessionsPage(const QString& instanceName)
+    // The Sessions page of the home page, reached back from the screen on top through the
+    // dashboard's drawer; null when it did not open.
+    ActiveSessionList* openSessionsPage()
     {
-        ASSERT_TRUE(backTo<DefaultDashboardErp>());
+        if (!backTo<DefaultDashboardErp>())
+            return nullptr;
         openDrawerEntry("Home Screen");
         clickButton("Sessions");
-        auto* sessions = window->navigator().top()->findChild<ActiveSessionList*>();
+        return window->navigator().top()->findChild<ActiveSessionList*>();
+    }
+    // Logs the one session, of that instance, out on the Sessions page, then turns back to
+    // the Login page.
+    void logOutOnSessionsPage(const QString& instanceName)
+    {
+        auto* sessions = openSessionsPage();
         ASSERT_TRUE(sessions);
         ASSERT_EQ(sessions->rows().size(), 1);
         EXPECT_EQ(sessions->rows().front().first, instanceName);
@@ -499,9 +506,27 @@ protected:
         settle();
     }
 
+    // The identity provider, at `tokenPath` of the fixture's server, hands out `token` for
+    // the code the browser brings back; the browser the program launches is sent back to
+    // the loopback port given, with that code.
+    int signInServiceHandsOut(const std::string& token, const std::string& tokenPath)
+    {
+        server.setHandler([token, tokenPath](const test::RecordedRequest& request) {
+            if (request.path != tokenPath || request.body.find("code=abc") == std::string::npos)
+                return test::FakeReply{400, R"({"error":"invalid_grant"})"};
+            return test::FakeReply{200, Json{{"access_token", token}, {"token_type", "Bearer"}}.dump()};
+        });
+        browser->port = test::freeLoopbackPort();
+        browser->redirectQuery = "code=abc&state={state}";
+        _launcher.emplace([browser = browser](CoreServices& core) { core.urlLauncher = browser; });
+        return browser->port;
+    }
+
     QString road;  // names the screenshots
+    std::shared_ptr<test::BrowserDouble> browser = std::make_shared<test::BrowserDouble>();
     // Records are saved as the program saves them.
     test::ScopedServices _posting{[](CoreServices& core) { core.poster = std::make_shared<RestTransactionPoster>(); }};
+    std::optional<test::ScopedServices> _launcher;  // the browser, once a road signs in through one
 };
 
 TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
@@ -698,17 +723,7 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     // The orders carry their dates, as the service's do.
     for (const bc::Row& order : service.records("purchaseOrders"))
         service.find(bc::kCompanyId, "purchaseOrders", order.data["id"])->data["orderDate"] = "2024-01-15";
-    // The identity provider hands out the service's token for the browser's code.
-    server.setHandler([](const test::RecordedRequest& request) {
-        if (request.path != "/token" || request.body.find("code=abc") == std::string::npos)
-            return test::FakeReply{400, R"({"error":"invalid_grant"})"};
-        return test::FakeReply{200, Json{{"access_token", bc::kToken}, {"token_type", "bearer"}}.dump()};
-    });
-    const int port = test::freeLoopbackPort();
-    auto browser = std::make_shared<test::BrowserDouble>();
-    browser->port = port;
-    browser->redirectQuery = "code=abc&state={state}";
-    test::ScopedServices launcher([&](CoreServices& core) { core.urlLauncher = browser; });
+    const int port = signInServiceHandsOut(bc::kToken, "/token");
 
     startAndInstall("D365BC");
     createInstance({{"instance_name", "Business Central"}, {"type", "msDynamicsBusiness"},
@@ -927,16 +942,7 @@ TEST_F(WholeRoad, ServiceNowThroughTheBrowserFromAFreshInstallToASavedChange)
     service.add("incident", {{"short_description", "Printer jams on floor 3"}, {"caller_id", abel},
                              {"priority", "3"}, {"state", "2"}});
     road = "sn";
-    server.setHandler([token](const test::RecordedRequest& request) {
-        if (request.path != "/oauth_token.do" || request.body.find("code=abc") == std::string::npos)
-            return test::FakeReply{400, R"({"error":"invalid_grant"})"};
-        return test::FakeReply{200, Json{{"access_token", token}, {"token_type", "Bearer"}, {"expires_in", 1800}}.dump()};
-    });
-    const int port = test::freeLoopbackPort();
-    auto browser = std::make_shared<test::BrowserDouble>();
-    browser->port = port;
-    browser->redirectQuery = "code=abc&state={state}";
-    test::ScopedServices launcher([&](CoreServices& core) { core.urlLauncher = browser; });
+    const int port = signInServiceHandsOut(token, "/oauth_token.do");
 
     startAndInstall("SERVICENOW");
     auto* login = window->navigator().top()->findChild<LoginForm*>();
@@ -987,10 +993,7 @@ TEST_F(WholeRoad, ServiceNowThroughTheBrowserFromAFreshInstallToASavedChange)
     expectUpdateAnswered(*record);
 
     // Back to work from the Sessions page: the session's row opens its dashboard.
-    ASSERT_TRUE(backTo<DefaultDashboardErp>());
-    openDrawerEntry("Home Screen");
-    clickButton("Sessions");
-    auto* sessions = window->navigator().top()->findChild<ActiveSessionList*>();
+    auto* sessions = openSessionsPage();
     ASSERT_TRUE(sessions);
     ASSERT_EQ(sessions->rowWidgets().size(), 1);
     shot("7_sessions");
