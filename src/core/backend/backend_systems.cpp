@@ -1,5 +1,7 @@
 // The one place that builds the system object of an entity type. A new back-end system
 // adds its type (util/enums.h), its folder backend/<system>/ and its line here.
+#include <algorithm>
+
 #include "backend/backend_system.h"
 #include "backend/external_rest.h"
 #include "backend/local_system.h"
@@ -18,11 +20,6 @@ BackendProfile erpProfile()
     return {.search = {.filterKey = "q", .shortestFilter = 2, .collectsCriteria = false},
             .paging = profile_parts::kPlainPaging,
             .probe = profile_parts::kCloudProbe};
-}
-
-EntityType erpLoginType()
-{
-    return EntityType::oracleCloud;
 }
 
 EntityType configurationServerType()
@@ -63,6 +60,24 @@ const BackendSystem& backendSystemOf(std::optional<EntityType> type)
     case EntityType::local: return local;
     default: return erp;
     }
+}
+
+std::string systemNameOf(EntityType type)
+{
+    const std::string_view name = backendSystemOf(type).profile().name;
+    return std::string(name.empty() ? toValue(type) : name);
+}
+
+std::vector<LinkQueryForm> linkQueryForms()
+{
+    std::vector<LinkQueryForm> forms;
+    for (const EntityType type : enumValues<EntityType>()) {
+        const LinkQueryForm& form = backendSystemOf(type).profile().links.queryForm;
+        const auto known = [&](const LinkQueryForm& other) { return other.marker == form.marker; };
+        if (!form.marker.empty() && std::ranges::none_of(forms, known))
+            forms.push_back(form);
+    }
+    return forms;
 }
 
 }  // namespace plexar
