@@ -156,6 +156,20 @@ struct LookupRules {
     bool organisationRequired = false;  // "organizationId" and "orgId" are required in every search
 };
 
+// The parts a system plays for the generic code where nothing it holds names a system
+// (backend/default_systems.h); each is played by one system.
+struct SystemRoles {
+    bool signsInUntypedInstances = false;  // an instance without a type signs in as it
+    bool groupsUntypedModules = false;     // its module groups show on a dashboard given no type
+    bool typesDescribedTables = false;     // the menu paths written from table descriptions are its
+    bool typesDocumentedApis = false;      // the menu paths imported from REST API documents are its
+    bool typesUntypedLists = false;        // a list of values that names no type is its
+    // Its login reaches the maker's ERP (which answers as it does): the ERP's searches, the
+    // reads at an address of its records, the pages of a saved search, item look-ups.
+    bool reachesErp = false;
+    bool keepsConfiguration = false;  // its server keeps the program's REST API configuration
+};
+
 struct BackendProfile {
     SearchRules search = {};
     PagingRules paging = {};
@@ -169,6 +183,7 @@ struct BackendProfile {
     SessionRules session = {};
     NavigationRules navigation = {};
     LookupRules lookup = {};
+    SystemRoles roles = {};
     std::string_view name{};  // the system as messages name it; empty: by its type's text
 };
 
@@ -203,6 +218,13 @@ inline constexpr DefinitionProbe kCloudProbe{.operation = "getEntityDetailsForCl
 constexpr BackendProfile named(BackendProfile profile, std::string_view name)
 {
     profile.name = name;
+    return profile;
+}
+
+// The profile with the roles its system plays.
+constexpr BackendProfile playing(BackendProfile profile, SystemRoles roles)
+{
+    profile.roles = roles;
     return profile;
 }
 

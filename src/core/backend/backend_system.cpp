@@ -85,7 +85,7 @@ Result<FirstPage> BackendSystem::firstSearchPage(const SearchQueryInputs& inputs
 void BackendSystem::fetchSearchPage(Session& session, SearchResult& result,
                                     const std::optional<AppInstance>& given) const
 {
-    fetchOracleCollection(session, result, searchInstance(session.logins(), result, given, kErpLoginType));
+    fetchOracleCollection(session, result, searchInstance(session.logins(), result, given, typePlaying(&SystemRoles::reachesErp)));
 }
 
 std::string BackendSystem::filterText(const std::vector<SearchCriteria>& criteria) const
@@ -306,7 +306,7 @@ Result<> BackendSystem::findChildTabs(ChildTabSources& sources) const
 Result<Json> BackendSystem::readChildData(ChildDataReads& reads, const std::optional<std::string>& path,
                                           const std::optional<AppInstance>&, const EntityDefinition*) const
 {
-    return reads.readAtAddress(path, kErpLoginType);
+    return reads.readAtAddress(path, typePlaying(&SystemRoles::reachesErp));
 }
 
 std::optional<std::string> BackendSystem::childUrl(const GlobalSettings&, const EntityDefinition&,

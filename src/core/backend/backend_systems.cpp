@@ -1,8 +1,10 @@
 // The one place that builds the system object of an entity type. A new back-end system
 // adds its type (util/enums.h), its folder backend/<system>/ and its line here.
 #include <algorithm>
+#include <stdexcept>
 
 #include "backend/backend_system.h"
+#include "backend/default_systems.h"
 #include "backend/external_rest.h"
 #include "backend/local_system.h"
 #include "backend/ms_dynamics/ms_dynamics_system.h"
@@ -24,7 +26,7 @@ BackendProfile erpProfile()
 
 EntityType configurationServerType()
 {
-    return EntityType::oracleCloudSimilar;
+    return typePlaying(&SystemRoles::keepsConfiguration);
 }
 
 // The objects are built once, on first use, and never change.
@@ -60,6 +62,14 @@ const BackendSystem& backendSystemOf(std::optional<EntityType> type)
     case EntityType::local: return local;
     default: return erp;
     }
+}
+
+EntityType typePlaying(bool SystemRoles::*role)
+{
+    for (const EntityType type : enumValues<EntityType>())
+        if (backendSystemOf(type).profile().roles.*role)
+            return type;
+    throw std::logic_error("no back-end system plays the role");
 }
 
 std::string systemNameOf(EntityType type)

@@ -14,7 +14,7 @@ namespace plexar {
 
 class Session;
 
-// The given type, else the instance's, else kUntypedModuleType (backend/default_systems.h).
+// The given type, else the instance's, else untypedModuleType() (backend/default_systems.h).
 EntityType effectiveEntityType(std::optional<EntityType> given, const std::optional<AppInstance>& instance);
 
 // The module groups of the back-end type, in the store's order.

@@ -44,7 +44,7 @@ public:
     // and definition; a page seen before comes from the cache. Fails without a URL.
     Result<std::shared_ptr<SearchResultService>> startSearchResultsForCloud(bool previous);
     // A new service of a collection on the login that serves saved searches' pages
-    // (kSavedSearchPagesType, backend/default_systems.h), filtered by the definition's
+    // (savedSearchPagesType(), backend/default_systems.h), filtered by the definition's
     // filled element values ("<name>=<value>;"), at `limit` rows from `offset`. Fails
     // without that login or the definition's module and path.
     Result<std::shared_ptr<SearchResultService>> startCloudSearchResults(std::int64_t limit, std::int64_t offset);

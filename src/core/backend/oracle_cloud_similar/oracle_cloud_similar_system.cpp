@@ -109,7 +109,8 @@ OracleCloudSimilarSystem::OracleCloudSimilarSystem()
                          .dashboardWhenAtBottom = true,
                          .defaultDashboard = "DefaultDashboardEbs",
                          .dashboardModulesOfOwnType = true},
-          .lookup = {.lovLinks = true, .organisationRequired = true}})
+          .lookup = {.lovLinks = true, .organisationRequired = true},
+          .roles = {.groupsUntypedModules = true, .typesDescribedTables = true, .keepsConfiguration = true}})
 {
 }
 

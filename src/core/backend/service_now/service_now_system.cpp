@@ -46,7 +46,8 @@ ServiceNowSystem::ServiceNowSystem()
           .records = kCachedReadsAndCopies,
           .probe = kCloudProbe,
           .links = {.objectsAreReferences = true, .queryForm = kEncodedQueryLinks},
-          .navigation = {.applicationType = ApplicationType::ServiceNow}})
+          .navigation = {.applicationType = ApplicationType::ServiceNow},
+          .roles = {.typesDocumentedApis = true}})
 {
 }
 
