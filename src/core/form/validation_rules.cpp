@@ -86,9 +86,10 @@ Json AssignFormValidation::_validateAjxSelectFieldForItem() const
 
 std::optional<Json> AssignFormValidation::fetchCloudEntityDetails(const std::string& query) const
 {
-    const auto instance = _session.logins().getAppInstance(itemLookupType());
+    const EntityType lookup = typePlaying(&SystemRoles::reachesErp);
+    const auto instance = _session.logins().getAppInstance(lookup);
     if (!instance) {
-        _session.log("AssignFormValidation: no " + systemNameOf(itemLookupType()) + " login to look the item up");
+        _session.log("AssignFormValidation: no " + systemNameOf(lookup) + " login to look the item up");
         return std::nullopt;
     }
     const auto& definition = formHeader ? formHeader->entityDefinition : nullptr;

@@ -59,7 +59,7 @@ bool isCancel(const Json& value)
 LookupRequest lookupRequestFor(const LoginState& logins, const FieldDescription& description, FormHeader* record)
 {
     LookupRequest request;
-    request.entityType = description.entityType.value_or(untypedListType());
+    request.entityType = description.entityType.value_or(typePlaying(&SystemRoles::typesUntypedLists));
     request.appInstance = instanceFor(logins, description, request.entityType);
     if (const auto& definition = description.entityFormField) {
         for (const auto& name : {definition->selectPathCodeFieldLabel, definition->selectPathCodeFieldName})

@@ -29,7 +29,7 @@ inline constexpr std::string_view kNoUserActionIsSelected = "NoUserActionIsSelec
 // What the list-of-values dialog is opened with.
 struct LookupRequest {
     std::optional<AppInstance> appInstance;  // none for local lookups
-    EntityType entityType = untypedListType();
+    EntityType entityType = typePlaying(&SystemRoles::typesUntypedLists);
     std::optional<std::string> entityPath;   // the lookup path, the record's values filled in
     std::vector<std::pair<std::string, std::string>> searchFields;  // name -> label
 };

@@ -30,7 +30,7 @@ std::optional<std::string> fetchLookupValueText(Session& session, const FieldDes
     const std::optional<std::string> lovHrefPath = lovHrefPathOf(description);
     if (!definition || !definition->selectPathCodeFieldName || !lovHrefPath)
         return std::nullopt;
-    const EntityType type = description.entityType.value_or(untypedListType());
+    const EntityType type = description.entityType.value_or(typePlaying(&SystemRoles::typesUntypedLists));
     const std::string path =
         backendSystemOf(type).profile().address.localTable
             ? *lovHrefPath

@@ -97,7 +97,7 @@ Result<std::shared_ptr<SearchResultService>> SearchResultService::startCloudSear
     offset = std::max<std::int64_t>(offset, 0);
     const auto& definition = searchResult->entityDefinition;
     const LoginState& logins = _session.logins();
-    const EntityType type = savedSearchPagesType();
+    const EntityType type = typePlaying(&SystemRoles::reachesErp);
     const auto login = logins.getLoginSession(type);
     if (!logins.getHostDetails(type) || !login || !login->instance)
         return Error{"No " + systemNameOf(type) + " login to search"};

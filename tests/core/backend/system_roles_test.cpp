@@ -34,13 +34,13 @@ TEST(SystemRoles, EachRoleIsPlayedByOneSystem)
         EXPECT_EQ(typePlaying(c.role), c.player);
     }
     EXPECT_EQ(configurationServerType(), EntityType::oracleCloudSimilar);
-    EXPECT_EQ(savedSearchPagesType(), itemLookupType());
 }
 
 TEST(SystemRoles, MessagesNameTheSystemByItsNameElseByItsType)
 {
     EXPECT_EQ(systemNameOf(EntityType::oracleCloud), "Oracle Cloud");
-    EXPECT_EQ(systemNameOf(EntityType::oracleCloudSimilar), "oracleCloudSimilar");
+    EXPECT_EQ(systemNameOf(EntityType::oracleCloudSimilar), "Oracle EBS");
+    EXPECT_EQ(systemNameOf(EntityType::quickBooks), "quickBooks");
 }
 
 }  // namespace

@@ -110,7 +110,8 @@ OracleCloudSimilarSystem::OracleCloudSimilarSystem()
                          .defaultDashboard = "DefaultDashboardEbs",
                          .dashboardModulesOfOwnType = true},
           .lookup = {.lovLinks = true, .organisationRequired = true},
-          .roles = {.groupsUntypedModules = true, .typesDescribedTables = true, .keepsConfiguration = true}})
+          .roles = {.groupsUntypedModules = true, .typesDescribedTables = true, .keepsConfiguration = true},
+          .name = "Oracle EBS"})
 {
 }
 
