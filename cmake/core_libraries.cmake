@@ -38,9 +38,10 @@ endfunction()
 
 # Every core header also compiles on its own, with what its library sees: a header that misses
 # one of the project's headers it uses, or includes one of a library above its own, fails the
-# build. The JSON library, which nearly every header uses and which costs most of each such
-# compile, comes precompiled (with the standard headers it includes); nothing is optimised
-# and no debug information is written, as the objects are never linked.
+# build. The JSON library, which most headers use and which costs most of each such compile,
+# comes precompiled (with the standard headers it includes) for the headers that reach it; the
+# others, a quarter, are compiled with nothing before them, in a tenth of the time. Nothing is
+# optimised and no debug information is written, as the objects are never linked.
 set(PLEXAR_HEADER_CHECK_ROOT "${PROJECT_BINARY_DIR}/core_header_checks")
 set(PLEXAR_HEADER_CHECK_OPTIONS -O0 -g0)
 file(CONFIGURE OUTPUT "${PLEXAR_HEADER_CHECK_ROOT}/json.cpp" CONTENT "// The JSON library, precompiled\n")
@@ -49,10 +50,38 @@ target_compile_options(plexar_header_check_json PRIVATE ${PLEXAR_HEADER_CHECK_OP
 target_precompile_headers(plexar_header_check_json PRIVATE <nlohmann/json.hpp>)
 add_custom_target(plexar_core_header_checks ALL)
 
+# plexar_header_reaches_json(<header> <result variable>): whether the header (a path below
+# src/core) includes the JSON library, itself or through the project's headers it includes.
+# Read when the build is configured; a header that starts using it later is still checked, only
+# without the precompiled library, until the next configuration.
+function(plexar_header_reaches_json header result)
+    get_property(known GLOBAL PROPERTY "PLEXAR_REACHES_JSON:${header}" SET)
+    if(NOT known)
+        # Assumed not while it is read, so that headers including each other end.
+        set_property(GLOBAL PROPERTY "PLEXAR_REACHES_JSON:${header}" OFF)
+        file(STRINGS "${PROJECT_SOURCE_DIR}/src/core/${header}" includes REGEX "^[ \t]*#[ \t]*include")
+        set(reaches OFF)
+        foreach(line IN LISTS includes)
+            if(line MATCHES "<nlohmann/")
+                set(reaches ON)
+            elseif(line MATCHES "\"([^\"]+)\"" AND EXISTS "${PROJECT_SOURCE_DIR}/src/core/${CMAKE_MATCH_1}")
+                plexar_header_reaches_json("${CMAKE_MATCH_1}" reaches)
+            endif()
+            if(reaches)
+                break()
+            endif()
+        endforeach()
+        set_property(GLOBAL PROPERTY "PLEXAR_REACHES_JSON:${header}" ${reaches})
+    endif()
+    get_property(reaches GLOBAL PROPERTY "PLEXAR_REACHES_JSON:${header}")
+    set(${result} ${reaches} PARENT_SCOPE)
+endfunction()
+
 # plexar_core_header_checks(<library> <folder>...): a source per header of the folders that
 # includes the header alone, compiled with the library's include folders.
 function(plexar_core_header_checks library)
     set(sources)
+    set(withoutJson)
     foreach(folder IN LISTS ARGN)
         file(GLOB_RECURSE headers RELATIVE "${PROJECT_SOURCE_DIR}/src/core" CONFIGURE_DEPENDS
             "${PROJECT_SOURCE_DIR}/src/core/${folder}/*.h")
@@ -63,6 +92,10 @@ function(plexar_core_header_checks library)
             set(source "${PLEXAR_HEADER_CHECK_ROOT}/${library}/${header}.cpp")
             file(CONFIGURE OUTPUT "${source}" CONTENT "#include \"${header}\"\n")
             list(APPEND sources "${source}")
+            plexar_header_reaches_json("${header}" reaches)
+            if(NOT reaches)
+                list(APPEND withoutJson "${source}")
+            endif()
         endforeach()
     endforeach()
     if(NOT sources)
@@ -72,5 +105,6 @@ function(plexar_core_header_checks library)
     target_link_libraries(${library}_header_checks PRIVATE ${library})
     target_compile_options(${library}_header_checks PRIVATE ${PLEXAR_HEADER_CHECK_OPTIONS})
     target_precompile_headers(${library}_header_checks REUSE_FROM plexar_header_check_json)
+    set_source_files_properties(${withoutJson} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     add_dependencies(plexar_core_header_checks ${library}_header_checks)
 endfunction()

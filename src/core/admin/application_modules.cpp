@@ -77,17 +77,19 @@ std::string groupCodeOf(const QorvaneApplication& application, const std::string
     return application.code.value_or(backEndType) + "_" + ModuleGroupIntegrator::getModuleGroupTypeAsString(kind);
 }
 
-// "type = ? AND group_code IN (...)" with its values: the application's own groups.
+// "g.type = ? AND (g.group_code = ? OR ...)" with its values: the application's own groups, named g.
+// The codes are compared one by one: a list after IN, like a subquery, has SQLite build a
+// temporary table on every run, which costs more than the handful of groups it finds.
 std::pair<std::string, std::vector<Json>> ownGroupsFilter(const QorvaneApplication& application,
                                                           const std::string& backEndType)
 {
     std::vector<Json> args{backEndType};
-    std::vector<std::string> marks;
+    std::vector<std::string> codes;
     for (const GroupLook& look : kGroupLooks) {
         args.emplace_back(groupCodeOf(application, backEndType, look.type));
-        marks.emplace_back("?");
+        codes.emplace_back("g.group_code = ?");
     }
-    return {"type = ? AND group_code IN (" + joinText(marks, ", ") + ")", std::move(args)};
+    return {"g.type = ? AND (" + joinText(codes, " OR ") + ")", std::move(args)};
 }
 
 // Each module name of the application's menu paths once, with the icon of its first path.
@@ -168,22 +170,24 @@ Result<> removeApplicationModules(DbConnection& db, const QorvaneApplication& ap
     if (!backEndType)
         return {};
     const auto [filter, args] = ownGroupsFilter(application, *backEndType);
-    const std::string ownGroupIds = "SELECT id FROM module_group WHERE " + filter;
-    auto assigned = db.findBySQL(
-        "SELECT DISTINCT module_code FROM module_group_assignment WHERE module_group_id IN (" + ownGroupIds + ")",
-        args);
+    const std::string inOwnGroup =
+        " WHERE EXISTS (SELECT 1 FROM module_group g WHERE g.id = module_group_assignment.module_group_id AND " +
+        filter + ")";
+    auto assigned = db.findBySQL("SELECT module_code FROM module_group_assignment" + inOwnGroup, args);
     if (!assigned)
         return Error{assigned.error()};
-    if (auto done = db.executeChecked(
-            "DELETE FROM module_group_assignment WHERE module_group_id IN (" + ownGroupIds + ")", args);
-        !done)
+    if (auto done = db.executeChecked("DELETE FROM module_group_assignment" + inOwnGroup, args); !done)
         return done;
-    if (auto done = db.executeChecked("DELETE FROM module_group WHERE " + filter, args); !done)
+    if (auto done = db.executeChecked("DELETE FROM module_group AS g WHERE " + filter, args); !done)
         return done;
+    std::vector<Json> codes;
     for (const Json& row : *assigned)
+        if (std::ranges::find(codes, row["module_code"]) == codes.end())
+            codes.push_back(row["module_code"]);
+    for (const Json& code : codes)
         if (auto done = db.executeChecked("DELETE FROM module WHERE module_code = ? AND NOT EXISTS (SELECT 1 FROM "
                                           "module_group_assignment a WHERE a.module_code = module.module_code)",
-                                          {row["module_code"]});
+                                          {code});
             !done)
             return done;
     return {};

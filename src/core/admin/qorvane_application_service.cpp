@@ -44,13 +44,14 @@ std::string nameOf(const QorvaneApplication& application)
     return application.name.value_or(application.code.value_or("application"));
 }
 
-// The menu paths of the application's type (bare or qualified) and their form fields.
+// The menu paths of the application's type (bare or qualified) and their form fields. The fields
+// look up their path by its key: a subquery after IN would have SQLite build a temporary table.
 Result<> deleteMenuPaths(DbConnection& db, const QorvaneApplication& application)
 {
     const Json type = application.type ? Json(*application.type) : Json(nullptr);
     const Json qualified = application.type ? Json("EntityType." + *application.type) : Json(nullptr);
-    if (auto fields = db.execute("DELETE FROM menu_form_field WHERE menu_path_id IN "
-                                 "(SELECT id FROM menu_path WHERE type = ? OR type = ?)",
+    if (auto fields = db.execute("DELETE FROM menu_form_field WHERE EXISTS (SELECT 1 FROM menu_path p "
+                                 "WHERE p.id = menu_form_field.menu_path_id AND (p.type = ? OR p.type = ?))",
                                  {type, qualified});
         !fields)
         return fields;

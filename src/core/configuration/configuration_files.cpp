@@ -52,14 +52,16 @@ constexpr std::string_view kMenuFormField = "MenuFormField";
 constexpr std::string_view kChartDefinition = "ChartDefinition";
 constexpr std::string_view kAppInstance = "AppInstance";
 
-// Reads the literals of one tuple, left to right.
+// Reads the literals of one tuple, left to right, into row values: a text without a
+// doubled quote is borrowed from the tuple's text, which must outlive the values.
 class TupleReader {
 public:
     explicit TupleReader(std::string_view text) : _text(text) {}
 
-    Result<std::vector<Json>> read()
+    // Appends a value per literal to `values`; there must be `columnCount` of them.
+    Result<> read(std::size_t columnCount, std::vector<RowValue>& values)
     {
-        std::vector<Json> values;
+        const std::size_t first = values.size();
         skipBlanks();
         if (!take('('))
             return fail("a tuple must start with '('");
@@ -76,10 +78,13 @@ public:
         skipBlanks();
         if (_at != _text.size())
             return fail("text after the closing ')'");
-        return values;
+        if (const std::size_t count = values.size() - first; count != columnCount)
+            return Error{"tuple has " + std::to_string(count) + " values, expected " + std::to_string(columnCount)};
+        return {};
     }
 
 private:
+    static constexpr char kLowerCaseBit = 0x20;  // set in a lower-case ASCII letter, clear in its capital
     static bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
     static bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -109,38 +114,45 @@ private:
         return _at - start;
     }
 
-    Result<Json> literal()
+    Result<RowValue> literal()
     {
         if (peek() == '\'')
             return quoted();
         if (isNullKeyword())
-            return Json(nullptr);
+            return RowValue(nullptr);
         return number();
     }
 
     bool isNullKeyword()
     {
-        if (_text.size() - _at < 4)
+        constexpr std::string_view kNull = "null";
+        if (_text.size() - _at < kNull.size())
             return false;
-        std::string word(_text.substr(_at, 4));
-        std::ranges::transform(word, word.begin(),
-                               [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        if (word != "NULL" || (_at + 4 < _text.size() && std::isalnum(static_cast<unsigned char>(_text[_at + 4]))))
+        for (std::size_t i = 0; i < kNull.size(); ++i)
+            if ((_text[_at + i] | kLowerCaseBit) != kNull[i])
+                return false;
+        const std::size_t end = _at + kNull.size();
+        if (end < _text.size() && std::isalnum(static_cast<unsigned char>(_text[end])))
             return false;
-        _at += 4;
+        _at = end;
         return true;
     }
 
-    Result<Json> quoted()
+    Result<RowValue> quoted()
     {
         ++_at;
+        const std::size_t start = _at;
+        std::size_t quote = _text.find('\'', _at);
+        if (quote != std::string_view::npos && (quote + 1 == _text.size() || _text[quote + 1] != '\'')) {
+            _at = quote + 1;
+            return RowValue(_text.substr(start, quote - start));
+        }
         std::string value;
-        for (std::size_t quote = _text.find('\'', _at); quote != std::string_view::npos;
-             quote = _text.find('\'', _at)) {
+        for (; quote != std::string_view::npos; quote = _text.find('\'', _at)) {
             value.append(_text.substr(_at, quote - _at));
             _at = quote + 1;
             if (!take('\''))
-                return Json(std::move(value));
+                return RowValue(std::move(value));
             value += '\'';
         }
         _at = _text.size();
@@ -148,7 +160,7 @@ private:
     }
 
     // [+-] digits [. digits] [e [+-] digits], or [+-] . digits [...]
-    Result<Json> number()
+    Result<RowValue> number()
     {
         const std::size_t start = _at;
         if (peek() == '+' || peek() == '-')
@@ -177,13 +189,13 @@ private:
             std::int64_t whole = 0;
             const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), whole);
             if (error == std::errc() && end == text.data() + text.size())
-                return Json(whole);
+                return RowValue(whole);
         }
         double real = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), real);
         if (error != std::errc() || end != text.data() + text.size())
             return fail("number out of range");
-        return Json(real);
+        return RowValue(real);
     }
 
     std::string_view _text;
@@ -224,18 +236,17 @@ Result<> insertTuples(DbConnection& connection, std::string_view member, const J
         insertHead(member == kMenuPath ? "menu_path" : "menu_form_field", columns) + " ";
     for (std::size_t first = 0; first < tuples.size(); first += kTuplesPerInsert) {
         const std::size_t count = std::min(kTuplesPerInsert, tuples.size() - first);
-        std::vector<Json> args;
+        // Texts are borrowed from the tuples, which outlive the statement.
+        std::vector<RowValue> args;
         args.reserve(count * columns.size());
         for (std::size_t i = first; i < first + count; ++i) {
-            const std::string where = std::string(member) + " tuple " + std::to_string(i + 1);
+            const auto where = [&] { return std::string(member) + " tuple " + std::to_string(i + 1); };
             if (!tuples[i].is_string())
-                return Error{where + " is not a text"};
-            auto values = parseTuple(tuples[i].get_ref<const std::string&>(), columns.size());
-            if (!values)
-                return Error{where + ": " + values.error()};
-            std::move(values->begin(), values->end(), std::back_inserter(args));
+                return Error{where() + " is not a text"};
+            if (auto read = TupleReader(tuples[i].get_ref<const std::string&>()).read(columns.size(), args); !read)
+                return Error{where() + ": " + read.error()};
         }
-        if (auto done = connection.findBySQL(head + placeholderRows(count, columns.size()), args); !done)
+        if (auto done = connection.executeChecked(head + placeholderRows(count, columns.size()), args); !done)
             return Error{std::string(member) + " rows " + std::to_string(first + 1) + " to " +
                          std::to_string(first + count) + " were refused: " + done.error()};
     }
@@ -359,11 +370,14 @@ std::span<const std::string_view> tupleColumns(std::string_view memberName)
 
 Result<std::vector<Json>> parseTuple(std::string_view tuple, std::size_t columnCount)
 {
-    auto values = TupleReader(tuple).read();
-    if (values && values->size() != columnCount)
-        return Error{"tuple has " + std::to_string(values->size()) + " values, expected " +
-                     std::to_string(columnCount)};
-    return values;
+    std::vector<RowValue> values;
+    values.reserve(columnCount);
+    if (auto read = TupleReader(tuple).read(columnCount, values); !read)
+        return Error{read.error()};
+    std::vector<Json> json;
+    json.reserve(values.size());
+    std::ranges::transform(values, std::back_inserter(json), [](const RowValue& value) { return toJson(value); });
+    return json;
 }
 
 Result<> loadTupleForm(DbConnection& connection, const Json& file)

@@ -118,6 +118,10 @@ Result<> DbConnection::openAndUpgrade(sqlite3* db)
 {
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     sqlite3_extended_result_codes(db, 1);
+    // Plans that do not depend on the values bound: otherwise a kept statement with a LIKE
+    // parameter is compiled again for every new value. A bound LIKE pattern could only
+    // use an index on a column of case-blind collation, which no table has.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_QPSG, 1, nullptr);
     if (auto begun = executeSql(db, "BEGIN IMMEDIATE"); !begun)
         return begun;
 

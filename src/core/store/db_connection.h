@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,7 @@ namespace plexar {
 
 class Log;
 class SchemaCatalog;
+class Statement;
 class StatementCache;
 
 class DbConnection {
@@ -92,6 +94,8 @@ public:
     Result<> execute(std::string_view sql, const std::vector<Json>& args = {});
     // The same, but a failing statement is an error for the caller rather than a log line.
     Result<> executeChecked(std::string_view sql, const std::vector<Json>& args = {});
+    // The same with row values; borrowed texts must outlive the call.
+    Result<> executeChecked(std::string_view sql, std::span<const RowValue> args);
     // Rows of the query; null when it fails.
     Result<Rows> runSQL(std::string_view sql, const std::vector<Json>& args = {});
     // Rows of the query; a failing query fails the call.
@@ -117,13 +121,14 @@ private:
     // call before the statement is tried.
     template <class Work>
     auto withDatabase(Work&& statement);
-    // The same once the table and the named columns are known to exist.
-    template <class Work>
-    auto withNames(std::string_view tableName, const std::vector<std::string>& columns, Work&& statement);
+    // The kept statement for `sql`, or a new one once the table and the columns `namesOf()`
+    // gives are known to exist: a kept statement was checked when it was made.
+    template <class Names>
+    Result<Statement> checkedStatement(sqlite3* db, std::string_view tableName, std::string_view sql,
+                                       Names&& namesOf);
     // The rows of a query over one table; null when the table is unknown or the query fails.
     Result<Rows> tableRowsOrNull(std::string_view operation, std::string_view tableName, const std::string& sql);
-    // Binds the row's values, then `whereId` when given, and runs `sql`. The names of a
-    // statement new to the cache are checked first; a cached one was checked when made.
+    // Binds the row's values, then `whereId` when given, and runs `sql` (a checked statement).
     Result<> writeRow(sqlite3* db, std::string_view tableName, const std::string& sql, const RowValues& row,
                       const RowValue* whereId);
 

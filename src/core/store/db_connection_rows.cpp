@@ -3,6 +3,8 @@
 // every value is a bound parameter.
 #include <sqlite3.h>
 
+#include <array>
+
 #include "store/db_connection.h"
 #include "store/schema_catalog.h"
 #include "store/sqlite_statement.h"
@@ -29,6 +31,25 @@ std::vector<std::string> columnsOf(const RowValues& row)
     return columns;
 }
 
+Result<Json> rowsOf(Result<Statement> statement, const std::vector<Json>& args)
+{
+    if (!statement)
+        return Error{statement.error()};
+    if (auto bound = statement->bind(args); !bound)
+        return Error{bound.error()};
+    return statement->readAll();
+}
+
+template <class Values>
+Result<> runOnce(Result<Statement> statement, const Values& args)
+{
+    if (!statement)
+        return Error{statement.error()};
+    if (auto bound = statement->bind(args); !bound)
+        return bound;
+    return statement->run();
+}
+
 }  // namespace
 
 template <class Work>
@@ -41,52 +62,38 @@ auto DbConnection::withDatabase(Work&& statement)
     return statement(*db);
 }
 
-template <class Work>
-auto DbConnection::withNames(std::string_view tableName, const std::vector<std::string>& columns, Work&& statement)
+template <class Names>
+Result<Statement> DbConnection::checkedStatement(sqlite3* db, std::string_view tableName, std::string_view sql,
+                                                 Names&& namesOf)
 {
-    return withDatabase([&](sqlite3* db) {
-        using Answer = decltype(statement(db));
-        if (auto checked = _schema->requireColumns(db, tableName, columns); !checked)
-            return Answer(Error{checked.error()});
-        return statement(db);
-    });
+    if (auto kept = _statements->find(db, sql))
+        return std::move(*kept);
+    if (auto checked = _schema->requireColumns(db, tableName, namesOf()); !checked)
+        return Error{checked.error()};
+    return _statements->get(db, sql);
 }
 
 Result<Json> DbConnection::query(sqlite3* db, std::string_view sql, const std::vector<Json>& args)
 {
-    auto statement = _statements->get(db, sql);
-    if (!statement)
-        return Error{statement.error()};
-    if (auto bound = statement->bind(args); !bound)
-        return Error{bound.error()};
-    return statement->readAll();
+    return rowsOf(_statements->get(db, sql), args);
 }
 
 Result<> DbConnection::run(sqlite3* db, std::string_view sql, const std::vector<Json>& args)
 {
-    auto statement = _statements->get(db, sql);
-    if (!statement)
-        return Error{statement.error()};
-    if (auto bound = statement->bind(args); !bound)
-        return bound;
-    return statement->run();
+    return runOnce(_statements->get(db, sql), args);
 }
 
 Result<> DbConnection::writeRow(sqlite3* db, std::string_view tableName, const std::string& sql,
                                 const RowValues& row, const RowValue* whereId)
 {
-    auto statement = _statements->find(db, sql);
-    if (!statement) {
+    auto statement = checkedStatement(db, tableName, sql, [&] {
         std::vector<std::string> columns = columnsOf(row);
         if (whereId)
             columns.emplace_back("id");
-        if (auto checked = _schema->requireColumns(db, tableName, columns); !checked)
-            return checked;
-        auto prepared = _statements->get(db, sql);
-        if (!prepared)
-            return Error{prepared.error()};
-        statement.emplace(std::move(*prepared));
-    }
+        return columns;
+    });
+    if (!statement)
+        return Error{statement.error()};
     if (auto bound = statement->bindRow(row, whereId); !bound)
         return bound;
     return statement->run();
@@ -119,11 +126,10 @@ Result<DbConnection::Rows> DbConnection::fetchOneRecord(std::string_view tableNa
 Result<DbConnection::Row> DbConnection::findById(std::string_view tableName,
                                                  std::string_view primaryId, const Json& id)
 {
-    return withNames(tableName, {std::string(primaryId)}, [&](sqlite3* db) -> Result<Row> {
-        auto rows = query(db,
-                          "SELECT * FROM " + std::string(tableName) + " WHERE " + std::string(primaryId)
-                              + " = ? LIMIT 1",
-                          {id});
+    return withDatabase([&](sqlite3* db) -> Result<Row> {
+        const std::string sql =
+            "SELECT * FROM " + std::string(tableName) + " WHERE " + std::string(primaryId) + " = ? LIMIT 1";
+        auto rows = rowsOf(checkedStatement(db, tableName, sql, [&] { return std::array{primaryId}; }), {id});
         if (!rows)
             return Error{rows.error()};
         return rows->empty() ? Json::object() : (*rows)[0];
@@ -173,10 +179,11 @@ std::optional<std::int64_t> DbConnection::updateValues(std::string_view tableNam
 Result<std::int64_t> DbConnection::deleteObject(std::string_view tableName,
                                                 std::string_view primaryId, const Json& id)
 {
-    return withNames(tableName, {std::string(primaryId)}, [&](sqlite3* db) -> Result<std::int64_t> {
-        auto deleted = run(db, "DELETE FROM " + std::string(tableName) + " WHERE " + std::string(primaryId) + " = ?",
-                           {id});
-        if (!deleted)
+    return withDatabase([&](sqlite3* db) -> Result<std::int64_t> {
+        const std::string sql = "DELETE FROM " + std::string(tableName) + " WHERE " + std::string(primaryId) + " = ?";
+        if (auto deleted = runOnce(checkedStatement(db, tableName, sql, [&] { return std::array{primaryId}; }),
+                                   std::vector<Json>{id});
+            !deleted)
             return Error{deleted.error()};
         return std::int64_t(sqlite3_changes64(db));
     });
@@ -203,6 +210,11 @@ Result<> DbConnection::execute(std::string_view sql, const std::vector<Json>& ar
 Result<> DbConnection::executeChecked(std::string_view sql, const std::vector<Json>& args)
 {
     return withDatabase([&](sqlite3* db) { return run(db, std::string(sql), args); });
+}
+
+Result<> DbConnection::executeChecked(std::string_view sql, std::span<const RowValue> args)
+{
+    return withDatabase([&](sqlite3* db) { return runOnce(_statements->get(db, sql), args); });
 }
 
 Result<DbConnection::Rows> DbConnection::runSQL(std::string_view sql, const std::vector<Json>& args)
@@ -234,9 +246,12 @@ Result<DbConnection::Rows> DbConnection::findByColumnValues(const Json& values,
     auto built = buildColumnSearchQuery(values, tableName, exactMatch, options);
     if (!built)
         return Error{built.error()};
-    return withNames(tableName, built->columns, [&](sqlite3* db) {
+    return withDatabase([&](sqlite3* db) -> Result<Rows> {
+        auto statement = checkedStatement(db, tableName, built->sql, [&]() -> auto& { return built->columns; });
+        if (!statement)
+            return Error{statement.error()};
         _log->write("_findByColumnValuesForEqualColumns querySQL : " + built->sql);
-        return query(db, built->sql, built->args);
+        return rowsOf(std::move(statement), built->args);
     });
 }
 

@@ -1,7 +1,6 @@
 #include "store/sqlite_statement.h"
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -18,21 +17,42 @@ bool onlyTerminators(const char* begin, const char* end)
     });
 }
 
+// The column's value is fetched once and read through its handle: each sqlite3_column_*
+// call locks the connection on its own. The handle is only valid until the next step, on
+// the thread that steps the statement, which is how it is used here.
 Json columnValue(sqlite3_stmt* statement, int column)
 {
-    switch (sqlite3_column_type(statement, column)) {
+    sqlite3_value* value = sqlite3_column_value(statement, column);
+    switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
-        return sqlite3_column_int64(statement, column);
+        return sqlite3_value_int64(value);
     case SQLITE_FLOAT:
-        return sqlite3_column_double(statement, column);
+        return sqlite3_value_double(value);
     case SQLITE_TEXT:
     case SQLITE_BLOB: {
-        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
-        return std::string(bytes ? bytes : "", std::size_t(sqlite3_column_bytes(statement, column)));
+        const auto* bytes = static_cast<const char*>(sqlite3_value_blob(value));
+        return std::string(bytes ? bytes : "", std::size_t(sqlite3_value_bytes(value)));
     }
     default:
         return nullptr;
     }
+}
+
+// Adds the current row to `rows`, its entries in column order without looking for their
+// keys, which are all different. Room for every column first: a growing object copies its
+// entries, keys and values, each time it moves.
+void appendRow(Json& rows, sqlite3_stmt* statement, const std::vector<std::string>& names)
+{
+    auto& members = rows.emplace_back(Json::object()).get_ref<Json::object_t&>();
+    members.reserve(names.size());
+    for (std::size_t column = 0; column < names.size(); ++column)
+        members.emplace_back(names[column], columnValue(statement, int(column)));
+}
+
+bool allDifferent(std::vector<std::string_view> names)
+{
+    std::ranges::sort(names);
+    return std::ranges::adjacent_find(names) == names.end();
 }
 
 }  // namespace
@@ -60,6 +80,14 @@ Result<> Statement::bind(const std::vector<Json>& values)
 {
     for (std::size_t i = 0; i < values.size(); ++i)
         if (auto bound = bindOne(int(i) + 1, rowValueOf(values[i])); !bound)
+            return bound;
+    return {};
+}
+
+Result<> Statement::bind(std::span<const RowValue> values)
+{
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (auto bound = bindOne(int(i) + 1, values[i]); !bound)
             return bound;
     return {};
 }
@@ -127,7 +155,7 @@ Result<Json> Statement::readAll()
     const int count = sqlite3_column_count(handle());
     for (int column = 0; column < count; ++column)
         names.emplace_back(sqlite3_column_name(handle(), column));
-    const bool distinct = std::set<std::string>(names.begin(), names.end()).size() == names.size();
+    const bool distinct = allDifferent({names.begin(), names.end()});
 
     Json rows = Json::array();
     for (;;) {
@@ -137,9 +165,7 @@ Result<Json> Statement::readAll()
                 rows.push_back(row());
                 break;
             }
-            rows.push_back(Json::object());
-            for (int column = 0; column < count; ++column)
-                appendNewEntry(rows.back(), names[std::size_t(column)], columnValue(handle(), column));
+            appendRow(rows, handle(), names);
             break;
         case Step::Done:
             return rows;

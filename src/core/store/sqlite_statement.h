@@ -3,6 +3,7 @@
 // reads rows as `Json` objects (columns in result order). Errors carry
 // sqlite3_errmsg.
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +44,8 @@ public:
     // Binds the values to ?1, ?2, ... in order. Booleans bind as 1/0, objects and
     // arrays as their JSON text.
     Result<> bind(const std::vector<Json>& values);
+    // The same for row values; borrowed texts are bound without a copy, as by bindRow.
+    Result<> bind(std::span<const RowValue> values);
     // Binds a row's values in its order, then `last` when given. Borrowed texts are bound
     // without a copy: the row must outlive this statement's use.
     Result<> bindRow(const RowValues& row, const RowValue* last = nullptr);

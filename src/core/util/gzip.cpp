@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
-#include <vector>
+#include <memory>
 
 #include <zlib.h>
 
@@ -24,16 +24,17 @@ int pump(z_stream& stream, std::string_view bytes, std::size_t maxOut, Step step
 {
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
     stream.avail_in = static_cast<uInt>(bytes.size());
-    std::vector<char> chunk(kChunk);
+    // Written by zlib before it is read: no need to clear it first.
+    const auto chunk = std::make_unique_for_overwrite<char[]>(kChunk);
     std::size_t produced = 0;
     int status = Z_OK;
     while (status == Z_OK && produced <= maxOut) {
         const std::size_t room = std::min(kChunk, maxOut + 1 - produced);
-        stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
+        stream.next_out = reinterpret_cast<Bytef*>(chunk.get());
         stream.avail_out = static_cast<uInt>(room);
         status = step();
         const std::size_t made = room - stream.avail_out;
-        take(std::string_view(chunk.data(), made));
+        take(std::string_view(chunk.get(), made));
         produced += made;
     }
     return status;

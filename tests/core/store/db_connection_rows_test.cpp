@@ -148,6 +148,25 @@ TEST_F(RowOperationsTest, ColumnSearchOverValuesCriteriaAndPairs)
               (Codes{"AP", "AR"}));
 }
 
+// A search is kept prepared between calls: the next values find their own rows, and a kept
+// statement whose column has gone fails like a new one.
+TEST_F(RowOperationsTest, AKeptSearchFollowsItsValuesAndTheSchema)
+{
+    const auto typedName = [&](const char* text) {
+        return codes(db.findByColumnValues({{"module_name", text}}, "module", false));
+    };
+    EXPECT_EQ(typedName("ables"), (Codes{"AP", "AR"}));
+    EXPECT_EQ(typedName("Inv"), Codes{"INV"});
+    EXPECT_EQ(typedName("nothing like it"), Codes{});
+    EXPECT_EQ(typedName("ables"), (Codes{"AP", "AR"}));
+
+    const Json byPath = {{"path", "ar"}};
+    EXPECT_EQ(codes(db.findByColumnValues(byPath, "module", true)), Codes{"AR"});
+    ASSERT_TRUE(db.executeChecked("ALTER TABLE module RENAME COLUMN path TO route"));
+    EXPECT_FALSE(db.findByColumnValues(byPath, "module", true));
+    EXPECT_EQ(codes(db.findByColumnValues({{"route", "ar"}}, "module", true)), Codes{"AR"});
+}
+
 TEST_F(RowOperationsTest, ColumnSearchPages)
 {
     ColumnSearchOptions second{.limit = 2, .offset = 1};
