@@ -48,11 +48,10 @@ ChildFormMap& childFormsOf(FormHeader& document)
 
 void useCachedDefinition(const DefinitionCaches& caches, MenuPath& menuPath)
 {
-    const auto& cache = caches.cachedEntityDefinition();
     if (!menuPath.id)
         return;
-    if (const auto cached = cache.find(*menuPath.id); cached != cache.end())
-        menuPath.entityDefinition = cached->second;
+    if (auto cached = caches.childDefinitionOf(*menuPath.id))
+        menuPath.entityDefinition = std::move(cached);
 }
 
 Result<SharedList<MenuFormField>> storedFields(Session& session, const std::optional<std::int64_t>& menuPathId)

@@ -102,7 +102,7 @@ void addChildMenuTabs(DefinitionCaches& caches, FormHeader& document, std::vecto
                                    .fullEntityPath = childLinkHref(document, childName),
                                    .entityDefinition = childDefinition});
         if (child.id)
-            caches.cachedEntityDefinition()[*child.id] = childDefinition;
+            caches.keepChildDefinition(*child.id, childDefinition);
     }
     keepChildMenus(document, std::move(childMenus));
 }

@@ -9,7 +9,6 @@
 #include "form/new_record.h"
 #include "session/local_data.h"
 #include "session/session.h"
-#include "form/form_screen_utils.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -156,12 +155,11 @@ Result<> NewRecord::findAndSetOtherTabsForNewEntityAction(Session& session, Form
                             (StringExtension::isNotNull(definition.postPathCodeInDb)
                                  ? *definition.postPathCodeInDb
                                  : definition.entityPathCode.value_or("null"));
-    auto& cached = session.definitions().cachedMenuPaths();
     std::vector<MenuPath> menus;
     bool fieldsLoaded = false;  // a fresh search loads them before it is kept
-    if (const auto found = cached.find(key);
-        found != cached.end() && found->second.childMenus && !found->second.childMenus->empty()) {
-        menus = found->second.allChildMenus ? *found->second.allChildMenus : std::vector<MenuPath>{};
+    if (const MenuPath* cached = session.definitions().menuPathOf(key);
+        cached && cached->childMenus && !cached->childMenus->empty()) {
+        menus = cached->allChildMenus ? *cached->allChildMenus : std::vector<MenuPath>{};
     } else if (document.menuPath && document.menuPath->childMenus) {
         menus = *document.menuPath->childMenus;
     } else {
@@ -177,7 +175,7 @@ Result<> NewRecord::findAndSetOtherTabsForNewEntityAction(Session& session, Form
                 copy.allChildMenus = std::make_shared<std::vector<MenuPath>>(menus);
                 copy.childMenus = std::make_shared<std::vector<MenuPath>>(lastChildren);
             });
-            cached[key] = *document.menuPath;
+            session.definitions().keepMenuPath(key, *document.menuPath);
         }
     }
     FormScreenUtils::addFormTabTitle(tabs, "Basics", std::nullopt);

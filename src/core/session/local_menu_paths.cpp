@@ -14,16 +14,15 @@ namespace {
 // The cached path of the key, else the first path the search finds, then cached.
 FoundMenuPath cachedOrFound(Session& session, const std::string& key, const Json& criteria, bool exactMatch)
 {
-    auto& cache = session.definitions().cachedMenuPaths();
-    if (const auto cached = cache.find(key); cached != cache.end())
-        return std::optional<MenuPath>{cached->second};
+    if (const MenuPath* cached = session.definitions().menuPathOf(key))
+        return std::optional<MenuPath>{*cached};
     const auto found =
         localData(session).searchRecordsAsObjects<MenuPath>(criteria, MenuPath::kTableName, {}, exactMatch);
     if (!found)
         return Error{found.error()};
     if (found->empty())
         return std::optional<MenuPath>{};
-    return std::optional<MenuPath>{cache.insert_or_assign(key, found->front()).first->second};
+    return std::optional<MenuPath>{session.definitions().keepMenuPath(key, found->front())};
 }
 
 FoundMenuPath localMenuPath(Session& session, std::string_view code)

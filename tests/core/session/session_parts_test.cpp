@@ -108,10 +108,10 @@ TEST_F(SessionPartsTest, ClearAllCachesEmptiesOnlyTheCachesOfALogin)
 {
     Session& session = test::session();
     DocumentCache::of(session).formHeaderMap()["u"] = nullptr;
-    session.definitions().entityDefinitionMap()["u"] = nullptr;
+    session.definitions().keepDefinitionLearntAt("u", nullptr);
     SearchResultCache::of(session).store("u", nullptr);
     session.replies().genericDataCacheWithUrl()["u"] = 1;
-    session.definitions().cachedMenuPaths()["local_x"] = MenuPath();
+    session.definitions().keepMenuPath("local_x", MenuPath());
     session.valueLists().lovMapValues()["k"] = Json::object();
     session.clearAllCaches();
 
