@@ -206,12 +206,9 @@ Result<> FormScreenUtils::getAllFutureValues(ValueListCache& caches,
         results.emplace_back(key, std::move(*resolved));
     }
 
-    for (const auto& [key, result] : results) {
-        if (key == "transactionTypeData" && result.is_object()) {
-            for (const auto& [typeName, unused] : result.items())
-                caches.inventoryTransactionTypes().push_back(typeName);
-        }
-    }
+    for (const auto& [key, result] : results)
+        if (key == "transactionTypeData")
+            caches.addInventoryTransactionTypes(result);
     if (selectValue && selectValue->is_object() && !selectValue->empty()) {
         for (const auto& [key, result] : results) {
             if (!result.is_null())

@@ -124,8 +124,9 @@ FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<Fo
     if (!document)
         return document;
     try {
-        repository.session.valueLists().lovMapValues()["content_type"] =
-            Json{{"NAV_MENU", "Navigation Menus"}, {"SAVED_QUERY", "Saved Query Result"}, {"CHART", "Chart"}};
+        repository.session.valueLists().keepValues(
+            "content_type",
+            Json{{"NAV_MENU", "Navigation Menus"}, {"SAVED_QUERY", "Saved Query Result"}, {"CHART", "Chart"}});
         PageState& page = *repository.page;
         FormScreenUtils::resetFormTabTitle(page.currentFormTabTitles);
         FormScreenUtils::addFormTabTitle(page.currentFormTabTitles, std::string(kBasicsTab), std::nullopt);

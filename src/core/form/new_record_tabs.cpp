@@ -18,11 +18,6 @@ constexpr std::string_view kEmptyParentCode =
     "(parent_path_code IS NULL OR parent_path_code = '' OR parent_path_code = 'null' OR parent_path_code = ?)";
 constexpr std::string_view kNoTransaction = "(default_trnx IS NULL OR default_trnx = 'null')";
 
-bool contains(const std::vector<std::string>& list, const std::string& text)
-{
-    return std::find(list.begin(), list.end(), text) != list.end();
-}
-
 struct Query {
     std::string where;
     std::vector<Json> args;
@@ -43,10 +38,7 @@ Query firstLevelCondition(const EntityDefinition& definition)
 Query transactionCondition(const ValueListCache& caches, const EntityDefinition& definition)
 {
     const std::optional<std::string>& postUrl = definition.postUrl;
-    const bool inventory =
-        postUrl && (contains(caches.inventoryTransactionTypes(), *postUrl) ||
-                    (caches.interfaceTransactionTypes() && contains(*caches.interfaceTransactionTypes(), *postUrl)));
-    if (!inventory)
+    if (!postUrl || !caches.isTransactionType(*postUrl))
         return {std::string(kNoTransaction), {}};
     const std::string spaceless = StringExtension::removeAllSpaces(*postUrl);
     return {"(default_trnx = ? OR default_trnx = ? OR path_code = ?)", {*postUrl, spaceless, spaceless}};

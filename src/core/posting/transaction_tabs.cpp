@@ -1,6 +1,5 @@
 #include "posting/transaction_tabs.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -56,13 +55,7 @@ Query commonCondition(const EntityDefinition& search, const EntityDefinition& ta
 
 bool isInventoryTransactionType(const ValueListCache& caches, const std::optional<std::string>& postUrl)
 {
-    if (!StringExtension::isNotNull(postUrl))
-        return false;
-    const auto holds = [&](const std::vector<std::string>& list) {
-        return std::find(list.begin(), list.end(), *postUrl) != list.end();
-    };
-    return holds(caches.inventoryTransactionTypes()) ||
-           (caches.interfaceTransactionTypes() && holds(*caches.interfaceTransactionTypes()));
+    return StringExtension::isNotNull(postUrl) && caches.isTransactionType(*postUrl);
 }
 
 bool hasValue(const Json* map, const std::string& key)

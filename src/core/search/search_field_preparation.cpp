@@ -32,19 +32,7 @@ void keep(Json& pending, const std::string& key, const LovValues& values)
 
 bool isListedField(const ValueListCache& caches, const std::string& name, std::optional<EntityType> type)
 {
-    const auto& names = caches.lovFieldNames();
-    if (!names || std::find(names->begin(), names->end(), name) == names->end())
-        return false;
-    const auto& lists = caches.lovList();
-    return std::any_of(lists.begin(), lists.end(), [&](const ListOfValue& list) {
-        return list.formFieldName == name && EntityDefinition::getEntityTypeFromString(list.type) == type;
-    });
-}
-
-bool isKnownLovField(const ValueListCache& caches, const std::string& name)
-{
-    const auto& names = caches.lovFieldNames();
-    return names && std::find(names->begin(), names->end(), name) != names->end();
+    return caches.hasListOfValues(name) && caches.hasListRecordOfType(name, type);
 }
 
 // A fixed list of the search form: the one a list_of_value record names, read as any
@@ -108,9 +96,7 @@ public:
     Result<> readRequiredLists() override { return _preparation.fetchGoodsMovementLists(_session); }
     Result<> startEmptyTransactionTypes() override
     {
-        auto& types = _session.valueLists().interfaceTransactionTypes();
-        if (!types || types->empty())
-            types = std::vector<std::string>{};
+        _session.valueLists().startInterfaceTransactionTypes();
         return {};
     }
     Result<> readTransactionTypesOnce() override
@@ -136,10 +122,7 @@ Result<> SearchFieldPreparation::getAllSelectElements(Session& session)
     PreparedLists lists(*this, session, pending);
     if (auto prepared = backendSystemOf(entityDefinition->entityType).prepareSearchLists(lists); !prepared)
         return prepared;
-    const Json transactionTypes = pending.value("transactionTypeData", Json());
-    if (transactionTypes.is_object())
-        for (const auto& [name, label] : transactionTypes.items())
-            session.valueLists().inventoryTransactionTypes().push_back(name);
+    session.valueLists().addInventoryTransactionTypes(pending.value("transactionTypeData", Json()));
     return {};
 }
 
@@ -183,7 +166,7 @@ Result<> SearchFieldPreparation::fetchFieldLists(Session& session, Json& pending
     } else if (entityDefinition->elementNames) {
         for (const std::string& element : *entityDefinition->elementNames) {
             const std::string name = trimmed(element);
-            if (!isKnownLovField(session.valueLists(), name))
+            if (!session.valueLists().hasListOfValues(name))
                 continue;
             auto values = cloud.findLOVValue(name, {.entityPath = listPath()});
             if (!values)

@@ -138,19 +138,19 @@ Result<std::optional<Json>> EntityDefinitionRepositoryLocal::getLocalEntityRespo
     if (!table)
         return std::optional<Json>{};
 
-    auto& lists = session.valueLists().lovMapValues();
+    ValueListCache& lists = session.valueLists();
     if (tableName == "app_instance")
-        lists["type"] = EntityDefinition::getEntityValues();
+        lists.keepValues("type", EntityDefinition::getEntityValues());
     else if (tableName == "dashboard_tab")
-        lists["content_type"] = selectList(kTabContentTypes);
+        lists.keepValues("content_type", selectList(kTabContentTypes));
 
     DbRepository repository = repositoryOf(session, *table);
     Json sample = repository.getEntity();
 
     if (tableName == "menu_path") {
-        lists["module_name"] = selectList(kModuleNames);
-        lists["type"] = EntityDefinition::getEntityValues();
-        lists["inputType"] = selectList(kInputTypes);
+        lists.keepValues("module_name", selectList(kModuleNames));
+        lists.keepValues("type", EntityDefinition::getEntityValues());
+        lists.keepValues("inputType", selectList(kInputTypes));
     }
     return std::optional<Json>{std::move(sample)};
 }

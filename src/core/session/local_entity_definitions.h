@@ -2,7 +2,7 @@
 // The raw material of the definitions of the local configuration tables: one sample
 // row of a table, whose column names become the definition's element names. Reading
 // it also publishes the select lists that the administration forms of menu paths,
-// back-end instances and dashboard tabs offer (the session's valueLists().lovMapValues()).
+// back-end instances and dashboard tabs offer (the session's valueLists()).
 #include <optional>
 #include <string_view>
 

@@ -112,7 +112,7 @@ TEST_F(SessionPartsTest, ClearAllCachesEmptiesOnlyTheCachesOfALogin)
     SearchResultCache::of(session).store("u", nullptr);
     session.replies().genericDataCacheWithUrl()["u"] = 1;
     session.definitions().keepMenuPath("local_x", MenuPath());
-    session.valueLists().lovMapValues()["k"] = Json::object();
+    session.valueLists().keepValues("k", Json::object());
     session.clearAllCaches();
 
     EXPECT_TRUE(DocumentCache::of(session).formHeaderMap().empty() && session.definitions().entityDefinitionMap().empty() &&

@@ -24,20 +24,6 @@ std::optional<LovValues> cachedList(const ValueListCache& caches, const std::opt
     return LovCache::lookUp(caches, LovCache::pathKey(entityPath, fieldName));
 }
 
-bool isLovField(const ValueListCache& caches, const std::string& fieldName)
-{
-    const auto& names = caches.lovFieldNames();
-    return names && std::find(names->begin(), names->end(), fieldName) != names->end();
-}
-
-const ListOfValue* lovRecordOf(const ValueListCache& caches, const std::string& fieldName)
-{
-    for (const ListOfValue& record : caches.lovList())
-        if (record.formFieldName == fieldName)
-            return &record;
-    return nullptr;
-}
-
 constexpr const char* kNextLink = "@odata.nextLink";
 // The rows a list holds at most.
 constexpr std::size_t kListRows = std::size_t(kListRowLimit);
@@ -94,8 +80,9 @@ Result<LovValues> LovCloud::_getLovValueForOthers(const std::string& formFieldNa
                                                   const std::optional<std::string>& instanceCode,
                                                   LovFetchOptions options)
 {
-    if (!options.searchFromPathCode && isLovField(_session.valueLists(), formFieldName)) {
-        if (const ListOfValue* record = lovRecordOf(_session.valueLists(), formFieldName)) {
+    const ValueListCache& lists = _session.valueLists();
+    if (!options.searchFromPathCode && lists.hasListOfValues(formFieldName)) {
+        if (const ListOfValue* record = lists.listRecordOf(formFieldName)) {
             options.entityPathOfLov = record->entityPath;
             options.dbFieldName = record->dbFieldName;
         } else {
@@ -142,16 +129,11 @@ void LovCloud::_addExtraLovValues(const std::string& formFieldName)
 {
     if (formFieldName != "TransactionType")
         return;
-    auto& entries = _session.valueLists().lovMapValues();
-    const auto found = entries.find(formFieldName);
-    if (found == entries.end() || !found->second.is_object())
-        return;
-    for (const auto& [code, text] : {std::pair{"DELIVER", "Deliver"},
-                                     {"ACCEPT", "Accept"},
-                                     {"REJECT", "Reject"},
-                                     {"RETURNS", "Return"},
-                                     {"CORRECTIONS", "Correction"}})
-        found->second[code] = text;
+    _session.valueLists().addToValues(formFieldName, Json{{"DELIVER", "Deliver"},
+                                                          {"ACCEPT", "Accept"},
+                                                          {"REJECT", "Reject"},
+                                                          {"RETURNS", "Return"},
+                                                          {"CORRECTIONS", "Correction"}});
 }
 
 std::optional<std::string> LovCloud::lovUrl(const std::string& entityPathOfLov, const std::string& dbFieldName) const
