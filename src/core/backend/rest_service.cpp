@@ -311,9 +311,8 @@ std::optional<Json> RestService::fetchEntityDetailsFrom(EntityType entityType, s
     const std::string url = *entityUrl + "?q=" + std::string(query);
     _parts.log->write(std::string(dialectName()) + " fetchEntityDetails " + redactedUrl(url));
 
-    auto& records = _parts.replies.entityDetailsByUrl();
-    if (const auto kept = records.find(url); kept != records.end())
-        return kept->second;
+    if (const Json* kept = _parts.replies.recordReadAt(url))
+        return *kept;
 
     const auto sent = send("GET", url, headers);
     if (!sent) {
@@ -331,7 +330,7 @@ std::optional<Json> RestService::fetchEntityDetailsFrom(EntityType entityType, s
         _parts.log->write(failure + "the reply is not a JSON object");
         return std::nullopt;
     }
-    records[url] = decoded;
+    _parts.replies.keepRecordReadAt(url, decoded);
     return decoded;
 }
 

@@ -86,7 +86,7 @@ public:
 
     // The decoded record of "<entity URL of module and path>?q=<query>"; none when the
     // answer is not a success (2xx) holding a JSON object, and on any failure. Documents
-    // are kept in the session's replies().entityDetailsByUrl() by URL, so a second call with the same
+    // are kept in the session's replies by URL, so a second call with the same
     // arguments sends nothing.
     virtual Result<std::optional<Json>> fetchEntityDetails(std::optional<std::string_view> module,
                                                            std::string_view path, std::string_view query);

@@ -110,7 +110,7 @@ TEST_F(SessionPartsTest, ClearAllCachesEmptiesOnlyTheCachesOfALogin)
     DocumentCache::of(session).formHeaderMap()["u"] = nullptr;
     session.definitions().keepDefinitionLearntAt("u", nullptr);
     SearchResultCache::of(session).store("u", nullptr);
-    session.replies().genericDataCacheWithUrl()["u"] = 1;
+    session.replies().keepDataReadAt("u", 1);
     session.definitions().keepMenuPath("local_x", MenuPath());
     session.valueLists().keepValues("k", Json::object());
     session.clearAllCaches();

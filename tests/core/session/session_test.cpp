@@ -24,7 +24,7 @@ TEST(SessionTest, TwoSessionsKeepSeparateState)
     Session& first = test::session();
     test::readIntoSettings(first, {{"SearchResultLimit", "25"}});
     first.logins().storeLoginSession(EntityType::serviceNow, {"ann", "secret", instance});
-    first.replies().genericDataCacheWithUrl() = Json{{"order", 1}};
+    first.replies().keepDataReadAt("order", 1);
     FormScreenUtils::formMessage(first).set("Saved");
     const std::shared_ptr<RestService> firstClient = RestService::init(first, instance);
     const LocalScheduleProgram* firstProgram = &LocalScheduleProgram::of(first);
