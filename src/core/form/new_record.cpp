@@ -52,7 +52,7 @@ Result<> prepareBackEndRecord(FormHeaderRepository& repository, FormHeader& docu
 void cacheDocument(DocumentCache& caches, const FormHeaderPtr& document)
 {
     if (document->entityPath)
-        caches.formHeaderMap()[*document->entityPath] = document;
+        caches.keep(*document->entityPath, document);
 }
 
 }  // namespace
@@ -73,10 +73,9 @@ Result<FormHeaderPtr> NewRecord::prepare(FormHeaderRepository& repository)
             return Error{prepared.error()};
         cacheDocument(DocumentCache::of(repository.session), document);
     } else {
-        auto& cache = DocumentCache::of(repository.session).formHeaderMap();
-        const auto cached = document->entityPath ? cache.find(*document->entityPath) : cache.end();
-        if (cached != cache.end() && cached->second)
-            document = cached->second;
+        if (FormHeaderPtr cached =
+                document->entityPath ? DocumentCache::of(repository.session).find(*document->entityPath) : nullptr)
+            document = std::move(cached);
         else
             document = repository.fetchEntityDetails(std::nullopt);
         if (!document)

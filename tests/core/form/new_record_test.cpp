@@ -30,7 +30,7 @@ TEST_F(NewRecordTest, BackEndRecordKeepsOnlyItsCopiableFieldsAndIsCached)
     EXPECT_EQ(*prepared->formData, Json({{"A", 1}, {"B", nullptr}, {"links", links}}));
     EXPECT_EQ(prepared->formViewMode, FormViewMode::create);
     EXPECT_EQ(prepared->formFields->size(), 2u);
-    EXPECT_EQ(DocumentCache::of(test::session()).formHeaderMap().at("itemsNoChildren"), prepared);
+    EXPECT_EQ(DocumentCache::of(test::session()).find("itemsNoChildren"), prepared);
     EXPECT_EQ(page->docTitle, "Items");
 }
 

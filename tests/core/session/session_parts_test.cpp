@@ -107,7 +107,7 @@ TEST_F(SessionPartsTest, SessionLogKeyWritesLocalTimeWithMicrosecondsOnlyWhenSet
 TEST_F(SessionPartsTest, ClearAllCachesEmptiesOnlyTheCachesOfALogin)
 {
     Session& session = test::session();
-    DocumentCache::of(session).formHeaderMap()["u"] = nullptr;
+    DocumentCache::of(session).keep("u", nullptr);
     session.definitions().keepDefinitionLearntAt("u", nullptr);
     SearchResultCache::of(session).store("u", nullptr);
     session.replies().keepDataReadAt("u", 1);
@@ -115,7 +115,7 @@ TEST_F(SessionPartsTest, ClearAllCachesEmptiesOnlyTheCachesOfALogin)
     session.valueLists().keepValues("k", Json::object());
     session.clearAllCaches();
 
-    EXPECT_TRUE(DocumentCache::of(session).formHeaderMap().empty() && session.definitions().entityDefinitionMap().empty() &&
+    EXPECT_TRUE(DocumentCache::of(session).empty() && session.definitions().entityDefinitionMap().empty() &&
                 SearchResultCache::of(session).empty());
     EXPECT_EQ(session.replies().genericDataCacheWithUrl(), Json::object());
     EXPECT_EQ(session.definitions().cachedMenuPaths().size(), 1u);
