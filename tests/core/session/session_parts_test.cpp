@@ -122,6 +122,23 @@ TEST_F(SessionPartsTest, ClearAllCachesEmptiesOnlyTheCachesOfALogin)
     EXPECT_EQ(session.valueLists().lovMapValues().size(), 1u);
 }
 
+TEST_F(SessionPartsTest, FormMessageTellsListenersOnlyOfChangesButKeepsEveryMessage)
+{
+    std::vector<std::string> heard;
+    FormMessages& message = test::session().formMessages();
+    const int id = message.subscribe([&](const std::string& text) { heard.push_back(text); });
+
+    message.show("Saved", 0xFF00FF00);
+    message.show("Saved", 0xFFFF0000);
+    message.unsubscribe(id);
+    message.show("Later", 0xFF0000FF);
+
+    EXPECT_EQ(heard, std::vector<std::string>{"Saved"});
+    EXPECT_EQ(message.text(), "Later");
+    EXPECT_EQ(message.sessionFormMessages(), (std::vector<std::string>{"Saved", "Saved", "Later"}));
+    EXPECT_EQ(message.formMessageBackgroundColor(), 0xFF0000FFu);
+}
+
 TEST_F(SessionPartsTest, GetAppInstanceFindsActiveInstancesByCodeOrSessionType)
 {
     const auto prod = instance("PROD", EntityType::oracleCloud);
