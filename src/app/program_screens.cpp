@@ -96,4 +96,9 @@ void ProgramScreens::restartApp(QWidget* context) const
     MainWindow::restartApp(context);
 }
 
+void ProgramScreens::showDrawer(QWidget* context) const
+{
+    MainWindow::showDrawer(context);
+}
+
 }  // namespace plexar

@@ -17,6 +17,7 @@ public:
     QWidget* homePage(const ScreenContext& screens) const override;
     QWidget* localScreen(const ScreenContext& screens, LocalScreen screen) const override;
     void restartApp(QWidget* context) const override;
+    void showDrawer(QWidget* context) const override;
 };
 
 }  // namespace plexar

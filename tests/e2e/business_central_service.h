@@ -6,7 +6,8 @@
 // behind "@odata.nextLink"; "@odata.etag" and If-Match on every change. A purchase
 // order's lines are read and added under the order (purchaseOrders(<id>)/purchaseOrderLines),
 // or come inside a new order under "purchaseOrderLines", and each line is also a record of
-// the company. A write names only properties of its entity and none the service keeps
+// the company. A record is answered with every property of its entity, those never written
+// null (a number 0, a status that of a new document). A write names only properties of its entity and none the service keeps
 // itself (ids, numbers of its number series, statuses, totals); a change goes to a
 // record, never to a collection (405).
 #include <algorithm>
@@ -48,6 +49,18 @@ const std::map<std::string, std::vector<std::string>> kProperties = {
      {"id", "number", "customerNumber", "invoiceDate", "dueDate", "status", "totalAmountIncludingTax"}}};
 const std::vector<std::string> kKeptByTheService = {"id",         "documentId", "sequence", "status",
                                                     "totalAmountIncludingTax", "balance", "balanceDue", "inventory"};
+// What a record holds in a property nothing was written to: a decimal or a count is 0, a
+// status is a new document's, every other property null.
+const std::vector<std::string> kCounts = {"sequence", "balance", "balanceDue", "inventory"};
+inline Json unsetValue(const std::string& property)
+{
+    if (property == "status")
+        return "Draft";
+    const auto isIn = [&](const std::vector<std::string>& names) {
+        return std::find(names.begin(), names.end(), property) != names.end();
+    };
+    return isIn(kDecimals) || isIn(kCounts) ? Json(0) : Json();
+}
 // Entities whose number the service gives: a create naming it is refused.
 const std::vector<std::string> kNumberedByTheService = {"purchaseOrders", "salesOrders"};
 
@@ -159,12 +172,16 @@ public:
     // The most rows a page of a collection holds, as the service's own limit.
     std::size_t serverPageSize = 20000;
 
-    // Adds a record of the data company; it gets an id of its own.
+    // Adds a record of the data company; it gets an id of its own, and every property of its
+    // entity: the service answers each, set or not.
     void add(const std::string& entity, Json data)
     {
         char id[40];
         std::snprintf(id, sizeof id, "5d11%04zx-2b6e-ee11-8df0-%012zx", ++_made, entity.size());
         Json shown = {{"id", id}};
+        for (const std::string& property : kProperties.at(entity))
+            if (property != "id")
+                shown[property] = unsetValue(property);
         shown.update(data);
         rowsOf(kCompanyId, entity).push_back({shown});
     }

@@ -226,7 +226,7 @@ TEST_F(FinanceAndOperations, APurchaseOrderOpensFromItsRowWithItsLinesAndANewOne
     typeInto(newOrder, "dataAreaId", "usmf");
     typeInto(newOrder, "OrderVendorAccountNumber", "US-101");
     EXPECT_EQ(save(*created)->status, FormHeaderStatus::updated) << newOrder->statusMessage.value_or("");
-    EXPECT_EQ(server.received().back(), "POST /data/PurchaseOrderHeadersV2");
+    EXPECT_EQ(lastWrite(server).method + " " + lastWrite(server).path, "POST /data/PurchaseOrderHeadersV2");
     typeInto(newOrder, "PurchaseOrderName", "Standing desks");
     const std::size_t madeOnce = server.requests().size();
     EXPECT_EQ(save(*created)->status, FormHeaderStatus::updated) << newOrder->statusMessage.value_or("");

@@ -73,7 +73,20 @@ const Json& oracleResources()
     "readOnly": ["RequisitionHeaderId", "Requisition", "DocumentStatus"], "numbered": {"Requisition": "REQ-"},
     "items": [
     {"RequisitionHeaderId": 400, "Requisition": "REQ-400", "RequisitioningBU": "Vision Operations",
-     "PreparerEmail": "casey.brown@example.com", "DocumentStatus": "INCOMPLETE", "Description": "Laptops"}]},
+     "PreparerEmail": "casey.brown@example.com", "DocumentStatus": "INCOMPLETE", "Description": "Laptops"}],
+   "children": {"lines": {"key": "RequisitionLineId",
+     "readOnly": ["RequisitionLineId", "LineStatus", "CreationDate", "CreatedBy", "LastUpdateDate", "LastUpdatedBy"],
+     "assigned": {"LineStatus": "INCOMPLETE", "CreationDate": "2024-06-03T09:00:00+00:00", "CreatedBy": "CASEY.BROWN",
+                  "LastUpdateDate": "2024-06-03T09:00:00+00:00", "LastUpdatedBy": "CASEY.BROWN"},
+     "items": {
+     "400": [{"RequisitionLineId": 41, "LineNumber": 1, "LineStatus": "APPROVED", "ItemDescription": "Laptop 14 inch",
+              "Quantity": 2, "UOM": "Each", "Price": 1200, "CurrencyCode": "USD",
+              "CreationDate": "2024-05-02T08:00:00+00:00", "CreatedBy": "CASEY.BROWN",
+              "LastUpdateDate": "2024-05-03T08:00:00+00:00", "LastUpdatedBy": "PAT.LEE"},
+             {"RequisitionLineId": 42, "LineNumber": 2, "LineStatus": "APPROVED", "ItemDescription": "Docking station",
+              "Quantity": 2, "UOM": "Each", "Price": 180, "CurrencyCode": "USD",
+              "CreationDate": "2024-05-02T08:00:00+00:00", "CreatedBy": "CASEY.BROWN",
+              "LastUpdateDate": "2024-05-03T08:00:00+00:00", "LastUpdatedBy": "PAT.LEE"}]}}}},
   "suppliers": {"key": "SupplierId", "items": [
     {"SupplierId": 2, "Supplier": "Staffing Services", "SupplierNumber": "1300", "TaxOrganizationType": "Corporation",
      "BusinessRelationship": "SPEND_AUTHORIZED", "Status": "ACTIVE"},
@@ -266,6 +279,7 @@ Result<Json> OracleCloudService::childItems(Json& record, const std::string& res
             if (!written)
                 return Error{written.error()};
             (*written)[child["key"].get<std::string>()] = next++;
+            written->update(child.value("assigned", Json::object()));
             items.push_back(std::move(*written));
         }
         made[name] = std::move(items);

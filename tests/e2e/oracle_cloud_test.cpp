@@ -306,7 +306,7 @@ TEST_F(OracleCloudEndToEnd, CreateNewFromAnOpenOrderMakesANewOrderAndNeverWrites
         EXPECT_EQ(rows, 1u) << tab << ": an empty line to type into";
     EXPECT_FALSE(made.childRows.empty());
     EXPECT_EQ(made.writes, std::vector<std::string>{"POST " + kOracleRoot + "/purchaseOrders"});
-    const Json posted = Json::parse(server.lastRequest().body);
+    const Json posted = Json::parse(lastWrite(server).body);
     EXPECT_EQ(posted.value("Supplier", ""), "Staffing Services") << posted;
     for (const char* ofTheOpenOrder : {"POHeaderId", "OrderNumber", "Buyer", "links"})
         EXPECT_FALSE(posted.contains(ofTheOpenOrder)) << posted;
@@ -335,7 +335,7 @@ TEST_F(OracleCloudEndToEnd, ACopiedLineChangedBeforeTheSaveGoesOutInsideTheNewOr
     const FormHeaderPtr saved = pressSave(*form);
     ASSERT_EQ(saved->status, FormHeaderStatus::updated) << saved->statusMessage.value_or("");
 
-    const RecordedRequest post = server.lastRequest();
+    const RecordedRequest post = lastWrite(server);
     EXPECT_EQ(post.method + " " + post.path, "POST " + kOracleRoot + "/purchaseOrders");
     EXPECT_EQ(Json::parse(post.body).at("lines").at(0).at("Quantity"), 7) << post.body;
     const Json made = service.items("purchaseOrders").back();

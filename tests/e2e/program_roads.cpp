@@ -172,12 +172,17 @@ std::shared_ptr<FormHeaderBloc> opened(const Result<FormOpenRequest>& request)
 
 }  // namespace
 
-std::shared_ptr<FormHeaderBloc> SearchRoad::open(const Json& row)
+Result<FormOpenRequest> SearchRoad::openRequest(const Json& row)
 {
     const auto& path = session.actions.menuPath;
-    return opened(recordToOpen(test::session(), session.actions.entityDefinition,
-                               path ? std::make_shared<MenuPath>(*path) : nullptr, session.actions.appInstance, row,
-                               *session.actions.page));
+    return recordToOpen(test::session(), session.actions.entityDefinition,
+                        path ? std::make_shared<MenuPath>(*path) : nullptr, session.actions.appInstance, row,
+                        *session.actions.page);
+}
+
+std::shared_ptr<FormHeaderBloc> SearchRoad::open(const Json& row)
+{
+    return opened(openRequest(row));
 }
 
 std::shared_ptr<FormHeaderBloc> SearchRoad::createNew(const std::map<std::string, std::string>& typed)
@@ -258,11 +263,13 @@ void pressMenu(FormHeaderBloc& form, FormAction action)
     FormCommands(form, navigator, true).completeFormFunction(action);
 }
 
-FormHeaderPtr pressSave(FormHeaderBloc& form)
+FormHeaderPtr pressSave(FormHeaderBloc& form, std::vector<std::string>* questions)
 {
     RecordingNavigator navigator;
     navigator.answers = {UserAction::Yes};
     FormCommands(form, navigator, true).saveForm();
+    if (questions)
+        *questions = navigator.questions;
     return form.formHeaderService().formHeader;
 }
 
@@ -274,6 +281,15 @@ std::vector<std::string> writesSince(const ServiceServer& server, std::size_t fi
         if (requests[i].method != "GET")
             writes.push_back(requests[i].method + " " + requests[i].path);
     return writes;
+}
+
+RecordedRequest lastWrite(const ServiceServer& server)
+{
+    const std::vector<RecordedRequest> requests = server.requests();
+    for (auto request = requests.rbegin(); request != requests.rend(); ++request)
+        if (request->method != "GET")
+            return *request;
+    return {};
 }
 
 namespace {

@@ -20,6 +20,7 @@
 #include "form/form_header_bloc.h"
 #include "form/form_header_service.h"
 #include "form_model/form_screen_view.h"
+#include "navigation/form_link_request.h"
 #include "search/search_result_service.h"
 #include "search/search_screen_session.h"
 #include "store/search_criteria.h"
@@ -77,6 +78,8 @@ public:
     ResultPageView search(const std::map<std::string, std::string>& typed = {});
     // The page after (or before) the one shown, as the result screen's buttons turn it.
     ResultPageView turn(const ResultPageView& page, bool previous = false);
+    // What a row of the results opens: the request a form screen opens with.
+    Result<FormOpenRequest> openRequest(const Json& row);
     // The form a row of the results opens, its first event handled.
     std::shared_ptr<FormHeaderBloc> open(const Json& row);
     // The form "Create New" of the search screen's menu opens, its first event handled, with
@@ -111,13 +114,16 @@ void typeInto(const FormHeaderPtr& document, const std::string& field, const std
 FormHeaderPtr save(FormHeaderBloc& form);
 // An entry of the form's menu ("Create New", "Copy Form", ...) chosen, and the form's Save
 // button pressed, as the form screen runs them (FormCommands), a question they ask
-// ("Missing Required Fields") answered "Save". pressSave gives the document afterwards.
+// ("Missing Required Fields") answered "Save". pressSave gives the document afterwards,
+// and the questions the save asked in `questions` when given.
 void pressMenu(FormHeaderBloc& form, FormAction action);
-FormHeaderPtr pressSave(FormHeaderBloc& form);
+FormHeaderPtr pressSave(FormHeaderBloc& form, std::vector<std::string>* questions = nullptr);
 
 // The request lines of the requests from the `first` one on that change something
 // (every method but GET).
 std::vector<std::string> writesSince(const ServiceServer& server, std::size_t first);
+// The last request that changed something (every method but GET); none without one.
+RecordedRequest lastWrite(const ServiceServer& server);
 
 // What "Create New" in the menu of an open record made: the new record's document after
 // its save, the writes the service got from the choice on, and the rows each child tab of

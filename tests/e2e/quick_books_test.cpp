@@ -174,7 +174,7 @@ TEST_F(QuickBooksEndToEnd, CustomersArePagedFoundOpenedChangedAndCreated)
     const FormHeaderPtr newCustomer = created->formHeaderService().formHeader;
     typeInto(newCustomer, "DisplayName", "Plexar Test Customer");
     EXPECT_EQ(save(*created)->status, FormHeaderStatus::updated) << newCustomer->statusMessage.value_or("");
-    const RecordedRequest post = server.lastRequest();
+    const RecordedRequest post = lastWrite(server);
     EXPECT_EQ(post.method + " " + post.path, "POST " + kQuickBooksCompany + "/customer");
     EXPECT_EQ(Json::parse(post.body).value("DisplayName", ""), "Plexar Test Customer") << post.body;
     EXPECT_FALSE(Json::parse(post.body).contains("Id")) << post.body;
@@ -197,7 +197,7 @@ TEST_F(QuickBooksEndToEnd, CreateNewFromAnOpenCustomerMakesANewCustomerAndNeverW
     ASSERT_TRUE(made.saved);
     ASSERT_EQ(made.saved->status, FormHeaderStatus::updated) << made.saved->statusMessage.value_or("");
     EXPECT_EQ(made.writes, std::vector<std::string>{"POST " + kQuickBooksCompany + "/customer"});
-    const Json posted = Json::parse(server.lastRequest().body);
+    const Json posted = Json::parse(lastWrite(server).body);
     EXPECT_EQ(posted.value("DisplayName", ""), "Plexar New Customer") << posted;
     for (const char* update : {"Id", "SyncToken", "sparse"})
         EXPECT_FALSE(posted.contains(update)) << posted;

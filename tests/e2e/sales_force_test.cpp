@@ -171,7 +171,7 @@ TEST_F(SalesforceEndToEnd, CreateNewFromAnOpenAccountMakesANewAccountAndNeverWri
     ASSERT_TRUE(made.saved);
     ASSERT_EQ(made.saved->status, FormHeaderStatus::updated) << made.saved->statusMessage.value_or("");
     EXPECT_EQ(made.writes, std::vector<std::string>{"POST " + kSalesforceApi + "/sobjects/Account"});
-    const Json posted = Json::parse(server.lastRequest().body);
+    const Json posted = Json::parse(lastWrite(server).body);
     EXPECT_EQ(posted.value("Name", ""), "Plexar Works") << posted;
     EXPECT_FALSE(posted.contains("Id")) << posted;
     EXPECT_EQ(posted.value("AccountNumber", Json()), Json()) << "nothing of the open account";

@@ -200,7 +200,7 @@ TEST_F(SapHanaCloudEndToEnd, SuppliersAreFoundAndANewOrderChangesAfterItsCreate)
         typeInto(order, field, text);
     EXPECT_EQ(save(*created)->status, FormHeaderStatus::updated) << order->statusMessage.value_or("");
     const std::string set = "API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder";
-    EXPECT_EQ(server.lastRequest().method + " " + server.lastRequest().path, "POST " + pathOf(set));
+    EXPECT_EQ(lastWrite(server).method + " " + lastWrite(server).path, "POST " + pathOf(set));
     ASSERT_EQ(service.set(set).rows.size(), 3u);
     const std::string predicate = predicateOf(service.set(set), service.set(set).rows.back().data);
 

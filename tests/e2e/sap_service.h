@@ -6,8 +6,9 @@
 // with the CSRF token and session cookies of a fetch, updates only with the current ETag.
 // A write names only properties of the entity type; a new entity is numbered by the
 // service (a key in the body is refused) and may bring its entries under its navigation
-// property (to_PurchaseOrderItem), without the key of the order they belong to; a change
-// goes to an entity, never to an entity set (405).
+// property (to_PurchaseOrderItem), without the key of the order they belong to and
+// without the link of an item back to its order (to_PurchaseOrder, a property no write
+// names); a change goes to an entity, never to an entity set (405).
 #include <map>
 #include <optional>
 #include <regex>
@@ -82,7 +83,9 @@ public:
             {"PurchaseOrder", "PurchaseOrderItem"},
             texts({"PurchaseOrder", "PurchaseOrderItem", "Material", "PurchaseOrderItemText", "OrderQuantity",
                    "PurchaseOrderQuantityUnit", "NetPriceAmount", "Plant"}),
-            {item("4500000001", "10", "TG11"), item("4500000001", "20", "TG12"), item("4500000002", "10", "TG11")}};
+            {item("4500000001", "10", "TG11"), item("4500000001", "20", "TG12"), item("4500000002", "10", "TG11")},
+            "to_PurchaseOrder",
+            "API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder"};
         // The partner's country is kept in its address, not in the supplier or customer.
         _sets["API_BUSINESS_PARTNER/A_Supplier"] = {
             {"Supplier"},

@@ -2,7 +2,9 @@
 // Input as a user gives it: a click goes to the window at a widget's place, so that
 // whatever lies over the widget or keeps the focus from it shows; keys go to whichever
 // widget has the focus.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QScrollArea>
 #include <QTest>
 #include <QWidget>
@@ -26,6 +28,36 @@ inline void clickInto(const QWidget& widget)
     if (!window->isActiveWindow())
         QApplication::setActiveWindow(window);
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget.mapTo(window, widget.rect().center()));
+}
+
+// Double-clicks the left button at `at` in `widget` as a user does: a press and a release,
+// then the second press, which is the double-click, and its release.
+inline void doubleClickInto(QWidget& widget, QPoint at)
+{
+    QTest::mouseClick(&widget, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(&widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(&widget, Qt::LeftButton, {}, at);
+}
+
+// In the open list of a drop-down, points at its choice of that value, as the mouse does
+// when it moves there, and takes it with Return.
+inline void pickFromOpenList(QComboBox& choices, const QString& value)
+{
+    QAbstractItemView* list = choices.view();
+    const int row = choices.findData(value);
+    if (!list->isVisible() || row < 0)
+        return;
+    const QModelIndex choice = list->model()->index(row, 0);
+    QTest::mouseMove(list->viewport(), list->visualRect(choice).center());
+    list->setCurrentIndex(choice);  // where the offscreen pointer does not follow the move
+    QTest::keyClick(list, Qt::Key_Return);
+}
+
+// Opens the drop-down with a click and picks its choice of that value in the list.
+inline void pickFromDropDown(QComboBox& choices, const QString& value)
+{
+    clickInto(choices);
+    pickFromOpenList(choices, value);
 }
 
 // Types `text` into the widget with the focus, whichever that is, in place of what it held.

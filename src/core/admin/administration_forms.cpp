@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "admin/app_instance_service.h"
 #include "admin/configuration_form_services.h"
 #include "admin/menu_form_field_service.h"
 #include "admin/menu_path_service.h"
@@ -42,7 +43,7 @@ constexpr TableForm kTableForms[] = {
     {"rest_type", &fieldsOf<RestTypeService>},
     {"menu_form_field_v", &fieldsOf<MenuFormFieldVService>},
     {"navigation_group", &fieldsOf<NavigationGroupService>},
-    {"app_instance", &fieldsOf<AppInstanceService>},
+    {"app_instance", &sessionFieldsOf<AppInstanceService>},
     {"report_definition", &fieldsOf<ReportDefinitionService>},
     {"report_header", &fieldsOf<ReportHeaderService>},
     {"report_line", &fieldsOf<ReportLineService>},

@@ -4,7 +4,6 @@
 #include "admin/record_form_service.h"
 #include "dashboard/user_dashboard_service.h"
 #include "definition/app_default.h"
-#include "definition/app_instance.h"
 #include "definition/chart_definition.h"
 #include "definition/chart_field.h"
 #include "definition/chart_header.h"
@@ -26,7 +25,6 @@
 
 namespace plexar {
 
-using AppInstanceService = RecordFormService<AppInstance>;
 using AppDefaultService = RecordFormService<AppDefault>;
 using ModuleGroupService = RecordFormService<ModuleGroup>;
 using ModuleGroupAssignmentService = RecordFormService<ModuleGroupAssignment>;

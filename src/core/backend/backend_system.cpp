@@ -11,9 +11,11 @@
 #include "backend/system_parts.h"
 #include "definition/menu_path.h"
 #include "session/session.h"
+#include "util/audit_fields.h"
 #include "util/service_keys.h"
 #include "util/string_extension.h"
 #include "util/text_replace.h"
+#include "util/uri.h"
 #include "util/url_join.h"
 
 namespace plexar {
@@ -195,15 +197,31 @@ Result<DeleteTarget> BackendSystem::deleteTarget(const GlobalSettings&, const En
     return DeleteTarget{*record.entityPath};
 }
 
+RecordMember BackendSystem::recordMember(std::string_view member, const Json& value, const Json&) const
+{
+    if (isBookkeeping(member, value) || member == "links" || member == "id" || member == "Id")
+        return RecordMember::identity;
+    return isAuditField(member) ? RecordMember::bookkeeping : RecordMember::value;
+}
+
 std::optional<std::string> BackendSystem::addressOfLine(const GlobalSettings&, const AppInstance*,
                                                         const EntityDefinition&, const Json&) const
 {
     return std::nullopt;
 }
 
-std::optional<std::string> BackendSystem::addressOfCreatedRecord(const GlobalSettings&, const AppInstance&,
-                                                                 const EntityDefinition&, const Json&) const
+std::optional<std::string> BackendSystem::addressOfCreatedRecord(const CreateAnswer& answer) const
 {
+    EntityDefinition definition = answer.definition;  // the record link finds its key fields on it
+    const Json record = recordOfReply(answer.reply);
+    const std::string link = recordLinkOfRow(answer.settings, definition, record, answer.instance);
+    if (isWholeAddress(link))
+        return link;
+    const Json id = record.is_object() ? record.value("@odata.id", Json()) : Json();
+    if (id.is_string() && isWholeAddress(id.get<std::string>()))
+        return id.get<std::string>();
+    if (isWholeAddress(answer.location))
+        return answer.location;
     return std::nullopt;
 }
 

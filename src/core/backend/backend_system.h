@@ -80,6 +80,25 @@ struct RecordAt {
     const std::optional<Json>& formData;
 };
 
+// What the create of a record answered: the reply's map (empty when it holds no JSON
+// object) and its Location header; and where the record was sent.
+struct CreateAnswer {
+    const GlobalSettings& settings;
+    const AppInstance& instance;
+    const EntityDefinition& definition;
+    const Json& reply;
+    const std::optional<std::string>& location;
+    const std::string& collectionUrl;
+};
+
+// What a member of a record is to a new record made from it (a copy).
+enum class RecordMember {
+    value,        // a value of the record: a copy takes it
+    identity,     // names the record, its place or its version (its key, links, ETag): never copied
+    bookkeeping,  // kept by the service (a status, a total, an audit value): copied only where
+                  // a field definition lets the user type it
+};
+
 // Where a record is deleted; the address is also the record's full path when so marked.
 struct DeleteTarget {
     std::string url;
@@ -237,15 +256,19 @@ public:
     // Where a record is deleted.
     virtual Result<DeleteTarget> deleteTarget(const GlobalSettings& settings, const EntityDefinition& definition,
                                               const RecordAt& record, const AppInstance& instance) const;
+    // What `member`, holding `value`, of the record `row` is to a copy of the record. Unless
+    // a system says otherwise: its links, ids and the entries no screen shows (versions,
+    // metadata, links to data not read: isBookkeeping) name it; the common audit values
+    // are the service's own.
+    virtual RecordMember recordMember(std::string_view member, const Json& value, const Json& row) const;
     // The address of a line row of a document, when the row names one.
     virtual std::optional<std::string> addressOfLine(const GlobalSettings& settings, const AppInstance* instance,
                                                      const EntityDefinition& definition, const Json& row) const;
-    // The address of a record the system created, read from its answer; none when the
-    // answer does not tell it.
-    virtual std::optional<std::string> addressOfCreatedRecord(const GlobalSettings& settings,
-                                                              const AppInstance& instance,
-                                                              const EntityDefinition& definition,
-                                                              const Json& answer) const;
+    // The address of a record the system created, as its create answered it; none when
+    // the answer does not tell it. Unless a system says otherwise: the address of the
+    // record the answer holds, as a search row of it names it, else its OData id, else the
+    // Location header.
+    virtual std::optional<std::string> addressOfCreatedRecord(const CreateAnswer& answer) const;
 
     // --- Writes ---
 

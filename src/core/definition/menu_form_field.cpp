@@ -263,4 +263,18 @@ std::string MenuFormField::toString() const
     return recordText(kClassName, columns, *this);
 }
 
+std::optional<std::string> MenuFormField::memberIn(const Json& record) const
+{
+    if (!record.is_object())
+        return std::nullopt;
+    if (record.contains(name))
+        return name;
+    if (!StringExtension::isNotNull(name))
+        return std::nullopt;
+    auto camel = StringExtension::snakeToCamelCase(name);
+    if (camel && record.contains(*camel))
+        return camel;
+    return std::nullopt;
+}
+
 }  // namespace plexar

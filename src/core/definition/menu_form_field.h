@@ -118,6 +118,10 @@ public:
     std::string toStringForDbInArray() const;
     std::string toString() const;
 
+    // The member of `record` that holds the field's value: its name, else the name's
+    // camel-case form ("order_date" is found as "orderDate"); none when it holds neither.
+    std::optional<std::string> memberIn(const Json& record) const;
+
     bool operator==(const MenuFormField&) const = default;
 
     std::string name;

@@ -7,6 +7,7 @@
 
 #include "backend/entity_urls.h"
 #include "backend/backend_system.h"
+#include "form/unfilled_row.h"
 #include "services/transaction_poster.h"
 #include "session/session.h"
 #include "util/object_values.h"
@@ -135,9 +136,10 @@ std::optional<Json> ChangeTracking::getChangedValueForUpdateChangedDataFromField
         if (!document.entityDefinition)
             throw std::runtime_error("A new record without entity definition cannot be saved");
         const auto& fields = document.entityDefinition->formFields;
+        // The marks of a row added on the screen are never sent.
         if (!fields || fields->empty()) {
             for (const auto& [key, value] : row->items()) {
-                if (key != kLinksKey && isFilled(value))
+                if (key != kLinksKey && isFilled(value) && !isNewRowMarker(key, value))
                     changes[key] = value;
             }
         } else {
@@ -145,7 +147,7 @@ std::optional<Json> ChangeTracking::getChangedValueForUpdateChangedDataFromField
                 if (field.name == kLinksKey || isTrue(field.isNotPosted) || isTrue(field.isIntransient))
                     continue;
                 const auto value = row->find(field.name);
-                if (value != row->end() && isFilled(*value))
+                if (value != row->end() && isFilled(*value) && !isNewRowMarker(field.name, *value))
                     changes[field.name] = *value;
             }
         }
@@ -196,7 +198,8 @@ void ChangeTracking::updateChangedDataFromFieldsForSingleForm(FormHeader& docume
     if (document.formData && document.formData->is_object() && definition && definition->elementNames) {
         const auto& names = *definition->elementNames;
         for (const auto& [key, value] : document.formData->items()) {
-            if (!value.is_array() && isFilled(value) && std::ranges::find(names, key) != names.end())
+            if (!value.is_array() && isFilled(value) && !isNewRowMarker(key, value) &&
+                std::ranges::find(names, key) != names.end())
                 result[key] = value;
         }
     }

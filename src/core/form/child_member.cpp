@@ -4,15 +4,6 @@
 #include "util/uri.h"
 
 namespace plexar {
-namespace {
-
-std::string lastSegment(const std::string& path)
-{
-    const std::string bare = path.substr(0, path.find('?'));
-    return bare.substr(bare.rfind('/') + 1);
-}
-
-}  // namespace
 
 std::string childCollectionName(const FormHeader& parent, const FormHeader& child)
 {
@@ -23,7 +14,7 @@ std::string childCollectionName(const FormHeader& parent, const FormHeader& chil
         path = *child.entityPath;
     else if (child.entityDefinition)
         path = child.entityDefinition->entityPath.value_or("");
-    std::string name = lastSegment(path);
+    std::string name = lastPathSegment(path);
     const auto& parentDefinition = parent.entityDefinition;
     const std::string parentPrefix = parentDefinition ? parentDefinition->entityPath.value_or("") + "-" : "";
     if (parentPrefix.size() > 1 && name.starts_with(parentPrefix))

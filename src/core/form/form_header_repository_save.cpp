@@ -10,7 +10,9 @@
 
 #include "definition/changed_copy.h"
 #include "form/change_tracking.h"
+#include "form/created_record_read.h"
 #include "form/form_header_repository.h"
+#include "form/unfilled_row.h"
 #include "services/transaction_poster.h"
 #include "session/session.h"
 #include "util/string_extension.h"
@@ -102,15 +104,6 @@ std::string partLabel(const FormHeader& document)
     if (document.entityDefinition && document.entityDefinition->entityPath)
         return *document.entityDefinition->entityPath;
     return "a line";
-}
-
-bool hasValues(const FormHeader& line)
-{
-    if (!line.formData || !line.formData->is_object())
-        return false;
-    return std::ranges::any_of(line.formData->items(), [](const auto& entry) {
-        return !entry.value().is_null() && StringExtension::isNotNull(textForm(entry.value()));
-    });
 }
 
 // The line takes the values of the record's keys it has among its own (an order's company
@@ -216,7 +209,8 @@ private:
     void walkChildForm(FormHeader& child)
     {
         if (!child.formLines || child.formLines->empty()) {
-            walkPart(child);
+            if (!isUnfilledRow(child))
+                walkPart(child);
             return;
         }
         for (const FormHeaderPtr& line : *child.formLines) {
@@ -241,7 +235,7 @@ private:
             if (!child || !child->formLines)
                 continue;
             for (const FormHeaderPtr& line : *child->formLines) {
-                if (!line || !hasValues(*line))
+                if (!line || isUnfilledRow(*line))
                     continue;
                 line->formViewMode = FormViewMode::create;
                 takeRecordKeys(*line, record);
@@ -250,9 +244,10 @@ private:
         }
     }
 
+    // A row the user never filled is no line: it is not sent.
     void walkPart(const FormHeaderPtr& part)
     {
-        if (part)
+        if (part && !isUnfilledRow(*part))
             walkPart(*part);
     }
 
@@ -303,8 +298,11 @@ FormHeaderPtr FormHeaderRepository::saveCloudEntityDetails()
     postedNewElementIds.clear();
     if (!formHeader)
         return formHeader;
+    const bool creates = formHeader->formViewMode == FormViewMode::create;
     SaveWalk walk(*this);
     walk.walk(*formHeader);
+    if (walk.failures().empty() && creates && formHeader->status == FormHeaderStatus::updated)
+        readBackCreatedRecord(*this);
     if (!walk.failures().empty()) {
         // The document's own failed post stays first in the message.
         std::string message = isFailedStatus(formHeader->status) && formHeader->statusMessage

@@ -8,18 +8,10 @@
 #include "form/form_header_service.h"
 #include "form/validation_rules.h"
 #include "session/session.h"
+#include "util/audit_fields.h"
 
 namespace plexar {
 namespace {
-
-constexpr std::string_view kAuditFields[] = {
-    "CreationDate", "CreatedBy", "LastUpdateDate", "LastUpdatedBy", "LastChangeDateTime",
-    "creationDate", "createdBy", "lastUpdateDate", "lastUpdatedBy", "lastChangeDateTime"};
-
-bool isAuditField(std::string_view name)
-{
-    return std::find(std::begin(kAuditFields), std::end(kAuditFields), name) != std::end(kAuditFields);
-}
 
 Json reducedRow(const Json& row, const std::vector<MenuFormField>& fields)
 {

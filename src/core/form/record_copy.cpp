@@ -1,26 +1,14 @@
 #include "form/record_copy.h"
 
 #include <algorithm>
-#include <array>
-#include <string_view>
 
+#include "backend/backend_system.h"
 #include "form/child_member.h"
 #include "util/object_values.h"
 #include "util/uri.h"
 
 namespace plexar {
 namespace {
-
-// Members of a back-end record that name the record, its place or its version rather than
-// values of its fields.
-constexpr std::array<std::string_view, 12> kRecordIdentity = {
-    "__metadata", "@odata.etag", "@odata.id", "@odata.context", "@odata.editLink", "links",
-    "attributes", "SyncToken",   "sparse",    "id",             "Id",              "sys_id"};
-
-bool namesTheRecord(std::string_view member)
-{
-    return std::ranges::find(kRecordIdentity, member) != kRecordIdentity.end();
-}
 
 const std::vector<MenuFormField>* fieldsOf(const FormHeader& document)
 {
@@ -30,28 +18,31 @@ const std::vector<MenuFormField>* fieldsOf(const FormHeader& document)
 }
 
 // How the rows of one document are copied: by its fields' flags where it has field
-// definitions; a child row also without the keys of the record it belongs to, which the
-// new record gives it.
+// definitions, else by what its system says each member is; a child row also without the
+// keys the service gave the record it belongs to, which the new record gets anew.
 struct RowCopy {
+    const BackendSystem& system;
     const std::vector<MenuFormField>* fields = nullptr;
     std::vector<std::string> recordKeys;
     CopiedValues values = CopiedValues::copied;
 
+    bool isRecordKey(const std::string& member) const
+    {
+        return std::ranges::find(recordKeys, member) != recordKeys.end();
+    }
     // A copy keeps what the user chooses: not what the service keeps itself (read-only
     // fields, keys among them), not what the configuration marks "not copied", nothing
     // that names the record or the record the row belongs to.
-    bool keeps(const std::string& member) const
+    bool keeps(const MenuFormField& field, const Json& value, const Json& row) const
     {
-        return values == CopiedValues::copied && !namesTheRecord(member) &&
-               std::ranges::find(recordKeys, member) == recordKeys.end();
-    }
-    bool keeps(const MenuFormField& field) const
-    {
-        return keeps(field.name) && field.isReadonly != true && field.isNotCopied != true;
+        return values == CopiedValues::copied && field.isReadonly != true && field.isNotCopied != true &&
+               !isRecordKey(field.name) &&
+               system.recordMember(field.name, value, row) != RecordMember::identity;
     }
 
     // One row of the new document: each field of the definition with its value where it is
-    // kept; without field definitions, the row's own members where they are kept.
+    // kept; without field definitions, the row's own values (none of the service's
+    // bookkeeping), those it does not keep empty.
     Json newRow(const Json& row) const
     {
         Json made = Json::object();
@@ -59,24 +50,26 @@ struct RowCopy {
             return made;
         if (!fields) {
             for (const auto& [member, value] : row.items())
-                if (!namesTheRecord(member))
-                    made[member] = keeps(member) ? value : Json();
+                if (system.recordMember(member, value, row) == RecordMember::value)
+                    made[member] = values == CopiedValues::copied && !isRecordKey(member) ? value : Json();
             return made;
         }
         for (const MenuFormField& field : *fields) {
             const auto found = row.find(field.name);
-            made[field.name] = found != row.end() && keeps(field) ? *found : Json();
+            made[field.name] = found != row.end() && keeps(field, *found, row) ? *found : Json();
         }
         return made;
     }
 };
 
-std::vector<std::string> keysOf(const FormHeader& record)
+// The keys of the record that its service gave it (read-only ones): a copied row names the
+// new record's instead. A key the user gives (a company) stays the row's.
+std::vector<std::string> givenKeysOf(const FormHeader& record)
 {
     std::vector<std::string> keys;
     if (const auto* fields = fieldsOf(record))
         for (const MenuFormField& field : *fields)
-            if (field.isPrimaryKey == true)
+            if (field.isPrimaryKey == true && field.isReadonly == true)
                 keys.push_back(field.name);
     return keys;
 }
@@ -85,7 +78,7 @@ std::vector<std::string> keysOf(const FormHeader& record)
 // copy), else one empty row to type into.
 Json newRows(const FormHeader& child, const FormHeader& record, CopiedValues values)
 {
-    const RowCopy copy{fieldsOf(child), keysOf(record), values};
+    const RowCopy copy{backendSystemOf(child.entityType()), fieldsOf(child), givenKeysOf(record), values};
     Json rows = Json::array();
     const Json* items = child.formData && child.formData->is_object() && child.formData->contains("items")
                             ? &(*child.formData)["items"]
@@ -94,7 +87,7 @@ Json newRows(const FormHeader& child, const FormHeader& record, CopiedValues val
         for (const Json& row : *items)
             rows.push_back(copy.newRow(row));
     if (rows.empty())
-        rows.push_back(RowCopy{copy.fields, {}, CopiedValues::none}.newRow(
+        rows.push_back(RowCopy{copy.system, copy.fields, {}, CopiedValues::none}.newRow(
             items && items->is_array() && !items->empty() ? items->front() : Json::object()));
     return rows;
 }
@@ -109,7 +102,7 @@ std::shared_ptr<const EntityDefinition> unaddressed(const std::shared_ptr<const 
     auto made = std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*definition));
     const std::string& address = *definition->entityPath;
     made->entityPath = isWholeAddress(definition->initialEntityPath) || !definition->initialEntityPath
-                           ? address.substr(address.rfind('/') + 1)
+                           ? lastPathSegment(address)
                            : *definition->initialEntityPath;
     made->initialEntityPath = made->entityPath;
     return made;
@@ -154,8 +147,8 @@ void showNewRecordValues(FormHeader& made, const DocumentFields& sourceFields)
         field.isValueChanged = false;
         if (!field.textEditingController)
             continue;
-        const auto value = data.find(field.name);
-        field.textEditingController = value == data.end() ? std::string() : fieldText(*value);
+        const auto member = field.memberIn(data);
+        field.textEditingController = member ? fieldText(data.at(*member)) : std::string();
     }
     made.formFields = std::move(fields);
 }
@@ -165,7 +158,7 @@ FormHeaderPtr newRecordFrom(const FormHeader& source, CopiedValues values)
     auto made = newDocument(source);
     made->menuPath = source.menuPath;
     const Json data = source.formData ? *source.formData : Json::object();
-    made->formData = RowCopy{fieldsOf(source), {}, values}.newRow(data);
+    made->formData = RowCopy{backendSystemOf(source.entityType()), fieldsOf(source), {}, values}.newRow(data);
     showNewRecordValues(*made, source.formFields);
     // The records opened from the source's links (a reference, a lines button: kept under
     // their address) belong to the source, not to the new record.

@@ -2,11 +2,13 @@
 // A new record made from an open one ("Copy Form" and "Create New" of the form menu). It
 // is a record of its own: it shares nothing it could change with its source, and it
 // carries nothing that names the source: no address (the record's, its child forms' or
-// its lines'), no version (ETag, "@odata.etag", "__metadata", SyncToken), no key the
-// service gives (a read-only one) and, in its rows, not the key of the record they belong
-// to, so that its save creates a record and never writes the source. Its child forms keep
-// the rows they have (a copy) or start with one empty row (a new record), and are never
-// read from the source; the records opened from the source's links are not among them.
+// its lines'), no version, no link, no key the service gives (a read-only one) and, in
+// its rows, not the key the service gave the record they belong to, so that its save
+// creates a record and never writes the source. Rows without field definitions carry none
+// of the service's own members either (statuses, totals, audit values): each system names
+// them (BackendSystem::recordMember). Its child forms keep the rows they have (a copy) or
+// start with one empty row (a new record), and are never read from the source; the
+// records opened from the source's links are not among them.
 // Where the service takes a new record with its rows, each child form knows the member of
 // the record it goes in (form/child_member.h).
 #include "form/form_header.h"

@@ -173,7 +173,8 @@ Result<Json> RestCloud::_getFormDataUnderParentRecord(std::optional<std::string>
     if (items != answer.end() && items->is_array() && !items->empty())
         return answer;
 
-    // No child rows yet: one new line, pre-filled from the parent record.
+    // No child rows yet: one new line, pre-filled from the parent record, marked new so
+    // that what is typed into it is added under the record; left empty it is no line.
     if (_childFormHeader)
         _childFormHeader->header.formViewMode = FormViewMode::create;
     const Json& parentData = _formHeader.header.formData ? *_formHeader.header.formData : Json::object();
@@ -185,6 +186,8 @@ Result<Json> RestCloud::_getFormDataUnderParentRecord(std::optional<std::string>
                                    !parentData[*from].is_null();
             line[field.name] = inherited ? parentData[*from] : Json();
         }
+    line["qvNewElementId"] = std::to_string(_session.getNextUniqueId());
+    line["qvIsNewElement"] = true;
     answer["items"] = Json::array({std::move(line)});
     return answer;
 }

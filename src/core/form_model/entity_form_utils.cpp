@@ -4,6 +4,7 @@
 #include <set>
 
 #include "backend/backend_system.h"
+#include "form/unfilled_row.h"
 #include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
@@ -33,19 +34,6 @@ std::optional<std::size_t> indexOfName(const std::vector<MenuFormField>* list, c
     return static_cast<std::size_t>(found - list->begin());
 }
 
-// The data key a defined field is found under: its name, else its camel-case form.
-std::optional<std::string> matchedKey(const MenuFormField& field, const Json& data)
-{
-    if (data.contains(field.name))
-        return field.name;
-    if (!StringExtension::isNotNull(field.name))
-        return std::nullopt;
-    auto camel = StringExtension::snakeToCamelCase(field.name);
-    if (camel && data.contains(*camel))
-        return camel;
-    return std::nullopt;
-}
-
 // A field of a document that has a value in a row, with the row's key it matched.
 struct FieldWithValue {
     SectionField field;
@@ -64,7 +52,7 @@ std::vector<FieldWithValue> fieldsWithValues(const FormHeader& formHeader, const
     const bool useDefinition = !ownFields || !definitionFields || ownFields->size() < definitionFields->size();
     if (useDefinition && definitionFields) {
         for (const MenuFormField& field : *definitionFields)
-            if (auto key = matchedKey(field, entries))
+            if (auto key = field.memberIn(entries))
                 found.push_back({copyOf(field), *key, true});
     } else if (!useDefinition) {
         for (std::size_t i = 0; i < ownFields->size(); ++i)
@@ -82,14 +70,6 @@ std::string sectionOfKey(const std::string& key)
     if (lower == "attachments")
         return EntityFormUtils::kAttachmentsSection;
     return EntityFormUtils::kReferenceSection;
-}
-
-// The markers of a row added on the screen are shown but never edited.
-bool isNewRowMarker(const std::string& key, const Json& value)
-{
-    if (key == "qvIsNewElement" || key == "qvNewElementId")
-        return true;
-    return value.is_string() && (value == "NewElementLabel" || value == "NewElement");
 }
 
 }  // namespace

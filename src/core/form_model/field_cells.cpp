@@ -4,15 +4,12 @@
 #include <array>
 #include <cctype>
 
+#include "util/audit_fields.h"
 #include "util/object_values.h"
 #include "util/string_extension.h"
 
 namespace plexar {
 namespace {
-
-constexpr std::array<std::string_view, 10> kAuditNames{
-    "CreationDate", "CreatedBy", "LastUpdateDate", "LastUpdatedBy", "LastChangeDateTime",
-    "creationDate", "createdBy", "lastUpdateDate", "lastUpdatedBy", "lastChangeDateTime"};
 
 constexpr std::array<std::string_view, 21> kFlagNames{
     "isReadonly",     "isHidden",     "isRequired",    "allow_get",         "allow_post",
@@ -52,7 +49,7 @@ bool endsInLonger(std::string_view name, std::string_view ending, std::size_t lo
 
 bool FieldCells::isAuditName(std::string_view name)
 {
-    return nameIsAmong(kAuditNames, name);
+    return isAuditField(name);
 }
 
 bool FieldCells::isFlagName(std::string_view name)

@@ -1,10 +1,17 @@
 #include "form_model/required_fields.h"
 
+#include "form/unfilled_row.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 
 namespace plexar {
 namespace {
+
+// The name the form shows for the field: its label, else its name.
+std::string shownName(const MenuFormField& field)
+{
+    return StringExtension::isNotNull(field.label) ? *field.label : field.name;
+}
 
 void testFields(const FormHeader& document, std::vector<std::string>& missing)
 {
@@ -13,15 +20,16 @@ void testFields(const FormHeader& document, std::vector<std::string>& missing)
     const Json data = document.formData.value_or(Json::object());
     for (const MenuFormField& field : *document.formFields)
         if (!RequiredFields::checkRequired(field, data))
-            missing.push_back(field.name);
+            missing.push_back(shownName(field));
 }
 
+// A row the user never filled is no line: it is not checked.
 void testLines(const FormHeader& document, std::vector<std::string>& missing)
 {
     if (!document.formLines)
         return;
     for (const auto& line : *document.formLines)
-        if (line && line->formFields && !line->formFields->empty())
+        if (line && line->formFields && !line->formFields->empty() && !isUnfilledRow(*line))
             testFields(*line, missing);
 }
 
@@ -45,7 +53,8 @@ std::vector<std::string> RequiredFields::validateForMandatoryFields(const FormHe
         for (const auto& [key, child] : *formHeader.childForms) {
             if (!child)
                 continue;
-            testFields(*child, missing);
+            if (!isUnfilledRow(*child))
+                testFields(*child, missing);
             testLines(*child, missing);
         }
     return missing;

@@ -1,8 +1,9 @@
 #pragma once
 // The required-field check before a save: the document's own fields, those of its line
 // documents, and those of its child forms and their lines (children of children are not
-// visited). A field counts as filled when its control or its data value holds a usable
-// text (not empty, not "null"); fields that are never posted are never missing.
+// visited); a row the user never filled is no line and is not checked. A field counts as
+// filled when its control or its data value holds a usable text (not empty, not "null");
+// fields that are never posted are never missing.
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ class RequiredFields final {
 public:
     RequiredFields() = delete;
 
-    // The names (not labels) of the missing fields, in the order they were tested.
+    // The missing fields as the form names them (their labels, else their names), in the
+    // order they were tested.
     static std::vector<std::string> validateForMandatoryFields(const FormHeader& formHeader);
     static bool checkRequired(const MenuFormField& field, const Json& data);
 

@@ -1,5 +1,6 @@
 #include "posting/created_record_address.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "backend/request_origin.h"
@@ -24,36 +25,37 @@ void moveUnder(FormHeader& document, const std::string& collection)
     document.entityDefinition = std::move(moved);
 }
 
-// The address the reply names: its "@odata.id", else its Location header; none unless
-// it is an http(s) address.
-std::optional<std::string> answeredAddress(const Json& replyMap, const HttpResponse& reply)
+// Whether the answer links the record's child collections itself ({"rel": "child"} among
+// its links): its children are where those links say, not under the record's address.
+bool linksItsChildren(const Json& replyMap)
 {
-    const Json id = replyMap.is_object() ? replyMap.value("@odata.id", Json()) : Json();
-    if (id.is_string() && isWholeAddress(id.get<std::string>()))
-        return id.get<std::string>();
-    if (auto location = reply.header("location"); isWholeAddress(location))
-        return location;
-    return std::nullopt;
+    const Json links = replyMap.is_object() ? replyMap.value("links", Json()) : Json();
+    return links.is_array() && std::ranges::any_of(links, [](const Json& link) {
+               return link.is_object() && link.value("rel", Json()) == "child";
+           });
 }
 
 }  // namespace
 
 void addressCreatedRecord(const GlobalSettings& settings, FormHeader& document, const HttpResponse& reply,
-                          const AppInstance& instance)
+                          const AppInstance& instance, const std::string& collectionUrl)
 {
-    if (isWholeAddress(document.entityPath) || !document.entityDefinition)
+    if (!document.entityDefinition)
         return;
     const Json replyMap = readReplyMap(reply.body);
-    std::optional<std::string> address = answeredAddress(replyMap, reply);
-    if (address)
-        address = onInstanceOrigin(*address, instance);
-    else if (replyMap.is_object())
-        address = backendSystemOf(document.entityType())
-                      .addressOfCreatedRecord(settings, instance, *document.entityDefinition, replyMap);
+    const std::optional<std::string> location = reply.header("location");
+    std::optional<std::string> address = backendSystemOf(document.entityType())
+                                             .addressOfCreatedRecord({.settings = settings,
+                                                                      .instance = instance,
+                                                                      .definition = *document.entityDefinition,
+                                                                      .reply = replyMap,
+                                                                      .location = location,
+                                                                      .collectionUrl = collectionUrl});
     if (!address)
         return;
+    address = onInstanceOrigin(*address, instance);
     document.entityPath = address;
-    if (!document.childForms)
+    if (!document.childForms || linksItsChildren(replyMap))
         return;
     for (auto& [key, child] : *document.childForms) {
         if (!child || !child->entityDefinition || isWholeAddress(child->entityDefinition->entityPath))

@@ -178,7 +178,7 @@ void FormHeaderRepositoryCloud::_saveDataUsingRest(const AppInstance* instance, 
         if (const auto version = answeredVersion(reply))
             keepVersion(_formHeader, *version);
         if (creating && instance)
-            addressCreatedRecord(_session.settings(), _formHeader, reply, *instance);
+            addressCreatedRecord(_session.settings(), _formHeader, reply, *instance, request.url);
     }
     if (!failures.empty()) {
         _formHeader.status = FormHeaderStatus::updateFailed;

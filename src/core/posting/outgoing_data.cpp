@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "backend/backend_system.h"
+#include "form/unfilled_row.h"
 #include "session/default_value_tokens.h"
 #include "session/session.h"
 #include "util/bounded_json.h"
@@ -17,18 +18,11 @@
 namespace plexar {
 namespace {
 
-constexpr std::array<std::string_view, 4> kMarkerKeys = {"qvIsNewElement", "@odata.etag", "dataDefinition",
-                                                          "links"};
+constexpr std::array<std::string_view, 3> kMarkerKeys = {"@odata.etag", "dataDefinition", "links"};
 
 bool isMarkerKey(const std::string& key)
 {
     return std::ranges::find(kMarkerKeys, key) != kMarkerKeys.end();
-}
-
-bool isPlaceholder(const std::string& key, const Json& value)
-{
-    const std::string text = textForm(value);
-    return (key == "name" && text == "NewElement") || (key == "label" && text == "NewElementLabel");
 }
 
 bool isSet(const Json& value)
@@ -117,7 +111,7 @@ Json mergeChangedAndFormData(const Json& changes, const FormHeader& document)
     const BackendSystem& system = backendSystemOf(document.entityType());
     if (document.formData && document.formData->is_object()) {
         for (const auto& [key, value] : document.formData->items()) {
-            if (isMarkerKey(key) || isPlaceholder(key, value) || !isSet(value))
+            if (isMarkerKey(key) || isNewRowMarker(key, value) || !isSet(value))
                 continue;
             mergeFormValue(result, key, value, system);
         }

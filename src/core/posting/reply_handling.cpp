@@ -146,13 +146,17 @@ void updateFormDataAfterPost(FormHeader& document, const Json& replyMap)
         applyLink(document, link);
 }
 
-// A system that answers a write with the whole record (QuickBooks, under the entity's
-// name) gives it to the form, so that a next update names the SyncToken (and a new record
-// the Id) it has now.
+// The record the answer holds, as its system unwraps it (a number the service gave shows
+// at once). A system that answers a write with the whole record (QuickBooks, under the
+// entity's name) gives it to the form's data, so that a next update names the SyncToken
+// (and a new record the Id) it has now.
 Json answeredRecord(FormHeader& document, const Json& replyMap, std::string_view replyText)
 {
-    if (!backendSystemOf(document.entityType()).profile().write.answersWithRecord)
-        return replyMap;
+    const BackendSystem& system = backendSystemOf(document.entityType());
+    if (!system.profile().write.answersWithRecord) {
+        Json record = system.recordOfReply(replyMap);
+        return record.is_object() ? record : Json::object();
+    }
     const Result<Json> record = formDataFromBody(replyText, document.entityType());
     if (!record)
         return replyMap;

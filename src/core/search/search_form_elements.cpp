@@ -65,8 +65,9 @@ SearchFieldView textOf(const GlobalSettings& settings, SearchFieldView element, 
     return element;
 }
 
-// One element per element name. A text criterion keeps a name-only record too, so that
-// what the user types there is searched for.
+// One element per element name, labelled in capital words as the record's form labels the
+// name. A text criterion keeps a name-only record too, so that what the user types there
+// is searched for.
 std::vector<SearchFieldView> elementNameElements(const Session& session, const EntityDefinition& definition,
                                                  const std::optional<AppInstance>& instance)
 {
@@ -75,7 +76,7 @@ std::vector<SearchFieldView> elementNameElements(const Session& session, const E
     for (std::size_t index = 0; index < names.size(); ++index) {
         const std::string& name = names[index];
         const std::string trimmed(trimText(name));
-        SearchFieldView element{.name = name, .label = name, .position = std::int64_t(index),
+        SearchFieldView element{.name = name, .label = capitalWords(name), .position = std::int64_t(index),
                                 .fieldRecord = MenuFormField(name)};
         if (session.valueLists().isAlwaysSelect(trimmed))
             elements.push_back(selectOf(std::move(element), nullptr));
@@ -107,6 +108,10 @@ SearchFieldView searchFieldElement(const Session& session, const MenuFormField& 
     if (!field.selectPathCode) {
         if (caches.isAlwaysSelect(trimmed))
             return selectOf(std::move(element), nullptr);
+        // A column of fixed values offers them, as its form does.
+        if (field.inputType == InputType::select && field.selectList && field.selectList->is_object() &&
+            !field.selectList->empty())
+            return selectOf(std::move(element), &*field.selectList);
         if (field.inputType == InputType::switchField) {
             element.kind = SearchElementKind::switchField;
             element.label = capitalWords(field.name);

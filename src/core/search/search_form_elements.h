@@ -1,6 +1,7 @@
 #pragma once
 // Which control each criterion of the search form gets, and with what: a text criterion
-// with a condition selector, a select of a cached list of values, or a switch. The form is
+// with a condition selector, a select of a cached list of values (or of the fixed values a
+// configured select field carries itself), or a switch. The form is
 // built from the menu path's configured fields (grouped in sections), else from the
 // entity's element names, else it shows the entity's error message. Reads the
 // list-of-values caches of the session; never waits for them: a list not cached yet

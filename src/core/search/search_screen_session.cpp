@@ -81,7 +81,13 @@ SearchFormView SearchScreenSession::prepare(Session& session)
     const auto& configured = preparation.menuPath && preparation.menuPath->entityDefinition
                                  ? preparation.menuPath->entityDefinition->formFields
                                  : nullptr;
-    if (configured) {
+    // A local table whose menu path lists no search fields keeps the form of its records
+    // (its administration form, useLocalTableForm): labelled fields and the choices of
+    // its fixed columns, for the criteria and for a record made from here.
+    const bool keepsRecordForm = configured && configured->empty() && actions.entityDefinition->formFields &&
+                                 !actions.entityDefinition->formFields->empty() &&
+                                 backendSystemOf(actions.entityDefinition->entityType).profile().address.localTable;
+    if (configured && !keepsRecordForm) {
         auto fresh = std::make_shared<std::vector<MenuFormField>>();
         for (MenuFormField field : *configured) {
             field.textEditingController = std::string();

@@ -212,6 +212,25 @@ AppInstance InstanceLogin::recordOAuthSession(Session& session, AppInstance inst
     return instance;
 }
 
+std::optional<AppInstance> InstanceLogin::resumeSession(Session& session, std::size_t index)
+{
+    LoginState& logins = session.logins();
+    const auto& listed = logins.activeSessions();
+    const auto* instance = index < listed.size() ? std::get_if<AppInstance>(&listed[index]) : nullptr;
+    if (!instance)
+        return std::nullopt;
+    AppInstance resumed = *instance;
+    const EntityType type = resumed.type.value_or(kUntypedInstanceType);
+    const auto current = logins.getLoginSession(type);
+    if (current && current->instance && sameInstance(*current->instance, resumed))
+        return resumed;
+    session.clearAllCaches();
+    logins.storeLoginSession(type, routeFor(resumed) == LoginRoute::oauth
+                                       ? LoginSession{.instance = resumed}
+                                       : LoginSession{resumed.userName, resumed.password, resumed});
+    return resumed;
+}
+
 void InstanceLogin::removeActiveSession(LoginState& logins, std::size_t index)
 {
     const std::optional<ActiveSession> removed = logins.takeActiveSessionAt(index);

@@ -83,6 +83,13 @@ public:
     // which is returned as recorded.
     static AppInstance recordOAuthSession(Session& session, AppInstance instance);
 
+    // Makes the listed session at `index` the session of its type again, as its login
+    // left it (the credentials its instance carries; an OAuth one none), so that the
+    // requests of its dashboard go to it; the caches are emptied, as a login empties them,
+    // when another instance of the type held the session. Gives the instance; none for an
+    // entry that is no instance, or out of range.
+    static std::optional<AppInstance> resumeSession(Session& session, std::size_t index);
+
     // Takes the entry out of the session list together with what its login left: the
     // bearer token of its code, its OAuth2 client and, when it holds the session of its
     // type, that session and its headers. Out of range does nothing.

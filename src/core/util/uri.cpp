@@ -172,6 +172,15 @@ bool isWholeAddress(const std::optional<std::string>& path)
     return path && path->starts_with("http");
 }
 
+std::string lastPathSegment(std::string_view address)
+{
+    std::string_view path = address.substr(0, address.find_first_of("?#"));
+    while (path.ends_with('/'))
+        path.remove_suffix(1);
+    const auto slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
 std::string withControlCharactersEscaped(std::string_view text)
 {
     std::string shown;

@@ -39,4 +39,9 @@ std::string withControlCharactersEscaped(std::string_view text);
 // under the instance's host.
 bool isWholeAddress(const std::optional<std::string>& path);
 
+// The last segment of an address's path: its query and fragment aside, and trailing
+// slashes, which do not change what the address names ("a/lines/" and "a/lines?x=1" give
+// "lines"); the whole text when it has no "/".
+std::string lastPathSegment(std::string_view address);
+
 }  // namespace plexar

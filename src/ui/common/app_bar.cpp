@@ -64,6 +64,11 @@ void AppBar::addAction(QWidget* action)
     layout()->addWidget(action);
 }
 
+void AppBar::addLeading(QWidget* widget)
+{
+    static_cast<QHBoxLayout*>(layout())->insertWidget(0, widget);
+}
+
 void AppBar::setBackAction(std::function<void()> back)
 {
     _way->setAction(std::move(back));

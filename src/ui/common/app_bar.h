@@ -24,6 +24,8 @@ public:
     QToolButton* backButton() const { return _back; }
     // Adds a widget (an icon button, a progress mark) at the end of the bar.
     void addAction(QWidget* action);
+    // Adds a widget at the start of the bar, before the back button.
+    void addLeading(QWidget* widget);
     // The back button is always shown and runs `back` instead of leaving the screen.
     void setBackAction(std::function<void()> back);
 

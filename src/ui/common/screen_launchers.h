@@ -77,6 +77,8 @@ public:
     virtual QWidget* localScreen(const ScreenContext& screens, LocalScreen screen) const = 0;
     // Rebuilds the root of the window that holds `context` (see MainWindow::restartApp).
     virtual void restartApp(QWidget* context) const = 0;
+    // Opens the navigation drawer over the window that holds `context` (see MainWindow::showDrawer).
+    virtual void showDrawer(QWidget* context) const = 0;
 };
 
 }  // namespace plexar

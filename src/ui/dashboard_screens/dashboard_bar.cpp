@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 
 #include "ui/common/argb_color.h"
+#include "ui/common/drawer_button.h"
 #include "ui/common/shell_colors.h"
 #include "ui/common/window_device.h"
 #include "ui/dashboard_screens/notification_icon.h"
@@ -22,6 +23,7 @@ DashboardBar dashboardBar(const ScreenContext& screens, const QString& title,
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(8, 4, 8, 4);
     auto* screenTitle = new ScreenTitle(screens, title, instance, windowDevice(context), {.onCurrentDashboard = true});
+    layout->addWidget(drawerButton(screens));
     layout->addWidget(screenTitle, 1);
     layout->addWidget(new QuickSearchIcon(screens));
     if (withNotifications)

@@ -1,7 +1,7 @@
 #pragma once
-// The title bar of a dashboard: the screen title, on the scheme's header colour, that
-// offers no way to the dashboard it stands on, then the quick search and, unless left out,
-// the notification bell.
+// The title bar of a dashboard: the drawer's menu button, the screen title, on the
+// scheme's header colour, that offers no way to the dashboard it stands on, then the quick
+// search and, unless left out, the notification bell.
 #include <QString>
 #include <optional>
 

@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPointer>
 #include <QToolButton>
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "ui/common/argb_color.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/on_screen.h"
+#include "ui/dialogs/message_list_dialog.h"
 
 namespace plexar {
 namespace {
@@ -206,11 +206,10 @@ void FormMessageBar::viewAllMessages()
             QStringList list;
             for (const auto& message : messages)
                 list << QString::fromStdString(message);
-            auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Messages of this session"),
-                                        list.isEmpty() ? QStringLiteral("No messages yet") : list.join('\n'),
-                                        QMessageBox::Ok, self);
-            box->setAttribute(Qt::WA_DeleteOnClose);
-            box->open();
+            auto* window = new MessageListDialog(QStringLiteral("Messages of this session"), list,
+                                                 QStringLiteral("No messages yet"), self);
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            window->open();
             emit self->allMessagesShown(list);
         });
 }

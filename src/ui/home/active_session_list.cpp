@@ -11,34 +11,11 @@
 #include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
+#include "ui/common/window_device.h"
+#include "ui/dashboard_screens/dashboard_opener.h"
+#include "ui/screen_navigation/navigation_list_tile.h"
 
 namespace plexar {
-
-namespace {
-
-QWidget* sessionRow(const QString& title, const QString& subtitle, QToolButton* remove)
-{
-    auto* row = new QWidget;
-    row->setObjectName(QStringLiteral("sessionRow"));
-    row->setStyleSheet(QStringLiteral("#sessionRow { border-bottom: 1px solid #e6e6e6; }"));
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(8, 8, 16, 8);
-    layout->setSpacing(12);
-    layout->addWidget(remove, 0, Qt::AlignVCenter);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    auto* titleLabel = new QLabel(title);
-    titleLabel->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 600; color: #212121;"));
-    auto* subtitleLabel = new QLabel(subtitle);
-    subtitleLabel->setStyleSheet(QStringLiteral("color: #616161;"));
-    subtitleLabel->setWordWrap(true);
-    texts->addWidget(titleLabel);
-    texts->addWidget(subtitleLabel);
-    layout->addLayout(texts, 1);
-    return row;
-}
-
-}  // namespace
 
 ActiveSessionList::ActiveSessionList(const ScreenContext& screens, QWidget* parent)
     : QWidget(parent), _screens(screens), _header(new QLabel), _rowsLayout(new QVBoxLayout)
@@ -110,6 +87,25 @@ void ActiveSessionList::removeRow(int row)
     reload([row](Session& session) { InstanceLogin::removeActiveSession(session.logins(), std::size_t(row)); });
 }
 
+void ActiveSessionList::openRow(int row)
+{
+    _screens.worker().call<std::optional<AppInstance>>(
+        [row](Session& session) { return InstanceLogin::resumeSession(session, std::size_t(row)); }, this,
+        [this](std::optional<AppInstance> instance) {
+            if (instance)
+                openDashboard(_screens, *instance, this);
+        });
+}
+
+QList<QWidget*> ActiveSessionList::rowWidgets() const
+{
+    QList<QWidget*> rows;
+    for (int index = 0; index < _rowsLayout->count(); ++index)
+        if (QWidget* row = _rowsLayout->itemAt(index)->widget())
+            rows << row;
+    return rows;
+}
+
 void ActiveSessionList::reload(std::function<void(Session&)> change)
 {
     _screens.worker().call<std::vector<ActiveSession>>(
@@ -136,7 +132,21 @@ void ActiveSessionList::show(const std::vector<ActiveSession>& sessions)
         remove->setToolTip(tr("Remove"));
         remove->setAutoRaise(true);
         connect(remove, &QToolButton::clicked, this, [this, index] { removeRow(int(index)); });
-        _rowsLayout->addWidget(sessionRow(title, subtitle, remove));
+        const auto* instance = std::get_if<AppInstance>(&sessions[index]);
+        std::function<void()> open;
+        if (instance)
+            open = [this, index] { openRow(int(index)); };
+        auto* row = new NavigationListTile(
+            _screens.look(),
+            {.title = title,
+             .subtitle = subtitle,
+             .icon = QString::fromStdString(instance && instance->icon ? *instance->icon : "link"),
+             .onTap = std::move(open),
+             .trailing = remove},
+            windowDevice(this));
+        if (instance)
+            row->setToolTip(tr("Open its dashboard"));
+        _rowsLayout->addWidget(row);
         _rows.append({title, subtitle});
     }
     emit sessionsShown();

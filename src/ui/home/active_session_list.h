@@ -1,6 +1,8 @@
 #pragma once
 // The sessions page of the home page: one row per login session of the run, each with a
-// button that ends it (its token, OAuth client and headers go with it).
+// button that ends it (its token, OAuth client and headers go with it). A row opens its
+// session's dashboard on a click, or on Return or Space when it has the focus: the way back
+// to work without signing in again.
 #include <QWidget>
 
 #include <vector>
@@ -23,6 +25,10 @@ public:
     QList<QPair<QString, QString>> rows() const;
     // Ends the session of that row.
     void removeRow(int row);
+    // Makes that row's session the one of its back-end type again and opens its dashboard.
+    void openRow(int row);
+    // The rows, in order.
+    QList<QWidget*> rowWidgets() const;
 
     // "Host <host>[ with user <user>]", or the instance's description when it has one.
     static QString subtitleOf(const ActiveSession& session);

@@ -7,10 +7,10 @@
 #include "core/backend/local_schedule_program.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/core_worker.h"
+#include "ui/common/drawer_button.h"
 #include "ui/common/material_icons.h"
 #include "ui/home/active_session_list.h"
 #include "ui/home/login_form.h"
-#include "ui/home/main_window.h"
 
 namespace plexar {
 
@@ -20,15 +20,7 @@ HomePage::HomePage(const ScreenContext& screens, QWidget* parent)
     _layout->setContentsMargins(0, 0, 0, 0);
     _layout->setSpacing(0);
     auto* appBar = new AppBar(_screens.look(), tr("Instance Login"));
-    if (auto* barLayout = qobject_cast<QHBoxLayout*>(appBar->layout())) {
-        auto* menu = new QToolButton;
-        menu->setObjectName(QStringLiteral("openDrawer"));
-        menu->setIcon(MaterialIcons::icon(QStringLiteral("menu"), QColor::fromRgba(_screens.colorScheme().headerText)));
-        menu->setToolTip(tr("Menu"));
-        menu->setAutoRaise(true);
-        connect(menu, &QToolButton::clicked, this, [this] { MainWindow::showDrawer(this); });
-        barLayout->insertWidget(0, menu);
-    }
+    appBar->addLeading(drawerButton(_screens));
     _layout->addWidget(appBar);
 
     auto* bottomBar = new QWidget;

@@ -140,6 +140,14 @@ QWidget* LoginForm::buildForm()
     _message->setStyleSheet(QStringLiteral("color: %1; font-weight: 600;").arg(QColor::fromRgba(kDeepOrange).name()));
     layout->addWidget(_message);
 
+    _noInstance = new QLabel(QString::fromUtf8(kNoInstance));
+    _noInstance->setObjectName(QStringLiteral("noInstanceHint"));
+    _noInstance->setWordWrap(true);
+    _noInstance->setStyleSheet(
+        QStringLiteral("color: %1;").arg(toQColor(shellColors(_screens.colorScheme()).pageCaption).name()));
+    _noInstance->hide();
+    layout->addWidget(_noInstance);
+
     auto* instanceRow = new QWidget;
     auto* instanceLayout = new QHBoxLayout(instanceRow);
     instanceLayout->setContentsMargins(0, 0, 0, 0);
@@ -274,6 +282,7 @@ void LoginForm::showInstances(std::vector<AppInstance> instances)
     if (selectedId)
         selectInstance(*selectedId);
     updateCredentialFields();
+    _noInstance->setVisible(_instances.empty());
     _stack->setCurrentIndex(1);
     emit instancesLoaded();
 }

@@ -4,6 +4,7 @@
 // core worker; the page shows a spinner while the list loads and a modal "Processing ..."
 // notice while a login runs. The list is read afresh whenever the page is made or shown
 // again after another screen, so that an instance made or changed there is offered.
+// With none to offer, the page says where an instance is made.
 //
 // Stored passwords never reach a field: with one, the password field stays empty and an
 // empty field means "use the stored password"; the eye button only reveals typed text.
@@ -36,6 +37,11 @@ public:
     QLineEdit* passwordField() const { return _password; }
     QPushButton* signInButton() const { return _signIn; }
     QLabel* messageLine() const { return _message; }
+    // Where an instance is made; shown while there is none to log in to.
+    QLabel* noInstanceHint() const { return _noInstance; }
+    static constexpr const char* kNoInstance =
+        "No instance to log in to yet. Open the menu (\u2261, at the top left), choose \"Application Instance\", "
+        "then \"Create New\" in the menu (\u22EE) of its search screen, and enter your back-end's instance there.";
     bool isLoading() const;
     // The form's own checks under the fields, "" when the field passed.
     QString userNameCheck() const;
@@ -72,6 +78,7 @@ private:
     std::optional<AppInstance> _selected;
     QComboBox* _instanceBox = nullptr;
     QLabel* _message = nullptr;
+    QLabel* _noInstance = nullptr;
     QWidget* _userNameRow = nullptr;
     QWidget* _passwordRow = nullptr;
     QLineEdit* _userName = nullptr;

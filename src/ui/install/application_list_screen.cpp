@@ -20,6 +20,7 @@
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"
+#include "ui/common/drawer_button.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/screen_launchers.h"
 #include "ui/common/screen_navigator.h"
@@ -48,6 +49,14 @@ bool isBuiltIn(const QorvaneApplication& application)
 bool isInstalled(const QorvaneApplication& application)
 {
     return application.isInstalled.value_or(0) == 1;
+}
+
+// An application of a back-end is installed: its instances are made from the drawer.
+bool anyInstalled(const std::vector<QorvaneApplication>& applications)
+{
+    return std::ranges::any_of(applications, [](const QorvaneApplication& application) {
+        return isInstalled(application) && !isBuiltIn(application);
+    });
 }
 
 // Runs on the core worker: installs or uninstalls, then reloads what login offers. The
@@ -85,6 +94,7 @@ ApplicationListScreen::ApplicationListScreen(const ScreenContext& screens, QWidg
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     auto* bar = new AppBar(_screens.look(), tr("Applications"));
+    bar->addLeading(drawerButton(_screens));
     bar->setBackAction([this] { back(); });
     auto* search = new QToolButton;
     search->setObjectName(QStringLiteral("searchApplications"));
@@ -143,7 +153,7 @@ QPushButton* ApplicationListScreen::tile(const QString& text) const
 
 void ApplicationListScreen::back()
 {
-    if (_hasInstances)
+    if (_leadsToLogin)
         openHomePage();
     else
         QorDialog::showDialogMessage(this, tr(kNoInstanceText), nullptr, tr(kNoInstanceTitle));
@@ -171,8 +181,10 @@ void ApplicationListScreen::reload()
             if (const auto offered = setAppAndInstances(session, true); !offered)
                 return Catalogue{.failure = offered.error()};
             const auto& logins = session.logins();
-            return Catalogue{logins.allAplications().value_or(std::vector<QorvaneApplication>{}),
-                             logins.loadedAppInstanceList() && !logins.loadedAppInstanceList()->empty()};
+            auto applications = logins.allAplications().value_or(std::vector<QorvaneApplication>{});
+            const bool offered = logins.loadedAppInstanceList() && !logins.loadedAppInstanceList()->empty();
+            const bool leadsToLogin = offered || anyInstalled(applications);
+            return Catalogue{std::move(applications), leadsToLogin};
         },
         this, [this](Catalogue catalogue) { show(std::move(catalogue)); });
 }
@@ -185,8 +197,8 @@ void ApplicationListScreen::show(Catalogue catalogue)
     _buttons.clear();
     _tiles.clear();
     _applications = std::move(catalogue.applications);
-    _hasInstances = catalogue.hasInstances;
-    _home->setVisible(catalogue.hasInstances);
+    _leadsToLogin = catalogue.leadsToLogin;
+    _home->setVisible(catalogue.leadsToLogin);
     const bool everyRowHasCode = std::ranges::all_of(
         _applications, [](const QorvaneApplication& application) { return application.code.has_value(); });
     if (_applications.empty() || !everyRowHasCode) {

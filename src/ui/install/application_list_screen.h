@@ -4,9 +4,10 @@
 // tiles that re-initialise the database, open the administrator actions and the user
 // guide. An action asks for confirmation, then runs on the core worker while a sheet of
 // configuration tips turns; its outcome shows in a green sheet, and an install (even a
-// cancelled one) leads on to the home page. When instances can be logged in to,
-// "Instance Login" and the back arrow open the home page; without one the back arrow
-// says to install an application first.
+// cancelled one) leads on to the home page. Once an application is installed (or an
+// instance can be logged in to), "Instance Login" and the back arrow open the home page,
+// whose login page tells what to make next; before that the back arrow says to install an
+// application first. The menu button opens the drawer.
 #include <QWidget>
 
 #include <optional>
@@ -37,7 +38,8 @@ public:
     QPushButton* actionButton(const QString& code) const;
     // One of the fixed tiles below the rows, by its text.
     QPushButton* tile(const QString& text) const;
-    // Leaves for the home page when an instance can be logged in to; else says why not.
+    // Leaves for the home page once an application is installed or an instance can be
+    // logged in to; else says to install one first.
     void back();
 
     // "Install" or "Uninstall" of the application at that row, after confirmation.
@@ -53,7 +55,7 @@ signals:
 private:
     struct Catalogue {
         std::vector<QorvaneApplication> applications{};
-        bool hasInstances = false;
+        bool leadsToLogin = false;  // an application is installed or an instance offered
         std::optional<std::string> failure{};  // why the catalogue could not be read
     };
     void reload();
@@ -69,7 +71,7 @@ private:
     QPushButton* _home;
     QList<QPair<QString, QPushButton*>> _buttons;
     QList<QPushButton*> _tiles;
-    bool _hasInstances = false;
+    bool _leadsToLogin = false;
 };
 
 }  // namespace plexar

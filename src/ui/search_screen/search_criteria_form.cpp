@@ -123,13 +123,13 @@ void SearchCriteriaForm::addSection(const SearchSectionView& section, bool open,
     // the page's text colour.
     header->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; padding: 4px;"
                                          " color: palette(window-text); }"));
-    body->setVisible(open);
     connect(header, &QToolButton::toggled, body, [header, body](bool shown) {
         body->setVisible(shown);
         header->setArrowType(shown ? Qt::DownArrow : Qt::RightArrow);
     });
     layout()->addWidget(header);
     layout()->addWidget(body);
+    body->setVisible(open);  // placed first: shown on its own, it would be a window of its own
 }
 
 QWidget* SearchCriteriaForm::addSettings(SearchResultDisplayType displayType)

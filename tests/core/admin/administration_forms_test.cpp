@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "admin/administration_forms.h"
+#include "admin/app_instance_service.h"
 #include "admin/configuration_form_services.h"
 #include "admin/menu_form_field_service.h"
 #include "admin/navigation_group_service.h"
@@ -120,19 +121,75 @@ TEST(AdministrationForms, FormFieldFormListsControlFieldTwiceWithoutInputKinds)
     }
 }
 
+// The instance form reads the catalogue and the REST dialects: the bundled initial
+// database in a temporary home.
+class InstanceForm : public ::testing::Test {
+protected:
+    FormFields form() { return formOf(AppInstanceService::getEntityDefinitionFormFields(test::session())); }
+
+    test::TempDir home;
+    test::ScopedServices services{home.path()};
+};
+
 // A new user fills the instance form alone: it names the columns the table cannot do
-// without before anything is saved.
-TEST(AdministrationForms, InstanceFormRequiresTheColumnsTheTableCannotDoWithout)
+// without before anything is saved, and asks nothing the program gives itself (the id,
+// the code made from the name).
+TEST_F(InstanceForm, RequiresTheColumnsTheTableCannotDoWithout)
 {
-    const FormFields fields = formOf(AppInstanceService::getEntityDefinitionFormFields());
-    for (const char* column : {"type", "instance_name", "instance_code", "rest_type_code", "host_name"})
+    const FormFields fields = form();
+    for (const char* column : {"type", "instance_name", "rest_type_code", "sequence", "host_name"})
         EXPECT_EQ(fieldNamed(fields, column).isRequired, true) << column;
+    for (const char* column : {"id", "instance_code"})
+        EXPECT_FALSE(fieldNamed(fields, column).isRequired.value_or(false)) << column;
+    EXPECT_EQ(fieldNamed(fields, "id").isReadonly, true);
 }
 
-TEST(AdministrationForms, BuildsNewEqualFieldsEveryTime)
+// Where a column takes one of a fixed set of values, the form offers them, each with what
+// it is: the back-end types (by the catalogue's application of the type), the bundled
+// REST dialects, the authorization types (how each signs in), the applications.
+TEST_F(InstanceForm, OffersTheValuesOfItsFixedColumns)
 {
-    EXPECT_EQ(formOf(AppInstanceService::getEntityDefinitionFormFields()),
-              formOf(AppInstanceService::getEntityDefinitionFormFields()));
+    const FormFields fields = form();
+    struct Case {
+        const char* column;
+        std::vector<std::string> values;
+        std::vector<std::pair<std::string, std::string>> shown;
+    };
+    const Case cases[] = {
+        {"type",
+         {"oracleCloud", "oracleEBS", "oracleCloudSimilar", "sapHana", "sapHanaCloud", "sapHanaCloudSimilar",
+          "msDynamics", "msDynamicsBusiness", "serviceNow", "salesForce", "qorREST", "externalREST", "quickBooks"},
+         {{"sapHanaCloud", "sapHanaCloud \u00B7 SAP S/4HANA Cloud"},
+          {"oracleCloudSimilar", "oracleCloudSimilar \u00B7 Oracle E-Business Suite"},
+          {"msDynamicsBusiness", "msDynamicsBusiness \u00B7 Dynamics 365 Business Central"},
+          {"sapHana", "sapHana"}}},
+        {"rest_type_code",
+         {"oracle", "ebs", "sap", "d365", "d365bc", "servicenow", "salesforce", "quickbooks", "external"},
+         {{"d365bc", "d365bc \u00B7 Business Central API"}}},
+        {"authorization_type",
+         {"noAuth", "basic", "OAuth2", "OAuth2Local", "JWT"},
+         {{"OAuth2", "OAuth2 \u00B7 sign-in in the browser"}, {"JWT", "JWT \u00B7 token from the Login Url"}}},
+        {"application_code",
+         {"ORACLE", "EBS", "SAP", "D365", "D365BC", "SERVICENOW", "SALESFORCE", "QUICKBOOKS"},
+         {{"SAP", "SAP \u00B7 SAP S/4HANA Cloud"}}},
+    };
+    for (const Case& c : cases) {
+        const MenuFormField& field = fieldNamed(fields, c.column);
+        EXPECT_EQ(field.inputType, InputType::select) << c.column;
+        ASSERT_TRUE(field.selectList && field.selectList->is_object()) << c.column;
+        std::vector<std::string> values;
+        for (const auto& [value, shown] : field.selectList->items())
+            values.push_back(value);
+        EXPECT_EQ(values, c.values) << c.column;
+        for (const auto& [value, shown] : c.shown)
+            EXPECT_EQ(field.selectList->value(value, ""), shown) << c.column;
+    }
+    EXPECT_FALSE(fieldNamed(fields, "host_name").selectList) << "a free text";
+}
+
+TEST_F(InstanceForm, BuildsNewEqualFieldsEveryTime)
+{
+    EXPECT_EQ(form(), form());
 }
 
 TEST(AdministrationForms, IconNamesMapToThemselves)

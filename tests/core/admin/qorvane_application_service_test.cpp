@@ -106,7 +106,7 @@ TEST_F(QorvaneApplicationServiceTest, EveryCatalogueApplicationInstallsItsBundle
         Json dashboardTabs;  // the module group kinds, in the order of the dashboard's tabs
     };
     const Expected catalogue[] = {
-        {"ORACLE", "oracleCloud", 7, 47, {"SCM", "FIN"}},
+        {"ORACLE", "oracleCloud", 8, 55, {"SCM", "FIN"}},
         {"EBS", "oracleCloudSimilar", 7, 43, {"SCM", "MFG"}},
         {"SAP", "sapHanaCloud", 7, 43, {"SCM", "FIN", "CRM", "OTH"}},
         {"D365", "msDynamics", 6, 35, {"SCM", "CRM"}},
@@ -160,9 +160,9 @@ TEST_F(QorvaneApplicationServiceTest, ReinstallAndUninstallTouchOnlyTheirApplica
     const auto sapBefore = rows("SELECT * FROM menu_path WHERE type = 'sapHanaCloud' ORDER BY id");
 
     ASSERT_TRUE(Service::installApplication(test::session(), idOf("ORACLE")));
-    EXPECT_EQ(pathsOfType("oracleCloud"), 7) << "the qualified type is replaced too";
+    EXPECT_EQ(pathsOfType("oracleCloud"), 8) << "the qualified type is replaced too";
     EXPECT_EQ(pathsOfType("EntityType.oracleCloud"), 0);
-    EXPECT_EQ(fieldsOfType("oracleCloud"), 47);
+    EXPECT_EQ(fieldsOfType("oracleCloud"), 55);
     EXPECT_EQ(number("SELECT COUNT(*) AS n FROM menu_form_field WHERE menu_path_id NOT IN (SELECT id FROM menu_path)"),
               0);
 

@@ -326,8 +326,15 @@ std::string recordRead(const BackendSystem& system)
         return "odata";
     if (prefix == "Error at fetchEntityDetails  ")
         return "onInstance";
-    if (contains(std::string(prefix), "fetchD365EntityDetails"))
-        return plan->url == path ? "serviceNow" : "dynamics";
+    if (contains(std::string(prefix), "fetchD365EntityDetails")) {
+        // Both read a whole address as it is; a path is read under the host, or by the
+        // record's sys_id under its table.
+        const std::optional<std::string> relative = "rec";
+        const auto underHost = system.recordRead(session.settings(), session.logins(),
+                                                 {.definition = &read, .entityPath = relative, .formData = data,
+                                                  .given = given});
+        return underHost && underHost->url && underHost->url->ends_with("/rec") ? "dynamics" : "serviceNow";
+    }
     return plan->remembersInstance ? "byUrl" : "oracleCloud";
 }
 

@@ -13,6 +13,7 @@
 #include "form/rest_cloud.h"
 #include "session/session.h"
 #include "store/db_connection.h"
+#include "util/value_text.h"
 #include "support/editable.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
@@ -254,7 +255,13 @@ TEST_F(RestCloudTest, CollectionUnderTheParentWithoutRowsBecomesOnePrefilledLine
     ASSERT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(server.requests()[0].path, "/table/incident/9/task");
     EXPECT_EQ(childHeader.formViewMode, FormViewMode::create);
-    EXPECT_EQ(data["items"], Json::parse(R"([{"cur": "EUR", "other": null, "x": null}])"));
+    ASSERT_EQ(data["items"].size(), 1u);
+    Json line = data["items"][0];
+    EXPECT_EQ(line["qvIsNewElement"], true) << "a new line: what is typed into it is added";
+    EXPECT_FALSE(textForm(line["qvNewElementId"]).empty());
+    line.erase("qvIsNewElement");
+    line.erase("qvNewElementId");
+    EXPECT_EQ(line, Json::parse(R"({"cur": "EUR", "other": null, "x": null})"));
 }
 
 TEST_F(RestCloudTest, RowsInFormOrderAndOnlyItemsWithoutAChildDocument)

@@ -92,7 +92,7 @@ TEST_F(FormCommandsTest, MissingRequiredFieldsAreConfirmedBeforeSaving)
     navigator.answers = {UserAction::No};
     commands.saveForm();
     EXPECT_FALSE(saved());
-    EXPECT_EQ(commands.missingFields(), (std::vector<std::string>{"customer", "site"}));
+    EXPECT_EQ(commands.missingFields(), (std::vector<std::string>{"Customer", "site"}));
     ASSERT_EQ(navigator.questions.size(), 1u);
     EXPECT_EQ(navigator.log[0], "confirm Missing Required Fields");
     EXPECT_EQ(navigator.buttons[0], "Save/Cancel");

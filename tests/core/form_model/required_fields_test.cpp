@@ -14,7 +14,7 @@ FormHeaderPtr documentWith(std::vector<MenuFormField> fields, Json data)
     return document;
 }
 
-TEST(RequiredFieldsTest, ListsMissingNamesOfDocumentLinesAndChildren)
+TEST(RequiredFieldsTest, ListsMissingFieldsOfDocumentLinesAndChildrenByTheirLabels)
 {
     auto document = documentWith(
         {MenuFormField("customer", {.label = "Customer", .isRequired = true}),
@@ -22,16 +22,41 @@ TEST(RequiredFieldsTest, ListsMissingNamesOfDocumentLinesAndChildren)
          MenuFormField("never", {.isRequired = true, .isNotPosted = true}),
          MenuFormField("filled", {.isRequired = true}), MenuFormField("optional", {.isRequired = false})},
         {{"filled", 3}, {"customer", "null"}});
-    auto line = documentWith({MenuFormField("qty", {.isRequired = true})}, {{"qty", ""}});
+    auto line = documentWith({MenuFormField("qty", {.label = "Quantity", .isRequired = true})},
+                             {{"qty", ""}, {"item", "A1"}});
     document->formLines->push_back(line);
-    auto child = documentWith({MenuFormField("site", {.isRequired = true})}, Json::object());
-    child->formLines->push_back(documentWith({MenuFormField("bin", {.isRequired = true})}, Json::object()));
-    auto grandChild = documentWith({MenuFormField("deep", {.isRequired = true})}, Json::object());
+    auto child = documentWith({MenuFormField("site", {.isRequired = true})}, {{"note", "x"}});
+    child->formLines->push_back(documentWith({MenuFormField("bin", {.isRequired = true})}, {{"lot", "L1"}}));
+    auto grandChild = documentWith({MenuFormField("deep", {.isRequired = true})}, {{"note", "x"}});
     (*child->childForms)["deeper"] = grandChild;
     (*document->childForms)["sites"] = child;
 
     EXPECT_EQ(RequiredFields::validateForMandatoryFields(*document),
-              (std::vector<std::string>{"customer", "qty", "site", "bin"}));
+              (std::vector<std::string>{"Customer", "Quantity", "site", "bin"}));
+}
+
+// The empty row a new record's tab starts with, or a row added and left empty, is no
+// line: nobody is asked about it, until something is typed into it.
+TEST(RequiredFieldsTest, ARowNobodyFilledIsNotChecked)
+{
+    const std::vector<MenuFormField> lineFields = {MenuFormField("LineNumber", {.label = "Line", .isRequired = true}),
+                                                   MenuFormField("Quantity", {.isRequired = true})};
+    const Json empty = {{"LineNumber", nullptr}, {"Quantity", ""}, {"links", Json::array()}};
+    const Json added = {{"LineNumber", ""}, {"Quantity", ""}, {"name", "NewElement"}, {"label", "NewElementLabel"},
+                        {"qvNewElementId", "7"}, {"qvIsNewElement", true}};
+    auto document = documentWith({MenuFormField("order", {.isRequired = true})}, {{"order", "PO-1"}});
+    auto tab = documentWith(lineFields, {{"items", {empty, added}}});
+    auto emptyLine = documentWith(lineFields, empty);
+    auto addedLine = documentWith(lineFields, added);
+    tab->formLines->push_back(emptyLine);
+    tab->formLines->push_back(addedLine);
+    (*document->childForms)["LINES"] = tab;
+    (*document->childForms)["EMPTY_TAB"] = documentWith(lineFields, Json::object());
+    EXPECT_EQ(RequiredFields::validateForMandatoryFields(*document), std::vector<std::string>{});
+
+    (*addedLine->formFields)[1].isValueChanged = true;
+    (*addedLine->formFields)[1].textEditingController = "3";
+    EXPECT_EQ(RequiredFields::validateForMandatoryFields(*document), std::vector<std::string>{"Line"});
 }
 
 TEST(RequiredFieldsTest, MissingFieldsQuestionReadsExactly)

@@ -1,5 +1,5 @@
-// Where a record created on a back-end without a "self" link lives once its reply is in,
-// and where the rows of its child tabs go from then on.
+// Where a record created on a back-end lives once the answer to its create is in, as each
+// system reads that answer, and where the rows of its child tabs go from then on.
 #include <gtest/gtest.h>
 
 #include "posting/created_record_address.h"
@@ -10,10 +10,20 @@ namespace plexar {
 namespace {
 
 constexpr const char* kHost = "https://bc.example/api/v2.0";
+const std::string kCollection = std::string(kHost) + "/companies(c1)/purchaseOrders";
 
 std::shared_ptr<const EntityDefinition> definitionOf(EntityType type, const std::string& path)
 {
     return std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityPath = path, .entityType = type}));
+}
+
+std::shared_ptr<const EntityDefinition> keyedDefinition(EntityType type, const std::string& path,
+                                                        const std::string& key, const std::string& prefix)
+{
+    auto fields = std::make_shared<const std::vector<MenuFormField>>(
+        std::vector<MenuFormField>{MenuFormField(key, {.isPrimaryKey = true})});
+    return std::make_shared<EntityDefinition>(EntityDefinition::noParams(
+        {.entityPath = path, .pathPreFix = prefix, .entityType = type, .formFields = fields}));
 }
 
 HttpResponse replyOf(const Json& record, HttpHeaders headers = {})
@@ -45,7 +55,8 @@ protected:
 TEST_F(CreatedRecordAddress, ABusinessCentralRecordIsAddressedByItsIdAndItsLinesGoUnderIt)
 {
     FormHeaderPtr order = newOrder(EntityType::msDynamicsBusiness);
-    addressCreatedRecord(test::session().settings(), *order, replyOf({{"id", "o1"}, {"number", "106003"}}), instance);
+    addressCreatedRecord(test::session().settings(), *order, replyOf({{"id", "o1"}, {"number", "106003"}}), instance,
+                         kCollection);
 
     const std::string address = std::string(kHost) + "/companies(c1)/purchaseOrders(o1)";
     EXPECT_EQ(order->entityPath, address);
@@ -55,45 +66,64 @@ TEST_F(CreatedRecordAddress, ABusinessCentralRecordIsAddressedByItsIdAndItsLines
     EXPECT_EQ(linesDefinition->entityPath, "purchaseOrderLines");  // the menu path's stays as it was
 }
 
-TEST_F(CreatedRecordAddress, ARecordThatHasAnAddressOrIsNoDynamicsRecordKeepsWhatItHas)
+TEST_F(CreatedRecordAddress, ARecordWhoseAnswerNamesNoAddressKeepsWhatItHas)
 {
-    FormHeaderPtr linked = newOrder(EntityType::msDynamicsBusiness);
-    linked->entityPath = "https://bc.example/own/link";
     FormHeaderPtr oracle = newOrder(EntityType::oracleCloud);
     FormHeaderPtr withoutId = newOrder(EntityType::msDynamicsBusiness);
-    for (const FormHeaderPtr& document : {linked, oracle, withoutId}) {
+    for (const FormHeaderPtr& document : {oracle, withoutId}) {
         const auto before = document->entityPath;
         addressCreatedRecord(test::session().settings(), *document,
-                             replyOf(document == withoutId ? Json{{"number", "1"}} : Json{{"id", "o1"}}), instance);
+                             replyOf(document == withoutId ? Json{{"number", "1"}} : Json{{"id", "o1"}}), instance,
+                             kCollection);
         EXPECT_EQ(document->entityPath, before);
         EXPECT_EQ((*document->childForms)["BC_PURCHASE_ORDER_LINES"]->entityPath, "purchaseOrderLines");
     }
 }
 
-// An OData reply names the new record by "@odata.id" or its Location header, which win
-// over the key; the address is kept on the instance's own origin.
-TEST_F(CreatedRecordAddress, AnODataRecordLearnsItsAddressFromTheReply)
+// Each system reads the new record's address from what its create answers: the record's
+// self link, its "__metadata" uri, its id under the table or the object, an OData id or
+// the Location header; the address is kept on the instance's own origin.
+TEST_F(CreatedRecordAddress, EachSystemLearnsTheNewRecordsAddressFromItsAnswer)
 {
     const std::string own = std::string(kHost) + "/companies(c1)/purchaseOrders(o7)";
     const struct {
         const char* name;
-        EntityType type;
+        std::shared_ptr<const EntityDefinition> definition;
         HttpResponse reply;
         std::optional<std::string> address;
     } cases[] = {
-        {"odata_id", EntityType::msDynamicsBusiness, replyOf({{"@odata.id", own}, {"id", "o1"}}), own},
-        {"location", EntityType::sapHanaCloud, replyOf({{"d", Json::object()}}, {{"Location", own}}), own},
-        {"odata_id_before_location", EntityType::externalREST,
+        {"odata_id", definitionOf(EntityType::msDynamicsBusiness, "purchaseOrders"),
+         replyOf({{"@odata.id", own}, {"id", "o1"}}), own},
+        {"location_before_the_key", definitionOf(EntityType::msDynamicsBusiness, "purchaseOrders"),
+         replyOf({{"id", "o1"}}, {{"Location", own}}), own},
+        {"oracle_self_link", definitionOf(EntityType::oracleCloud, "purchaseOrders"),
+         replyOf({{"POHeaderId", 7}, {"links", {{{"rel", "self"}, {"href", own}, {"kind", "item"}}}}}), own},
+        {"sap_metadata_uri", definitionOf(EntityType::sapHanaCloud, "A_PurchaseOrder"),
+         replyOf({{"d", {{"__metadata", {{"uri", own}}}, {"PurchaseOrder", "4500000026"}}}}), own},
+        {"sap_location", definitionOf(EntityType::sapHanaCloud, "A_PurchaseOrder"),
+         replyOf({{"d", Json::object()}}, {{"Location", own}}), own},
+        {"service_now_sys_id", keyedDefinition(EntityType::serviceNow, "incident", "sys_id", "api/now/table"),
+         replyOf({{"result", {{"sys_id", "46d4"}, {"number", "INC0010031"}}}}),
+         std::string(kHost) + "/api/now/table/incident/46d4"},
+        {"salesforce_id_without_location", definitionOf(EntityType::salesForce, "Account"),
+         replyOf({{"id", "001Dn00000XYZ"}, {"success", true}, {"errors", Json::array()}}), kCollection + "/001Dn00000XYZ"},
+        {"odata_id_before_location", definitionOf(EntityType::externalREST, "purchaseOrders"),
          replyOf({{"@odata.id", own}}, {{"Location", std::string(kHost) + "/other"}}), own},
-        {"another_origin_moved_to_the_instances",  EntityType::externalREST,
+        {"another_origin_moved_to_the_instances", definitionOf(EntityType::externalREST, "purchaseOrders"),
          replyOf({{"@odata.id", "https://elsewhere.example/api/v2.0/x(1)"}}), std::string(kHost) + "/x(1)"},
-        {"relative_id_is_no_address", EntityType::externalREST, replyOf({{"@odata.id", "x(1)"}}), std::nullopt},
-        {"nothing_named", EntityType::sapHanaCloud, replyOf({{"d", Json::object()}}), std::nullopt},
+        {"relative_id_is_no_address", definitionOf(EntityType::externalREST, "purchaseOrders"),
+         replyOf({{"@odata.id", "x(1)"}}), std::nullopt},
+        {"salesforce_failure_names_nothing", definitionOf(EntityType::salesForce, "Account"),
+         replyOf(Json::array({{{"errorCode", "REQUIRED_FIELD_MISSING"}}})), std::nullopt},
+        {"nothing_named", definitionOf(EntityType::sapHanaCloud, "A_PurchaseOrder"), replyOf({{"d", Json::object()}}),
+         std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        FormHeaderPtr order = newOrder(c.type);
-        addressCreatedRecord(test::session().settings(), *order, c.reply, instance);
+        FormHeaderPtr order = FormHeader::withEntity(std::nullopt, c.definition);
+        lines = FormHeader::withEntity("purchaseOrderLines", linesDefinition);
+        (*order->childForms)["LINES"] = lines;
+        addressCreatedRecord(test::session().settings(), *order, c.reply, instance, kCollection);
         EXPECT_EQ(order->entityPath, c.address);
         EXPECT_EQ(lines->entityPath, c.address ? *c.address + "/purchaseOrderLines" : "purchaseOrderLines");
     }

@@ -37,14 +37,18 @@ TEST_F(DynamicsSave, ANewPurchaseOrderIsCreatedFromItsFormAndTheFormShowsTheOutc
     const auto saved = form.saveFormHeaderData();
 
     ASSERT_TRUE(saved) << saved.error();
-    EXPECT_EQ(server.received(), std::vector<std::string>{"POST /data/PurchaseOrderHeadersV2"});
-    EXPECT_EQ(Json::parse(server.lastRequest().body),
+    // The create, then the record read back as the service holds it.
+    EXPECT_EQ(server.received(),
+              (std::vector<std::string>{"POST /data/PurchaseOrderHeadersV2",
+                                        "GET /data/PurchaseOrderHeadersV2(dataAreaId='usmf',PurchaseOrderNumber='00000901')"}));
+    EXPECT_EQ(Json::parse(server.requests().at(0).body),
               (Json{{"dataAreaId", "usmf"}, {"OrderVendorAccountNumber", "US-101"}, {"PurchaseOrderName", "Desks"}}));
     EXPECT_EQ(order.status, FormHeaderStatus::updated);
     EXPECT_EQ(order.statusMessage,
               "Action Message : Created : The request has been fulfilled and resulted in a new resource being "
               "created. ");
     EXPECT_EQ(order.formViewMode, FormViewMode::update);
+    EXPECT_EQ(order.formData->value("PurchaseOrderNumber", Json()), "00000901") << "the number the service gave it";
     const std::vector<Json> orders = service.rows("PurchaseOrderHeadersV2");
     ASSERT_EQ(orders.size(), 1u);
     EXPECT_EQ(orders[0]["PurchaseOrderName"], "Desks");

@@ -131,7 +131,7 @@ TEST_F(SearchFormElementsTest, FormIsSectionsElseElementNamesElseTheErrorMessage
     definition.formFields = std::make_shared<std::vector<MenuFormField>>(
         std::vector<MenuFormField>{MenuFormField("number", {.fieldGroup = "MAIN"}),
                                    MenuFormField("state", {.fieldGroup = "MAIN"}), MenuFormField("caller")});
-    definition.elementNames = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"flag", "x"});
+    definition.elementNames = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"flag", "rest_type_code"});
 
     SearchFormView form = searchFormElements(test::session(), definition, instance);
     ASSERT_EQ(form.sections.size(), 2u);
@@ -150,9 +150,12 @@ TEST_F(SearchFormElementsTest, FormIsSectionsElseElementNamesElseTheErrorMessage
     EXPECT_EQ(names[1].kind, SearchElementKind::text);
     EXPECT_EQ(names[1].position, 1);
     EXPECT_FALSE(names[0].required || names[1].required);
-    // Element names are searched by what is typed or picked: both keep a name-only record.
+    // Labelled as the record's form labels them; searched by what is typed or picked under
+    // the name itself: both keep a name-only record.
+    EXPECT_EQ(names[1].label, "Rest Type Code");
+    EXPECT_EQ(names[1].name, "rest_type_code");
     ASSERT_TRUE(names[1].fieldRecord);
-    EXPECT_EQ(names[1].fieldRecord->name, "x");
+    EXPECT_EQ(names[1].fieldRecord->name, "rest_type_code");
     EXPECT_EQ(form.errorMessage, std::nullopt);
 
     definition.elementNames = std::make_shared<const std::vector<std::string>>();

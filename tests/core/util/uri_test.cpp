@@ -49,5 +49,18 @@ TEST(Uri, MalformedTextRaisesTheParseError)
     }
 }
 
+// A trailing slash, a query or a fragment does not change which collection an address names.
+TEST(Uri, TheLastPathSegmentIsTheCollectionTheAddressNames)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"https://h/api/orders(1)/lines", "lines"},  {"https://h/api/orders(1)/lines/", "lines"},
+        {"https://h/api/orders(1)/lines//", "lines"}, {"https://h/api/lines/?limit=5", "lines"},
+        {"https://h/api/lines#top", "lines"},        {"purchaseOrders-lines", "purchaseOrders-lines"},
+        {"to_PurchaseOrderItem/", "to_PurchaseOrderItem"},
+    };
+    for (const auto& [address, segment] : cases)
+        EXPECT_EQ(lastPathSegment(address), segment) << address;
+}
+
 }  // namespace
 }  // namespace plexar

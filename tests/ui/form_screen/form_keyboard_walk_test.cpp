@@ -77,8 +77,9 @@ public:
             } else if (!field) {
                 walk.stops << stopName(*focused);
             }
-            // A text field takes what is typed in place of what it held.
-            if (QWidget* input = field ? textInputOf(*field) : nullptr; input == focused) {
+            // A text field takes what is typed in place of what it held; a read-only one
+            // takes nothing.
+            if (QWidget* input = field ? textInputOf(*field) : nullptr; input == focused && !isReadOnly(*input)) {
                 QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
                 QTest::keyClicks(focused, field->objectName());
                 if (textOf(input) != field->objectName())
@@ -146,7 +147,8 @@ TEST_F(InstanceFormWalk, TabReachesEveryFieldOfTheNewInstanceInOrderAndWhatIsTyp
             return field ? textOf(textInputOf(*field)) : QString();
         };
         EXPECT_EQ(typed("instance_name"), "instance_name");
-        EXPECT_EQ(typed("application_code"), "application_code");
+        EXPECT_EQ(typed("host_name"), "host_name");
+        EXPECT_TRUE(walk.fields.contains("application_code")) << "a drop-down, reached as the texts are";
         EXPECT_EQ(walk.fields.indexOf("user_name"), walk.fields.indexOf("authorization_type") + 1);
         window.reset();
     }

@@ -5,8 +5,13 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -19,6 +24,7 @@
 #include "support/test_screens.h"
 #include "support/test_services.h"
 #include "ui/common/core_worker.h"
+#include "ui/dialogs/message_list_dialog.h"
 
 namespace plexar {
 namespace {
@@ -142,7 +148,7 @@ TEST_F(FormMessageBarTest, ARefusedSaveShowsWhyFirstOnOneLineAndTheWholeMessageS
         ASSERT_EQ(listed.count(), 1);
         EXPECT_EQ(listed.first().first().toStringList().last(), bar.message());
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->isVisible() && qobject_cast<QMessageBox*>(top))
+            if (top->isVisible() && qobject_cast<MessageListDialog*>(top))
                 top->close();
     }
     // The long refusal is cut on the bar's line, not in the session's messages.
@@ -179,6 +185,67 @@ TEST_F(FormMessageBarTest, ViewAllMessagesListsTheMessagesOfThisSession)
     settle();
     ASSERT_EQ(shown.count(), 1);
     EXPECT_EQ(shown.first().first().toStringList(), (QStringList{"first", "second"}));
+}
+
+// Draws the screen as the user sees it: its free area, the window, the messages over it.
+void saveScreenPicture(const QScreen& screen, QWidget& window, QWidget& over, const QString& name)
+{
+    QImage picture(screen.geometry().size(), QImage::Format_ARGB32);
+    picture.fill(QColor(0x30, 0x30, 0x30));
+    QPainter painter(&picture);
+    const QPoint origin = screen.geometry().topLeft();
+    painter.drawPixmap(window.geometry().topLeft() - origin, window.grab());
+    painter.drawPixmap(over.geometry().topLeft() - origin, over.grab());
+    painter.end();
+    picture.save(QStringLiteral(PLEXAR_TEST_OUTPUT_DIR "/") + name + QStringLiteral(".png"));
+}
+
+// "View all messages" after a long session, on a laptop's 1280 x 800 screen and on an
+// 800 x 800 one: the window lies inside the screen's free area, its Ok too; the list
+// scrolls and opens on the newest message; every message stands apart in its own box.
+TEST_F(FormMessageBarTest, AllMessagesFitTheScreenAndOpenOnTheNewest)
+{
+    int written = 0;
+    for (int round = 0; round < 12; ++round) {
+        write("Update action is completed for PO-" + std::to_string(4500 + round), kSuccessGreen);
+        write("Action Message : Value 'ABCDEFGHIJKL' is not a valid String(10) (Bad Request)\n"
+              "Error in completing the last action.", kFailureDeepOrange);
+        write("Record " + std::to_string(round) + " reopened\nwith its lines\nand its totals", kSuccessGreen);
+        written += 3;
+    }
+    write("https://erp.example.com/api/v2/" + std::string(240, 'x'), kFailureDeepOrange);
+    write("The newest message", kSuccessGreen);
+    written += 2;
+    ASSERT_EQ(QGuiApplication::screens().size(), 2) << "the tests' screens (support/qt_test_main.cpp)";
+    for (QScreen* screen : QGuiApplication::screens()) {
+        SCOPED_TRACE(screen->name().toStdString());
+        const QRect area = screen->availableGeometry();
+        QWidget window;
+        window.setScreen(screen);
+        window.setGeometry(QRect(area.topLeft() + QPoint(40, 30), QSize(area.width() - 80, area.height() - 60)));
+        FormMessageBar bar(screens.on(worker), 1200, 0, &window, 600);
+        window.show();
+        settle();
+        QTest::mouseClick(bar.viewAllButton(), Qt::LeftButton);
+        settle();
+        auto* shown = window.findChild<MessageListDialog*>();
+        ASSERT_TRUE(shown && shown->isVisible());
+        EXPECT_EQ(shown->screen(), screen);
+        EXPECT_TRUE(area.contains(shown->frameGeometry())) << shown->frameGeometry().height();
+        const QRect ok(shown->okButton()->mapToGlobal(QPoint(0, 0)), shown->okButton()->size());
+        EXPECT_TRUE(area.contains(ok));
+        const QScrollBar* scroll = shown->list()->verticalScrollBar();
+        EXPECT_GT(scroll->maximum(), 0) << "the list scrolls";
+        const QList<QRectF> entries = shown->entryRects();
+        ASSERT_EQ(entries.size(), written);
+        EXPECT_TRUE(QRectF(shown->list()->viewport()->rect()).contains(entries.back())) << "the newest is in view";
+        for (qsizetype entry = 1; entry < entries.size(); ++entry)
+            EXPECT_GT(entries[entry].top(), entries[entry - 1].bottom() + 4) << entry;
+        saveScreenPicture(*screen, window, *shown, QStringLiteral("all_messages_on_%1x%2").arg(area.width()).arg(area.height()));
+        QTest::mouseClick(shown->okButton(), Qt::LeftButton);
+        settle();
+        EXPECT_FALSE(shown->isVisible());
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // goes on from a clicked field to the next one, a clicked text is handed on as a tabbed
 // one is, and a date takes a typed date.
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
@@ -50,7 +51,7 @@ QStringList clickAndTypeEachText(QWidget& form, const std::function<void()>& set
     QStringList missed;
     for (GenericFormField* field : fieldsShown(form)) {
         QWidget* input = textInputOf(*field);
-        if (!input || !input->isEnabled())
+        if (!input || !input->isEnabled() || isReadOnly(*input))
             continue;
         scrollIntoView(*field);
         settle();
@@ -77,6 +78,21 @@ protected:
         clickInto(*textInputOf(*field));
         typeIntoFocus(text);
         settle();
+    }
+    // Picks the choice of that value from the drop-down of the form's field of that name.
+    void clickAndPick(QWidget& form, const char* name, const QString& value)
+    {
+        GenericFormField* field = nullptr;
+        for (GenericFormField* shown : fieldsShown(form))
+            if (shown->objectName() == QLatin1String(name))
+                field = shown;
+        auto* choices = field ? field->findChild<QComboBox*>("fieldChoices") : nullptr;
+        ASSERT_TRUE(choices) << name;
+        scrollIntoView(*field);
+        settle();
+        pickFromDropDown(*choices, value);
+        settle();
+        EXPECT_EQ(choices->currentData().toString(), value) << name;
     }
 };
 
@@ -140,13 +156,12 @@ TEST_F(InstanceFormByMouse, CreateNewFromTheFormMenuStartsEmpty)
     test::saveScreenshot(*window, "form_mouse_instance_created_new");
 
     // Saved, the new instance holds what was typed into it alone.
-    const std::pair<const char*, const char*> typed[] = {{"instance_name", "Second"},
-                                                          {"type", "oracleCloud"},
-                                                          {"rest_type_code", "oracle"},
-                                                          {"sequence", "2"},
-                                                          {"host_name", "https://erp.example"}};
+    const std::pair<const char*, const char*> typed[] = {
+        {"instance_name", "Second"}, {"sequence", "2"}, {"host_name", "https://erp.example"}};
     for (const auto& [name, text] : typed)
         clickAndType(*created, name, QString::fromLatin1(text));
+    clickAndPick(*created, "type", QStringLiteral("oracleCloud"));
+    clickAndPick(*created, "rest_type_code", QStringLiteral("oracle"));
     clickInto(*created->saveButton());
     settle();
     test::saveScreenshot(*window, "form_mouse_instance_created_saved");

@@ -47,6 +47,15 @@ inline QWidget* textInputOf(const GenericFormField& field)
     return field.findChild<QLineEdit*>();
 }
 
+// An input that takes no typing: the id of a new record, which the database gives.
+inline bool isReadOnly(const QWidget& input)
+{
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(&input))
+        return text->isReadOnly();
+    const auto* line = qobject_cast<const QLineEdit*>(&input);
+    return line && line->isReadOnly();
+}
+
 inline QString textOf(const QWidget* input)
 {
     if (const auto* text = qobject_cast<const QPlainTextEdit*>(input))

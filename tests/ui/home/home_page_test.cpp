@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QToolButton>
 
 #include "core/session/session.h"
 #include "core/util/base64.h"
@@ -17,6 +18,9 @@
 #include "ui/home/active_session_list.h"
 #include "ui/home/home_fixture.h"
 #include "ui/home/login_form.h"
+#include "ui/screen_navigation/navigation_list_tile.h"
+#include "ui/screen_navigation/primary_drawer.h"
+#include "ui/settings/app_config_screen.h"
 #include "ui/shell/full_page_card.h"
 
 namespace plexar {
@@ -221,6 +225,95 @@ TEST_F(HomePageTest, SessionsAreListedASecondLoginIsRefusedAndRemoveAllowsItAgai
 
     page->selectPage(HomePage::loginPage);
     EXPECT_TRUE(signIn(id, "ann", ""));
+}
+
+// The way back to work: a session's row on the Sessions page opens the dashboard of its
+// instance, by a click or by Return, without signing in again; of two instances of one
+// back-end, the requests then go to the one opened.
+TEST_F(HomePageTest, AnActiveSessionsRowOpensItsDashboard)
+{
+    const auto desk = [&](const char* name, const char* code) {
+        test::TestInstance instance = jwtInstance(name);
+        instance.code = code;
+        instance.type = "serviceNow";
+        instance.authorizationType = "basic";
+        instance.userName = std::string("user-") + code;
+        instance.password = "kept";
+        instance.applicationCode = "SERVICENOW";
+        return test::InstanceHome::addInstance(instance);
+    };
+    const std::int64_t first = desk("Service Desk", "DESK");
+    const std::int64_t second = desk("Second Desk", "DESK2");
+    start();
+    const auto dashboardOf = [&](std::int64_t id) {
+        return QTest::qWaitFor(
+            [&] {
+                auto* dashboard = qobject_cast<DefaultDashboardErp*>(window->navigator().top());
+                return dashboard && dashboard->route().instance.id == id;
+            },
+            5000);
+    };
+    EXPECT_TRUE(signIn(first, "user-DESK", ""));
+    ASSERT_TRUE(dashboardOf(first));
+    window->navigator().replaceAll([&] { return new HomePage(screens.on(*worker)); });
+    EXPECT_TRUE(signIn(second, "user-DESK2", ""));
+    ASSERT_TRUE(dashboardOf(second));
+    const auto sessionOfType = [] {
+        return test::session().logins().getLoginSession(EntityType::serviceNow)->instance->instanceName;
+    };
+    ASSERT_EQ(sessionOfType(), "Second Desk");
+
+    struct Case {
+        const char* name;
+        int row;
+        std::int64_t id;
+        bool byKeyboard;
+    };
+    for (const Case c : {Case{"click", 0, first, false}, Case{"return", 1, second, true}}) {
+        SCOPED_TRACE(c.name);
+        window->navigator().replaceAll([&] { return new HomePage(screens.on(*worker)); });
+        HomePage* page = homePage();
+        page->selectPage(HomePage::sessionsPage);
+        auto* sessions = qobject_cast<ActiveSessionList*>(page->body());
+        ASSERT_TRUE(sessions);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sessions->rowWidgets().size() == 2; }, 5000));
+        QWidget* row = sessions->rowWidgets()[c.row];
+        if (c.byKeyboard) {
+            row->setFocus();
+            QTest::keyClick(row, Qt::Key_Return);
+        } else {
+            QCoreApplication::processEvents();  // rows added to a shown page appear on the next turn
+            test::saveScreenshot(*window, "sessions_page_rows");
+            QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() / 2, row->height() / 2));
+        }
+        ASSERT_TRUE(dashboardOf(c.id));
+        EXPECT_EQ(sessionOfType(), c.row == 0 ? "Service Desk" : "Second Desk");
+        EXPECT_EQ(test::session().logins().activeSessions().size(), 2u) << "no login was made again";
+    }
+}
+
+// Settings is reached from a dashboard: its bar's menu button opens the drawer.
+TEST_F(HomePageTest, TheDrawerOfADashboardLeadsToSettings)
+{
+    test::TestInstance open = jwtInstance();
+    open.authorizationType = "noAuth";
+    const std::int64_t id = test::InstanceHome::addInstance(open);
+    start();
+    EXPECT_TRUE(signIn(id, "ann", "x"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<DefaultDashboardErp*>(window->navigator().top()); }, 5000));
+    auto* menu = window->navigator().top()->findChild<QToolButton*>("openDrawer");
+    ASSERT_TRUE(menu && menu->isVisible());
+    QTest::mouseClick(menu, Qt::LeftButton);
+    auto* drawer = window->findChild<PrimaryDrawer*>();
+    ASSERT_TRUE(drawer && drawer->isVisible());
+    test::saveScreenshot(*window, "dashboard_drawer");
+    NavigationListTile* settings = nullptr;
+    for (NavigationListTile* entry : drawer->findChildren<NavigationListTile*>())
+        if (entry->title() == "Settings")
+            settings = entry;
+    ASSERT_TRUE(settings);
+    QTest::mouseClick(settings, Qt::LeftButton);
+    EXPECT_TRUE(qobject_cast<AppConfigScreen*>(window->navigator().top()));
 }
 
 TEST_F(HomePageTest, ARestartKeepsTheSchemeAndTheSessions)

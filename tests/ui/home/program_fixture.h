@@ -44,10 +44,13 @@ protected:
                 settle();
             }
     }
-    // Opens the drawer over the screen on top and chooses its entry of that title with the keyboard.
+    // Opens the drawer with the menu button of the screen on top, as the user does, and
+    // chooses its entry of that title with the keyboard.
     void openDrawerEntry(const QString& title)
     {
-        MainWindow::showDrawer(window->navigator().top());
+        auto* menu = window->navigator().top()->findChild<QToolButton*>("openDrawer");
+        ASSERT_TRUE(menu && menu->isVisible()) << "no menu button on the screen on top";
+        QTest::mouseClick(menu, Qt::LeftButton);
         auto* drawer = window->findChild<PrimaryDrawer*>();
         ASSERT_TRUE(drawer);
         for (auto* entry : drawer->findChildren<NavigationListTile*>())

@@ -1,7 +1,10 @@
 #include "ui/install/application_list_screen.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
+#include <QToolButton>
 #include <QTextLayout>
 #include <algorithm>
 
@@ -13,7 +16,10 @@
 #include "ui/common/snack_bar.h"
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/home/home_fixture.h"
+#include "ui/common/app_bar.h"
 #include "ui/home/home_page.h"
+#include "ui/home/login_form.h"
+#include "ui/screen_navigation/primary_drawer.h"
 #include "ui/shell/open_in_browser_page.h"
 
 namespace plexar {
@@ -166,6 +172,50 @@ TEST_F(ApplicationListScreenTest, TheBackArrowWithoutInstancesSaysToInstallFirst
     EXPECT_TRUE(shown.join("|").contains(ApplicationListScreen::kNoInstanceTitle)) << shown.join("|").toStdString();
     EXPECT_TRUE(shown.join("|").contains("First, install an application.")) << shown.join("|").toStdString();
     EXPECT_EQ(window->navigator().depth(), depth);
+}
+
+// Applications installed, no instance made yet (as after a restart): the catalogue shows
+// first, and its back arrow leads on to the login page, which says where an instance is
+// made; its menu button opens the drawer, where "Application Instance" is.
+TEST_F(ApplicationListScreenTest, WithAnApplicationInstalledTheBackArrowLeadsToTheLoginPage)
+{
+    ASSERT_TRUE(test::localData().executeSQL("UPDATE qorvane_application SET is_installed = 1 WHERE code IN ('SAP', 'D365BC')",
+                                    {}));
+    ApplicationListScreen& screen = catalogue();
+    EXPECT_EQ(screen.actionButton("SAP")->text(), "Uninstall");
+    settle();
+    EXPECT_TRUE(screen.homeButton()->isVisible());
+
+    auto* menu = screen.findChild<QToolButton*>("openDrawer");
+    ASSERT_TRUE(menu && menu->isVisible());
+    QTest::mouseClick(menu, Qt::LeftButton);
+    auto* drawer = window->findChild<PrimaryDrawer*>();
+    ASSERT_TRUE(drawer && drawer->isVisible());
+    QTest::mouseClick(window->findChild<QWidget*>("drawerShade"), Qt::LeftButton, {}, QPoint(window->width() - 10, 10));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QStringList told;  // what a dialog says instead of leading on
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            told << dialog_test::labelTexts(*dialog);
+            dialog->reject();
+        }
+    });
+    watch.start(0);
+    QTest::mouseClick(screen.findChild<AppBar*>()->backButton(), Qt::LeftButton);
+    settle();
+    watch.stop();
+    EXPECT_TRUE(told.isEmpty()) << told.join("|").toStdString();
+    auto* home = qobject_cast<HomePage*>(window->navigator().currentWidget());
+    ASSERT_TRUE(home);
+    auto* login = qobject_cast<LoginForm*>(home->body());
+    ASSERT_TRUE(login);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !login->isLoading(); }, 5000));
+    EXPECT_EQ(login->instanceBox()->count(), 0);
+    EXPECT_TRUE(login->noInstanceHint()->isVisible());
+    EXPECT_TRUE(login->noInstanceHint()->text().contains("\"Application Instance\""));
+    test::saveScreenshot(*window, "login_page_without_instances");
 }
 
 TEST(ApplicationListCompletionTest, OutcomeGoesOnItsOwnLine)

@@ -28,6 +28,7 @@
 #include "core/session/session.h"
 #include "e2e/business_central_service.h"
 #include "e2e/sap_service.h"
+#include "e2e/service_now_service.h"
 #include "session/local_data.h"
 #include "support/screenshot.h"
 #include "support/test_services.h"
@@ -178,6 +179,22 @@ protected:
         test::typeIntoFocus(text);
         editor->clearFocus();
     }
+    // Picks the choice of that value from the form's drop-down of that name, as the user
+    // picks it; the list it offers is kept as a picture.
+    void pickIn(QWidget& form, const QString& name, const QString& value)
+    {
+        GenericFormField* field = scrollTo(form, name);
+        if (!field)
+            return;
+        auto* choices = field->findChild<QComboBox*>("fieldChoices");
+        ASSERT_TRUE(choices) << name.toStdString() << " offers no choices";
+        test::clickInto(*choices);
+        if (choices->view()->isVisible())
+            test::saveScreenshot(*choices->view(), "road_" + road + "_2_choices_of_" + name);
+        test::pickFromOpenList(*choices, value);
+        settle();
+        EXPECT_EQ(choices->currentData().toString(), value) << name.toStdString();
+    }
     // Types the text into the cell of that row and column in the lines' table view (its
     // switch pressed when another view shows), then moves on to the first cell, which
     // commits it.
@@ -263,13 +280,41 @@ protected:
         }, 10000));
         settle();
     }
-    // Logs the one session, of that instance, out on the Sessions page of the home page,
-    // then turns back to the Login page.
-    void logOutOnSessionsPage(const QString& instanceName)
+    // Presses the back button of the screen on top (its bar's, or a form's) until the
+    // screen on top is a `Screen`; false when no back button leads there.
+    template <class Screen>
+    bool backTo()
     {
+        for (int step = 0; step < 8; ++step) {
+            QWidget* top = window->navigator().top();
+            if (qobject_cast<Screen*>(top) || (top && top->findChild<Screen*>()))
+                return true;
+            QAbstractButton* back = top ? top->findChild<QToolButton*>("formBack") : nullptr;
+            if (!back || !back->isVisible())
+                if (auto* bar = top ? top->findChild<AppBar*>() : nullptr; bar && bar->backVisible())
+                    back = bar->backButton();
+            if (!back)
+                return false;
+            QTest::mouseClick(back, Qt::LeftButton);
+            settle();
+        }
+        return false;
+    }
+    // The Sessions page of the home page, reached back from the screen on top through the
+    // dashboard's drawer; null when it did not open.
+    ActiveSessionList* openSessionsPage()
+    {
+        if (!backTo<DefaultDashboardErp>())
+            return nullptr;
         openDrawerEntry("Home Screen");
         clickButton("Sessions");
-        auto* sessions = window->navigator().top()->findChild<ActiveSessionList*>();
+        return window->navigator().top()->findChild<ActiveSessionList*>();
+    }
+    // Logs the one session, of that instance, out on the Sessions page, then turns back to
+    // the Login page.
+    void logOutOnSessionsPage(const QString& instanceName)
+    {
+        auto* sessions = openSessionsPage();
         ASSERT_TRUE(sessions);
         ASSERT_EQ(sessions->rows().size(), 1);
         EXPECT_EQ(sessions->rows().front().first, instanceName);
@@ -281,11 +326,15 @@ protected:
         shot("7_logged_out");
         clickButton("Login");
     }
-    // Types the company, as the search's message named it among the service's, into the
-    // "D365bcCompanyName" field of the Settings screen and saves; then back to the screen
-    // before.
+    // Back from the search on top to the dashboard, the drawer of its menu button, and
+    // there the company, as the search's message named it among the service's, typed into
+    // the "D365bcCompanyName" field of the Settings screen and saved; then back to the
+    // dashboard.
     void chooseCompany(const QString& company)
     {
+        QTest::mouseClick(window->navigator().top()->findChild<AppBar*>()->backButton(), Qt::LeftButton);
+        settle();
+        ASSERT_TRUE(qobject_cast<DefaultDashboardErp*>(window->navigator().top()));
         openDrawerEntry("Settings");
         auto* settings = qobject_cast<AppConfigScreen*>(window->navigator().top());
         ASSERT_TRUE(settings);
@@ -299,7 +348,8 @@ protected:
         settle();
     }
     // Makes the instance in the form that "Create New" of the drawer's "Application
-    // Instance" opens, field by field.
+    // Instance" opens, field by field: the fixed values picked from their drop-downs, the
+    // others typed.
     void createInstance(const std::vector<std::pair<const char*, QString>>& typed)
     {
         openDrawerEntry("Application Instance");
@@ -318,8 +368,13 @@ protected:
         auto* form = qobject_cast<EntityFormScreen*>(window->navigator().top());
         ASSERT_TRUE(form);
         showDetailedForm(*form);
-        for (const auto& [name, text] : typed)
-            typeInto(*form, name, text);
+        static const QStringList kPicked = {"type", "rest_type_code", "authorization_type", "application_code"};
+        for (const auto& [name, text] : typed) {
+            if (kPicked.contains(QString::fromLatin1(name)))
+                pickIn(*form, name, text);
+            else
+                typeInto(*form, name, text);
+        }
         for (const char* secret : {"password", "secret"}) {  // never shown in clear
             GenericFormField* field = scrollTo(*form, secret);
             ASSERT_TRUE(field && field->findChild<QLineEdit*>()) << secret;
@@ -451,9 +506,27 @@ protected:
         settle();
     }
 
+    // The identity provider, at `tokenPath` of the fixture's server, hands out `token` for
+    // the code the browser brings back; the browser the program launches is sent back to
+    // the loopback port given, with that code.
+    int signInServiceHandsOut(const std::string& token, const std::string& tokenPath)
+    {
+        server.setHandler([token, tokenPath](const test::RecordedRequest& request) {
+            if (request.path != tokenPath || request.body.find("code=abc") == std::string::npos)
+                return test::FakeReply{400, R"({"error":"invalid_grant"})"};
+            return test::FakeReply{200, Json{{"access_token", token}, {"token_type", "Bearer"}}.dump()};
+        });
+        browser->port = test::freeLoopbackPort();
+        browser->redirectQuery = "code=abc&state={state}";
+        _launcher.emplace([browser = browser](CoreServices& core) { core.urlLauncher = browser; });
+        return browser->port;
+    }
+
     QString road;  // names the screenshots
+    std::shared_ptr<test::BrowserDouble> browser = std::make_shared<test::BrowserDouble>();
     // Records are saved as the program saves them.
     test::ScopedServices _posting{[](CoreServices& core) { core.poster = std::make_shared<RestTransactionPoster>(); }};
+    std::optional<test::ScopedServices> _launcher;  // the browser, once a road signs in through one
 };
 
 TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
@@ -473,8 +546,8 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     EXPECT_TRUE(rows[0]["password"].is_null() || rows[0]["password"] == "") << rows[0]["password"];
     EXPECT_EQ(secretsOf(test::session()).get("S/4HANA_CLOUD", "password"), test::sap::kPassword);
 
-    // 3. The home page offers the instance; a login opens its dashboard.
-    openDrawerEntry("Home Screen");
+    // 3. Back on the login page, which offers the instance; a login opens its dashboard.
+    ASSERT_TRUE(backTo<LoginForm>());
     signIn("3_home_page");
     shot("4_dashboard");
 
@@ -590,10 +663,16 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     shot("6_new_record");
     const std::size_t beforeCreate = service.server.requests().size();
     save(*created, "6_created");
+    // The token fetched, the order posted, then read back as the service holds it, and its
+    // items tab read from it.
     const auto creates = service.server.requests();
-    ASSERT_EQ(creates.size(), beforeCreate + 2);
+    ASSERT_EQ(creates.size(), beforeCreate + 4);
     EXPECT_EQ(creates[beforeCreate].header("x-csrf-token"), "fetch");
-    const test::RecordedRequest& post = creates.back();
+    const test::RecordedRequest& post = creates[beforeCreate + 1];
+    const std::string madeOrder = ordersPath + "('" +
+        service.set("API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder").rows.back().data.value("PurchaseOrder", "") + "')";
+    EXPECT_EQ(creates[beforeCreate + 2].method + " " + creates[beforeCreate + 2].path, "GET " + madeOrder);
+    EXPECT_EQ(creates[beforeCreate + 3].path, madeOrder + "/to_PurchaseOrderItem");
     EXPECT_EQ(post.method + " " + post.path, "POST " + ordersPath);
     EXPECT_EQ(post.body, R"({"CompanyCode":"1710","PurchaseOrderType":"NB","Supplier":"17400001","DocumentCurrency":"EUR"})");
     EXPECT_EQ(post.header("x-csrf-token"), test::sap::kToken);
@@ -650,17 +729,7 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     // The orders carry their dates, as the service's do.
     for (const bc::Row& order : service.records("purchaseOrders"))
         service.find(bc::kCompanyId, "purchaseOrders", order.data["id"])->data["orderDate"] = "2024-01-15";
-    // The identity provider hands out the service's token for the browser's code.
-    server.setHandler([](const test::RecordedRequest& request) {
-        if (request.path != "/token" || request.body.find("code=abc") == std::string::npos)
-            return test::FakeReply{400, R"({"error":"invalid_grant"})"};
-        return test::FakeReply{200, Json{{"access_token", bc::kToken}, {"token_type", "bearer"}}.dump()};
-    });
-    const int port = test::freeLoopbackPort();
-    auto browser = std::make_shared<test::BrowserDouble>();
-    browser->port = port;
-    browser->redirectQuery = "code=abc&state={state}";
-    test::ScopedServices launcher([&](CoreServices& core) { core.urlLauncher = browser; });
+    const int port = signInServiceHandsOut(bc::kToken, "/token");
 
     startAndInstall("D365BC");
     createInstance({{"instance_name", "Business Central"}, {"type", "msDynamicsBusiness"},
@@ -676,8 +745,9 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     EXPECT_TRUE(rows[0]["secret"].is_null() || rows[0]["secret"] == "") << rows[0]["secret"];
     EXPECT_EQ(secretsOf(test::session()).get("BUSINESS_CENTRAL", "secret"), "client-secret");
 
-    // 3. The login goes through the browser; the token comes back to the program.
-    openDrawerEntry("Home Screen");
+    // 3. Back on the login page; the login goes through the browser, and the token comes
+    // back to the program.
+    ASSERT_TRUE(backTo<LoginForm>());
     signInThroughBrowser(bc::kToken, EntityType::msDynamicsBusiness, "3_home_page", "3_browser_login");
     shot("4_dashboard");
 
@@ -700,8 +770,6 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     closeMessage();
     chooseCompany(QString::fromStdString(bc::kCompanyName));
     EXPECT_EQ(prefs.getString("D365bcCompanyName"), bc::kCompanyName);
-    QTest::mouseClick(firstSearch->findChild<AppBar*>()->backButton(), Qt::LeftButton);
-    settle();
 
     // 4. The purchase orders of the company, a page at a time.
     auto* orderSearch = openMenuPath(EntityType::msDynamicsBusiness, "SCM", "Purchasing", "Purchase Orders");
@@ -787,11 +855,16 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     ASSERT_TRUE(created);
     typeInto(*created, "vendorNumber", "20000");
     shot("6_new_record");
-    // The order has no line yet: the form asks before it saves without the lines' fields.
-    const auto asked = test::answerNextDialog("Save");
+    // The order has no line yet: the empty line of its tab is no line, nothing is asked
+    // about it and it is not sent.
+    const std::size_t beforeCreate = service.server.requests().size();
     save(*created, "6_created");
-    EXPECT_EQ(asked->title, "Missing Required Fields");
-    const test::RecordedRequest post = service.server.lastRequest();
+    EXPECT_FALSE(QApplication::activeModalWidget());
+    const auto creates = service.server.requests();
+    const auto posted = std::find_if(creates.begin() + long(beforeCreate), creates.end(),
+                                     [](const test::RecordedRequest& sent) { return sent.method == "POST"; });
+    ASSERT_NE(posted, creates.end());
+    const test::RecordedRequest post = *posted;
     EXPECT_EQ(post.method + " " + post.path, "POST " + bc::kRoot + "/purchaseOrders");
     EXPECT_EQ(queryParameters(post)["company"], "'" + bc::kCompanyName + "'");
     EXPECT_EQ(Json::parse(post.body, nullptr, false).value("vendorNumber", ""), "20000") << post.body;
@@ -862,6 +935,84 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     EXPECT_EQ(test::session().logins().activeSessions().size(), 1u);
     EXPECT_EQ(test::session().logins().getAppInstance(EntityType::msDynamicsBusiness)->instanceName,
               "Business Central");
+    shot("7_dashboard_again");
+}
+
+// A second system signed in through the browser, from the README's first steps: every
+// value of the instance picked or typed as they name it, the results opened by a
+// double-click, a change saved with the token of the sign-in, and the session's row on
+// the Sessions page leading back to its dashboard.
+TEST_F(WholeRoad, ServiceNowThroughTheBrowserFromAFreshInstallToASavedChange)
+{
+    const std::string token = "sn-access-token";
+    test::ServiceNowService service("integration.user", "not used");
+    service.server.requireAuthorization("Bearer " + token);
+    const Json abel = service.reference("sys_user", service.add("sys_user", {{"name", "Abel Tuter"}}));
+    const std::string email = service.add("incident", {{"short_description", "Unable to connect to email"},
+                                                      {"caller_id", abel}, {"priority", "1"}, {"state", "1"}});
+    service.add("incident", {{"short_description", "Printer jams on floor 3"}, {"caller_id", abel},
+                             {"priority", "3"}, {"state", "2"}});
+    road = "sn";
+    const int port = signInServiceHandsOut(token, "/oauth_token.do");
+
+    startAndInstall("SERVICENOW");
+    auto* login = window->navigator().top()->findChild<LoginForm*>();
+    ASSERT_TRUE(login);
+    EXPECT_TRUE(login->noInstanceHint()->isVisible()) << "the login page says where an instance is made";
+    createInstance({{"instance_name", "Service Desk"}, {"type", "serviceNow"}, {"rest_type_code", "servicenow"},
+                    {"sequence", "1"}, {"host_name", QString::fromStdString(service.server.baseUrl())},
+                    {"authorization_type", "OAuth2"},
+                    {"authorization_end_point", "https://desk.service-now.example/oauth_auth.do"},
+                    {"token_end_point", QString::fromStdString(server.baseUrl() + "/oauth_token.do")},
+                    {"identifier", "plexar-client"}, {"secret", "client-secret"},
+                    {"desktop_redirect_url", QString("http://127.0.0.1:%1/auth").arg(port)},
+                    {"application_code", "SERVICENOW"}});
+    const Json rows = *test::localData().runSQL("SELECT type, rest_type_code, authorization_type, application_code "
+                                                "FROM app_instance", {});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], (Json{{"type", "serviceNow"}, {"rest_type_code", "servicenow"},
+                             {"authorization_type", "OAuth2"}, {"application_code", "SERVICENOW"}}));
+
+    ASSERT_TRUE(backTo<LoginForm>());
+    signInThroughBrowser(token, EntityType::serviceNow, "3_home_page", "3_browser_login");
+    EXPECT_EQ(test::queryValue("&" + browser->launchedUrl.substr(browser->launchedUrl.find('?') + 1), "client_id"),
+              "plexar-client");
+    shot("4_dashboard");
+
+    auto* incidents = openMenuPath(EntityType::serviceNow, "SER", "Service Desk", "Incidents");
+    ASSERT_TRUE(incidents);
+    QTest::mouseClick(incidents->searchButton(), Qt::LeftButton);
+    settle();
+    auto* results = qobject_cast<SearchResultScreen*>(window->navigator().top());
+    ASSERT_TRUE(results);
+    ASSERT_EQ(results->list()->model()->rowCount(), 2);
+    shot("4_results");
+    // A result opens on a double-click.
+    const QRect first = results->list()->visualRect(results->list()->model()->index(0, 0));
+    test::doubleClickInto(*results->list()->viewport(), first.center());
+    settle();
+    auto* record = results->rightPanel()->findChild<EntityFormScreen*>();
+    shot("5_record");
+    ASSERT_TRUE(record);
+    typeInto(*record, "short_description", "Unable to connect to email on the laptop");
+    save(*record, "5_saved");
+    const test::RecordedRequest patch = service.server.lastRequest();
+    EXPECT_EQ(patch.method + " " + patch.path, "PATCH /api/now/table/incident/" + email);
+    EXPECT_EQ(patch.body, R"({"short_description":"Unable to connect to email on the laptop"})");
+    EXPECT_EQ(patch.header("Authorization"), "Bearer " + token);
+    EXPECT_EQ(service.records("incident").front()["short_description"], "Unable to connect to email on the laptop");
+    expectUpdateAnswered(*record);
+
+    // Back to work from the Sessions page: the session's row opens its dashboard.
+    auto* sessions = openSessionsPage();
+    ASSERT_TRUE(sessions);
+    ASSERT_EQ(sessions->rowWidgets().size(), 1);
+    shot("7_sessions");
+    QTest::mouseClick(sessions->rowWidgets().front(), Qt::LeftButton);
+    settle();
+    auto* again = qobject_cast<DefaultDashboardErp*>(window->navigator().top());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->route().instance.instanceName, "Service Desk");
     shot("7_dashboard_again");
 }
 

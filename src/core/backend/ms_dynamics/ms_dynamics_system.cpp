@@ -9,6 +9,7 @@
 #include "definition/menu_path.h"
 #include "session/session.h"
 #include "util/text_basics.h"
+#include "util/uri.h"
 #include "util/url_join.h"
 
 namespace plexar {
@@ -83,15 +84,17 @@ std::string DynamicsSystem::recordLinkOfRow(const GlobalSettings& settings, Enti
     return RecordUrls::getLinkForDynamics(settings, definition, row).value_or("");
 }
 
-// "<host>/<prefix>/<entity path>" with the given instance, else the logged-in one of the
-// definition's type; 200 only.
+// "<host>/<prefix>/<entity path>" (a whole address as it is: a record created in the
+// form) with the given instance, else the logged-in one of the definition's type; 200 only.
 std::optional<RecordRead> DynamicsSystem::recordRead(const GlobalSettings&, const LoginState& logins,
                                                      const RecordToRead& record) const
 {
     const EntityDefinition& definition = definitionToRead(record);
     const AppInstance chosen = chosenInstance(logins, record.given, definition.entityType);
-    std::string url = joinUrl(
-        {chosen.hostName.value_or(""), EntityUrls::getPathPreFix(&definition), record.entityPath.value_or("")});
+    std::string url = isWholeAddress(record.entityPath)
+                          ? *record.entityPath
+                          : joinUrl({chosen.hostName.value_or(""), EntityUrls::getPathPreFix(&definition),
+                                     record.entityPath.value_or("")});
     return exactReadAt(chosen, std::move(url), "Error at FormHeaderRepository -> fetchD365EntityDetails  ");
 }
 
@@ -119,12 +122,14 @@ std::optional<std::string> DynamicsSystem::addressOfLine(const GlobalSettings& s
     return RecordUrls::getRecordUrlForDynamics(settings, *instance, keyed, row);
 }
 
-std::optional<std::string> DynamicsSystem::addressOfCreatedRecord(const GlobalSettings& settings,
-                                                                  const AppInstance& instance,
-                                                                  const EntityDefinition& definition,
-                                                                  const Json& answer) const
+// As the answer names it, else the address its key values make.
+std::optional<std::string> DynamicsSystem::addressOfCreatedRecord(const CreateAnswer& answer) const
 {
-    return addressOfLine(settings, &instance, definition, answer);
+    if (auto named = BackendSystem::addressOfCreatedRecord(answer))
+        return named;
+    if (!answer.reply.is_object())
+        return std::nullopt;
+    return addressOfLine(answer.settings, &answer.instance, answer.definition, answer.reply);
 }
 
 void DynamicsSystem::saveOpenForm(OpenFormSaves& saves) const

@@ -7,6 +7,8 @@
 #include "backend/system_parts.h"
 #include "session/login_state.h"
 #include "util/content_types.h"
+#include "util/uri.h"
+#include "util/value_text.h"
 #include "util/url_join.h"
 
 namespace plexar {
@@ -65,6 +67,35 @@ std::optional<RecordRead> OracleSystem::recordRead(const GlobalSettings&, const 
         .instance = logins.getAppInstance(record.definition ? record.definition->entityType : std::nullopt),
         .url = record.entityPath,
         .logPrefix = "Error at FormHeaderRepository -> fetchCloudEntityDetails  "};
+}
+
+namespace {
+
+// The last segment of the row's "self" link, which is the row's key; empty without one.
+std::string selfLinkKey(const Json& row)
+{
+    const Json links = row.is_object() ? row.value("links", Json()) : Json();
+    if (links.is_array())
+        for (const Json& link : links)
+            if (link.is_object() && link.value("rel", Json()) == "self" && link.value("href", Json()).is_string())
+                return lastPathSegment(link["href"].get<std::string>());
+    return {};
+}
+
+}  // namespace
+
+// Its links and its key (the "...Id" attribute its self link ends in) name a record;
+// statuses, totals and the audit values are the service's own.
+RecordMember OracleSystem::recordMember(std::string_view member, const Json& value, const Json& row) const
+{
+    if (member == "@context" ||
+        (member.ends_with("Id") && value.is_primitive() && !value.is_null() && !selfLinkKey(row).empty() &&
+         textForm(value) == selfLinkKey(row)))
+        return RecordMember::identity;
+    if (member.ends_with("Status") || member.ends_with("StatusCode") || member.starts_with("Total") ||
+        member == "LastUpdateLogin")
+        return RecordMember::bookkeeping;
+    return BackendSystem::recordMember(member, value, row);
 }
 
 Result<DeleteTarget> OracleSystem::deleteTarget(const GlobalSettings& settings, const EntityDefinition& definition,

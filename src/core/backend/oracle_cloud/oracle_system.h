@@ -16,6 +16,7 @@ public:
                                 const std::optional<AppInstance>& instance) const override;
     std::optional<RecordRead> recordRead(const GlobalSettings& settings, const LoginState& logins,
                                          const RecordToRead& record) const override;
+    RecordMember recordMember(std::string_view member, const Json& value, const Json& row) const override;
     Result<DeleteTarget> deleteTarget(const GlobalSettings& settings, const EntityDefinition& definition,
                                       const RecordAt& record, const AppInstance& instance) const override;
     Result<> findChildTabs(ChildTabSources& sources) const override;

@@ -161,6 +161,17 @@ Json QuickBooksSystem::recordOfReply(Json reply) const
     return reply;
 }
 
+// The Id and the SyncToken (the version a change names) name a record; "MetaData" (when
+// it was made and changed) and the amounts the service sums are its own.
+RecordMember QuickBooksSystem::recordMember(std::string_view member, const Json& value, const Json& row) const
+{
+    if (member == "SyncToken" || member == "sparse" || member == "domain")
+        return RecordMember::identity;
+    if (member == "MetaData" || member == "TotalAmt" || member == "Balance")
+        return RecordMember::bookkeeping;
+    return BackendSystem::recordMember(member, value, row);
+}
+
 std::optional<std::string> QuickBooksSystem::documentName(const EntityDefinition* definition,
                                                           const std::optional<Json>&) const
 {

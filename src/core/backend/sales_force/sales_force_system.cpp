@@ -1,5 +1,7 @@
 #include "backend/sales_force/sales_force_system.h"
 
+#include <algorithm>
+
 #include "backend/entity_urls.h"
 #include "backend/sales_force/sales_force_rest.h"
 #include "backend/search_fetch.h"
@@ -7,6 +9,8 @@
 #include "backend/system_parts.h"
 #include "definition/menu_path.h"
 #include "session/session.h"
+#include "util/percent_encoding.h"
+#include "util/uri.h"
 #include "util/url_join.h"
 
 namespace plexar {
@@ -100,10 +104,33 @@ std::optional<RecordRead> SalesForceSystem::recordRead(const GlobalSettings&, co
     return readAtRecordAddress(logins, record);
 }
 
+// Deletion, audit and activity values are the service's.
+RecordMember SalesForceSystem::recordMember(std::string_view member, const Json& value, const Json& row) const
+{
+    static constexpr std::string_view kKeptByTheService[] = {
+        "IsDeleted",        "MasterRecordId",   "CreatedDate",      "CreatedById",       "LastModifiedDate",
+        "LastModifiedById", "SystemModstamp",   "LastActivityDate", "LastViewedDate",    "LastReferencedDate"};
+    if (std::ranges::find(kKeptByTheService, member) != std::end(kKeptByTheService))
+        return RecordMember::bookkeeping;
+    return BackendSystem::recordMember(member, value, row);
+}
+
 std::optional<std::string> SalesForceSystem::documentName(const EntityDefinition* definition,
                                                           const std::optional<Json>&) const
 {
     return definition ? definition->entityPathCode : std::nullopt;
+}
+
+// A create answers {"id": ..., "success": true, "errors": []} and no Location: the record
+// lives at "<object's collection>/<id>".
+std::optional<std::string> SalesForceSystem::addressOfCreatedRecord(const CreateAnswer& answer) const
+{
+    if (isWholeAddress(answer.location))
+        return answer.location;
+    const Json id = answer.reply.is_object() ? answer.reply.value("id", Json()) : Json();
+    if (!id.is_string() || id.get<std::string>().empty() || !isWholeAddress(answer.collectionUrl))
+        return std::nullopt;
+    return joinUrl({answer.collectionUrl, percentEncode(id.get<std::string>())});
 }
 
 std::string SalesForceSystem::createUrl(const GlobalSettings& settings, const AppInstance* instance,

@@ -159,6 +159,16 @@ Json SapSystem::recordOfReply(Json reply) const
     return reply.value("d", Json());
 }
 
+// Who made and changed a record is the service's; its "__metadata" and navigation
+// properties (links to other entities, the source's order among them) name its place, as
+// on every OData service.
+RecordMember SapSystem::recordMember(std::string_view member, const Json& value, const Json& row) const
+{
+    if (member == "CreatedByUser" || member == "LastChangedByUser")
+        return RecordMember::bookkeeping;
+    return BackendSystem::recordMember(member, value, row);
+}
+
 // The definition's entity name, else "__metadata"."type".
 std::optional<std::string> SapSystem::documentName(const EntityDefinition* definition,
                                                    const std::optional<Json>& formData) const

@@ -27,6 +27,7 @@ public:
     Json recordOfReply(Json reply) const override;
     std::optional<std::string> documentName(const EntityDefinition* definition,
                                             const std::optional<Json>& formData) const override;
+    RecordMember recordMember(std::string_view member, const Json& value, const Json& row) const override;
     std::optional<std::string> addressOfLine(const GlobalSettings& settings, const AppInstance* instance,
                                              const EntityDefinition& definition, const Json& row) const override;
     void saveOpenForm(OpenFormSaves& saves) const override;

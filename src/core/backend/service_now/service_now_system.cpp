@@ -130,6 +130,17 @@ Json ServiceNowSystem::recordOfReply(Json reply) const
     return reply;
 }
 
+// The sys_id names a record; its number and the "sys_" columns (who made and changed it,
+// when, how often) are the instance's.
+RecordMember ServiceNowSystem::recordMember(std::string_view member, const Json& value, const Json& row) const
+{
+    if (member == "sys_id")
+        return RecordMember::identity;
+    if (member == "number" || member.starts_with("sys_"))
+        return RecordMember::bookkeeping;
+    return BackendSystem::recordMember(member, value, row);
+}
+
 std::optional<std::string> ServiceNowSystem::documentName(const EntityDefinition* definition,
                                                           const std::optional<Json>&) const
 {

@@ -27,6 +27,7 @@ public:
     Json recordOfReply(Json reply) const override;
     std::optional<std::string> documentName(const EntityDefinition* definition,
                                             const std::optional<Json>& formData) const override;
+    RecordMember recordMember(std::string_view member, const Json& value, const Json& row) const override;
     Result<DeleteTarget> deleteTarget(const GlobalSettings& settings, const EntityDefinition& definition,
                                       const RecordAt& record, const AppInstance& instance) const override;
     void saveOpenForm(OpenFormSaves& saves) const override;

@@ -1,0 +1,44 @@
+#include "form/unfilled_row.h"
+
+#include <algorithm>
+
+#include "util/string_extension.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+bool holdsNoValue(const Json& data)
+{
+    if (data.is_null())
+        return true;
+    if (!data.is_object())
+        return !StringExtension::isNotNull(textForm(data));
+    const auto items = data.find("items");
+    if (items != data.end() && items->is_array())
+        return std::ranges::all_of(*items, holdsNoValue);
+    return std::ranges::all_of(data.items(), [](const auto& member) {
+        const Json& value = member.value();
+        return member.key() == "links" || isNewRowMarker(member.key(), value) || value.is_null() ||
+               !StringExtension::isNotNull(textForm(value));
+    });
+}
+
+}  // namespace
+
+bool isNewRowMarker(std::string_view member, const Json& value)
+{
+    if (member == "qvIsNewElement" || member == "qvNewElementId")
+        return true;
+    return value.is_string() && (value == "NewElementLabel" || value == "NewElement");
+}
+
+bool isUnfilledRow(const FormHeader& document)
+{
+    if (document.formFields &&
+        std::ranges::any_of(*document.formFields, [](const MenuFormField& field) { return field.isValueChanged; }))
+        return false;
+    return holdsNoValue(document.formData.value_or(Json()));
+}
+
+}  // namespace plexar

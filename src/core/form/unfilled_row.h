@@ -1,0 +1,20 @@
+#pragma once
+// A row of a child tab that the user never filled: the empty row a new record's tab starts
+// with, or one added and left empty. It is no line of the record: it is neither sent nor
+// checked for required fields.
+#include <string_view>
+
+#include "form/form_header.h"
+#include "util/json.h"
+
+namespace plexar {
+
+// Whether the member is one of the marks a row added on the screen carries ("qvIsNewElement",
+// "qvNewElementId", the name "NewElement" and the label "NewElementLabel") rather than a value.
+bool isNewRowMarker(std::string_view member, const Json& value);
+
+// Whether nothing was typed into the document's fields and its data (each of its rows, for
+// a tab of rows) holds no value but the marks of a new row and links.
+bool isUnfilledRow(const FormHeader& document);
+
+}  // namespace plexar

@@ -1,0 +1,191 @@
+// A record copied on screen and saved, as a user does it: the record opened from a search
+// row, "Copy Form" chosen in the form's menu, the Save button pressed, then its lines tab
+// looked at. The form is the new record from then on: it shows the number the service
+// gave it and its lines as the service holds them. One OData system (SAP) and one REST
+// system (Oracle Cloud), against the in-process services of the end-to-end tests.
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "core/posting/rest_transaction_poster.h"
+#include "core/session/session.h"
+#include "e2e/bundled_application.h"
+#include "e2e/oracle_cloud_service.h"
+#include "e2e/program_roads.h"
+#include "e2e/sap_service.h"
+#include "support/screenshot.h"
+#include "support/test_screens.h"
+#include "support/test_services.h"
+#include "ui/common/core_worker.h"
+#include "ui/field_widgets/generic_form_field.h"
+#include "ui/form_lines/form_lines_view.h"
+#include "ui/form_lines/line_table_view.h"
+#include "ui/form_screen/entity_form_screen.h"
+#include "ui/form_screen/form_menu.h"
+#include "ui/form_screen/form_message_bar.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+class CopiedRecordRoad : public ::testing::Test {
+protected:
+    // The form of the record the search finds, on screen.
+    std::unique_ptr<EntityFormScreen> openFound(test::BundledApplication& application, const AppInstance& instance,
+                                                const std::string& pathCode,
+                                                const std::map<std::string, std::string>& criteria)
+    {
+        const MenuPath path = application.menuPath(pathCode);
+        test::SearchRoad road(instance, path, test::BundledApplication::openMenuPath(path));
+        const ResultPageView page = road.search(criteria);
+        if (page.rows.size() != 1) {
+            ADD_FAILURE() << "the search found " << page.rows.size() << " rows";
+            return nullptr;
+        }
+        const auto request = road.openRequest(page.rows[0]);
+        if (!request) {
+            ADD_FAILURE() << request.error();
+            return nullptr;
+        }
+        auto screen = std::make_unique<EntityFormScreen>(screens.on(worker), *request,
+                                                         EntityFormScreen::Options{.isCloud = true, .deviceWidth = 1200});
+        screen->resize(1200, 800);
+        screen->show();
+        settle();
+        return screen;
+    }
+
+    // "Copy Form" from the form's menu, then the Save button.
+    void copyAndSave(EntityFormScreen& screen, const QString& road)
+    {
+        screen.menu()->refreshEntries();
+        QAction* copy = nullptr;
+        for (QAction* entry : screen.menu()->entries()->actions())
+            if (entry->text() == "Copy Form")
+                copy = entry;
+        ASSERT_TRUE(copy);
+        copy->trigger();
+        settle();
+        test::saveScreenshot(screen, "copy_" + road + "_1_copy");
+        QTest::mouseClick(screen.saveButton(), Qt::LeftButton);
+        settle();
+        test::saveScreenshot(screen, "copy_" + road + "_2_saved");
+    }
+
+    // The text the field of that name shows in its input.
+    static QString shownText(const EntityFormScreen& screen, const QString& field)
+    {
+        for (GenericFormField* shown : screen.findChildren<GenericFormField*>(field)) {
+            if (const auto* line = shown->findChild<QLineEdit*>())
+                return line->text();
+            if (const auto* text = shown->findChild<QPlainTextEdit*>())
+                return text->toPlainText();
+        }
+        ADD_FAILURE() << "no field " << field.toStdString();
+        return {};
+    }
+
+    // The tab of that title chosen; the texts of the column of that header in its lines' table.
+    QStringList linesColumn(EntityFormScreen& screen, const QString& tabTitle, const QString& header,
+                            const QString& shotName)
+    {
+        for (int index = 0; index < screen.tabs()->count(); ++index)
+            if (screen.tabs()->tabText(index).compare(tabTitle, Qt::CaseInsensitive) == 0)
+                screen.tabs()->setCurrentIndex(index);
+        settle();
+        QStringList texts;
+        auto* lines = screen.tabs()->currentWidget()->findChild<FormLinesView*>();
+        if (!lines) {
+            ADD_FAILURE() << "no lines on the tab " << tabTitle.toStdString();
+            return texts;
+        }
+        for (QToolButton* toTable : lines->switchButtons())
+            if (toTable->objectName() == "viewDataInTabularFormat")
+                QTest::mouseClick(toTable, Qt::LeftButton);
+        settle();
+        test::saveScreenshot(screen, shotName);
+        const QAbstractItemModel* model = lines->tableView() ? lines->tableView()->model() : nullptr;
+        if (!model)
+            return texts;
+        for (int column = 0; column < model->columnCount(); ++column)
+            if (model->headerData(column, Qt::Horizontal).toString() == header)
+                for (int row = 0; row < model->rowCount(); ++row)
+                    texts << model->index(row, column).data().toString();
+        return texts;
+    }
+
+    static QString message(const EntityFormScreen& screen)
+    {
+        const auto* bar = screen.findChild<FormMessageBar*>();
+        return bar ? bar->message() : QString();
+    }
+
+    void settle()
+    {
+        for (int round = 0; round < 8; ++round) {
+            worker.drain();
+            QApplication::processEvents();
+        }
+    }
+
+    // Records are saved as the program saves them.
+    test::ScopedServices posting{[](CoreServices& core) { core.poster = std::make_shared<RestTransactionPoster>(); }};
+    CoreWorker worker{test::session()};
+    test::TestScreens screens;
+};
+
+TEST_F(CopiedRecordRoad, ACopiedSapPurchaseOrderShowsItsNewNumberAndItems)
+{
+    test::sap::SapService service;
+    test::BundledApplication application("SAP");
+    const AppInstance instance = application.logIn(
+        {.name = "S/4HANA Cloud", .code = "S4", .type = "sapHanaCloud", .authorizationType = "basic",
+         .hostName = service.server.baseUrl(), .applicationCode = "SAP"},
+        test::sap::kUser, test::sap::kPassword);
+    auto screen = openFound(application, instance, "SAP_PURCHASE_ORDERS", {{"Supplier", "17300001"}});
+    ASSERT_TRUE(screen);
+    const std::string set = "API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder";
+    const std::size_t orders = service.set(set).rows.size();
+
+    copyAndSave(*screen, "sap");
+
+    ASSERT_EQ(service.set(set).rows.size(), orders + 1) << message(*screen).toStdString();
+    const Json made = service.set(set).rows.back().data;
+    EXPECT_EQ(shownText(*screen, "PurchaseOrder").toStdString(), textForm(made["PurchaseOrder"]));
+    EXPECT_EQ(linesColumn(*screen, "Purchase Order Item", "Purchase Order", "copy_sap_3_items"),
+              QStringList({QString::fromStdString(textForm(made["PurchaseOrder"])),
+                           QString::fromStdString(textForm(made["PurchaseOrder"]))}));
+}
+
+TEST_F(CopiedRecordRoad, ACopiedOracleRequisitionShowsItsNewNumberAndLines)
+{
+    test::OracleCloudService service;
+    test::BundledApplication application("ORACLE");
+    const AppInstance instance =
+        application.logIn({.name = "Fusion Test", .code = "FUSION", .type = "oracleCloud", .authorizationType = "basic",
+                           .hostName = service.server.baseUrl(), .baseApi = "11.13.18.05"},
+                          "casey.brown", "Welcome1");
+    auto screen = openFound(application, instance, "ORA_PURCHASE_REQUISITIONS", {{"Requisition", "REQ-400"}});
+    ASSERT_TRUE(screen);
+
+    copyAndSave(*screen, "oracle");
+
+    const Json requisitions = service.items("purchaseRequisitions");
+    ASSERT_EQ(requisitions.size(), 2u) << message(*screen).toStdString();
+    const Json made = requisitions.back();
+    EXPECT_EQ(shownText(*screen, "Requisition").toStdString(), textForm(made["Requisition"]));
+    QStringList keys;
+    for (const Json& line : service.children("purchaseRequisitions", textForm(made["RequisitionHeaderId"]), "lines"))
+        keys << QString::fromStdString(textForm(line["LineStatus"]));
+    EXPECT_EQ(keys, QStringList({"INCOMPLETE", "INCOMPLETE"}));
+    EXPECT_EQ(linesColumn(*screen, "LINES", "Status", "copy_oracle_3_lines"), keys);
+}
+
+}  // namespace
+}  // namespace plexar
