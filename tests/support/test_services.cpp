@@ -78,6 +78,11 @@ LocalDataRepository localData()
     return plexar::localData(session());
 }
 
+const Log& log()
+{
+    return *session().services().log;
+}
+
 std::shared_ptr<DbConnection> databaseIn(const std::filesystem::path& home)
 {
     return databaseIn(home, PLEXAR_TEST_ASSET_ROOT);

@@ -24,6 +24,8 @@ namespace plexar::test {
 Session& session();
 // The local tables of the running test's session.
 LocalDataRepository localData();
+// The log of the running test's services.
+const Log& log();
 
 // A new database below `home`, made from the bundled initial database (or from the
 // assets below `assetRoot`), writing to the log of the running test's services.
