@@ -83,6 +83,11 @@ const Log& log()
     return *session().services().log;
 }
 
+RestClients restClients()
+{
+    return RestClients::of(session());
+}
+
 std::shared_ptr<DbConnection> databaseIn(const std::filesystem::path& home)
 {
     return databaseIn(home, PLEXAR_TEST_ASSET_ROOT);

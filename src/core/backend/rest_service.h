@@ -66,6 +66,8 @@ public:
     void clear() const;
 
     const LoginState& logins() const { return _parts.logins; }
+    const GlobalSettings& settings() const { return _parts.settings; }
+    const Log& log() const { return *_parts.log; }
     HttpTransport& transport() const { return *_transport; }
 
 private:
