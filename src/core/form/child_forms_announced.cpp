@@ -5,6 +5,7 @@
 #include "backend/backend_system.h"
 #include "form/child_forms.h"
 #include "form/child_forms_steps.h"
+#include "session/local_data.h"
 #include "session/session.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -122,7 +123,7 @@ Result<> addTabsOfChildLinks(Session& session, FormHeader& document, bool showOn
         const std::string lookup = backendSystemOf(definition.entityType).profile().links.childMenuByParentPath
                                        ? definition.entityPath.value_or("") + "-" + name
                                        : name;
-        auto found = findChildMenuPath(session, lookup, definition.entityPath);
+        auto found = findChildMenuPath(localData(session), lookup, definition.entityPath);
         if (!found) {
             outcome = Error{found.error()};
             return;
@@ -169,11 +170,11 @@ Result<> setTabTitlesFromNavigationProperties(Session& session, FormHeader& docu
             const std::string name = key.substr(3);
             const Json deferred = value["__deferred"];
             const auto uri = deferred.is_object() ? optionalText(deferred, "uri") : std::nullopt;
-            auto read = findChildMenuPathExactly(session, key, definition.entityPath);
+            auto read = findChildMenuPathExactly(localData(session), key, definition.entityPath);
             if (!read)
                 return Error{read.error()};
             const MenuPath& found = *read;
-            auto stored = storedFields(session, found.id);
+            auto stored = storedFields(localData(session), found.id);
             if (!stored)
                 return Error{stored.error()};
             const SharedList<MenuFormField>& fields = *stored;

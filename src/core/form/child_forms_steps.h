@@ -11,6 +11,7 @@
 #include "util/result.h"
 
 namespace plexar {
+class LocalDataRepository;
 class Session;
 }
 
@@ -30,7 +31,8 @@ ChildFormMap& childFormsOf(FormHeader& document);
 // The menu path's definition replaced by the cached one of its id, when there is one.
 void useCachedDefinition(const DefinitionCaches& caches, MenuPath& menuPath);
 // The stored form fields of a menu path; none without an id.
-Result<SharedList<MenuFormField>> storedFields(Session& session, const std::optional<std::int64_t>& menuPathId);
+Result<SharedList<MenuFormField>> storedFields(const LocalDataRepository& localTables,
+                                               const std::optional<std::int64_t>& menuPathId);
 // A new child definition of `entityPath` with the parent's module and type.
 std::shared_ptr<EntityDefinition> newChildDefinition(const EntityDefinition& parent,
                                                      const std::optional<std::string>& entityPath,
