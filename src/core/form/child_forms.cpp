@@ -85,19 +85,20 @@ bool hasFields(const std::shared_ptr<const EntityDefinition>& definition)
     return definition && definition->formFields && !definition->formFields->empty();
 }
 
-Result<std::shared_ptr<const EntityDefinition>> childTabDefinition(Session& session, MenuPath& found,
-                                                             const EntityDefinition& parent,
-                                                             const std::optional<std::string>& entityPath,
-                                                             const std::string& name)
+Result<std::shared_ptr<const EntityDefinition>> childTabDefinition(const DefinitionCaches& definitions,
+                                                                   const LocalDataRepository& localTables,
+                                                                   MenuPath& found, const EntityDefinition& parent,
+                                                                   const std::optional<std::string>& entityPath,
+                                                                   const std::string& name)
 {
-    useCachedDefinition(session.definitions(), found);
+    useCachedDefinition(definitions, found);
     std::shared_ptr<EntityDefinition> child;
     if (hasFields(found.entityDefinition)) {
         child = std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*found.entityDefinition));
     } else {
         SharedList<MenuFormField> fields;
         if (found.id && *found.id > 0) {
-            auto stored = storedFields(localData(session), found.id);
+            auto stored = storedFields(localTables, found.id);
             if (!stored)
                 return Error{stored.error()};
             fields = std::move(*stored);
@@ -207,7 +208,7 @@ Result<> setFormTabFromFormData(Session& session, FormHeader& document, std::vec
         if (definition.pathType == "DATA" && !found->id)
             continue;
         addChildTab(tabs, key, found->pathType);
-        auto childDefinition = childTabDefinition(session, *found, definition, key, key);
+        auto childDefinition = childTabDefinition(session.definitions(), localData(session), *found, definition, key, key);
         if (!childDefinition)
             return Error{childDefinition.error()};
         childFormsOf(document)[key] = FormHeader::allParams({.entityPath = key,
@@ -258,10 +259,14 @@ public:
     {
     }
 
-    Result<> tabsFromRecordLinks() override { return setTabTitlesFromRecordLinks(_session, _document, _tabs); }
+    Result<> tabsFromRecordLinks() override
+    {
+        return setTabTitlesFromRecordLinks(_session.settings(), _session.definitions(), localData(_session), _document,
+                                           _tabs);
+    }
     Result<> tabsFromNavigationProperties() override
     {
-        return setTabTitlesFromNavigationProperties(_session, _document, _tabs);
+        return setTabTitlesFromNavigationProperties(_session.definitions(), localData(_session), _document, _tabs);
     }
     Result<> tabsFromLocalChildMenus() override { return setTabTitlesFromLocalChildMenus(_session, _document, _tabs); }
     Result<> tabsFromChildMenusAndLists() override
