@@ -135,7 +135,7 @@ Result<MenuPath> generatedMenuPath(Session& session, const Json& entry, std::int
         path.menuFormFields.push_back(std::move(**firstField));
 
     path.pathUrl = path.pathCode = path.parentPathUrl = path.parentPathCode = entityName;
-    path.type = kDescribedTablesType;
+    path.type = typePlaying(&SystemRoles::typesDescribedTables);
     path.moduleApi = application.code;
     path.label = label;
     path.description = description;
@@ -147,7 +147,7 @@ Result<MenuPath> generatedMenuPath(Session& session, const Json& entry, std::int
     definition.entityPath = definition.menuPathCode = definition.parentEntityPath = entityName;
     definition.entityPathCode = definition.entityParentPathCode = definition.entityName = entityName;
     definition.entityModule = application.code;
-    definition.entityType = kDescribedTablesType;
+    definition.entityType = typePlaying(&SystemRoles::typesDescribedTables);
     definition.entityHierarchyType = EntityHierarchyType::parent;
     definition.pathPreFix = path.pathPreFix;
     definition.applicationCode = path.applicationCode;

@@ -150,7 +150,7 @@ LoginOutcome InstanceLogin::login(Session& session, AppInstance instance, const 
         return outcome;
     }
     if (!instance.type)
-        instance.type = kUntypedInstanceType;
+        instance.type = typePlaying(&SystemRoles::signsInUntypedInstances);
     if (auto refusal = authorizationRefusal(instance)) {
         outcome.bottomSheet = std::move(refusal);
         outcome.instance = std::move(instance);
@@ -189,7 +189,7 @@ LoginOutcome InstanceLogin::login(Session& session, AppInstance instance, const 
 
 void InstanceLogin::recordSession(Session& session, AppInstance instance, const LoginCredentials& credentials)
 {
-    const EntityType type = instance.type.value_or(kUntypedInstanceType);
+    const EntityType type = instance.type.value_or(typePlaying(&SystemRoles::signsInUntypedInstances));
     instance.type = type;
     LoginState& logins = session.logins();
     if (backendSystemOf(type).profile().session.keepsOneSession) {
@@ -206,7 +206,7 @@ AppInstance InstanceLogin::recordOAuthSession(Session& session, AppInstance inst
     if (auto listed = session.logins().takeActiveSessionOf(instance.id))
         instance = std::move(*listed);
     if (!instance.type)
-        instance.type = kUntypedInstanceType;
+        instance.type = typePlaying(&SystemRoles::signsInUntypedInstances);
     recordSession(session, instance, {});
     session.logins().storeLoginSession(*instance.type, LoginSession{.instance = instance});  // no credentials
     return instance;
@@ -220,7 +220,7 @@ std::optional<AppInstance> InstanceLogin::resumeSession(Session& session, std::s
     if (!instance)
         return std::nullopt;
     AppInstance resumed = *instance;
-    const EntityType type = resumed.type.value_or(kUntypedInstanceType);
+    const EntityType type = resumed.type.value_or(typePlaying(&SystemRoles::signsInUntypedInstances));
     const auto current = logins.getLoginSession(type);
     if (current && current->instance && sameInstance(*current->instance, resumed))
         return resumed;
