@@ -18,7 +18,8 @@ AppInstance storedInstance(TestInstance instance, const std::string& application
 {
     instance.applicationCode = applicationCode;
     const std::int64_t id = InstanceHome::addInstance(instance);
-    EXPECT_TRUE(setAppAndInstances(test::session(), true));  // as start-up offers the stored instances
+    // as start-up offers the stored instances
+    EXPECT_TRUE(setAppAndInstances(test::session().logins(), test::localData(), test::log(), true));
     auto loaded = InstanceLogin::loadedInstance(test::session().logins(), id);
     if (!loaded)
         throw std::runtime_error("The instance was not stored");
@@ -43,7 +44,7 @@ std::shared_ptr<const EntityDefinition> definitionOf(const MenuTapOutcome& outco
 
 BundledApplication::BundledApplication(std::string applicationCode) : _applicationCode(std::move(applicationCode))
 {
-    RestService::clearClientCache(test::session());
+    test::restClients().clear();
     const Json found =
         (*test::localData().runSQL("SELECT id FROM qorvane_application WHERE code = ?", {Json(_applicationCode)}));
     if (!found.is_array() || found.empty()) {
@@ -57,7 +58,7 @@ BundledApplication::BundledApplication(std::string applicationCode) : _applicati
 
 BundledApplication::~BundledApplication()
 {
-    RestService::clearClientCache(test::session());
+    test::restClients().clear();
 }
 
 AppInstance BundledApplication::store(TestInstance instance) const

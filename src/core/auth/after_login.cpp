@@ -80,7 +80,7 @@ Result<bool> AfterLogin::updatesAfterLogin(LoginState& logins, ValueListCache& v
         if (!isPresent(answer, member))
             continue;
         if (auto values = objectOf(answer.at(member)))
-            valueLists.lovMapValues()[lovName] = *values;
+            valueLists.keepValues(lovName, std::move(*values));
     }
 
     std::optional<Json> roleAccess;

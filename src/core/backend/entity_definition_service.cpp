@@ -60,12 +60,12 @@ template <class Discover, class Usable>
 std::shared_ptr<const EntityDefinition> EntityDefinitionService::cachedOrDiscovered(Discover discover, Usable usable)
 {
     const std::string url = probeUrl();
-    auto& cache = _session.definitions().entityDefinitionMap();
-    if (const auto cached = cache.find(url); cached != cache.end() && cached->second && usable(*cached->second))
-        return cached->second;
+    DefinitionCaches& caches = _session.definitions();
+    if (auto cached = caches.definitionLearntAt(url); cached && usable(*cached))
+        return cached;
     DiscoveredDefinition discovered = discover();
     if (discovered.learned)
-        cache[url] = discovered.definition;
+        caches.keepDefinitionLearntAt(url, discovered.definition);
     return discovered.definition;
 }
 

@@ -22,17 +22,14 @@ namespace {
 // inventory arrive under "transactionTypeData"; their names are kept for posting.
 void keepFetchedLists(ValueListCache& caches, const std::map<std::string, std::optional<Json>>& fetched)
 {
-    const auto types = fetched.find("transactionTypeData");
-    if (types == fetched.end() || !types->second || !types->second->is_object())
-        return;
-    for (const auto& [name, value] : types->second->items())
-        caches.inventoryTransactionTypes().push_back(name);
+    if (const auto types = fetched.find("transactionTypeData"); types != fetched.end() && types->second)
+        caches.addInventoryTransactionTypes(*types->second);
 }
 
 // The list of values of one field from the menu path that names its collection.
 std::optional<Json> fetchFromMenuPath(Session& session, const LovFetchRequest& request)
 {
-    LovCloud cloud(session);
+    LovCloud cloud(session.valueLists(), RestClients::of(session));
     cloud.appInstance = request.instance;
     cloud.entityDefinition = request.menuPath.entityDefinition;
     cloud.menuPath = std::make_shared<MenuPath>(request.menuPath);
@@ -76,20 +73,14 @@ Result<> LocalScheduleProgram::_setLovValues()
 {
     auto& caches = _session.valueLists();
     const std::string iconKey(kLocalIconKey);
-    if (!caches.lovMapValues().contains(iconKey) && _iconNames)
-        caches.lovMapValues()[iconKey] = _iconNames();
+    if (!caches.valuesOf(iconKey) && _iconNames)
+        caches.keepValues(iconKey, _iconNames());
     if (caches.lovFieldNames() && !caches.lovFieldNames()->empty())
         return {};
     auto lists = localData(_session).getAllRecordsAsObjects<ListOfValue>();
     if (!lists)
         return Error{lists.error()};
-    if (!caches.lovFieldNames())
-        caches.lovFieldNames().emplace();
-    for (auto& list : *lists) {
-        if (list.formFieldName)
-            caches.lovFieldNames()->push_back(*list.formFieldName);
-        caches.lovList().push_back(std::move(list));
-    }
+    caches.keepListRecords(std::move(*lists));
     return {};
 }
 

@@ -27,15 +27,6 @@ namespace plexar {
 
 namespace {
 
-// The session's clients by instance id, made from its services.
-using ClientCache = std::map<std::optional<std::int64_t>, std::shared_ptr<RestService>>;
-
-ClientCache& clientCache(Session& session)
-{
-    return session.madeFromServices<ClientCache>(
-        [](const CoreServices&) { return std::make_shared<ClientCache>(); });
-}
-
 bool isOAuthKind(std::optional<AuthorizationType> type)
 {
     return type == AuthorizationType::OAuth2 || type == AuthorizationType::OAuth2Local;
@@ -70,12 +61,29 @@ RestService::RestService(const RestClientParts& parts, AppInstance instance, std
 
 // --- Clients of the session ---
 
+RestClients RestClients::of(Session& session)
+{
+    // The cache is made from the services, so installing others empties it.
+    auto& cache = session.madeFromServices<Cache>([](const CoreServices&) { return std::make_shared<Cache>(); });
+    return RestClients(RestClientParts::of(session), session.services().transport, cache);
+}
+
+std::shared_ptr<RestService> RestClients::clientOf(const AppInstance& instance) const
+{
+    auto& cached = (*_cache)[instance.id];
+    if (!cached || !(cached->appInstance() == instance))
+        cached = RestService::create(_parts, instance, _transport);
+    return cached;
+}
+
+void RestClients::clear() const
+{
+    _cache->clear();
+}
+
 std::shared_ptr<RestService> RestService::init(Session& session, const AppInstance& instance)
 {
-    auto& cached = clientCache(session)[instance.id];
-    if (!cached || !(cached->appInstance() == instance))
-        cached = create(RestClientParts::of(session), instance, session.services().transport);
-    return cached;
+    return RestClients::of(session).clientOf(instance);
 }
 
 std::unique_ptr<RestService> RestService::create(const RestClientParts& parts, AppInstance instance,
@@ -83,11 +91,6 @@ std::unique_ptr<RestService> RestService::create(const RestClientParts& parts, A
 {
     const BackendSystem& system = backendSystemOf(instance.type);
     return system.restClient(parts, std::move(instance), std::move(transport));
-}
-
-void RestService::clearClientCache(Session& session)
-{
-    clientCache(session).clear();
 }
 
 // --- Operations a dialect may leave out ---
@@ -311,9 +314,8 @@ std::optional<Json> RestService::fetchEntityDetailsFrom(EntityType entityType, s
     const std::string url = *entityUrl + "?q=" + std::string(query);
     _parts.log->write(std::string(dialectName()) + " fetchEntityDetails " + redactedUrl(url));
 
-    auto& records = _parts.replies.entityDetailsByUrl();
-    if (const auto kept = records.find(url); kept != records.end())
-        return kept->second;
+    if (const Json* kept = _parts.replies.recordReadAt(url))
+        return *kept;
 
     const auto sent = send("GET", url, headers);
     if (!sent) {
@@ -331,7 +333,7 @@ std::optional<Json> RestService::fetchEntityDetailsFrom(EntityType entityType, s
         _parts.log->write(failure + "the reply is not a JSON object");
         return std::nullopt;
     }
-    records[url] = decoded;
+    _parts.replies.keepRecordReadAt(url, decoded);
     return decoded;
 }
 

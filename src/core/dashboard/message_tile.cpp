@@ -48,10 +48,8 @@ Rows rowsOfAnswer(const RestAnswer& answer, std::optional<EntityType> type)
 // The rows cached under the address when they are a non-empty list.
 std::optional<Json> cachedRows(const ReplyCaches& caches, const std::string& address)
 {
-    const Json& cache = caches.genericDataCacheWithUrl();
-    const auto found = cache.find(address);
-    if (found != cache.end() && found->is_array() && !found->empty())
-        return *found;
+    if (const Json* kept = caches.dataReadAt(address); kept && kept->is_array() && !kept->empty())
+        return *kept;
     return std::nullopt;
 }
 
@@ -62,7 +60,7 @@ Rows readRows(Session& session, const std::string& address, const AppInstance& r
         return cached;
     Rows rows = rowsOfAnswer(RestService::init(session, reader)->get(address), type);
     if (rows)
-        session.replies().genericDataCacheWithUrl()[address] = rows->value_or(Json());
+        session.replies().keepDataReadAt(address, rows->value_or(Json()));
     return rows;
 }
 
@@ -99,7 +97,7 @@ Rows rowsFromInstance(Session& session, const MessageBox& box, const std::option
     if (!rows)
         return rows;
     if (box.id)
-        session.replies().cachedMessageData()[*box.id] = rows->value_or(Json());
+        session.replies().keepMessageRows(*box.id, rows->value_or(Json()));
     content.rows = rows->value_or(Json::array());
     return rows;
 }
@@ -227,11 +225,10 @@ MessageTileContent initMessageBox(Session& session, const MessageBox& box,
 {
     MessageTileContent content;
     if (box.id) {
-        const auto cached = session.replies().cachedMessageData().find(*box.id);
-        if (cached != session.replies().cachedMessageData().end() && cached->second.is_array())
-            content.rows = cached->second;
+        if (const Json* kept = session.replies().messageRowsOf(*box.id); kept && kept->is_array())
+            content.rows = *kept;
     }
-    auto menuPath = LocalMenuPaths::getMessageBoxMenuPath(session);
+    auto menuPath = LocalMenuPaths(session.definitions(), localData(session)).getMessageBoxMenuPath();
     if (!menuPath) {
         content.failure = menuPath.error();
         return content;

@@ -7,7 +7,6 @@
 #include "dashboard/menu_entry.h"
 #include "definition/local_data_repository.h"
 #include "definition/module_names.h"
-#include "dashboard/dashboard_tile_sets.h"
 #include "session/local_data.h"
 #include "session/session.h"
 #include "util/identifier_labels.h"
@@ -98,18 +97,16 @@ MainDashBoardService::MainDashBoardService(std::string moduleCode, std::optional
 Result<> MainDashBoardService::setAllTabContents(Session& session, std::optional<EntityType> entityType)
 {
     DefinitionCaches& caches = session.definitions();
-    if (caches.allNavGroups().empty()) {
-        auto groups = localData(session).getAllRecordsAsObjects<NavigationGroup>();
-        if (!groups)
-            return Error{groups.error()};
-        caches.allNavGroups() = std::move(*groups);
-    }
+    const LocalDataRepository localTables = localData(session);
+    if (auto read = caches.readNavigationGroupsOnce(
+            [&localTables] { return localTables.getAllRecordsAsObjects<NavigationGroup>(); });
+        !read)
+        return read;
     _navigationGroups = caches.allNavGroups();
 
     const std::string key = moduleMenuKey(_appInstance, _moduleCode, entityType);
-    if (const auto cached = caches.groupedMenusForModules().find(key);
-        cached != caches.groupedMenusForModules().end() && !cached->second.empty()) {
-        _groupedMenus = cached->second;
+    if (const GroupedMenus* cached = caches.moduleMenusOf(key); cached && !cached->empty()) {
+        _groupedMenus = *cached;
         return {};
     }
     std::string sql(kModuleMenus);
@@ -131,7 +128,7 @@ Result<> MainDashBoardService::setAllTabContents(Session& session, std::optional
         return Error{menuPaths.error()};
     }
     _groupedMenus = groupByNavigationGroup(std::move(*menuPaths));
-    caches.groupedMenusForModules()[key] = _groupedMenus;
+    caches.keepModuleMenus(key, _groupedMenus);
     return {};
 }
 

@@ -4,6 +4,7 @@
 // each module, the print templates. Never bounded in size; only the definitions read by URL
 // are dropped when a login starts (clearLoginCaches).
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,20 +26,49 @@ using GroupedMenus = std::vector<std::pair<std::string, std::vector<MenuPath>>>;
 
 class DefinitionCaches final {
 public:
-    // "<entity type>_<path code>" -> the menu path.
-    std::map<std::string, MenuPath>& cachedMenuPaths() { return _menuPaths; }
+    // --- Menu paths, by "<entity type>_<path code>" ---
+
     const std::map<std::string, MenuPath>& cachedMenuPaths() const { return _menuPaths; }
-    // Menu path id -> the definition of its child form.
-    std::map<std::int64_t, std::shared_ptr<const EntityDefinition>>& cachedEntityDefinition() { return _byMenuPathId; }
+    // The path kept under the key; null when none is.
+    const MenuPath* menuPathOf(const std::string& key) const;
+    // Keeps the path under the key, in place of one kept before; the path as kept.
+    const MenuPath& keepMenuPath(const std::string& key, MenuPath path);
+
+    // --- Definitions of child forms, by the id of their menu path ---
+
     const std::map<std::int64_t, std::shared_ptr<const EntityDefinition>>& cachedEntityDefinition() const
     {
         return _byMenuPathId;
     }
-    // The URL a definition was learnt from -> the definition.
-    std::map<std::string, std::shared_ptr<const EntityDefinition>>& entityDefinitionMap() { return _byUrl; }
+    // The definition kept for the menu path; null when none is.
+    std::shared_ptr<const EntityDefinition> childDefinitionOf(std::int64_t menuPathId) const;
+    void keepChildDefinition(std::int64_t menuPathId, std::shared_ptr<const EntityDefinition> definition);
+
+    // --- Definitions learnt from the URL that described them ---
+
+    const std::map<std::string, std::shared_ptr<const EntityDefinition>>& entityDefinitionMap() const
+    {
+        return _byUrl;
+    }
+    // The definition learnt from the URL; null when none is kept.
+    std::shared_ptr<const EntityDefinition> definitionLearntAt(const std::string& url) const;
+    void keepDefinitionLearntAt(const std::string& url, std::shared_ptr<const EntityDefinition> definition);
+
+    // --- Navigation ---
+
+    // Every navigation group, as read.
+    const std::vector<NavigationGroup>& allNavGroups() const { return _navigationGroups; }
+    // Reads the navigation groups with `read` while none are kept; a failed read keeps none.
+    using NavigationGroupsRead = std::function<Result<std::vector<NavigationGroup>>()>;
+    Result<> readNavigationGroupsOnce(const NavigationGroupsRead& read);
     // Module key -> the navigation groups of its menus.
-    std::map<std::string, GroupedMenus>& groupedMenusForModules() { return _moduleMenus; }
-    std::vector<NavigationGroup>& allNavGroups() { return _navigationGroups; }
+    const std::map<std::string, GroupedMenus>& groupedMenusForModules() const { return _moduleMenus; }
+    // The menus kept for the module key; null when none are.
+    const GroupedMenus* moduleMenusOf(const std::string& key) const;
+    void keepModuleMenus(const std::string& key, GroupedMenus menus);
+
+    // --- Print templates ---
+
     // Every print template; read from `localTables` once, again while none exist.
     Result<std::vector<PrintTemplate>> printTemplates(const LocalDataRepository& localTables);
 

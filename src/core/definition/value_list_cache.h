@@ -1,38 +1,72 @@
 #pragma once
 // The lists of values a session keeps once read: the list records, the names of the fields
 // that have one, the values of each list by its key, the fields always shown as a select,
-// and the inventory transaction types learnt from the back-ends. They live as long as the
-// session.
+// and the transaction types learnt from the back-ends. They live as long as the session.
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "definition/list_of_value.h"
+#include "util/enums.h"
 #include "util/json.h"
 
 namespace plexar {
 
 class ValueListCache final {
 public:
-    std::vector<ListOfValue>& lovList() { return _lists; }
+    // --- The list records and the fields that have a list ---
+
     const std::vector<ListOfValue>& lovList() const { return _lists; }
     // None until the list records were read.
-    std::optional<std::vector<std::string>>& lovFieldNames() { return _fieldNames; }
     const std::optional<std::vector<std::string>>& lovFieldNames() const { return _fieldNames; }
-    // List key -> its values (a map of code to label, or a list).
-    std::map<std::string, Json>& lovMapValues() { return _values; }
+    // Keeps the list records read: they join those kept, and the names of their fields join
+    // the names of the fields that have a list, which are known from then on.
+    void keepListRecords(std::vector<ListOfValue> lists);
+    // The names of the fields that have a list, in place of those known.
+    void keepFieldNames(std::vector<std::string> names);
+    // Whether the field is known to have a list.
+    bool hasListOfValues(std::string_view fieldName) const;
+    // The first list record of the field; null when none is kept.
+    const ListOfValue* listRecordOf(std::string_view fieldName) const;
+    // Whether a list record of the field names the entity type.
+    bool hasListRecordOfType(std::string_view fieldName, std::optional<EntityType> type) const;
+
+    // --- The values of each list, by its key ---
+
+    // List key -> its values (a map of code to label, or a list; null for a list that
+    // could not be had).
     const std::map<std::string, Json>& lovMapValues() const { return _values; }
-    std::vector<std::string>& lovValueElements() { return _selectFields; }
+    // The values kept under the key; null when none are.
+    const Json* valuesOf(const std::string& key) const;
+    // Keeps the values under the key, in place of those kept before.
+    void keepValues(const std::string& key, Json values);
+    // Adds the entries of a map to the map of values under the key; a key that holds no
+    // map takes none.
+    void addToValues(const std::string& key, const Json& entries);
+
+    // --- The fields always shown as a select ---
+
     const std::vector<std::string>& lovValueElements() const { return _selectFields; }
-    std::vector<std::string>& inventoryTransactionTypes() { return _transactionTypes; }
+    bool isAlwaysSelect(std::string_view fieldName) const;
+    void showAlwaysAsSelect(std::string fieldName);
+
+    // --- Transaction types ---
+
     const std::vector<std::string>& inventoryTransactionTypes() const { return _transactionTypes; }
+    // The names of the transaction types a back-end answered (a map by name) join the
+    // inventory types; anything but a map adds none.
+    void addInventoryTransactionTypes(const Json& typesByName);
     // The types posted through the transactions interface; none until a search started them.
-    std::optional<std::vector<std::string>>& interfaceTransactionTypes() { return _interfaceTransactionTypes; }
     const std::optional<std::vector<std::string>>& interfaceTransactionTypes() const
     {
         return _interfaceTransactionTypes;
     }
+    // Starts the interface types as an empty list when there are none yet.
+    void startInterfaceTransactionTypes();
+    // Whether the post URL is an inventory or an interface transaction type.
+    bool isTransactionType(std::string_view postUrl) const;
 
 private:
     std::vector<ListOfValue> _lists;

@@ -1,6 +1,7 @@
 #pragma once
 // The session's cache of the documents read, keyed by their entity path (or URL): an open
 // form serves its record from here again. No size bound; emptied when a login starts.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,7 +18,14 @@ public:
     // The session's cache.
     static DocumentCache& of(Session& session) { return session.loginCache<DocumentCache>(); }
 
-    std::map<std::string, std::shared_ptr<FormHeader>>& formHeaderMap() { return _documents; }
+    // The document kept under the address; null when none is.
+    std::shared_ptr<FormHeader> find(const std::string& address) const;
+    // Keeps the document under the address, in place of one kept before.
+    void keep(const std::string& address, std::shared_ptr<FormHeader> document);
+    void forget(const std::string& address);
+    // Forgets every document kept for which `matches` holds.
+    void forgetMatching(const std::function<bool(const FormHeader&)>& matches);
+    bool empty() const { return _documents.empty(); }
     void clear() override { _documents.clear(); }
 
 private:

@@ -3,7 +3,6 @@
 #include <exception>
 #include <optional>
 
-#include "form/form_screen_utils.h"
 #include "session/session.h"
 #include "util/exception_text.h"
 
@@ -71,7 +70,7 @@ void FormHeaderBloc::handle(FormHeaderEvent event)
     _service->event = event;
     if (_service->formHeaderRepository)
         _service->formHeaderRepository->event = event;
-    FormScreenUtils::formMessage(_service->session).set("");
+    _service->session.formMessages().clearText();
 
     using enum FormHeaderEvent;
     try {

@@ -149,12 +149,12 @@ FormHeaderPtr FormHeaderService::readLocal()
 // either: the copy's load empties the fields of the document it read.
 FormHeaderPtr FormHeaderService::readOrServeFromCache()
 {
-    auto& cache = DocumentCache::of(session).formHeaderMap();
+    DocumentCache& cache = DocumentCache::of(session);
     const auto type = formHeader->entityType();
     if (formHeader->entityPath && servedFromCache(type, event)) {
-        const auto cached = cache.find(*formHeader->entityPath);
-        if (cached != cache.end() && cached->second && cached->second->status != FormHeaderStatus::loadingFailed) {
-            setFormHeader(cached->second);
+        FormHeaderPtr cached = cache.find(*formHeader->entityPath);
+        if (cached && cached->status != FormHeaderStatus::loadingFailed) {
+            setFormHeader(std::move(cached));
             return formHeader;
         }
     }
@@ -164,9 +164,9 @@ FormHeaderPtr FormHeaderService::readOrServeFromCache()
     setFormHeader(loaded);
     if (loaded->entityPath) {
         if (loaded->status == FormHeaderStatus::loadingFailed)
-            cache.erase(*loaded->entityPath);
+            cache.forget(*loaded->entityPath);
         else if (!isEvent(event, {FormHeaderEvent::copy, FormHeaderEvent::copyToNew}))
-            cache[*loaded->entityPath] = loaded;
+            cache.keep(*loaded->entityPath, loaded);
     }
     return formHeader;
 }

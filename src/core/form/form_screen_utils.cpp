@@ -6,7 +6,8 @@
 
 #include "definition/app_instance.h"
 #include "definition/entity_definition.h"
-#include "session/session.h"
+#include "definition/value_list_cache.h"
+#include "session/global_settings.h"
 #include "session/color_schemes.h"
 #include "session/indexed_colors.h"
 #include "util/file_io.h"
@@ -75,24 +76,6 @@ std::string tabTitleName(const std::string& path)
 
 }  // namespace
 
-void ObservableText::set(std::string text)
-{
-    if (text == _value)
-        return;
-    _value = std::move(text);
-    _listeners.tell(_value);
-}
-
-int ObservableText::subscribe(Listener listener)
-{
-    return _listeners.add(std::move(listener));
-}
-
-void ObservableText::unsubscribe(int id)
-{
-    _listeners.remove(id);
-}
-
 FormTabTitle FormScreenUtils::addFormTabTitle(std::vector<FormTabTitle>& titles, const std::string& path,
                                               std::optional<FormTabType> formTabType,
                                               std::optional<std::string> label)
@@ -108,21 +91,6 @@ FormTabTitle FormScreenUtils::addFormTabTitle(std::vector<FormTabTitle>& titles,
 void FormScreenUtils::resetFormTabTitle(std::vector<FormTabTitle>& titles)
 {
     titles = {};
-}
-
-void FormScreenUtils::updateFormMessage(Session& session, const std::string& text, Argb color)
-{
-    // The colour first: listeners of the message read it when they hear the new text.
-    session.formMessages().formMessageBackgroundColor = color;
-    session.formMessages().sessionFormMessages.push_back(text);
-    formMessage(session).set(text);
-}
-
-ObservableText& FormScreenUtils::formMessage(Session& session)
-{
-    // Kept under a type of its own: the session may keep other observable texts.
-    struct FormMessage : ObservableText {};
-    return session.kept<FormMessage>();
 }
 
 std::string FormScreenUtils::getScreenMapKey(const AppInstance* instance, const FormHeader* document)
@@ -206,12 +174,9 @@ Result<> FormScreenUtils::getAllFutureValues(ValueListCache& caches,
         results.emplace_back(key, std::move(*resolved));
     }
 
-    for (const auto& [key, result] : results) {
-        if (key == "transactionTypeData" && result.is_object()) {
-            for (const auto& [typeName, unused] : result.items())
-                caches.inventoryTransactionTypes().push_back(typeName);
-        }
-    }
+    for (const auto& [key, result] : results)
+        if (key == "transactionTypeData")
+            caches.addInventoryTransactionTypes(result);
     if (selectValue && selectValue->is_object() && !selectValue->empty()) {
         for (const auto& [key, result] : results) {
             if (!result.is_null())

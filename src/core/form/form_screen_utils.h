@@ -17,30 +17,12 @@
 #include "util/enums.h"
 #include "util/json.h"
 #include "util/result.h"
-#include "util/subscribers.h"
 
 namespace plexar {
 
 struct AppInstance;
 class ValueListCache;
 class GlobalSettings;
-class Session;
-
-// A text that tells its subscribers when it changes.
-class ObservableText {
-public:
-    using Listener = Subscribers<std::string>::Subscriber;
-
-    const std::string& value() const { return _value; }
-    // Listeners hear only changes: setting the current text again stays silent.
-    void set(std::string text);
-    int subscribe(Listener listener);
-    void unsubscribe(int id);
-
-private:
-    std::string _value;
-    Subscribers<std::string> _listeners;
-};
 
 // How a header or body is filled: an image stretched over the box at an opacity, or a
 // plain colour (none: a transparent box).
@@ -71,10 +53,6 @@ public:
                                         std::optional<FormTabType> formTabType,
                                         std::optional<std::string> label = std::nullopt);
     static void resetFormTabTitle(std::vector<FormTabTitle>& titles);
-    // Shows the text in the form message bar, keeps it in the session's messages
-    // (session.formMessages()) and colours the bar.
-    static void updateFormMessage(Session& session, const std::string& text, Argb color);
-    static ObservableText& formMessage(Session& session);
 
     // "<instance code>_" (when known) + "<entity type>_<entity path>" (when the document has
     // a definition): the key of the document's screen record.

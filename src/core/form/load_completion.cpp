@@ -45,21 +45,15 @@ bool marksReadOnly(const Json& properties, const std::string& fieldName)
     return CommonUtils::getBool((*entry)["readonly"]) == true;
 }
 
-bool namesLovRecord(const ValueListCache& caches, const std::string& name)
-{
-    const auto& names = caches.lovFieldNames();
-    return names && std::find(names->begin(), names->end(), name) != names->end();
-}
-
 // Fetches the list of `name` when the cache lacks it, and keeps it unless a list
 // arrived under the name meanwhile.
 Result<> fetchMissingLov(const FormHeaderRepository& repository, const std::string& name)
 {
     Session& session = repository.session;
-    if (!namesLovRecord(session.valueLists(), name) || LovCache::isFilled(session.valueLists(), name))
+    if (!session.valueLists().hasListOfValues(name) || LovCache::isFilled(session.valueLists(), name))
         return {};
     const auto& definition = repository.formHeader ? repository.formHeader->entityDefinition : nullptr;
-    LovCloud cloud(session);
+    LovCloud cloud(session.valueLists(), RestClients::of(session));
     cloud.appInstance = repository.appInstance;
     cloud.entityDefinition = definition;
     auto found = cloud.findLOVValue(name, {.entityPath = definition ? definition->entityPath : std::nullopt,

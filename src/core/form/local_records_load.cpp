@@ -6,6 +6,7 @@
 #include "form/local_records_repository.h"
 #include "form/local_records_tables.h"
 #include "form/record_copy.h"
+#include "session/local_data.h"
 #include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/log.h"
@@ -43,7 +44,7 @@ void decodeReportSources(const FormHeader& document, Json& record, const Log& lo
 Result<Json> readRecord(Session& session, const FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     Json record = Json::object();
-    const auto read = FormHeaderRepositoryLocal::findLocalEntity(session, document);
+    const auto read = FormHeaderRepositoryLocal::findLocalEntity(localData(session), document);
     if (!read)
         return Error{read.error()};
     const Json& found = *read;
@@ -124,8 +125,9 @@ FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<Fo
     if (!document)
         return document;
     try {
-        repository.session.valueLists().lovMapValues()["content_type"] =
-            Json{{"NAV_MENU", "Navigation Menus"}, {"SAVED_QUERY", "Saved Query Result"}, {"CHART", "Chart"}};
+        repository.session.valueLists().keepValues(
+            "content_type",
+            Json{{"NAV_MENU", "Navigation Menus"}, {"SAVED_QUERY", "Saved Query Result"}, {"CHART", "Chart"}});
         PageState& page = *repository.page;
         FormScreenUtils::resetFormTabTitle(page.currentFormTabTitles);
         FormScreenUtils::addFormTabTitle(page.currentFormTabTitles, std::string(kBasicsTab), std::nullopt);

@@ -7,6 +7,7 @@
 #include "form/child_member.h"
 #include "form/form_header_service.h"
 #include "form/validation_rules.h"
+#include "session/local_data.h"
 #include "session/session.h"
 #include "util/audit_fields.h"
 
@@ -44,7 +45,7 @@ Result<> prepareBackEndRecord(FormHeaderRepository& repository, FormHeader& docu
 void cacheDocument(DocumentCache& caches, const FormHeaderPtr& document)
 {
     if (document->entityPath)
-        caches.formHeaderMap()[*document->entityPath] = document;
+        caches.keep(*document->entityPath, document);
 }
 
 }  // namespace
@@ -65,10 +66,9 @@ Result<FormHeaderPtr> NewRecord::prepare(FormHeaderRepository& repository)
             return Error{prepared.error()};
         cacheDocument(DocumentCache::of(repository.session), document);
     } else {
-        auto& cache = DocumentCache::of(repository.session).formHeaderMap();
-        const auto cached = document->entityPath ? cache.find(*document->entityPath) : cache.end();
-        if (cached != cache.end() && cached->second)
-            document = cached->second;
+        if (FormHeaderPtr cached =
+                document->entityPath ? DocumentCache::of(repository.session).find(*document->entityPath) : nullptr)
+            document = std::move(cached);
         else
             document = repository.fetchEntityDetails(std::nullopt);
         if (!document)
@@ -77,8 +77,9 @@ Result<FormHeaderPtr> NewRecord::prepare(FormHeaderRepository& repository)
     }
     repository.formHeader = document;
     makeTemplateLines(*document);
-    if (auto tabs = findAndSetOtherTabsForNewEntityAction(repository.session, *document,
-                                                          repository.page->currentFormTabTitles);
+    if (auto tabs = findAndSetOtherTabsForNewEntityAction(
+            repository.session.definitions(), repository.session.valueLists(), localData(repository.session), *document,
+            repository.page->currentFormTabTitles);
         !tabs)
         return Error{tabs.error()};
     nameChildMembers(*document);

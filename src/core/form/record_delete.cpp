@@ -34,10 +34,9 @@ Result<std::string> deleteAddress(const GlobalSettings& settings, FormHeader& do
 
 void dropFromDocumentCache(DocumentCache& caches, const FormHeader& document)
 {
-    auto& cache = caches.formHeaderMap();
     for (const auto& key : {document.entityPath, document.fullEntityPath})
         if (key)
-            cache.erase(*key);
+            caches.forget(*key);
 }
 
 }  // namespace

@@ -118,7 +118,8 @@ Result<Json> RestCloud::_getReplyAt(std::optional<std::string> path)
     }
     if (!_appInstance)
         return Error{"No login of the back-end to read the child data from"};
-    auto read = successBody(_session, RestService::init(_session, *_appInstance)->get(path), "reply");
+    auto read =
+        successBody(*_session.services().log, RestService::init(_session, *_appInstance)->get(path), "reply");
     if (!read)
         return Error{read.error()};
     return std::move(*read).value_or(Json());
@@ -133,7 +134,7 @@ Result<Json> RestCloud::_getFormDataAtEntityUrl(std::optional<std::string> path,
         return Error{"No login of the back-end to read the child data from"};
     if (!beginsWithHttp(path))
         path = EntityUrls::getFullEntityUrl(_session.settings(), &*_appInstance, child, {.entityPath = path});
-    const auto read = successBody(_session, RestService::init(_session, *_appInstance)->get(path),
+    const auto read = successBody(*_session.services().log, RestService::init(_session, *_appInstance)->get(path),
                                   "entity URL");
     if (!read)
         return Error{read.error()};
@@ -152,7 +153,8 @@ Result<Json> RestCloud::_getFormDataUnderParentRecord(std::optional<std::string>
         path = joinUrl({_formHeader.fullEntityPath.value_or(""), *path});  // under the parent record
     if (!instance)
         return Error{"No login of the back-end to read the child data from"};
-    const auto read = successBody(_session, RestService::init(_session, *instance)->get(path), "child collection");
+    const auto read =
+        successBody(*_session.services().log, RestService::init(_session, *instance)->get(path), "child collection");
     if (!read)
         return Error{read.error()};
     const std::optional<Json>& body = *read;
@@ -201,7 +203,7 @@ Result<Json> RestCloud::_getFormDataByUrl(const std::optional<std::string>& path
     auto sent = _session.services().transport->send(request);
     const RestAnswer answer = sent ? RestAnswer(std::optional<HttpResponse>(std::move(*sent)))
                                    : RestAnswer(Error{sent.error()});
-    const auto read = successBody(_session, answer, "direct request");
+    const auto read = successBody(*_session.services().log, answer, "direct request");
     if (!read)
         return Error{read.error()};
     const std::optional<Json>& body = *read;

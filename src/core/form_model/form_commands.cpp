@@ -1,7 +1,6 @@
 #include "form_model/form_commands.h"
 
 #include "backend/backend_system.h"
-#include "form/form_screen_utils.h"
 #include "form/record_delete.h"
 #include "form_model/derived_defaults.h"
 #include "form_model/required_fields.h"
@@ -97,10 +96,10 @@ void FormCommands::deleteRecord()
     const Result<std::string> outcome = RecordDelete::deleteFromSearchResultScreen(service);
     _navigator.closeTopPage();
     if (outcome)
-        FormScreenUtils::updateFormMessage(
-            service.session, " Action is successfully completed. Message from server :\n " + *outcome, kSuccessGreen);
+        service.session.formMessages().show(
+            " Action is successfully completed. Message from server :\n " + *outcome, kSuccessGreen);
     else
-        FormScreenUtils::updateFormMessage(service.session, outcome.error(), kFailureDeepOrange);
+        service.session.formMessages().show(outcome.error(), kFailureDeepOrange);
 }
 
 }  // namespace plexar

@@ -1,8 +1,8 @@
 #pragma once
 // What the form commands ask of the screen: confirmations, bottom sheets, snack bars and
 // closing the topmost page. The form screen implements it with its dialogs; tests record
-// the calls and answer the confirmations. Form messages go through
-// FormScreenUtils::updateFormMessage, which the screen already listens to.
+// the calls and answer the confirmations. Form messages go to the session's form messages,
+// which the screen already listens to.
 #include <optional>
 #include <string>
 

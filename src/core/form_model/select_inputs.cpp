@@ -15,24 +15,16 @@ namespace {
 
 std::optional<Json> cached(const ValueListCache& caches, const std::string& key)
 {
-    const auto& cache = caches.lovMapValues();
-    auto found = cache.find(key);
-    if (found == cache.end())
-        return std::nullopt;
-    return found->second;
-}
-
-bool isListedLovField(const ValueListCache& caches, const std::string& name)
-{
-    const auto& names = caches.lovFieldNames();
-    return names && std::find(names->begin(), names->end(), name) != names->end();
+    if (const Json* values = caches.valuesOf(key))
+        return *values;
+    return std::nullopt;
 }
 
 // The options cached under the bare name of a listed field: none while not loaded; an
 // empty map when the name is no list-of-values field at all.
 std::optional<Json> listedOrEmpty(const ValueListCache& caches, const std::string& name)
 {
-    if (isListedLovField(caches, name))
+    if (caches.hasListOfValues(name))
         return cached(caches, name);
     return Json::object();
 }
@@ -73,12 +65,7 @@ std::optional<Json> SelectInputs::checkIfSelectInput(const ValueListCache& cache
 bool SelectInputs::validateSelectField(const ValueListCache& caches, const std::string& fieldName,
                                        const EntityDefinition& entityDefinition)
 {
-    const std::string_view name = trimText(fieldName);
-    const auto& lists = caches.lovList();
-    return std::any_of(lists.begin(), lists.end(), [&](const ListOfValue& list) {
-        return list.formFieldName == name &&
-               EntityDefinition::getEntityTypeFromString(list.type) == entityDefinition.entityType;
-    });
+    return caches.hasListRecordOfType(trimText(fieldName), entityDefinition.entityType);
 }
 
 std::optional<std::string> SelectInputs::checkDeferredSelectInput(const GlobalSettings& settings,

@@ -32,7 +32,7 @@ Result<std::optional<Json>> entriesOf(const Json& reply)
 void DatabaseDescription::keep(ReplyCaches& caches) const
 {
     if (entries && !fromCache)
-        caches.genericDataCacheWithUrl()[url] = *entries;
+        caches.keepDataReadAt(url, *entries);
 }
 
 Result<DatabaseDescription> fetchDatabaseDescription(Session& session, DbConnection& database,
@@ -52,8 +52,7 @@ Result<DatabaseDescription> fetchDatabaseDescription(Session& session, DbConnect
     const AppInstance& instance = *read;
     const std::string url = joinUrl({instance.hostName.value_or(""), path});
 
-    const Json& cache = session.replies().genericDataCacheWithUrl();
-    if (const auto cached = cache.find(url); cached != cache.end()) {
+    if (const Json* cached = session.replies().dataReadAt(url)) {
         auto entries = entriesOf(*cached);
         if (!entries)
             return Error{entries.error()};

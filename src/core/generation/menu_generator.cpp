@@ -19,18 +19,6 @@
 namespace plexar {
 namespace {
 
-Result<> loadNavigationGroups(DefinitionCaches& caches, DbConnection& database)
-{
-    auto& groups = caches.allNavGroups();
-    if (!groups.empty())
-        return {};
-    auto stored = storedNavigationGroups(database);
-    if (!stored)
-        return Error{stored.error()};
-    groups = std::move(*stored);
-    return {};
-}
-
 void sortBySequence(std::vector<MenuFormField>& fields)
 {
     std::stable_sort(fields.begin(), fields.end(),
@@ -97,8 +85,10 @@ Result<> MenuGenerator::createMenuPaths(const std::string& path)
         return Error{description.error()};
     if (!description->entries)
         return {};
-    if (auto groups = loadNavigationGroups(_session.definitions(), _database); !groups)
-        return Error{groups.error()};
+    if (auto groups = _session.definitions().readNavigationGroupsOnce(
+            [this] { return storedNavigationGroups(_database); });
+        !groups)
+        return groups;
     auto paths = pathsFromDescription(*description->entries);
     if (!paths)
         return Error{paths.error()};

@@ -308,8 +308,7 @@ Result<Json> fetchDescription(ReplyCaches& caches, HttpTransport& transport, con
     const std::string url = joinUrl({*baseUrl, kDescriptionPath});
     if (auto allowed = checkHttpsOrLoopback(url); !allowed)
         return Error{allowed.error()};
-    Json& cache = caches.genericDataCacheWithUrl();
-    if (const auto kept = cache.find(url); kept != cache.end())
+    if (const Json* kept = caches.dataReadAt(url))
         return *kept;
     auto reply = transport.send({.method = "GET", .url = url});
     if (!reply)
@@ -322,7 +321,7 @@ Result<Json> fetchDescription(ReplyCaches& caches, HttpTransport& transport, con
     Json body = std::move(*read);
     if (!isDescription(body))
         return Error{"the reply is not a Swagger description with \"paths\" and \"definitions\""};
-    cache[url] = body;
+    caches.keepDataReadAt(url, body);
     return body;
 }
 

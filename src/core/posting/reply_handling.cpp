@@ -5,7 +5,6 @@
 #include "backend/rest_messages.h"
 #include "backend/service_refusal.h"
 #include "backend/backend_system.h"
-#include "form/form_screen_utils.h"
 #include "form/load_completion.h"
 #include "session/session.h"
 #include "session/session_log_key.h"
@@ -185,7 +184,7 @@ std::string logBusinessErrorFromRestReturn(Session& session, FormHeader& documen
         document.status = FormHeaderStatus::updateFailed;
     }
     document.statusMessage = text;
-    FormScreenUtils::updateFormMessage(session, text, kDeepOrangeAccent);
+    session.formMessages().show(text, kDeepOrangeAccent);
     return text;
 }
 

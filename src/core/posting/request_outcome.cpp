@@ -30,7 +30,7 @@ bool holds(const FormHeader& kept, const FormHeader& part)
 // that the record opened again is read anew. The open form keeps its document.
 void forgetReadCopies(DocumentCache& caches, const FormHeader& part)
 {
-    std::erase_if(caches.formHeaderMap(), [&](const auto& entry) { return entry.second && holds(*entry.second, part); });
+    caches.forgetMatching([&part](const FormHeader& kept) { return holds(kept, part); });
 }
 
 }  // namespace

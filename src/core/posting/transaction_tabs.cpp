@@ -1,6 +1,5 @@
 #include "posting/transaction_tabs.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -56,13 +55,7 @@ Query commonCondition(const EntityDefinition& search, const EntityDefinition& ta
 
 bool isInventoryTransactionType(const ValueListCache& caches, const std::optional<std::string>& postUrl)
 {
-    if (!StringExtension::isNotNull(postUrl))
-        return false;
-    const auto holds = [&](const std::vector<std::string>& list) {
-        return std::find(list.begin(), list.end(), *postUrl) != list.end();
-    };
-    return holds(caches.inventoryTransactionTypes()) ||
-           (caches.interfaceTransactionTypes() && holds(*caches.interfaceTransactionTypes()));
+    return StringExtension::isNotNull(postUrl) && caches.isTransactionType(*postUrl);
 }
 
 bool hasValue(const Json* map, const std::string& key)
@@ -304,11 +297,10 @@ Result<> findAndSetOtherTabsForNewEntityAction(Session& session, const EntityDef
     std::vector<MenuPath> childMenus;
     const std::string key = ParseToString::toValue(targetDefinition.entityType) + "_" +
                             targetDefinition.menuPathCode.value_or("null");
-    auto& cache = session.definitions().cachedMenuPaths();
-    if (const auto cached = cache.find(key);
-        cached != cache.end() && cached->second.allChildMenus && !cached->second.allChildMenus->empty()) {
-        allMenus = *cached->second.allChildMenus;
-        childMenus = cached->second.childMenus ? *cached->second.childMenus : std::vector<MenuPath>{};
+    const MenuPath* cached = session.definitions().menuPathOf(key);
+    if (cached && cached->allChildMenus && !cached->allChildMenus->empty()) {
+        allMenus = *cached->allChildMenus;
+        childMenus = cached->childMenus ? *cached->childMenus : std::vector<MenuPath>{};
     } else {
         if (auto found = findTransactionChildMenus(session, searchDefinition, targetDefinition, allMenus, childMenus);
             !found)
@@ -321,7 +313,7 @@ Result<> findAndSetOtherTabsForNewEntityAction(Session& session, const EntityDef
                 copy.allChildMenus = std::make_shared<std::vector<MenuPath>>(allMenus);
                 copy.childMenus = std::make_shared<std::vector<MenuPath>>(childMenus);
             });
-            cache[key] = *document.menuPath;
+            session.definitions().keepMenuPath(key, *document.menuPath);
         }
     }
     FormScreenUtils::addFormTabTitle(tabs, "Basics", std::nullopt);

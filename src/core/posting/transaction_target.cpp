@@ -81,9 +81,8 @@ Result<std::optional<MenuPath>> getPostMenuPathDetails(Session& session, const E
                                                        const MenuPath* searchMenuPath)
 {
     const std::string key = targetCacheKey(searchDefinition, searchMenuPath);
-    auto& cache = session.definitions().cachedMenuPaths();
-    if (const auto cached = cache.find(key); cached != cache.end())
-        return std::optional<MenuPath>{cached->second};
+    if (const MenuPath* cached = session.definitions().menuPathOf(key))
+        return std::optional<MenuPath>{*cached};
     auto rows = matchingMenuPaths(localData(session), targetPostPathCode(searchDefinition, searchMenuPath),
                                   targetPostUrl(searchDefinition, searchMenuPath));
     if (!rows)
@@ -93,8 +92,7 @@ Result<std::optional<MenuPath>> getPostMenuPathDetails(Session& session, const E
     MenuPath target = std::move(rows->back());
     if (auto loaded = loadMenuFields(session, target); !loaded)
         return Error{loaded.error()};
-    cache[key] = target;
-    return std::optional<MenuPath>{std::move(target)};
+    return std::optional<MenuPath>{session.definitions().keepMenuPath(key, std::move(target))};
 }
 
 }  // namespace plexar

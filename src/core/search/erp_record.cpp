@@ -97,7 +97,7 @@ Result<FormOpenRequest> loadErpRecord(Session& session, const std::shared_ptr<co
     document->formData = record;
     document->entityDefinition = definition;
     document->name = definition->entityName;
-    DocumentCache::of(session).formHeaderMap()[*url] = document;
+    DocumentCache::of(session).keep(*url, document);
     return FormOpenRequest{.entityPath = *url,
                            .formData = std::move(record),
                            .entityDefinition = definition,

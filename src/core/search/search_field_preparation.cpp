@@ -32,19 +32,7 @@ void keep(Json& pending, const std::string& key, const LovValues& values)
 
 bool isListedField(const ValueListCache& caches, const std::string& name, std::optional<EntityType> type)
 {
-    const auto& names = caches.lovFieldNames();
-    if (!names || std::find(names->begin(), names->end(), name) == names->end())
-        return false;
-    const auto& lists = caches.lovList();
-    return std::any_of(lists.begin(), lists.end(), [&](const ListOfValue& list) {
-        return list.formFieldName == name && EntityDefinition::getEntityTypeFromString(list.type) == type;
-    });
-}
-
-bool isKnownLovField(const ValueListCache& caches, const std::string& name)
-{
-    const auto& names = caches.lovFieldNames();
-    return names && std::find(names->begin(), names->end(), name) != names->end();
+    return caches.hasListOfValues(name) && caches.hasListRecordOfType(name, type);
 }
 
 // A fixed list of the search form: the one a list_of_value record names, read as any
@@ -72,7 +60,8 @@ Result<LovValues> fixedList(const ValueListCache& caches, LovCloud& cloud, const
 Result<> SearchFieldPreparation::addMenuFields(Session& session)
 {
     if ((!menuPath || !menuPath->id) && entityDefinition && entityDefinition->entityPath) {
-        auto found = LocalMenuPaths::getMenuPathFromEntityPath(session, *entityDefinition->entityPath);
+        auto found = LocalMenuPaths(session.definitions(), localData(session))
+                         .getMenuPathFromEntityPath(*entityDefinition->entityPath);
         if (!found)
             return Error{found.error()};
         menuPath = std::move(*found);
@@ -108,9 +97,7 @@ public:
     Result<> readRequiredLists() override { return _preparation.fetchGoodsMovementLists(_session); }
     Result<> startEmptyTransactionTypes() override
     {
-        auto& types = _session.valueLists().interfaceTransactionTypes();
-        if (!types || types->empty())
-            types = std::vector<std::string>{};
+        _session.valueLists().startInterfaceTransactionTypes();
         return {};
     }
     Result<> readTransactionTypesOnce() override
@@ -136,17 +123,14 @@ Result<> SearchFieldPreparation::getAllSelectElements(Session& session)
     PreparedLists lists(*this, session, pending);
     if (auto prepared = backendSystemOf(entityDefinition->entityType).prepareSearchLists(lists); !prepared)
         return prepared;
-    const Json transactionTypes = pending.value("transactionTypeData", Json());
-    if (transactionTypes.is_object())
-        for (const auto& [name, label] : transactionTypes.items())
-            session.valueLists().inventoryTransactionTypes().push_back(name);
+    session.valueLists().addInventoryTransactionTypes(pending.value("transactionTypeData", Json()));
     return {};
 }
 
 Result<> SearchFieldPreparation::fetchFieldLists(Session& session, Json& pending) const
 {
     const auto type = entityDefinition->entityType;
-    LovCloud cloud(session);
+    LovCloud cloud(session.valueLists(), RestClients::of(session));
     cloud.appInstance = appInstance;
     cloud.entityDefinition = entityDefinition;
     if (entityDefinition->formFields && !entityDefinition->formFields->empty()) {
@@ -183,7 +167,7 @@ Result<> SearchFieldPreparation::fetchFieldLists(Session& session, Json& pending
     } else if (entityDefinition->elementNames) {
         for (const std::string& element : *entityDefinition->elementNames) {
             const std::string name = trimmed(element);
-            if (!isKnownLovField(session.valueLists(), name))
+            if (!session.valueLists().hasListOfValues(name))
                 continue;
             auto values = cloud.findLOVValue(name, {.entityPath = listPath()});
             if (!values)
@@ -197,7 +181,7 @@ Result<> SearchFieldPreparation::fetchFieldLists(Session& session, Json& pending
 Result<> SearchFieldPreparation::fetchGoodsMovementLists(Session& session) const
 {
     const auto type = entityDefinition->entityType;
-    LovCloud cloud(session);
+    LovCloud cloud(session.valueLists(), RestClients::of(session));
     cloud.appInstance = appInstance;
     cloud.entityDefinition = entityDefinition;
     for (const char* field : {"GoodsMovementType", "GoodsMovementCode"})
@@ -234,7 +218,7 @@ Result<> SearchFieldPreparation::fetchInventoryTransactionLists(Session& session
                                              "subInventoryList", "organizationId",      "organizationName",
                                              "subInventoryCode", "transferSubInventory"};
     std::map<std::string, LovValues> arrived;
-    LovCloud cloud(session);
+    LovCloud cloud(session.valueLists(), RestClients::of(session));
     cloud.appInstance = appInstance;
     cloud.entityDefinition = entityDefinition;
     for (const Fetch& fetch : fetches) {

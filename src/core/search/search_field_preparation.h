@@ -2,7 +2,7 @@
 // What the search screen prepares before its criteria form is drawn: the menu path's
 // configured search fields, and the lists of values of the fields that draw their
 // choices from one (with the fixed lists SAP HANA cloud and Oracle Cloud searches always
-// use). Lists land in the session's caches (lovMapValues), where the form reads them.
+// use). Lists land in the session's lists of values, where the form reads them.
 // Every fetch runs to its end before the next starts. A fixed list that is not the
 // program's own and that no list_of_value record names is read from the collection the
 // real service keeps it in (Oracle's inventory organisations, SAP's plants), or not at all.

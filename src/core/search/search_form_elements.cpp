@@ -1,7 +1,5 @@
 #include "search/search_form_elements.h"
 
-#include <algorithm>
-
 #include "backend/entity_urls.h"
 #include "backend/backend_system.h"
 #include "form_model/entity_form_utils.h"
@@ -14,31 +12,10 @@
 namespace plexar {
 namespace {
 
-bool contains(const std::vector<std::string>& names, const std::string& name)
+// The values kept under the name of a field that has a list; null for any other field.
+const Json* listOfField(const ValueListCache& caches, const std::string& name)
 {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-bool hasListOfValues(const ValueListCache& caches, const std::string& name)
-{
-    const auto& names = caches.lovFieldNames();
-    return names && contains(*names, name);
-}
-
-const Json* cachedList(const ValueListCache& caches, const std::string& key)
-{
-    const auto& lists = caches.lovMapValues();
-    const auto found = lists.find(key);
-    return found == lists.end() ? nullptr : &found->second;
-}
-
-bool listDefinedForType(const ValueListCache& caches, const std::string& name, std::optional<EntityType> type)
-{
-    return std::any_of(caches.lovList().begin(), caches.lovList().end(),
-                       [&](const ListOfValue& lov) {
-                           return lov.formFieldName == name &&
-                                  EntityDefinition::getEntityTypeFromString(lov.type) == type;
-                       });
+    return caches.hasListOfValues(name) ? caches.valuesOf(name) : nullptr;
 }
 
 bool isRequiredInSearch(const MenuFormField& field, std::optional<EntityType> type)
@@ -101,10 +78,9 @@ std::vector<SearchFieldView> elementNameElements(const Session& session, const E
         const std::string trimmed(trimText(name));
         SearchFieldView element{.name = name, .label = capitalWords(name), .position = std::int64_t(index),
                                 .fieldRecord = MenuFormField(name)};
-        if (contains(session.valueLists().lovValueElements(), trimmed))
+        if (session.valueLists().isAlwaysSelect(trimmed))
             elements.push_back(selectOf(std::move(element), nullptr));
-        else if (const Json* list =
-                     hasListOfValues(session.valueLists(), trimmed) ? cachedList(session.valueLists(), trimmed) : nullptr)
+        else if (const Json* list = listOfField(session.valueLists(), trimmed))
             elements.push_back(selectOf(std::move(element), list));
         else
             elements.push_back(textOf(session.settings(), std::move(element), definition, instance));
@@ -124,13 +100,13 @@ SearchFieldView searchFieldElement(const Session& session, const MenuFormField& 
                             .required = isRequiredInSearch(field, definition.entityType),
                             .position = position,
                             .fieldRecord = field};
-    if (hasListOfValues(caches, trimmed) && cachedList(caches, trimmed)) {
-        if (listDefinedForType(caches, trimmed, definition.entityType))
-            return selectOf(std::move(element), cachedList(caches, trimmed));
+    if (const Json* list = listOfField(caches, trimmed)) {
+        if (caches.hasListRecordOfType(trimmed, definition.entityType))
+            return selectOf(std::move(element), list);
         return textOf(session.settings(), std::move(element), definition, instance);
     }
     if (!field.selectPathCode) {
-        if (contains(caches.lovValueElements(), trimmed))
+        if (caches.isAlwaysSelect(trimmed))
             return selectOf(std::move(element), nullptr);
         // A column of fixed values offers them, as its form does.
         if (field.inputType == InputType::select && field.selectList && field.selectList->is_object() &&
@@ -147,9 +123,9 @@ SearchFieldView searchFieldElement(const Session& session, const MenuFormField& 
     }
     const std::string byPath = *field.selectPathCode + "-" + field.name;
     if (instance && instance->instanceCode)
-        if (const Json* list = cachedList(caches, *instance->instanceCode + "-" + byPath))
+        if (const Json* list = caches.valuesOf(*instance->instanceCode + "-" + byPath))
             return selectOf(std::move(element), list);
-    if (const Json* list = cachedList(caches, byPath))
+    if (const Json* list = caches.valuesOf(byPath))
         return selectOf(std::move(element), list);
     return textOf(session.settings(), std::move(element), definition, instance);
 }

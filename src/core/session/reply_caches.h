@@ -12,18 +12,31 @@ namespace plexar {
 
 class ReplyCaches final {
 public:
-    std::map<std::string, Json>& entityDetailsByUrl() { return _recordsByUrl; }
-    // URL -> the data read from it (a JSON object).
-    Json& genericDataCacheWithUrl() { return _dataByUrl; }
-    const Json& genericDataCacheWithUrl() const { return _dataByUrl; }
-    // Message box id -> its rows.
-    std::map<std::int64_t, Json>& cachedMessageData() { return _messageRows; }
+    // --- Records read by URL ---
 
-    void clearLoginCaches()
-    {
-        _recordsByUrl.clear();
-        _dataByUrl = Json::object();
-    }
+    const std::map<std::string, Json>& entityDetailsByUrl() const { return _recordsByUrl; }
+    // The record read at the URL; null when none is kept.
+    const Json* recordReadAt(const std::string& url) const;
+    void keepRecordReadAt(const std::string& url, Json record);
+
+    // --- Other data read by URL ---
+
+    // URL -> the data read from it (a JSON object).
+    const Json& genericDataCacheWithUrl() const { return _dataByUrl; }
+    // The data read at the URL; null when none is kept.
+    const Json* dataReadAt(const std::string& url) const;
+    void keepDataReadAt(const std::string& url, Json data);
+
+    // --- The rows of each message box ---
+
+    // Message box id -> its rows.
+    const std::map<std::int64_t, Json>& cachedMessageData() const { return _messageRows; }
+    // The rows kept of the message box; null when none are.
+    const Json* messageRowsOf(std::int64_t boxId) const;
+    void keepMessageRows(std::int64_t boxId, Json rows);
+
+    // Drops the replies read by URL.
+    void clearLoginCaches();
 
 private:
     std::map<std::string, Json> _recordsByUrl;

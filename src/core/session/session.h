@@ -58,7 +58,7 @@ public:
     }
 
     // The session's one object of type T for a part of the core that keeps state of its own
-    // (a scheduler, a message the form shows, a random source), made on first use with
+    // (a scheduler, a random source), made on first use with
     // `make` and kept as long as the session.
     template <class T, class Make>
     T& kept(const Make& make)

@@ -240,7 +240,7 @@ void EntityFormScreen::reportOutcome(const FormHeaderState& state)
             customSnackBar(_screens.textStyles(), this, QString::fromStdString(outcome.text), toQColor(outcome.color));
         else
             _screens.worker().post([outcome](Session& session) {
-                FormScreenUtils::updateFormMessage(session, outcome.text, outcome.color);
+                session.formMessages().show(outcome.text, outcome.color);
             });
         break;
     }

@@ -28,7 +28,7 @@ struct MessageNow {
 
 MessageNow currentMessage(Session& session)
 {
-    return {FormScreenUtils::formMessage(session).value(), session.formMessages().formMessageBackgroundColor};
+    return {session.formMessages().text(), session.formMessages().formMessageBackgroundColor()};
 }
 
 // A label that shows its text on one line, cut with "…" at its width.
@@ -109,7 +109,7 @@ FormMessageBar::FormMessageBar(const ScreenContext& screens, double deviceWidth,
         runOnScreen(self, [now](FormMessageBar& bar) { bar.showMessage(QString::fromStdString(now.text), now.color); });
     };
     _screens.worker().post([subscription = _subscription, deliver](Session& session) {
-        *subscription = FormScreenUtils::formMessage(session).subscribe(
+        *subscription = session.formMessages().subscribe(
             [deliver, &session](const std::string&) { deliver(currentMessage(session)); });
         deliver(currentMessage(session));
     });
@@ -127,7 +127,7 @@ FormMessageBar::~FormMessageBar()
 {
     _screens.worker().post([subscription = _subscription](Session& session) {
         if (*subscription >= 0)
-            FormScreenUtils::formMessage(session).unsubscribe(*subscription);
+            session.formMessages().unsubscribe(*subscription);
     });
 }
 
@@ -194,14 +194,14 @@ void FormMessageBar::showMessage(const QString& text, unsigned int argb)
 
 void FormMessageBar::hideMessages()
 {
-    _screens.worker().post([](Session& session) { FormScreenUtils::formMessage(session).set(""); });
+    _screens.worker().post([](Session& session) { session.formMessages().clearText(); });
 }
 
 void FormMessageBar::viewAllMessages()
 {
     QPointer<FormMessageBar> self(this);
     _screens.worker().call<std::vector<std::string>>(
-        [](Session& session) { return session.formMessages().sessionFormMessages; }, this,
+        [](Session& session) { return session.formMessages().sessionFormMessages(); }, this,
         [self](std::vector<std::string> messages) {
             QStringList list;
             for (const auto& message : messages)

@@ -111,7 +111,7 @@ TEST_F(AfterLoginTest, RoleDetailsOfAnEarlierLoginStillCountForAdmin)
 
 TEST_F(AfterLoginTest, UnreadableOrganisationsKeepTheEarlierEntry)
 {
-    test::session().valueLists().lovMapValues()["orgId"] = Json::parse(R"({"1": "Old"})");
+    test::session().valueLists().keepValues("orgId", Json::parse(R"({"1": "Old"})"));
     auto result = login(R"({"buOrgs": "[1, 2]", "orgCodes": "{\"V1\": \"Vision\"}", "invOrgs": 4,
                             "roleAccess": "not json", "token": "t"})");
     ASSERT_TRUE(result.ok());

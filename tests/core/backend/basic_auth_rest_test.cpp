@@ -250,7 +250,7 @@ TEST_F(BasicAuthRestTest, EntityDetailsAreFetchedOnceWithTheInstancesCredentials
     server.setHandler([](const test::RecordedRequest&) { return test::FakeReply{200, R"({"ItemNumber":"A"})"}; });
     for (const auto type : kBasicDialects) {
         SCOPED_TRACE(toText(type));
-        test::session().replies().entityDetailsByUrl().clear();
+        test::session().replies().clearLoginCaches();
         const auto before = server.requests().size();
 
         auto rest = client(withUser(type));

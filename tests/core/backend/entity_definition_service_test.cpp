@@ -238,7 +238,8 @@ TEST_F(SimilarDiscoveryTest, ProbesTheEntityAndStoresTheDefinitionInItsOwnMenuPa
 TEST_F(SimilarDiscoveryTest, ACachedDefinitionWithoutNamesIsDiscoveredAgain)
 {
     answer(200, R"({"items":[{"A":1}]})");
-    test::session().definitions().entityDefinitionMap()[server.baseUrl() + "/po_headers"] = std::make_shared<EntityDefinition>();
+    test::session().definitions().keepDefinitionLearntAt(server.baseUrl() + "/po_headers",
+                                                          std::make_shared<EntityDefinition>());
     EXPECT_EQ(namesOf(*poHeaders()), (Names{"A"}));
     EXPECT_EQ(namesOf(*poHeaders()), (Names{"A"}));
     EXPECT_EQ(server.requests().size(), 1u);

@@ -91,9 +91,9 @@ TEST_F(LocalScheduleProgramTest, SeedingWithKnownFieldNamesOnlyAddsAMissingIconE
     addList("Currency", "oracleCloud", nullptr);
     for (const bool iconKnown : {false, true}) {
         test::session().resetForTests();
-        test::session().valueLists().lovFieldNames() = std::vector<std::string>{"Kept"};
+        test::session().valueLists().keepFieldNames({"Kept"});
         if (iconKnown)
-            test::session().valueLists().lovMapValues()["EntityType.local-icon"] = Json{{"mine", "mine"}};
+            test::session().valueLists().keepValues("EntityType.local-icon", Json{{"mine", "mine"}});
 
         program.initPrograms();
         program.runPending();

@@ -155,7 +155,7 @@ TEST_F(ModuleMenusTest, NavigationGroupsAreReadByTheirRepositorysRule)
     ASSERT_EQ(service.navigationGroups().size(), 1u);
     EXPECT_EQ(service.navigationGroups().front().sequence, NavigationGroup::kDefaultSequence);
 
-    test::session().definitions().allNavGroups().clear();
+    test::session().definitions() = DefinitionCaches{};  // the groups are read again
     EXPECT_TRUE(test::localData().executeSQL("UPDATE navigation_group SET sequence = 2.5"));
     const Result<> refused = service.setAllTabContents(test::session(), EntityType::oracleCloud);
     ASSERT_FALSE(refused);

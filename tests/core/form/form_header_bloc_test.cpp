@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "services/form_output_actions.h"
-#include "form/form_screen_utils.h"
 #include "form_fakes.h"
 #include "session/session.h"
 #include "support/test_services.h"
@@ -198,11 +197,11 @@ TEST_F(FormHeaderBlocTest, OutputActionsReportTheirText)
 
 TEST_F(FormHeaderBlocTest, EventsAddedWhileHandlingWaitTheirTurn)
 {
-    FormScreenUtils::formMessage(test::session()).set("old message");
+    test::session().formMessages().show("old message", kWhite);
     bool added = false;
     bloc->subscribe([&](const FormHeaderState& state) {
         if (state.kind != K::loading) {
-            EXPECT_EQ(FormScreenUtils::formMessage(test::session()).value(), "");
+            EXPECT_EQ(test::session().formMessages().text(), "");
         }
         if (state.kind == K::loaded && !added) {
             added = true;

@@ -64,7 +64,7 @@ TEST_F(FormHeaderServiceTest, CacheServesOnlyTheEventsOfTheBackEndType)
         test::session().resetForTests();
         log->clear();
         auto cached = FormHeader::withEntity("rec/1", c.type ? definitionOf(*c.type) : nullptr);
-        DocumentCache::of(test::session()).formHeaderMap()["rec/1"] = cached;
+        DocumentCache::of(test::session()).keep("rec/1", cached);
         const Load loaded = load(c.type, c.event);
         EXPECT_EQ(reads(), c.served ? 0u : 1u);
         if (!c.served) {
@@ -84,14 +84,14 @@ TEST_F(FormHeaderServiceTest, ReadsAreCachedAndServedAsTheSameDocument)
     const Load third = load(EntityType::oracleCloud, FormHeaderEvent::get);
     EXPECT_EQ(reads(), 2u);
     EXPECT_EQ(third.document, second.document);
-    EXPECT_EQ(DocumentCache::of(test::session()).formHeaderMap().at("rec/1"), second.document);
+    EXPECT_EQ(DocumentCache::of(test::session()).find("rec/1"), second.document);
 }
 
 TEST_F(FormHeaderServiceTest, FailedLoadIsNeitherCachedNorServed)
 {
     auto failed = FormHeader::path("rec/1");
     failed->status = FormHeaderStatus::loadingFailed;
-    DocumentCache::of(test::session()).formHeaderMap()["rec/1"] = failed;
+    DocumentCache::of(test::session()).keep("rec/1", failed);
     auto document = FormHeader::withEntity("rec/1", definitionOf(EntityType::oracleCloud));
     auto service = makeService(document);
     repository->onRead = [](FormHeader& read) { read.status = FormHeaderStatus::loadingFailed; };
@@ -99,7 +99,7 @@ TEST_F(FormHeaderServiceTest, FailedLoadIsNeitherCachedNorServed)
 
     EXPECT_EQ(*service->getFormHeaderData(), document);
     EXPECT_EQ(reads(), 1u);
-    EXPECT_FALSE(DocumentCache::of(test::session()).formHeaderMap().contains("rec/1"));
+    EXPECT_EQ(DocumentCache::of(test::session()).find("rec/1"), nullptr);
 }
 
 TEST_F(FormHeaderServiceTest, ReadForbiddenByMenuPathSkipsReadAndCache)
@@ -107,7 +107,7 @@ TEST_F(FormHeaderServiceTest, ReadForbiddenByMenuPathSkipsReadAndCache)
     auto document = FormHeader::withEntity("rec/1", definitionOf(EntityType::oracleCloud));
     document->menuPath = std::make_shared<MenuPath>();
     test::editable(document->menuPath).allowGet = 0;
-    DocumentCache::of(test::session()).formHeaderMap()["rec/1"] = FormHeader::path("rec/1");
+    DocumentCache::of(test::session()).keep("rec/1", FormHeader::path("rec/1"));
     auto service = makeService(document);
     service->event = FormHeaderEvent::read;
 
@@ -121,7 +121,7 @@ TEST_F(FormHeaderServiceTest, LocalRecordsAreReadEveryTimeAndNeverCached)
     for (int i = 0; i < 2; ++i)
         load(EntityType::local, FormHeaderEvent::get);
     EXPECT_EQ(*log, (test::CallLog{"fetchLocal", "fetchLocal"}));
-    EXPECT_TRUE(DocumentCache::of(test::session()).formHeaderMap().empty());
+    EXPECT_TRUE(DocumentCache::of(test::session()).empty());
 
     auto document = FormHeader::withEntity("rec/1", definitionOf(EntityType::local));
     auto service = makeService(document);
@@ -163,7 +163,7 @@ TEST_F(FormHeaderServiceTest, CopyAndCreateNewMakeANewRecordThatNamesNothingOfTh
     lines->formData = Json{{"items", {{{"@odata.etag", "W/\"8\""}, {"id", "8"}, {"quantity", 4}}}}};
     lines->formLines->push_back(FormHeader::withData(lines->formData->at("items")[0]));
     (*cached->childForms)["LINES"] = lines;
-    DocumentCache::of(test::session()).formHeaderMap()[address] = cached;
+    DocumentCache::of(test::session()).keep(address, cached);
     const Json original = *cached->formData;
 
     const Load copied = load(EntityType::msDynamicsBusiness, FormHeaderEvent::copy, address);
@@ -202,7 +202,7 @@ TEST_F(FormHeaderServiceTest, CopyAndCreateNewMakeANewRecordThatNamesNothingOfTh
     EXPECT_EQ(cached->fullEntityPath, address);
     EXPECT_EQ(lines->formData->at("items")[0]["quantity"], 4);
     EXPECT_EQ(cached->formFields->front().textEditingController, "typed in the source");
-    EXPECT_EQ(DocumentCache::of(test::session()).formHeaderMap().at(address), cached);
+    EXPECT_EQ(DocumentCache::of(test::session()).find(address), cached);
 }
 
 TEST_F(FormHeaderServiceTest, SaveTakesTheRoadOfTheBackEndType)

@@ -42,24 +42,6 @@ TEST_F(FormScreenUtilsTest, TabTitlesAreNamedAfterThePathsLastPartAndKeptOncePer
     EXPECT_TRUE(titles.empty());
 }
 
-TEST_F(FormScreenUtilsTest, FormMessageTellsListenersOnlyOfChangesButKeepsEveryMessage)
-{
-    std::vector<std::string> heard;
-    auto& message = FormScreenUtils::formMessage(test::session());
-    const int id = message.subscribe([&](const std::string& text) { heard.push_back(text); });
-
-    FormScreenUtils::updateFormMessage(test::session(), "Saved", 0xFF00FF00);
-    FormScreenUtils::updateFormMessage(test::session(), "Saved", 0xFFFF0000);
-    message.unsubscribe(id);
-    FormScreenUtils::updateFormMessage(test::session(), "Later", 0xFF0000FF);
-
-    EXPECT_EQ(heard, std::vector<std::string>{"Saved"});
-    EXPECT_EQ(message.value(), "Later");
-    EXPECT_EQ(test::session().formMessages().sessionFormMessages, (std::vector<std::string>{"Saved", "Saved", "Later"}));
-    EXPECT_EQ(test::session().formMessages().formMessageBackgroundColor, 0xFF0000FFu);
-    message.set("");
-}
-
 TEST_F(FormScreenUtilsTest, ScreenMapKeyJoinsInstanceCodeAndDefinition)
 {
     AppInstance instance;

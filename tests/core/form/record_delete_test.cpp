@@ -16,7 +16,7 @@ class RecordDeleteTest : public LocalRecordsFixture {
 protected:
     void TearDown() override
     {
-        RestService::clearClientCache(test::session());
+        test::restClients().clear();
         LocalRecordsFixture::TearDown();
     }
 
@@ -85,11 +85,11 @@ TEST_F(RecordDeleteTest, EachBackEndTypeDeletesItsRecordAddress)
         if (path.rfind("{base}", 0) == 0)
             path = server.baseUrl() + path.substr(6);
         FormHeaderService made = service(c.type, path, c.definitionPath, c.prefix, c.data);
-        DocumentCache::of(test::session()).formHeaderMap()[path] = made.formHeader;
+        DocumentCache::of(test::session()).keep(path, made.formHeader);
 
         const Result<std::string> answer = RecordDelete::deleteFromSearchResultScreen(made);
         EXPECT_EQ(static_cast<bool>(answer), c.deleted) << (answer ? *answer : answer.error());
-        EXPECT_EQ(DocumentCache::of(test::session()).formHeaderMap().contains(path), !c.deleted);
+        EXPECT_EQ(DocumentCache::of(test::session()).find(path) != nullptr, !c.deleted);
         const auto requests = server.requests();
         if (c.sentPath.empty()) {
             EXPECT_EQ(requests.size(), sentBefore);

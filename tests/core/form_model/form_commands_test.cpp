@@ -6,7 +6,6 @@
 
 #include "core/form/form_fakes.h"
 #include "core/form/local_records_fixture.h"
-#include "form/form_screen_utils.h"
 #include "recording_navigator.h"
 #include "session/session.h"
 #include "support/editable.h"
@@ -141,26 +140,26 @@ TEST_F(FormCommandsTest, DeleteReportsSuccessOnlyWhenTheRecordWasDeleted)
     navigator.answers = {UserAction::Yes};
     commands.completeFormFunction(FormAction::delete_);
     EXPECT_EQ(count("module"), 0);
-    EXPECT_EQ(FormScreenUtils::formMessage(test::session()).value(),
+    EXPECT_EQ(test::session().formMessages().text(),
               " Action is successfully completed. Message from server :\n true");
-    EXPECT_EQ(test::session().formMessages().formMessageBackgroundColor, kSuccessGreen);
+    EXPECT_EQ(test::session().formMessages().formMessageBackgroundColor(), kSuccessGreen);
     EXPECT_EQ(navigator.sheets.back().message, "Delete action is in progress");
     EXPECT_EQ(navigator.log.back(), "close");
 
     // Deleting again fails: a failure, never the success sentence.
     navigator.answers = {UserAction::Yes};
     commands.completeFormFunction(FormAction::delete_);
-    EXPECT_EQ(test::session().formMessages().formMessageBackgroundColor, kFailureDeepOrange);
-    EXPECT_EQ(FormScreenUtils::formMessage(test::session()).value().find("successfully"), std::string::npos);
+    EXPECT_EQ(test::session().formMessages().formMessageBackgroundColor(), kFailureDeepOrange);
+    EXPECT_EQ(test::session().formMessages().text().find("successfully"), std::string::npos);
 
     // A hook that refuses the delete.
     test::editable(document->menuPath).beforeDelete = "beforeDelete";
     engine->answer = [](const std::string&) { return returns(Json{{"deny", "locked"}}); };
     navigator.answers = {UserAction::Yes};
     commands.completeFormFunction(FormAction::delete_);
-    EXPECT_EQ(FormScreenUtils::formMessage(test::session()).value().rfind("Custom validation failed.", 0), 0u)
-        << FormScreenUtils::formMessage(test::session()).value();
-    EXPECT_EQ(test::session().formMessages().formMessageBackgroundColor, kFailureDeepOrange);
+    EXPECT_EQ(test::session().formMessages().text().rfind("Custom validation failed.", 0), 0u)
+        << test::session().formMessages().text();
+    EXPECT_EQ(test::session().formMessages().formMessageBackgroundColor(), kFailureDeepOrange);
 }
 
 }  // namespace

@@ -32,10 +32,9 @@ TEST_F(SelectInputsTest, OptionsComeFromTheFieldOrTheCaches)
     const Json colours = {{"R", "Red"}};
     const Json units = {{"EA", "Each"}};
     ValueListCache& caches = test::session().valueLists();
-    auto& cache = caches.lovMapValues();
-    cache["oracleCloud-Status"] = colours;
-    cache["I1-UOM_CODE-uom"] = units;
-    cache["UOMS"] = {{"KG", "Kilo"}};
+    caches.keepValues("oracleCloud-Status", colours);
+    caches.keepValues("I1-UOM_CODE-uom", units);
+    caches.keepValues("UOMS", {{"KG", "Kilo"}});
     const EntityDefinition oracle = definitionOf(EntityType::oracleCloud);
     AppInstance instance({.instanceCode = "I1"});
 
@@ -44,9 +43,9 @@ TEST_F(SelectInputsTest, OptionsComeFromTheFieldOrTheCaches)
 
     // The type-keyed cache counts only when a stored list of values names the field.
     EXPECT_EQ(SelectInputs::checkIfSelectInput(caches, "Status", nullptr, &oracle, nullptr), Json::object());
-    caches.lovList() = {listFor("Status", "sapHana"), listFor(" Status", "oracleCloud")};
+    caches.keepListRecords({listFor("Status", "sapHana"), listFor(" Status", "oracleCloud")});
     EXPECT_EQ(SelectInputs::checkIfSelectInput(caches, "Status", nullptr, &oracle, nullptr), Json::object());
-    caches.lovList().push_back(listFor("Status", "EntityType.oracleCloud"));
+    caches.keepListRecords({listFor("Status", "EntityType.oracleCloud")});
     EXPECT_EQ(SelectInputs::checkIfSelectInput(caches, "Status", nullptr, &oracle, nullptr), colours);
     EXPECT_EQ(SelectInputs::checkIfSelectInput(caches, "Status", nullptr, nullptr, nullptr), Json::object());
 
@@ -55,7 +54,7 @@ TEST_F(SelectInputsTest, OptionsComeFromTheFieldOrTheCaches)
     EXPECT_EQ(SelectInputs::checkIfSelectInput(caches, "uom", &instance, &oracle, &coded), units);
     const MenuFormField listed("uom", {.selectPathCode = " UOMS "});
     EXPECT_EQ(SelectInputs::checkIfSelectInput(caches, "uom", &instance, &oracle, &listed), Json::object());
-    caches.lovFieldNames() = std::vector<std::string>{"UOMS", "PENDING"};
+    caches.keepFieldNames({"UOMS", "PENDING"});
     EXPECT_EQ(SelectInputs::checkIfSelectInput(caches, "uom", &instance, &oracle, &listed), Json({{"KG", "Kilo"}}));
     const MenuFormField pending("p", {.selectPathCode = "PENDING"});
     EXPECT_EQ(SelectInputs::checkIfSelectInput(caches, "p", &instance, &oracle, &pending), std::nullopt);

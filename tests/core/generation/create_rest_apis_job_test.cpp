@@ -15,7 +15,6 @@ protected:
 
 TEST_F(CreateRestApisJobTest, GeneratesTheStoredApplicationsPathsAndReportsFailures)
 {
-    test::session().replies().genericDataCacheWithUrl() = Json::object();
     insert("qorvane_application", {{"name", "Shop"}, {"code", "SHOP"}, {"type", "oracleCloudSimilar"}, {"base_path", "/shop"}});
     insert("app_instance", {{"type", "oracleCloudSimilar"}, {"instance_name", "Main"}, {"instance_code", "MAIN"},
                             {"rest_type_code", "oracleCloudSimilar"}, {"sequence", 1}, {"host_name", server.baseUrl()},
@@ -37,7 +36,6 @@ TEST_F(CreateRestApisJobTest, GeneratesTheStoredApplicationsPathsAndReportsFailu
                                "AppActionsUpdated: \nREST APIs are successfully created for  Shop",
                            }));
     EXPECT_EQ(rows("SELECT path_code FROM menu_path WHERE application_code = 'SHOP'"), (Json{{{"path_code", "PoHeader"}}}));
-    test::session().replies().genericDataCacheWithUrl() = Json::object();
 }
 
 }  // namespace

@@ -28,19 +28,11 @@ class GenerationTest : public ::testing::Test {
 protected:
     GenerationTest()
     {
-        test::session().replies().genericDataCacheWithUrl() = Json::object();
-        test::session().definitions().allNavGroups().clear();
         application.name = "Shop Floor";
         application.code = "ERP";
         application.basePath = "/erp";
         server.on("GET", "/erp/DbInfo", [this](const RecordedRequest&, const std::smatch&) { return reply; });
     }
-    ~GenerationTest() override
-    {
-        test::session().replies().genericDataCacheWithUrl() = Json::object();
-        test::session().definitions().allNavGroups().clear();
-    }
-
     void addInstance()
     {
         Json row{{"type", "oracleCloudSimilar"}, {"instance_name", "Main"},     {"instance_code", "MAIN"},

@@ -11,7 +11,6 @@
 
 #include "e2e/service_server.h"
 #include "form/form_header.h"
-#include "form/form_screen_utils.h"
 #include "posting/form_header_repository_cloud.h"
 #include "session/session.h"
 #include "support/test_services.h"
@@ -39,7 +38,7 @@ protected:
     PostingFixture()
     {
         test::session().setClock([] { return kNow; });
-        FormScreenUtils::formMessage(test::session()).set("");
+        test::session().formMessages().clearText();
         test::session().logins().storeLoginSession(EntityType::oracleCloud, {"ann", "secret", instance});
         for (const char* method : {"POST", "PATCH", "PUT"}) {
             server.on(method, "/.*", [this](const RecordedRequest&, const std::smatch&) {

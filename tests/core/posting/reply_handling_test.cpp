@@ -104,7 +104,7 @@ TEST_P(ReplyHandling, SetsStatusMessageSessionLogAndModeOfANewRecord)
               "Action Message : " + (c.outcome == FormHeaderStatus::updated
                                          ? meaning.title + " : " + meaning.explanation + c.examination
                                          : c.refusal));
-    EXPECT_EQ(FormScreenUtils::formMessage(test::session()).value(), c.examination);
+    EXPECT_EQ(test::session().formMessages().text(), c.examination);
     EXPECT_EQ(test::session().logins().sessionLog().size(), c.sessionLogEntries);
     // Only a record the back-end took leaves create mode; a failed one is created again.
     EXPECT_EQ(document->formViewMode,

@@ -51,7 +51,9 @@ TEST_F(ErpRecordTest, OnlyAJsonRecordOpensItsForm)
     ASSERT_TRUE(opened) << opened.error();
     EXPECT_EQ(opened->formData, Json({{"orderNo", "SO-7"}, {"total", 3}}));
     EXPECT_EQ(opened->entityPath, server.baseUrl() + "/rest/sales/orders/form/7");
-    EXPECT_EQ(DocumentCache::of(test::session()).formHeaderMap().at(opened->entityPath)->formData, opened->formData);
+    const FormHeaderPtr kept = DocumentCache::of(test::session()).find(opened->entityPath);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->formData, opened->formData);
     ASSERT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(server.requests()[0].path, "/rest/sales/orders/form/7");
 

@@ -48,7 +48,7 @@ TEST_F(SearchFieldPreparationTest, ArrivedTransactionTypesStopTheOracleCloudExtr
     ASSERT_TRUE(preparation.getAllSelectElements(test::session()));
     EXPECT_TRUE(test::session().valueLists().inventoryTransactionTypes().empty()) << "nothing arrived: asked again next time";
 
-    test::session().valueLists().lovMapValues()["shipments-TransactionType"] = {{"RECEIPT", "Receipt"}, {"ISSUE", "Issue"}};
+    test::session().valueLists().keepValues("shipments-TransactionType", {{"RECEIPT", "Receipt"}, {"ISSUE", "Issue"}});
     ASSERT_TRUE(preparation.getAllSelectElements(test::session()));
     EXPECT_EQ(test::session().valueLists().inventoryTransactionTypes(), (std::vector<std::string>{"RECEIPT", "ISSUE"}));
     ASSERT_TRUE(preparation.getAllSelectElements(test::session()));
@@ -94,7 +94,7 @@ TEST_F(SearchFieldPreparationTest, FixedListsAreReadFromTheCollectionsTheService
 
 TEST_F(SearchFieldPreparationTest, SelectFieldWithoutMenuPathOfItsCodeGetsNoList)
 {
-    test::session().valueLists().lovFieldNames() = std::vector<std::string>{"Supplier"};
+    test::session().valueLists().keepFieldNames({"Supplier"});
     SearchFieldPreparation preparation = preparationOf(EntityType::serviceNow, "incident");
     MenuFormField field("Supplier");
     field.selectPathCode = "NO_SUCH_PATH";

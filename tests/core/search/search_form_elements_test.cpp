@@ -15,16 +15,16 @@ class SearchFormElementsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        test::session().valueLists().lovFieldNames() = std::vector<std::string>{"status", "plant"};
-        test::session().valueLists().lovMapValues()["status"] = kStatusList;
-        test::session().valueLists().lovMapValues()["plant"] = kStatusList;
-        test::session().valueLists().lovMapValues()["TEST-PLANTS-plant"] = kPlantList;
-        test::session().valueLists().lovMapValues()["PLANTS- site"] = kStatusList;
-        test::session().valueLists().lovValueElements() = {"flag"};
+        test::session().valueLists().keepValues("status", kStatusList);
+        test::session().valueLists().keepValues("plant", kStatusList);
+        test::session().valueLists().keepValues("TEST-PLANTS-plant", kPlantList);
+        test::session().valueLists().keepValues("PLANTS- site", kStatusList);
+        test::session().valueLists().showAlwaysAsSelect("flag");
         ListOfValue status;
         status.formFieldName = "status";
         status.type = "serviceNow";
-        test::session().valueLists().lovList() = {status};
+        test::session().valueLists().keepListRecords({status});
+        test::session().valueLists().keepFieldNames({"status", "plant"});
         instance.instanceCode = "TEST";
         instance.type = EntityType::serviceNow;
         instance.hostName = "https://erp.example";
@@ -81,8 +81,8 @@ TEST_F(SearchFormElementsTest, EachFieldGetsTheControlOfTheFirstRuleThatApplies)
 
 TEST_F(SearchFormElementsTest, InstanceListOfASelectPathWinsOverTheSharedOne)
 {
-    test::session().valueLists().lovMapValues()["PLANTS-site"] = kStatusList;
-    test::session().valueLists().lovMapValues()["TEST-PLANTS-site"] = kPlantList;
+    test::session().valueLists().keepValues("PLANTS-site", kStatusList);
+    test::session().valueLists().keepValues("TEST-PLANTS-site", kPlantList);
     EXPECT_EQ(element(MenuFormField("site", {.selectPathCode = "PLANTS"})).selectList, kPlantList);
     instance.instanceCode.reset();
     EXPECT_EQ(element(MenuFormField("site", {.selectPathCode = "PLANTS"})).selectList, kStatusList);

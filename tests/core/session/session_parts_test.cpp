@@ -107,19 +107,36 @@ TEST_F(SessionPartsTest, SessionLogKeyWritesLocalTimeWithMicrosecondsOnlyWhenSet
 TEST_F(SessionPartsTest, ClearAllCachesEmptiesOnlyTheCachesOfALogin)
 {
     Session& session = test::session();
-    DocumentCache::of(session).formHeaderMap()["u"] = nullptr;
-    session.definitions().entityDefinitionMap()["u"] = nullptr;
+    DocumentCache::of(session).keep("u", nullptr);
+    session.definitions().keepDefinitionLearntAt("u", nullptr);
     SearchResultCache::of(session).store("u", nullptr);
-    session.replies().genericDataCacheWithUrl()["u"] = 1;
-    session.definitions().cachedMenuPaths()["local_x"] = MenuPath();
-    session.valueLists().lovMapValues()["k"] = Json::object();
+    session.replies().keepDataReadAt("u", 1);
+    session.definitions().keepMenuPath("local_x", MenuPath());
+    session.valueLists().keepValues("k", Json::object());
     session.clearAllCaches();
 
-    EXPECT_TRUE(DocumentCache::of(session).formHeaderMap().empty() && session.definitions().entityDefinitionMap().empty() &&
+    EXPECT_TRUE(DocumentCache::of(session).empty() && session.definitions().entityDefinitionMap().empty() &&
                 SearchResultCache::of(session).empty());
     EXPECT_EQ(session.replies().genericDataCacheWithUrl(), Json::object());
     EXPECT_EQ(session.definitions().cachedMenuPaths().size(), 1u);
     EXPECT_EQ(session.valueLists().lovMapValues().size(), 1u);
+}
+
+TEST_F(SessionPartsTest, FormMessageTellsListenersOnlyOfChangesButKeepsEveryMessage)
+{
+    std::vector<std::string> heard;
+    FormMessages& message = test::session().formMessages();
+    const int id = message.subscribe([&](const std::string& text) { heard.push_back(text); });
+
+    message.show("Saved", 0xFF00FF00);
+    message.show("Saved", 0xFFFF0000);
+    message.unsubscribe(id);
+    message.show("Later", 0xFF0000FF);
+
+    EXPECT_EQ(heard, std::vector<std::string>{"Saved"});
+    EXPECT_EQ(message.text(), "Later");
+    EXPECT_EQ(message.sessionFormMessages(), (std::vector<std::string>{"Saved", "Saved", "Later"}));
+    EXPECT_EQ(message.formMessageBackgroundColor(), 0xFF0000FFu);
 }
 
 TEST_F(SessionPartsTest, GetAppInstanceFindsActiveInstancesByCodeOrSessionType)

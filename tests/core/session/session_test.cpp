@@ -8,7 +8,6 @@
 
 #include "backend/local_schedule_program.h"
 #include "backend/rest_service.h"
-#include "form/form_screen_utils.h"
 #include "services/preference_store.h"
 #include "support/test_services.h"
 #include "support/settings_setup.h"
@@ -24,8 +23,8 @@ TEST(SessionTest, TwoSessionsKeepSeparateState)
     Session& first = test::session();
     test::readIntoSettings(first, {{"SearchResultLimit", "25"}});
     first.logins().storeLoginSession(EntityType::serviceNow, {"ann", "secret", instance});
-    first.replies().genericDataCacheWithUrl() = Json{{"order", 1}};
-    FormScreenUtils::formMessage(first).set("Saved");
+    first.replies().keepDataReadAt("order", 1);
+    first.formMessages().show("Saved", kWhite);
     const std::shared_ptr<RestService> firstClient = RestService::init(first, instance);
     const LocalScheduleProgram* firstProgram = &LocalScheduleProgram::of(first);
     const std::int64_t firstId = first.getNextUniqueId(100);
@@ -36,7 +35,7 @@ TEST(SessionTest, TwoSessionsKeepSeparateState)
         EXPECT_EQ(second.settings().perPage(), GlobalSettings{}.perPage());
         EXPECT_FALSE(second.logins().getLoginSession(EntityType::serviceNow));
         EXPECT_EQ(second.replies().genericDataCacheWithUrl(), Json::object());
-        EXPECT_EQ(FormScreenUtils::formMessage(second).value(), "");
+        EXPECT_EQ(second.formMessages().text(), "");
         EXPECT_NE(RestService::init(second, instance), firstClient);
         EXPECT_NE(&LocalScheduleProgram::of(second), firstProgram);
         EXPECT_EQ(second.getNextUniqueId(100), firstId) << "ids are unique within a session";
@@ -46,7 +45,7 @@ TEST(SessionTest, TwoSessionsKeepSeparateState)
     ASSERT_TRUE(first.logins().getLoginSession(EntityType::serviceNow));
     EXPECT_EQ(first.logins().getLoginSession(EntityType::serviceNow)->username, "ann");
     EXPECT_EQ(first.replies().genericDataCacheWithUrl(), (Json{{"order", 1}}));
-    EXPECT_EQ(FormScreenUtils::formMessage(first).value(), "Saved");
+    EXPECT_EQ(first.formMessages().text(), "Saved");
     EXPECT_EQ(RestService::init(first, instance), firstClient);
     EXPECT_EQ(&LocalScheduleProgram::of(first), firstProgram);
 }

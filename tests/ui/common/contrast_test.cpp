@@ -477,7 +477,7 @@ TEST_F(ScreenContrast, FormStepSearchAndResultScreensAreReadableInEveryScheme)
             const bool steps = event == FormOpenEvent::create;
             // The message bar over the form, in the colours of an outcome that went well and one that did not.
             worker.post([steps](Session& session) {
-                FormScreenUtils::updateFormMessage(session, steps ? "Unable to complete last request" : "Saved",
+                session.formMessages().show(steps ? "Unable to complete last request" : "Saved",
                                                    steps ? kFailureDeepOrange : kSuccessGreen);
             });
             settle();
@@ -526,7 +526,7 @@ TEST_F(ScreenContrast, FormStepSearchAndResultScreensAreReadableInEveryScheme)
         done(content, {"label", "button", "card title", "card line", "table cell", "input boundary",
                        "choice boundary"});
     }
-    worker.post([](Session& session) { FormScreenUtils::formMessage(session).set(""); });
+    worker.post([](Session& session) { session.formMessages().clearText(); });
 }
 
 // Every stop of the record form, the search screen and its results shows where the focus

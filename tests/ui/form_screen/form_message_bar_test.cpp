@@ -33,13 +33,13 @@ class FormMessageBarTest : public ::testing::Test {
 protected:
     ~FormMessageBarTest() override
     {
-        worker.post([](Session& session) { FormScreenUtils::formMessage(session).set(""); });
+        worker.post([](Session& session) { session.formMessages().clearText(); });
         worker.drain();
     }
 
     void write(const std::string& text, Argb color)
     {
-        worker.post([=](Session& session) { FormScreenUtils::updateFormMessage(session, text, color); });
+        worker.post([=](Session& session) { session.formMessages().show(text, color); });
         settle();
     }
     void settle()
@@ -153,7 +153,7 @@ TEST_F(FormMessageBarTest, ARefusedSaveShowsWhyFirstOnOneLineAndTheWholeMessageS
     }
     // The long refusal is cut on the bar's line, not in the session's messages.
     std::string last;
-    worker.post([&last](Session& session) { last = session.formMessages().sessionFormMessages.back(); });
+    worker.post([&last](Session& session) { last = session.formMessages().sessionFormMessages().back(); });
     worker.drain();
     EXPECT_NE(last.find(longWords.substr(0, 290)), std::string::npos) << last;
 }

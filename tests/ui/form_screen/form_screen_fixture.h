@@ -81,7 +81,7 @@ protected:
 
     ~FormScreenFixture() override
     {
-        worker.post([](Session& session) { FormScreenUtils::formMessage(session).set(""); });
+        worker.post([](Session& session) { session.formMessages().clearText(); });
         worker.drain();
     }
 

@@ -422,12 +422,11 @@ TEST_F(SearchScreensTest, TheMenuClearsTheCriteriaAndAddsToFavouritesOnlyWhenSav
 
 TEST_F(SearchScreensTest, CriteriaTakeTheirControlsAndTheirConditionsAndPicksReachTheQuery)
 {
-    test::session().valueLists().lovFieldNames() = std::vector<std::string>{"state"};
-    test::session().valueLists().lovMapValues()["state"] = {{"1", "New"}, {"2", "In Progress"}};
+    test::session().valueLists().keepValues("state", {{"1", "New"}, {"2", "In Progress"}});
     ListOfValue states;
     states.formFieldName = "state";
     states.type = "serviceNow";
-    test::session().valueLists().lovList() = {states};
+    test::session().valueLists().keepListRecords({states});
     definition->formFields =
         test::appended(definition->formFields, MenuFormField("active", {.inputType = InputType::switchField}));
     EntitySearchScreen& search = open(1000);

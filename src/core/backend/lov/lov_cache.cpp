@@ -23,32 +23,29 @@ std::string LovCache::pathKey(std::string_view entityPath, std::string_view fiel
 
 std::optional<LovValues> LovCache::lookUp(const ValueListCache& caches, const std::string& key)
 {
-    const auto& entries = caches.lovMapValues();
-    const auto found = entries.find(key);
-    if (found == entries.end())
+    const Json* kept = caches.valuesOf(key);
+    if (!kept)
         return std::nullopt;
-    if (found->second.is_null())
+    if (kept->is_null())
         return LovValues{};
-    return LovValues{found->second};
+    return LovValues{*kept};
 }
 
 void LovCache::store(ValueListCache& caches, const std::string& key, const LovValues& values)
 {
-    caches.lovMapValues()[key] = values.value_or(Json());
+    caches.keepValues(key, values.value_or(Json()));
 }
 
 bool LovCache::isFilled(const ValueListCache& caches, const std::string& key)
 {
-    const auto& entries = caches.lovMapValues();
-    const auto found = entries.find(key);
-    return found != entries.end() && found->second.is_object() && !found->second.empty();
+    const Json* kept = caches.valuesOf(key);
+    return kept && kept->is_object() && !kept->empty();
 }
 
 bool LovCache::isMissingOrNone(const ValueListCache& caches, const std::string& key)
 {
-    const auto& entries = caches.lovMapValues();
-    const auto found = entries.find(key);
-    return found == entries.end() || found->second.is_null();
+    const Json* kept = caches.valuesOf(key);
+    return !kept || kept->is_null();
 }
 
 Json LovCache::withNote(Json list, const std::string& note)

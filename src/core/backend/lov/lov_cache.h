@@ -1,6 +1,6 @@
 #pragma once
 // The keys and entries of the session's cache of lists of values
-// (the session's valueLists().lovMapValues()). An entry holds a list (a JSON object from code to
+// (the session's valueLists()). An entry holds a list (a JSON object from code to
 // display text) or null for a list that could not be had; a null entry counts as present,
 // so a list that failed once is not fetched again while the process runs.
 #include <optional>

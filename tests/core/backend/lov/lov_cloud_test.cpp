@@ -71,9 +71,10 @@ TEST_F(LovCloudFetch, SalesforceAndQuickBooksQueryTheListsEntity)
          "query=SELECT+*+from+paymentTermsLOV+MAXRESULTS+200",
          R"({"QueryResponse":{"Term":[{"TermName":"N30","Description":"Net 30"}],"startPosition":1},"time":"t"})"},
     };
+    const ValueListCache seeded = test::session().valueLists();  // the fixture's list records
     for (const Case& c : cases) {
         SCOPED_TRACE(toText(c.type));
-        test::session().valueLists().lovMapValues().clear();
+        test::session().valueLists() = seeded;
         AppInstance of = instance(c.type, AuthorizationType::basic);
         of.oauthResponseParameters = {{"realmId", "42"}};
         LovCloud cloud = cloudOf(of);
@@ -100,7 +101,7 @@ TEST_F(LovCloudFetch, CachedListsAnswerWithoutRequest)
     EXPECT_EQ(server.requests().size(), 1u);
 
     // A list known not to exist, kept under the form's own instance key, is final too.
-    test::session().valueLists().lovMapValues()["OCS-invoices-Currency"] = Json();
+    test::session().valueLists().keepValues("OCS-invoices-Currency", Json());
     auto none = cloud.findLOVValue("Currency", {.entityPath = "invoices", .lovEntityType = EntityType::oracleCloud});
     ASSERT_TRUE(none);
     EXPECT_EQ(*none, LovValues{});
@@ -110,7 +111,7 @@ TEST_F(LovCloudFetch, CachedListsAnswerWithoutRequest)
 TEST_F(LovCloudFetch, NoTypeOrNoInstanceAsksNobody)
 {
     LovCloud withInstance = cloudOf(instance(EntityType::oracleCloud, AuthorizationType::basic));
-    LovCloud withoutInstance(test::session());
+    LovCloud withoutInstance(test::session().valueLists(), RestClients::of(test::session()));
     auto untyped = withInstance.findLOVValue(test::kTermsField, {.entityPath = "invoices"});
     auto unbound = withoutInstance.findLOVValue(test::kTermsField,
                                                 {.entityPath = "invoices", .lovEntityType = EntityType::oracleCloud});
@@ -200,7 +201,7 @@ TEST_F(LovCloudFetch, PathCodeListsSkipTheRecordAndKeepTheirOwnKeys)
 
 TEST_F(LovCloudFetch, TransactionTypeExtrasGoToTheBareEntryOnly)
 {
-    test::session().valueLists().lovMapValues()["TransactionType"] = Json{{"MISC", "Miscellaneous"}};
+    test::session().valueLists().keepValues("TransactionType", Json{{"MISC", "Miscellaneous"}});
     reply(200, R"({"items":[{"TransactionType":"MISC"}]})");
     LovCloud cloud = cloudOf(instance(EntityType::oracleCloud, AuthorizationType::basic));
 

@@ -20,8 +20,7 @@ protected:
         record.formFieldName = kTermsField;
         record.entityPath = kTermsPath;
         record.dbFieldName = "TermName";
-        test::session().valueLists().lovList() = {record};
-        test::session().valueLists().lovFieldNames() = std::vector<std::string>{kTermsField};
+        test::session().valueLists().keepListRecords({record});
     }
 
     void reply(int status, std::string body, std::string contentType = "application/json")
@@ -31,7 +30,7 @@ protected:
 
     LovCloud cloudOf(const AppInstance& of) const
     {
-        LovCloud cloud(test::session());
+        LovCloud cloud(test::session().valueLists(), RestClients::of(test::session()));
         cloud.appInstance = of;
         return cloud;
     }
