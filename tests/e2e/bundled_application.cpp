@@ -18,7 +18,8 @@ AppInstance storedInstance(TestInstance instance, const std::string& application
 {
     instance.applicationCode = applicationCode;
     const std::int64_t id = InstanceHome::addInstance(instance);
-    EXPECT_TRUE(setAppAndInstances(test::session(), true));  // as start-up offers the stored instances
+    // as start-up offers the stored instances
+    EXPECT_TRUE(setAppAndInstances(test::session().logins(), test::localData(), test::log(), true));
     auto loaded = InstanceLogin::loadedInstance(test::session().logins(), id);
     if (!loaded)
         throw std::runtime_error("The instance was not stored");

@@ -78,6 +78,16 @@ LocalDataRepository localData()
     return plexar::localData(session());
 }
 
+const Log& log()
+{
+    return *session().services().log;
+}
+
+RestClients restClients()
+{
+    return RestClients::of(session());
+}
+
 std::shared_ptr<DbConnection> databaseIn(const std::filesystem::path& home)
 {
     return databaseIn(home, PLEXAR_TEST_ASSET_ROOT);

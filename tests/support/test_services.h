@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "backend/rest_service.h"
 #include "services/core_services.h"
 #include "session/local_data.h"
 
@@ -24,6 +25,10 @@ namespace plexar::test {
 Session& session();
 // The local tables of the running test's session.
 LocalDataRepository localData();
+// The log of the running test's services.
+const Log& log();
+// The REST clients of the running test's session.
+RestClients restClients();
 
 // A new database below `home`, made from the bundled initial database (or from the
 // assets below `assetRoot`), writing to the log of the running test's services.

@@ -43,7 +43,7 @@ EntityDefinition AppDefaultIntegrator::definitionFor(const EntityDefinition& def
 
 Result<std::vector<AppDefaultEntry>> AppDefaultIntegrator::getAllNavigation(Session& session)
 {
-    auto found = LocalMenuPaths::getAppDefaultMenuPath(session);
+    auto found = LocalMenuPaths(session.definitions(), localData(session)).getAppDefaultMenuPath();
     if (!found)
         return Error{found.error()};
     const std::optional<MenuPath>& menuPath = *found;

@@ -81,10 +81,10 @@ Result<FirstPage> BackendSystem::firstSearchPage(const SearchQueryInputs& inputs
 }
 
 // The maker's ERP answers as Oracle Cloud does, and is searched with its login.
-void BackendSystem::fetchSearchPage(Session& session, SearchResult& result,
+void BackendSystem::fetchSearchPage(const RestClients& clients, SearchResult& result,
                                     const std::optional<AppInstance>& given) const
 {
-    fetchOracleCollection(session, result, searchInstance(session.logins(), result, given, erpLoginType()));
+    fetchOracleCollection(clients, result, searchInstance(clients.logins(), result, given, erpLoginType()));
 }
 
 std::string BackendSystem::filterText(const std::vector<SearchCriteria>& criteria) const

@@ -29,8 +29,8 @@ namespace plexar {
 
 class EntityDefinition;
 class RestService;
-class Session;
 struct RestClientParts;
+class RestClients;
 struct FirstPage;
 class GlobalSettings;
 struct LoginSession;
@@ -222,7 +222,7 @@ public:
     // The URL of the first page of a search. Fails when what it needs is missing.
     virtual Result<FirstPage> firstSearchPage(const SearchQueryInputs& inputs) const;
     // Fills one search result from its fetch: rows, paging or the message of a failure.
-    virtual void fetchSearchPage(Session& session, SearchResult& result,
+    virtual void fetchSearchPage(const RestClients& clients, SearchResult& result,
                                  const std::optional<AppInstance>& given) const;
     // The criteria as the system's filter text, blanks written as "%20".
     virtual std::string filterText(const std::vector<SearchCriteria>& criteria) const;

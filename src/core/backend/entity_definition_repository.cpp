@@ -179,7 +179,8 @@ void EntityDefinitionRepository::setEntityElementsOf(const Json& object)
 Result<std::shared_ptr<EntityDefinition>> EntityDefinitionRepository::getEntityDetailsForLocalEntity()
 {
     const std::string tableName = _entityDefinition->entityPath.value_or("");
-    auto sample = EntityDefinitionRepositoryLocal::getLocalEntityResponse(_session, tableName);
+    auto sample =
+        EntityDefinitionRepositoryLocal::getLocalEntityResponse(_session.valueLists(), localData(_session), tableName);
     if (!sample)
         return Error{sample.error()};
     pointPageAtEntity();

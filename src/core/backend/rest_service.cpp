@@ -27,15 +27,6 @@ namespace plexar {
 
 namespace {
 
-// The session's clients by instance id, made from its services.
-using ClientCache = std::map<std::optional<std::int64_t>, std::shared_ptr<RestService>>;
-
-ClientCache& clientCache(Session& session)
-{
-    return session.madeFromServices<ClientCache>(
-        [](const CoreServices&) { return std::make_shared<ClientCache>(); });
-}
-
 bool isOAuthKind(std::optional<AuthorizationType> type)
 {
     return type == AuthorizationType::OAuth2 || type == AuthorizationType::OAuth2Local;
@@ -70,12 +61,29 @@ RestService::RestService(const RestClientParts& parts, AppInstance instance, std
 
 // --- Clients of the session ---
 
+RestClients RestClients::of(Session& session)
+{
+    // The cache is made from the services, so installing others empties it.
+    auto& cache = session.madeFromServices<Cache>([](const CoreServices&) { return std::make_shared<Cache>(); });
+    return RestClients(RestClientParts::of(session), session.services().transport, cache);
+}
+
+std::shared_ptr<RestService> RestClients::clientOf(const AppInstance& instance) const
+{
+    auto& cached = (*_cache)[instance.id];
+    if (!cached || !(cached->appInstance() == instance))
+        cached = RestService::create(_parts, instance, _transport);
+    return cached;
+}
+
+void RestClients::clear() const
+{
+    _cache->clear();
+}
+
 std::shared_ptr<RestService> RestService::init(Session& session, const AppInstance& instance)
 {
-    auto& cached = clientCache(session)[instance.id];
-    if (!cached || !(cached->appInstance() == instance))
-        cached = create(RestClientParts::of(session), instance, session.services().transport);
-    return cached;
+    return RestClients::of(session).clientOf(instance);
 }
 
 std::unique_ptr<RestService> RestService::create(const RestClientParts& parts, AppInstance instance,
@@ -87,7 +95,7 @@ std::unique_ptr<RestService> RestService::create(const RestClientParts& parts, A
 
 void RestService::clearClientCache(Session& session)
 {
-    clientCache(session).clear();
+    RestClients::of(session).clear();
 }
 
 // --- Operations a dialect may leave out ---

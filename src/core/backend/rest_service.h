@@ -50,6 +50,38 @@ struct RestClientParts {
     static RestClientParts of(Session& session);
 };
 
+class RestService;
+
+// The session's REST clients: one per instance, working with the session's parts and
+// sending through its transport. Cheap to copy; the clients outlive the copy.
+class RestClients final {
+public:
+    // The session's clients; installing other services empties them.
+    static RestClients of(Session& session);
+
+    // The client of the instance, cached by instance id; the cached one is returned while
+    // its instance record (login tokens included) equals `instance`, else a new client of
+    // the dialect of the instance's type replaces it.
+    std::shared_ptr<RestService> clientOf(const AppInstance& instance) const;
+    void clear() const;
+
+    const LoginState& logins() const { return _parts.logins; }
+    const GlobalSettings& settings() const { return _parts.settings; }
+    const Log& log() const { return *_parts.log; }
+    HttpTransport& transport() const { return *_transport; }
+
+private:
+    using Cache = std::map<std::optional<std::int64_t>, std::shared_ptr<RestService>>;
+    RestClients(RestClientParts parts, std::shared_ptr<HttpTransport> transport, Cache& cache)
+        : _parts(parts), _transport(std::move(transport)), _cache(&cache)
+    {
+    }
+
+    RestClientParts _parts;
+    std::shared_ptr<HttpTransport> _transport;
+    Cache* _cache;
+};
+
 // What a REST operation hands back: the HTTP answer, whatever its status; no answer
 // when the operation sent nothing (no URL, no etag to write against, ...); an error
 // when the exchange failed or the dialect does not offer the operation.
@@ -66,10 +98,7 @@ public:
 
     // --- Clients of the session ---
 
-    // The session's client of the instance, sending through the session's transport.
-    // Clients are cached by instance id; the cached one is returned while its instance
-    // record (login tokens included) equals `instance`, else a new client of the dialect
-    // of the instance's type replaces it. Installing other services empties the cache.
+    // RestClients::of(session).clientOf(instance).
     static std::shared_ptr<RestService> init(Session& session, const AppInstance& instance);
     // A new client of the instance's system working with `parts`, sending through
     // `transport`; not cached. Every type without a dialect of its own gets OracleCloudRest.

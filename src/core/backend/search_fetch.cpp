@@ -3,7 +3,6 @@
 #include "backend/rest_service.h"
 #include "backend/service_refusal.h"
 #include "definition/changed_copy.h"
-#include "session/session.h"
 #include "util/bounded_json.h"
 #include "util/server_words.h"
 #include "util/text_basics.h"
@@ -81,10 +80,10 @@ std::optional<Json> listUnder(Json& reply, const std::string& key)
     return std::move(*found);
 }
 
-void fetchRows(Session& session, SearchResult& result, const std::optional<AppInstance>& instance,
+void fetchRows(const RestClients& clients, SearchResult& result, const std::optional<AppInstance>& instance,
                bool webPageIsEmpty, const std::function<std::optional<Json>(Json&)>& rows)
 {
-    fetchThroughRestClient(session, result, instance, [&](const HttpResponse& response) {
+    fetchThroughRestClient(clients, result, instance, [&](const HttpResponse& response) {
         if (webPageIsEmpty && isHtmlReply(response))
             return;
         if (auto reply = decodedReply(result, response))
@@ -92,9 +91,9 @@ void fetchRows(Session& session, SearchResult& result, const std::optional<AppIn
     });
 }
 
-void fetchOracleCollection(Session& session, SearchResult& result, const std::optional<AppInstance>& instance)
+void fetchOracleCollection(const RestClients& clients, SearchResult& result, const std::optional<AppInstance>& instance)
 {
-    fetchThroughRestClient(session, result, instance, [&](const HttpResponse& response) {
+    fetchThroughRestClient(clients, result, instance, [&](const HttpResponse& response) {
         if (auto reply = decodedReply(result, response))
             readOracleCollection(result, *reply);
     });
@@ -144,7 +143,7 @@ bool isHtmlReply(const HttpResponse& response)
     return type && type->find("text/html") != std::string::npos;
 }
 
-void fetchThroughRestClient(Session& session, SearchResult& result, const std::optional<AppInstance>& instance,
+void fetchThroughRestClient(const RestClients& clients, SearchResult& result, const std::optional<AppInstance>& instance,
                             const std::function<void(const HttpResponse&)>& read)
 {
     if (!instance) {
@@ -154,7 +153,7 @@ void fetchThroughRestClient(Session& session, SearchResult& result, const std::o
                               ": log in to its instance first";
         return;
     }
-    const RestAnswer answer = RestService::init(session, *instance)->get(result.fullSearchUrl);
+    const RestAnswer answer = clients.clientOf(*instance)->get(result.fullSearchUrl);
     if (!answer)
         result.errorMessage = answer.error();
     else if (!*answer)

@@ -14,7 +14,7 @@
 
 namespace plexar {
 
-class Session;
+class RestClients;
 class LoginState;
 
 // The given instance, else the login named by the definition's application code, else
@@ -36,7 +36,7 @@ bool isHtmlReply(const HttpResponse& response);
 
 // Sends the GET of the result's URL through the instance's REST client; a 200 goes to
 // `read`, anything else ends in the result's message.
-void fetchThroughRestClient(Session& session, SearchResult& result, const std::optional<AppInstance>& instance,
+void fetchThroughRestClient(const RestClients& clients, SearchResult& result, const std::optional<AppInstance>& instance,
                             const std::function<void(const HttpResponse&)>& read);
 
 // The list under the key of a map reply, moved out of it; none when the reply is no map
@@ -44,12 +44,12 @@ void fetchThroughRestClient(Session& session, SearchResult& result, const std::o
 std::optional<Json> listUnder(Json& reply, const std::string& key);
 
 // Reads a 200 reply's rows with `rows`; `webPageIsEmpty` first drops a web page (a login page).
-void fetchRows(Session& session, SearchResult& result, const std::optional<AppInstance>& instance,
+void fetchRows(const RestClients& clients, SearchResult& result, const std::optional<AppInstance>& instance,
                bool webPageIsEmpty, const std::function<std::optional<Json>(Json&)>& rows);
 
 // Oracle's collection reply: "items", "count", "hasMore", "limit", "offset" and "links". An
 // offset that is missing or no whole number ends the reading before the links, and the
 // requested offset stays.
-void fetchOracleCollection(Session& session, SearchResult& result, const std::optional<AppInstance>& instance);
+void fetchOracleCollection(const RestClients& clients, SearchResult& result, const std::optional<AppInstance>& instance);
 
 }  // namespace plexar

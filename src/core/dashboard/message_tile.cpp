@@ -228,7 +228,7 @@ MessageTileContent initMessageBox(Session& session, const MessageBox& box,
         if (const Json* kept = session.replies().messageRowsOf(*box.id); kept && kept->is_array())
             content.rows = *kept;
     }
-    auto menuPath = LocalMenuPaths::getMessageBoxMenuPath(session);
+    auto menuPath = LocalMenuPaths(session.definitions(), localData(session)).getMessageBoxMenuPath();
     if (!menuPath) {
         content.failure = menuPath.error();
         return content;

@@ -28,6 +28,9 @@ public:
     LocalDataRepository(DbConnection& database, SecretStore& secrets) : _database(database), _secrets(secrets) {}
 
     DbRepository getClientRepository() const { return createDataRepository(_database, _secrets); }
+    // The database and the secret store the tables are read from and written to.
+    DbConnection& database() const { return _database; }
+    SecretStore& secrets() const { return _secrets; }
 
     // The repository of a record class, configured by its class name.
     template <class T>

@@ -54,9 +54,10 @@ void useCachedDefinition(const DefinitionCaches& caches, MenuPath& menuPath)
         menuPath.entityDefinition = std::move(cached);
 }
 
-Result<SharedList<MenuFormField>> storedFields(Session& session, const std::optional<std::int64_t>& menuPathId)
+Result<SharedList<MenuFormField>> storedFields(const LocalDataRepository& localTables,
+                                               const std::optional<std::int64_t>& menuPathId)
 {
-    auto fields = localData(session).getMenuFields(menuPathId);
+    auto fields = localTables.getMenuFields(menuPathId);
     if (!fields)
         return Error{fields.error()};
     if (!*fields)
@@ -84,19 +85,20 @@ bool hasFields(const std::shared_ptr<const EntityDefinition>& definition)
     return definition && definition->formFields && !definition->formFields->empty();
 }
 
-Result<std::shared_ptr<const EntityDefinition>> childTabDefinition(Session& session, MenuPath& found,
-                                                             const EntityDefinition& parent,
-                                                             const std::optional<std::string>& entityPath,
-                                                             const std::string& name)
+Result<std::shared_ptr<const EntityDefinition>> childTabDefinition(const DefinitionCaches& definitions,
+                                                                   const LocalDataRepository& localTables,
+                                                                   MenuPath& found, const EntityDefinition& parent,
+                                                                   const std::optional<std::string>& entityPath,
+                                                                   const std::string& name)
 {
-    useCachedDefinition(session.definitions(), found);
+    useCachedDefinition(definitions, found);
     std::shared_ptr<EntityDefinition> child;
     if (hasFields(found.entityDefinition)) {
         child = std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*found.entityDefinition));
     } else {
         SharedList<MenuFormField> fields;
         if (found.id && *found.id > 0) {
-            auto stored = storedFields(session, found.id);
+            auto stored = storedFields(localTables, found.id);
             if (!stored)
                 return Error{stored.error()};
             fields = std::move(*stored);
@@ -168,7 +170,7 @@ Result<> setTabTitlesFromLocalChildMenus(Session& session, FormHeader& document,
                     StringExtension::isNotNull(child.restTableName) ? *child.restTableName
                                                                     : child.pathCode.value_or(""),
                     child.pathType);
-        auto stored = storedFields(session, child.id);
+        auto stored = storedFields(localData(session), child.id);
         if (!stored)
             return Error{stored.error()};
         SharedList<MenuFormField> fields = *stored ? *stored : std::make_shared<std::vector<MenuFormField>>();
@@ -200,13 +202,13 @@ Result<> setFormTabFromFormData(Session& session, FormHeader& document, std::vec
     for (const auto& [key, value] : data.items()) {
         if (!value.is_array())
             continue;
-        auto found = findChildMenuPath(session, key, definition.entityPath);
+        auto found = findChildMenuPath(localData(session), key, definition.entityPath);
         if (!found)
             return Error{found.error()};
         if (definition.pathType == "DATA" && !found->id)
             continue;
         addChildTab(tabs, key, found->pathType);
-        auto childDefinition = childTabDefinition(session, *found, definition, key, key);
+        auto childDefinition = childTabDefinition(session.definitions(), localData(session), *found, definition, key, key);
         if (!childDefinition)
             return Error{childDefinition.error()};
         childFormsOf(document)[key] = FormHeader::allParams({.entityPath = key,
@@ -257,10 +259,14 @@ public:
     {
     }
 
-    Result<> tabsFromRecordLinks() override { return setTabTitlesFromRecordLinks(_session, _document, _tabs); }
+    Result<> tabsFromRecordLinks() override
+    {
+        return setTabTitlesFromRecordLinks(_session.settings(), _session.definitions(), localData(_session), _document,
+                                           _tabs);
+    }
     Result<> tabsFromNavigationProperties() override
     {
-        return setTabTitlesFromNavigationProperties(_session, _document, _tabs);
+        return setTabTitlesFromNavigationProperties(_session.definitions(), localData(_session), _document, _tabs);
     }
     Result<> tabsFromLocalChildMenus() override { return setTabTitlesFromLocalChildMenus(_session, _document, _tabs); }
     Result<> tabsFromChildMenusAndLists() override
@@ -303,10 +309,9 @@ std::optional<std::string> loadedDocumentName(const FormHeader& document)
     return backendSystemOf(document.entityType()).documentName(document.entityDefinition.get(), document.formData);
 }
 
-Result<MenuPath> findChildMenuPath(Session& session, const std::string& path,
+Result<MenuPath> findChildMenuPath(const LocalDataRepository& local, const std::string& path,
                                    const std::optional<std::string>& parentPath)
 {
-    const LocalDataRepository local = localData(session);
     auto found = local.searchRecordsAsObjects<MenuPath>(
         {{"path_url", path}, {"parent_path_url", textOrNull(parentPath)}}, "menu_path");
     if (found && found->empty())
@@ -315,10 +320,10 @@ Result<MenuPath> findChildMenuPath(Session& session, const std::string& path,
     return firstOrEmpty(std::move(found));
 }
 
-Result<MenuPath> findChildMenuPathExactly(Session& session, const std::string& pathUrl,
+Result<MenuPath> findChildMenuPathExactly(const LocalDataRepository& localTables, const std::string& pathUrl,
                                          const std::optional<std::string>& parentPathUrl)
 {
-    return firstOrEmpty(localData(session).searchRecordsAsObjects<MenuPath>(
+    return firstOrEmpty(localTables.searchRecordsAsObjects<MenuPath>(
         {{"path_url", pathUrl}, {"parent_path_url", textOrNull(parentPathUrl)}}, "menu_path", {}, true));
 }
 

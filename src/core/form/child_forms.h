@@ -20,6 +20,7 @@
 
 namespace plexar {
 
+class LocalDataRepository;
 class Session;
 
 // Finds the child tabs the way the back-end system of the document definition's type
@@ -37,11 +38,11 @@ std::optional<std::string> loadedDocumentName(const FormHeader& document);
 // The first menu path whose path_url contains `path` and whose parent_path_url contains
 // `parentPath`; else the first whose path_code contains `path` under that parent; else an
 // empty menu path (no id).
-Result<MenuPath> findChildMenuPath(Session& session, const std::string& path,
+Result<MenuPath> findChildMenuPath(const LocalDataRepository& localTables, const std::string& path,
                                    const std::optional<std::string>& parentPath);
 // The first menu path whose path_url and parent_path_url are exactly the given texts;
 // else an empty menu path.
-Result<MenuPath> findChildMenuPathExactly(Session& session, const std::string& pathUrl,
+Result<MenuPath> findChildMenuPathExactly(const LocalDataRepository& localTables, const std::string& pathUrl,
                                          const std::optional<std::string>& parentPathUrl);
 
 }  // namespace plexar

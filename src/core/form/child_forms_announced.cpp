@@ -5,7 +5,8 @@
 #include "backend/backend_system.h"
 #include "form/child_forms.h"
 #include "form/child_forms_steps.h"
-#include "session/session.h"
+#include "definition/local_data_repository.h"
+#include "session/global_settings.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
 
@@ -109,8 +110,8 @@ void addChildMenuTabs(DefinitionCaches& caches, FormHeader& document, std::vecto
 
 // The child collections among the record's links become tabs; with `showOnlyDefined`
 // (or for a record of path type DATA) only those with a child menu path.
-Result<> addTabsOfChildLinks(Session& session, FormHeader& document, bool showOnlyDefined,
-                                         std::vector<FormTabTitle>& tabs)
+Result<> addTabsOfChildLinks(const DefinitionCaches& definitions, const LocalDataRepository& localTables,
+                             FormHeader& document, bool showOnlyDefined, std::vector<FormTabTitle>& tabs)
 {
     const EntityDefinition& definition = *document.entityDefinition;
     Result<> outcome;
@@ -122,7 +123,7 @@ Result<> addTabsOfChildLinks(Session& session, FormHeader& document, bool showOn
         const std::string lookup = backendSystemOf(definition.entityType).profile().links.childMenuByParentPath
                                        ? definition.entityPath.value_or("") + "-" + name
                                        : name;
-        auto found = findChildMenuPath(session, lookup, definition.entityPath);
+        auto found = findChildMenuPath(localTables, lookup, definition.entityPath);
         if (!found) {
             outcome = Error{found.error()};
             return;
@@ -130,7 +131,7 @@ Result<> addTabsOfChildLinks(Session& session, FormHeader& document, bool showOn
         if (!found->id && (showOnlyDefined || definition.pathType == "DATA"))
             return;
         addChildTab(tabs, name, found->pathType);
-        auto childDefinition = childTabDefinition(session, *found, definition, href, name);
+        auto childDefinition = childTabDefinition(definitions, localTables, *found, definition, href, name);
         if (!childDefinition) {
             outcome = Error{childDefinition.error()};
             return;
@@ -143,21 +144,24 @@ Result<> addTabsOfChildLinks(Session& session, FormHeader& document, bool showOn
 
 }  // namespace
 
-Result<> setTabTitlesFromRecordLinks(Session& session, FormHeader& document, std::vector<FormTabTitle>& tabs)
+Result<> setTabTitlesFromRecordLinks(const GlobalSettings& settings, DefinitionCaches& definitions,
+                                     const LocalDataRepository& localTables, FormHeader& document,
+                                     std::vector<FormTabTitle>& tabs)
 {
     startTabs(tabs);
     const bool showOnlyDefined =
-        backendSystemOf(document.entityDefinition->entityType).showsOnlyDefinedTabs(session.settings());
-    addChildMenuTabs(session.definitions(), document, tabs);
+        backendSystemOf(document.entityDefinition->entityType).showsOnlyDefinedTabs(settings);
+    addChildMenuTabs(definitions, document, tabs);
     if (!document.childForms || document.childForms->empty())
-        if (auto fromData = addTabsOfChildLinks(session, document, showOnlyDefined, tabs);
-            !fromData)
+        if (auto fromData = addTabsOfChildLinks(definitions, localTables, document, showOnlyDefined, tabs); !fromData)
             return fromData;
     addPlainTab(tabs, "Actions");
     return {};
 }
 
-Result<> setTabTitlesFromNavigationProperties(Session& session, FormHeader& document, std::vector<FormTabTitle>& tabs)
+Result<> setTabTitlesFromNavigationProperties(DefinitionCaches& definitions,
+                                              const LocalDataRepository& localTables, FormHeader& document,
+                                              std::vector<FormTabTitle>& tabs)
 {
     startTabs(tabs);
     const EntityDefinition& definition = *document.entityDefinition;
@@ -169,11 +173,11 @@ Result<> setTabTitlesFromNavigationProperties(Session& session, FormHeader& docu
             const std::string name = key.substr(3);
             const Json deferred = value["__deferred"];
             const auto uri = deferred.is_object() ? optionalText(deferred, "uri") : std::nullopt;
-            auto read = findChildMenuPathExactly(session, key, definition.entityPath);
+            auto read = findChildMenuPathExactly(localTables, key, definition.entityPath);
             if (!read)
                 return Error{read.error()};
             const MenuPath& found = *read;
-            auto stored = storedFields(session, found.id);
+            auto stored = storedFields(localTables, found.id);
             if (!stored)
                 return Error{stored.error()};
             const SharedList<MenuFormField>& fields = *stored;
@@ -181,7 +185,7 @@ Result<> setTabTitlesFromNavigationProperties(Session& session, FormHeader& docu
             childFormsOf(document)[name] = FormHeader::withEntity(uri, newChildDefinition(definition, uri, name, fields));
         }
     }
-    addChildMenuTabs(session.definitions(), document, tabs);
+    addChildMenuTabs(definitions, document, tabs);
     addPlainTab(tabs, "Actions");
     return {};
 }

@@ -11,6 +11,7 @@
 #include "util/result.h"
 
 namespace plexar {
+class LocalDataRepository;
 class Session;
 }
 
@@ -30,7 +31,8 @@ ChildFormMap& childFormsOf(FormHeader& document);
 // The menu path's definition replaced by the cached one of its id, when there is one.
 void useCachedDefinition(const DefinitionCaches& caches, MenuPath& menuPath);
 // The stored form fields of a menu path; none without an id.
-Result<SharedList<MenuFormField>> storedFields(Session& session, const std::optional<std::int64_t>& menuPathId);
+Result<SharedList<MenuFormField>> storedFields(const LocalDataRepository& localTables,
+                                               const std::optional<std::int64_t>& menuPathId);
 // A new child definition of `entityPath` with the parent's module and type.
 std::shared_ptr<EntityDefinition> newChildDefinition(const EntityDefinition& parent,
                                                      const std::optional<std::string>& entityPath,
@@ -38,10 +40,11 @@ std::shared_ptr<EntityDefinition> newChildDefinition(const EntityDefinition& par
                                                      SharedList<MenuFormField> formFields);
 // The definition of a child tab `name` at `entityPath`: a copy of the (cached) definition
 // of its menu path when that has form fields, else a new one with the path's stored fields.
-Result<std::shared_ptr<const EntityDefinition>> childTabDefinition(Session& session, MenuPath& found,
-                                                             const EntityDefinition& parent,
-                                                             const std::optional<std::string>& entityPath,
-                                                             const std::string& name);
+Result<std::shared_ptr<const EntityDefinition>> childTabDefinition(const DefinitionCaches& definitions,
+                                                                   const LocalDataRepository& localTables,
+                                                                   MenuPath& found, const EntityDefinition& parent,
+                                                                   const std::optional<std::string>& entityPath,
+                                                                   const std::string& name);
 // Whether a definition exists and has at least one form field.
 bool hasFields(const std::shared_ptr<const EntityDefinition>& definition);
 // The document's child menu paths, copied to be changed (its menu path is shared); none
@@ -53,8 +56,13 @@ void keepChildMenus(FormHeader& document, std::shared_ptr<std::vector<MenuPath>>
 void setElementNames(EntityDefinition& definition, const SharedList<MenuFormField>& fields);
 
 // The tabs a record announces (child_forms_announced.cpp): its links of kind collection,
-// its navigation properties.
-Result<> setTabTitlesFromRecordLinks(Session& session, FormHeader& document, std::vector<FormTabTitle>& tabs);
-Result<> setTabTitlesFromNavigationProperties(Session& session, FormHeader& document, std::vector<FormTabTitle>& tabs);
+// its navigation properties. Child menu paths are read from `localTables`, definitions
+// taken from `definitions` where they are kept.
+Result<> setTabTitlesFromRecordLinks(const GlobalSettings& settings, DefinitionCaches& definitions,
+                                     const LocalDataRepository& localTables, FormHeader& document,
+                                     std::vector<FormTabTitle>& tabs);
+Result<> setTabTitlesFromNavigationProperties(DefinitionCaches& definitions,
+                                              const LocalDataRepository& localTables, FormHeader& document,
+                                              std::vector<FormTabTitle>& tabs);
 
 }  // namespace plexar::child_form_steps

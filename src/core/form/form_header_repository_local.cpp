@@ -3,6 +3,7 @@
 #include "form/local_records_load.h"
 #include "form/local_records_repository.h"
 #include "form/new_record.h"
+#include "session/local_data.h"
 
 namespace plexar {
 
@@ -20,7 +21,7 @@ Result<std::optional<bool>> FormHeaderRepository::deleteLocalEntityDetails()
 {
     if (!formHeader)
         return std::optional<bool>();
-    return FormHeaderRepositoryLocal::deleteLocalEntity(session, *formHeader);
+    return FormHeaderRepositoryLocal::deleteLocalEntity(localData(session), *formHeader);
 }
 
 Result<FormHeaderPtr> FormHeaderRepository::prepareNewRecord()

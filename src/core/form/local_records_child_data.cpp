@@ -180,7 +180,7 @@ Json chartFieldRows(const Json& value, const Json& selectList, const Log& log)
 
 Result<Json> chartSelectList(Session& session, const Json& formData)
 {
-    const auto found = getLovValuesForChartDefinition(session, formData);
+    const auto found = getLovValuesForChartDefinition(localData(session), formData);
     if (!found)
         return Error{found.error()};
     const MenuPath& menuPath = *found;
@@ -202,7 +202,7 @@ std::optional<std::string> usableText(const Json& data, const char* key)
 
 }  // namespace
 
-Result<MenuPath> getLovValuesForChartDefinition(Session& session, const Json& formData)
+Result<MenuPath> getLovValuesForChartDefinition(const LocalDataRepository& localTables, const Json& formData)
 {
     Json criteria = Json::object();
     for (const auto& [column, camel] : {std::pair{"path_url", "pathUrl"}, std::pair{"module_api", "moduleApi"}}) {
@@ -210,7 +210,7 @@ Result<MenuPath> getLovValuesForChartDefinition(Session& session, const Json& fo
         if (value)
             criteria[column] = *value;
     }
-    auto found = localData(session).searchRecordsAsObjects<MenuPath>(criteria, "menu_path", {}, true);
+    auto found = localTables.searchRecordsAsObjects<MenuPath>(criteria, "menu_path", {}, true);
     if (!found)
         return Error{found.error()};
     if (!found->empty())

@@ -6,6 +6,7 @@
 #include "form/local_records_repository.h"
 #include "form/local_records_tables.h"
 #include "form/record_copy.h"
+#include "session/local_data.h"
 #include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/log.h"
@@ -43,7 +44,7 @@ void decodeReportSources(const FormHeader& document, Json& record, const Log& lo
 Result<Json> readRecord(Session& session, const FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     Json record = Json::object();
-    const auto read = FormHeaderRepositoryLocal::findLocalEntity(session, document);
+    const auto read = FormHeaderRepositoryLocal::findLocalEntity(localData(session), document);
     if (!read)
         return Error{read.error()};
     const Json& found = *read;

@@ -15,6 +15,8 @@
 
 namespace plexar {
 
+class LocalDataRepository;
+
 // Loads the repository's document in place and returns it; a failure marks it
 // loadingFailed, with the reason as its message.
 FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<FormHeaderEvent> event);
@@ -28,6 +30,6 @@ Result<> setChildDataForLocalEntity(Session& session, FormHeader& document, cons
 // The menu path whose columns feed the select lists of a chart definition's chart
 // data: the first stored one of the record's path_url and module_api, else a menu path
 // whose definition names the 15 menu_path columns (for path_url "menu_path") or none.
-Result<MenuPath> getLovValuesForChartDefinition(Session& session, const Json& formData);
+Result<MenuPath> getLovValuesForChartDefinition(const LocalDataRepository& localTables, const Json& formData);
 
 }  // namespace plexar

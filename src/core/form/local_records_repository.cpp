@@ -16,24 +16,24 @@ std::string entityPathOf(const FormHeader& formHeader)
 
 // A repository of the record class that owns the table; none for a table the store
 // does not have.
-std::optional<DbRepository> repositoryFor(Session& session, std::string_view table)
+std::optional<DbRepository> repositoryFor(const LocalDataRepository& localTables, std::string_view table)
 {
     const auto className = localClassName(table);
     if (!className)
         return std::nullopt;
-    DbRepository repository = localData(session).getClientRepository();
+    DbRepository repository = localTables.getClientRepository();
     repository.initEntity(*className);
     return repository;
 }
 
 }  // namespace
 
-Result<Json> FormHeaderRepositoryLocal::findLocalEntity(Session& session, const FormHeader& formHeader)
+Result<Json> FormHeaderRepositoryLocal::findLocalEntity(const LocalDataRepository& localTables, const FormHeader& formHeader)
 {
     const std::string path = entityPathOf(formHeader);
     if (!isLocalEntityPath(path) || !formHeader.formData)
         return Json::object();
-    auto repository = repositoryFor(session, path);
+    auto repository = repositoryFor(localTables, path);
     const Json& data = *formHeader.formData;
     const Json id = data.is_object() ? data.value("id", Json()) : Json();
     if (!repository || !(id.is_null() || id.is_number_integer()))
@@ -44,12 +44,13 @@ Result<Json> FormHeaderRepositoryLocal::findLocalEntity(Session& session, const 
     return row;
 }
 
-Result<std::optional<bool>> FormHeaderRepositoryLocal::deleteLocalEntity(Session& session, const FormHeader& formHeader)
+Result<std::optional<bool>> FormHeaderRepositoryLocal::deleteLocalEntity(const LocalDataRepository& localTables,
+                                                                        const FormHeader& formHeader)
 {
     const std::string table = localTableOf(entityPathOf(formHeader));
     if (!isLocalEntityPath(table))
         return std::optional<bool>();
-    auto repository = repositoryFor(session, table);
+    auto repository = repositoryFor(localTables, table);
     if (!repository)
         return std::optional<bool>();
     const Json data = withNumericId(

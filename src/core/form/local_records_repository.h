@@ -12,6 +12,7 @@
 
 namespace plexar {
 
+class LocalDataRepository;
 class Session;
 
 class FormHeaderRepositoryLocal final {
@@ -21,7 +22,7 @@ public:
     // The row of the document's table whose "id" equals the form data's integer "id",
     // its structured columns decoded; an empty map when there is none or the path (whole,
     // no "?" query) is no local table. A failing store fails the read.
-    static Result<Json> findLocalEntity(Session& session, const FormHeader& formHeader);
+    static Result<Json> findLocalEntity(const LocalDataRepository& localTables, const FormHeader& formHeader);
 
     // Saves the document: its row (with the changed field texts, derived values and
     // 1/0 check boxes and switches), every row of its "items", then the changed rows of
@@ -35,7 +36,8 @@ public:
     // Deletes the row whose key is the form data's "id" (an integer, or the text of
     // one, above 0): true when a row went, false when none did (no id, 0 or below, no
     // such row), none when the path is no local table. A failing store fails the call.
-    static Result<std::optional<bool>> deleteLocalEntity(Session& session, const FormHeader& formHeader);
+    static Result<std::optional<bool>> deleteLocalEntity(const LocalDataRepository& localTables,
+                                                        const FormHeader& formHeader);
 
 private:
     // One document's row; none when its path is no local table.

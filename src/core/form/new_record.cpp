@@ -7,6 +7,7 @@
 #include "form/child_member.h"
 #include "form/form_header_service.h"
 #include "form/validation_rules.h"
+#include "session/local_data.h"
 #include "session/session.h"
 #include "util/audit_fields.h"
 
@@ -76,8 +77,9 @@ Result<FormHeaderPtr> NewRecord::prepare(FormHeaderRepository& repository)
     }
     repository.formHeader = document;
     makeTemplateLines(*document);
-    if (auto tabs = findAndSetOtherTabsForNewEntityAction(repository.session, *document,
-                                                          repository.page->currentFormTabTitles);
+    if (auto tabs = findAndSetOtherTabsForNewEntityAction(
+            repository.session.definitions(), repository.session.valueLists(), localData(repository.session), *document,
+            repository.page->currentFormTabTitles);
         !tabs)
         return Error{tabs.error()};
     nameChildMembers(*document);

@@ -13,6 +13,8 @@
 
 namespace plexar {
 
+class LocalDataRepository;
+
 class NewRecord final {
 public:
     NewRecord() = delete;
@@ -33,15 +35,17 @@ public:
     // "Basics" and one tab (added to `tabs`) and empty child document per child menu path,
     // unless the document has child forms already. The child menu paths found are kept on
     // the document's menu path and in the menu path cache under "<type>_<path code>".
-    static Result<> findAndSetOtherTabsForNewEntityAction(Session& session, FormHeader& document,
+    static Result<> findAndSetOtherTabsForNewEntityAction(DefinitionCaches& definitions, const ValueListCache& lists,
+                                                          const LocalDataRepository& localTables, FormHeader& document,
                                                           std::vector<FormTabTitle>& tabs);
     // The tab of a child menu path: the end of its path code after the last "_", else
     // after the last "-", else the end of its path URL after the last "-".
     static std::string childTabName(const MenuPath& child);
     // The child menu paths of a definition: `all` gets every child found, `lastChildren`
     // the children found under the last first-level child.
-    static Result<> getAllChildMenus(Session& session, std::vector<MenuPath>& all,
-                                     std::vector<MenuPath>& lastChildren, const EntityDefinition& definition);
+    static Result<> getAllChildMenus(const ValueListCache& lists, const LocalDataRepository& localTables,
+                                     std::vector<MenuPath>& all, std::vector<MenuPath>& lastChildren,
+                                     const EntityDefinition& definition);
 };
 
 }  // namespace plexar

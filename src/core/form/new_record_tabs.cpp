@@ -7,8 +7,8 @@
 #include "definition/parse_to_string.h"
 #include "form/form_screen_utils.h"
 #include "form/new_record.h"
-#include "session/local_data.h"
-#include "session/session.h"
+#include "definition/definition_caches.h"
+#include "definition/value_list_cache.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -100,12 +100,12 @@ std::string NewRecord::childTabName(const MenuPath& child)
     return at == std::string::npos ? url : url.substr(at + 1);
 }
 
-Result<> NewRecord::getAllChildMenus(Session& session, std::vector<MenuPath>& all,
-                                     std::vector<MenuPath>& lastChildren, const EntityDefinition& definition)
+Result<> NewRecord::getAllChildMenus(const ValueListCache& lists, const LocalDataRepository& local,
+                                     std::vector<MenuPath>& all, std::vector<MenuPath>& lastChildren,
+                                     const EntityDefinition& definition)
 {
-    const LocalDataRepository local = localData(session);
     const Query first = firstLevelCondition(definition);
-    const Query transaction = transactionCondition(session.valueLists(), definition);
+    const Query transaction = transactionCondition(lists, definition);
     const Json entityPath = definition.entityPath ? Json(*definition.entityPath) : Json();
     const std::vector<Query> tried = {
         {first.where + " AND " + transaction.where, joined(first.args, transaction.args)},
@@ -135,7 +135,8 @@ Result<> NewRecord::getAllChildMenus(Session& session, std::vector<MenuPath>& al
     return {};
 }
 
-Result<> NewRecord::findAndSetOtherTabsForNewEntityAction(Session& session, FormHeader& document,
+Result<> NewRecord::findAndSetOtherTabsForNewEntityAction(DefinitionCaches& definitions, const ValueListCache& lists,
+                                                         const LocalDataRepository& localTables, FormHeader& document,
                                                          std::vector<FormTabTitle>& tabs)
 {
     if (!document.childForms)
@@ -149,17 +150,17 @@ Result<> NewRecord::findAndSetOtherTabsForNewEntityAction(Session& session, Form
                                  : definition.entityPathCode.value_or("null"));
     std::vector<MenuPath> menus;
     bool fieldsLoaded = false;  // a fresh search loads them before it is kept
-    if (const MenuPath* cached = session.definitions().menuPathOf(key);
+    if (const MenuPath* cached = definitions.menuPathOf(key);
         cached && cached->childMenus && !cached->childMenus->empty()) {
         menus = cached->allChildMenus ? *cached->allChildMenus : std::vector<MenuPath>{};
     } else if (document.menuPath && document.menuPath->childMenus) {
         menus = *document.menuPath->childMenus;
     } else {
         std::vector<MenuPath> lastChildren;
-        if (auto found = getAllChildMenus(session, menus, lastChildren, definition); !found)
+        if (auto found = getAllChildMenus(lists, localTables, menus, lastChildren, definition); !found)
             return found;
         for (MenuPath& menu : menus)
-            if (auto loaded = loadFields(localData(session), menu); !loaded)
+            if (auto loaded = loadFields(localTables, menu); !loaded)
                 return loaded;
         fieldsLoaded = true;
         if (document.menuPath) {
@@ -167,13 +168,13 @@ Result<> NewRecord::findAndSetOtherTabsForNewEntityAction(Session& session, Form
                 copy.allChildMenus = std::make_shared<std::vector<MenuPath>>(menus);
                 copy.childMenus = std::make_shared<std::vector<MenuPath>>(lastChildren);
             });
-            session.definitions().keepMenuPath(key, *document.menuPath);
+            definitions.keepMenuPath(key, *document.menuPath);
         }
     }
     FormScreenUtils::addFormTabTitle(tabs, "Basics", std::nullopt);
     for (MenuPath& menu : menus) {
         if (!fieldsLoaded)
-            if (auto loaded = loadFields(localData(session), menu); !loaded)
+            if (auto loaded = loadFields(localTables, menu); !loaded)
                 return loaded;
         if (auto added = addChildMenuTab(menu, document, tabs); !added)
             return added;

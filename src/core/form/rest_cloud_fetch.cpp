@@ -119,7 +119,7 @@ Result<Json> RestCloud::_getFormDataAsODataRecord(std::optional<std::string> pat
     }
     if (!_appInstance)
         return Error{"No login of the back-end to read the child data from"};
-    const auto read = successBody(_session, RestService::init(_session, *_appInstance)->get(path), "SAP");
+    const auto read = successBody(*_session.services().log, RestService::init(_session, *_appInstance)->get(path), "SAP");
     if (!read)
         return Error{read.error()};
     const std::optional<Json>& body = *read;
@@ -143,7 +143,7 @@ Result<Json> RestCloud::_getFormDataAtEntityUrl(std::optional<std::string> path,
         return Error{"No login of the back-end to read the child data from"};
     if (!beginsWithHttp(path))
         path = EntityUrls::getFullEntityUrl(_session.settings(), &*_appInstance, child, {.entityPath = path});
-    const auto read = successBody(_session, RestService::init(_session, *_appInstance)->get(path),
+    const auto read = successBody(*_session.services().log, RestService::init(_session, *_appInstance)->get(path),
                                   "Oracle Cloud similar");
     if (!read)
         return Error{read.error()};
@@ -162,7 +162,7 @@ Result<Json> RestCloud::_getFormDataUnderParentRecord(std::optional<std::string>
         path = joinUrl({_formHeader.fullEntityPath.value_or(""), *path});  // under the parent record
     if (!instance)
         return Error{"No login of the back-end to read the child data from"};
-    const auto read = successBody(_session, RestService::init(_session, *instance)->get(path), "child collection");
+    const auto read = successBody(*_session.services().log, RestService::init(_session, *instance)->get(path), "child collection");
     if (!read)
         return Error{read.error()};
     const std::optional<Json>& body = *read;
@@ -211,7 +211,7 @@ Result<Json> RestCloud::_getFormDataByUrl(const std::optional<std::string>& path
     auto sent = _session.services().transport->send(request);
     const RestAnswer answer = sent ? RestAnswer(std::optional<HttpResponse>(std::move(*sent)))
                                    : RestAnswer(Error{sent.error()});
-    const auto read = successBody(_session, answer, "direct request");
+    const auto read = successBody(*_session.services().log, answer, "direct request");
     if (!read)
         return Error{read.error()};
     const std::optional<Json>& body = *read;

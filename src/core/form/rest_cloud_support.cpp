@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "session/session.h"
+#include "util/log.h"
 #include "util/bounded_json.h"
 
 namespace plexar {
@@ -18,23 +18,23 @@ Json blankFieldMap(const EntityDefinition* definition)
 
 bool beginsWithHttp(const std::optional<std::string>& path) { return path && path->starts_with("http"); }
 
-Result<std::optional<Json>> successBody(Session& session, const RestAnswer& answer, std::string_view branch)
+Result<std::optional<Json>> successBody(const Log& log, const RestAnswer& answer, std::string_view branch)
 {
     if (!answer)
         return Error{"The child data could not be read: " + answer.error()};
     const std::string where = "RestCloud " + std::string(branch) + ": ";
     if (!*answer) {
-        session.log(where + "nothing was sent");
+        log.write(where + "nothing was sent");
         return std::optional<Json>();
     }
     const HttpResponse& response = **answer;
     if (!response.isSuccess()) {
-        session.log(where + "the back-end answered " + std::to_string(response.statusCode) + "; no child data");
+        log.write(where + "the back-end answered " + std::to_string(response.statusCode) + "; no child data");
         return std::optional<Json>();
     }
     auto decoded = parseBoundedJson(response.body);
     if (!decoded) {
-        session.log(where + "the answer cannot be read: " + decoded.error());
+        log.write(where + "the answer cannot be read: " + decoded.error());
         return std::optional<Json>();
     }
     return std::optional<Json>(std::move(*decoded));

@@ -11,6 +11,8 @@
 
 namespace plexar {
 
+class Log;
+
 // Every form field name of the definition with the value "", in field order.
 Json blankFieldMap(const EntityDefinition* definition);
 
@@ -18,8 +20,8 @@ Json blankFieldMap(const EntityDefinition* definition);
 bool beginsWithHttp(const std::optional<std::string>& path);
 
 // The decoded body of a successful (2xx) answer. No answer, another status or a body that
-// is not JSON gives none, the reason going to the session's log under `branch`; a failed
+// is not JSON gives none, the reason going to `log` under `branch`; a failed
 // exchange is a failure.
-Result<std::optional<Json>> successBody(Session& session, const RestAnswer& answer, std::string_view branch);
+Result<std::optional<Json>> successBody(const Log& log, const RestAnswer& answer, std::string_view branch);
 
 }  // namespace plexar

@@ -1,13 +1,13 @@
 #include "form_links/child_menu_path.h"
 
 #include "definition/local_data_repository.h"
-#include "session/local_data.h"
 
 namespace plexar {
 
-Result<std::shared_ptr<const MenuPath>> ChildMenuPath::find(Session& session, const FormHeader& formHeader,
-                                                      const std::shared_ptr<const MenuPath>& buttonMenuPath,
-                                                      const std::string& name)
+Result<std::shared_ptr<const MenuPath>> ChildMenuPath::find(const LocalDataRepository& local,
+                                                            const FormHeader& formHeader,
+                                                            const std::shared_ptr<const MenuPath>& buttonMenuPath,
+                                                            const std::string& name)
 {
     const EntityDefinition* definition = formHeader.entityDefinition.get();
     if (!definition || !definition->entityPath)
@@ -26,7 +26,6 @@ Result<std::shared_ptr<const MenuPath>> ChildMenuPath::find(Session& session, co
     }
     sql += " AND parent_path_url = ?";
     args.emplace_back(*definition->entityPath);
-    const LocalDataRepository local = localData(session);
     auto rows = local.getRecordsAsObjectsFromSQL<MenuPath>(sql, args);
     if (rows && rows->empty())
         rows = local.searchRecordsAsObjects<MenuPath>(Json{{"path_code", name}}, "menu_path", {}, true);
@@ -35,12 +34,13 @@ Result<std::shared_ptr<const MenuPath>> ChildMenuPath::find(Session& session, co
     return rows->empty() ? nullptr : std::make_shared<const MenuPath>(std::move(rows->front()));
 }
 
-Result<std::shared_ptr<const EntityDefinition>> ChildMenuPath::definitionOf(Session& session, const MenuPath& menuPath)
+Result<std::shared_ptr<const EntityDefinition>> ChildMenuPath::definitionOf(const LocalDataRepository& localTables,
+                                                                               const MenuPath& menuPath)
 {
     const std::shared_ptr<const EntityDefinition>& shared = menuPath.entityDefinition;
     if (!shared || !menuPath.id)
         return shared;
-    auto fields = localData(session).getMenuFields(menuPath.id);
+    auto fields = localTables.getMenuFields(menuPath.id);
     if (!fields)
         return Error{fields.error()};
     // A copy: the menu path's definition may be shared with others that read it.

@@ -11,7 +11,7 @@
 
 namespace plexar {
 
-class Session;
+class LocalDataRepository;
 
 class ChildMenuPath final {
 public:
@@ -21,13 +21,15 @@ public:
     // record's entity path and whose path_url differs from it, of the module of the
     // record's (else the button's) menu path when one is known; else the first row whose
     // path_code is `name`. None without a definition holding an entity path.
-    static Result<std::shared_ptr<const MenuPath>> find(Session& session, const FormHeader& formHeader,
-                                                  const std::shared_ptr<const MenuPath>& buttonMenuPath,
-                                                  const std::string& name);
+    static Result<std::shared_ptr<const MenuPath>> find(const LocalDataRepository& localTables,
+                                                        const FormHeader& formHeader,
+                                                        const std::shared_ptr<const MenuPath>& buttonMenuPath,
+                                                        const std::string& name);
 
     // The definition of the menu path; when the menu path has an id, a copy of it with the
     // stored form fields (the menu path's own definition is left as it is).
-    static Result<std::shared_ptr<const EntityDefinition>> definitionOf(Session& session, const MenuPath& menuPath);
+    static Result<std::shared_ptr<const EntityDefinition>> definitionOf(const LocalDataRepository& localTables,
+                                                                        const MenuPath& menuPath);
 };
 
 }  // namespace plexar

@@ -6,6 +6,7 @@
 #include "definition/changed_copy.h"
 #include "form_links/child_menu_path.h"
 #include "form_links/href_link_action.h"
+#include "session/local_data.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
 
@@ -89,7 +90,7 @@ Result<bool> FormButtonElement::_completeForProgramRequest(Session& session, Sho
         return Error{childMenuPath.error()};
     if (!*childMenuPath)
         return false;
-    const auto found = ChildMenuPath::definitionOf(session, **childMenuPath);
+    const auto found = ChildMenuPath::definitionOf(localData(session), **childMenuPath);
     if (!found)
         return Error{found.error()};
     if (!*found)
@@ -158,7 +159,7 @@ Result<FormHeaderPtr> FormButtonElement::_childDocumentOf(Session& session, Json
         return Error{childMenuPath.error()};
     std::shared_ptr<const EntityDefinition> definition;
     if (*childMenuPath) {
-        auto found = ChildMenuPath::definitionOf(session, **childMenuPath);
+        auto found = ChildMenuPath::definitionOf(localData(session), **childMenuPath);
         if (!found)
             return Error{found.error()};
         definition = std::move(*found);
@@ -201,7 +202,7 @@ Result<std::shared_ptr<const MenuPath>> FormButtonElement::_getChildMenuPath(Ses
 {
     if (_childMenuPath)
         return _childMenuPath;
-    auto found = ChildMenuPath::find(session, *_params.formHeader, _params.link.menuPath, _params.link.name);
+    auto found = ChildMenuPath::find(localData(session), *_params.formHeader, _params.link.menuPath, _params.link.name);
     if (found)
         _childMenuPath = *found;
     return found;

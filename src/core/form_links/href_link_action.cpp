@@ -7,6 +7,7 @@
 #include "form/form_header_utils.h"
 #include "form_links/link_files.h"
 #include "form_links/local_links.h"
+#include "session/local_data.h"
 #include "session/session.h"
 #include "util/bounded_json.h"
 #include "util/server_words.h"
@@ -120,7 +121,7 @@ Result<HrefLinkResult> runAction(RestService& client, const HrefLink& request)
 HrefLinkResult savedFile(Session& session, const HttpResponse& response, LinkNavigator& navigator)
 {
     const std::string name = LinkFiles::fileNameOf(response.header("content-disposition"))
-                                 .value_or(LinkFiles::fallbackFileName(session));
+                                 .value_or(LinkFiles::fallbackFileName(session.now()));
     const Result<std::filesystem::path> path = LinkFiles::downLoadFile(session.files(), response.body, name);
     if (!path)
         return Json{{"error", "The file could not be saved: " + path.error()}};
@@ -162,14 +163,16 @@ Result<HrefLinkResult> HrefLinkActions::completeHrefLinkAction(Session& session,
     if (!request.formHeader)
         return Error{"The link has no record."};
     if (request.action == HrefLinkAction::localUpdate) {
-        if (auto updated = LocalLinks::updateLocalVariables(session, request.link, *request.formHeader); !updated)
+        auto updated =
+            LocalLinks::updateLocalVariables(session.changeSettings(), session.prefs(), request.link, *request.formHeader);
+        if (!updated)
             return Error{updated.error()};
         return HrefLinkResult(Json::object());
     }
     if (request.action == HrefLinkAction::localGet) {
         if (request.link.empty())
             return HrefLinkResult();
-        Result<Json> rows = LocalLinks::getLocalData(session, request.link);
+        Result<Json> rows = LocalLinks::getLocalData(localData(session), request.link);
         if (!rows)
             return Error{rows.error()};
         return HrefLinkResult(std::move(*rows));

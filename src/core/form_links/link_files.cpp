@@ -3,7 +3,6 @@
 #include <chrono>
 #include <system_error>
 
-#include "session/session.h"
 #include "util/enums.h"
 #include "util/file_io.h"
 #include "util/file_utils.h"
@@ -65,9 +64,9 @@ std::optional<std::string> LinkFiles::fileNameOf(std::optional<std::string_view>
     return std::string(name);
 }
 
-std::string LinkFiles::fallbackFileName(const Session& session)
+std::string LinkFiles::fallbackFileName(std::chrono::system_clock::time_point now)
 {
-    const auto since = std::chrono::duration_cast<std::chrono::microseconds>(session.now().time_since_epoch());
+    const auto since = std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch());
     return "qorvane_" + std::to_string(since.count());
 }
 

@@ -2,6 +2,7 @@
 // Files that come back from a record link: telling a file reply from a data reply,
 // naming the file from its "content-disposition" header, and writing it into the
 // download folder without touching any existing file.
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,7 +14,6 @@
 
 namespace plexar {
 
-class Session;
 
 class LinkFiles final {
 public:
@@ -29,8 +29,8 @@ public:
     // a control character: a server never chooses where a file lands.
     static std::optional<std::string> fileNameOf(std::optional<std::string_view> contentDisposition);
 
-    // "qorvane_" and the microseconds since the epoch (of the session's clock).
-    static std::string fallbackFileName(const Session& session);
+    // "qorvane_" and the microseconds since the epoch at `now`.
+    static std::string fallbackFileName(std::chrono::system_clock::time_point now);
 
     // Writes the bytes to a new file of the download folder of `files` named `fileName`. An existing
     // file is never overwritten: "name (1).ext", "name (2).ext", ... are tried instead.

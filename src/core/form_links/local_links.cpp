@@ -3,9 +3,7 @@
 #include "definition/live_schema.h"
 #include "definition/local_data_repository.h"
 #include "services/preference_store.h"
-#include "session/local_data.h"
-#include "session/session.h"
-#include "definition/live_schema.h"
+#include "session/global_settings.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -27,7 +25,8 @@ Result<std::string> recordText(const FormHeader& formHeader, const char* key, bo
 
 }  // namespace
 
-Result<> LocalLinks::updateLocalVariables(Session& session, const std::string& link, const FormHeader& formHeader)
+Result<> LocalLinks::updateLocalVariables(GlobalSettings& settings, PreferenceStore& prefs, const std::string& link,
+                                          const FormHeader& formHeader)
 {
     const bool isName = link == kCompanyName;
     if (!isName && link != kCompanyId)
@@ -36,25 +35,24 @@ Result<> LocalLinks::updateLocalVariables(Session& session, const std::string& l
     const Result<std::string> value = recordText(formHeader, isName ? "name" : "id", missing);
     if (!value) {
         if (missing && isName)
-            session.changeSettings().chooseCompanyByName("");
+            settings.chooseCompanyByName("");
         else if (missing)
-            session.changeSettings().chooseCompanyById(std::nullopt);
+            settings.chooseCompanyById(std::nullopt);
         return Error{value.error()};
     }
     if (isName)
-        session.changeSettings().chooseCompanyByName(*value);
+        settings.chooseCompanyByName(*value);
     else
-        session.changeSettings().chooseCompanyById(*value);
-    session.prefs().setString(link, *value);
+        settings.chooseCompanyById(*value);
+    prefs.setString(link, *value);
     return {};
 }
 
-Result<Json> LocalLinks::getLocalData(Session& session, const std::string& link)
+Result<Json> LocalLinks::getLocalData(const LocalDataRepository& local, const std::string& link)
 {
     const std::vector<std::string> parts = splitText(link, "/");
     if (parts.size() % 2 == 0)
         return Error{"A local link names a column without a value: " + link};
-    const LocalDataRepository local = localData(session);
     const auto read = liveColumns(local, parts[0]);
     if (!read)
         return Error{read.error()};

@@ -73,7 +73,7 @@ Result<> ActionForFormLines::addRow(Session& session, FormAction action)
     if (!made)
         return Error{made.error()};
     Json& row = *made;
-    child.qvNewElementId = addNewRowMarkers(session, row);
+    child.qvNewElementId = addNewRowMarkers(session.getNextUniqueId(), row);
     if (!child.formData || !child.formData->is_object())
         return {};
     Json& data = *child.formData;

@@ -4,17 +4,15 @@
 #include "definition/action_header.h"
 #include "definition/local_data_repository.h"
 #include "definition/record_from_row.h"
-#include "session/local_data.h"
 
 namespace plexar {
 
-Result<> ConfiguredFormActions::updateFormActions(Session& session, FormHeader& formHeader)
+Result<> ConfiguredFormActions::updateFormActions(const LocalDataRepository& local, FormHeader& formHeader)
 {
     const auto& definition = formHeader.entityDefinition;
     if (!definition || !definition->entityPath)
         return {};
     std::vector<FormEntityAction> actions;
-    const LocalDataRepository local = localData(session);
     const auto assignments =
         local.runSQL("SELECT * FROM action_assignment WHERE menu_path_code = ?", {Json(*definition->entityPath)});
     if (!assignments)

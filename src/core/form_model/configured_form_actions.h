@@ -8,14 +8,14 @@
 
 namespace plexar {
 
-class Session;
+class LocalDataRepository;
 
 class ConfiguredFormActions final {
 public:
     ConfiguredFormActions() = delete;
 
     // Fails, leaving the record as it was, when the configuration cannot be read.
-    static Result<> updateFormActions(Session& session, FormHeader& formHeader);
+    static Result<> updateFormActions(const LocalDataRepository& localTables, FormHeader& formHeader);
 };
 
 }  // namespace plexar

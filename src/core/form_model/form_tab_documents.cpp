@@ -3,6 +3,7 @@
 #include "backend/backend_system.h"
 #include "form/rest_cloud.h"
 #include "form_model/configured_form_actions.h"
+#include "session/local_data.h"
 
 namespace plexar {
 namespace {
@@ -44,7 +45,7 @@ Result<FormHeaderPtr> FormTabDocuments::documentFor(Session& session, const Form
         return form;
     }
     if (name == "Actions") {
-        if (auto updated = ConfiguredFormActions::updateFormActions(session, *form); !updated)
+        if (auto updated = ConfiguredFormActions::updateFormActions(localData(session), *form); !updated)
             return Error{updated.error()};
         return form;
     }

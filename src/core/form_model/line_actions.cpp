@@ -27,7 +27,7 @@ Result<std::string> deleteRecord(Session& session, const FormHeader& lineDocumen
                                  const AppInstance* appInstance)
 {
     if (backendSystemOf(lineDocument.entityType()).profile().address.localTable) {
-        const auto deleted = FormHeaderRepositoryLocal::deleteLocalEntity(session, lineDocument);
+        const auto deleted = FormHeaderRepositoryLocal::deleteLocalEntity(localData(session), lineDocument);
         if (!deleted)
             return Error{"The record could not be deleted.\n" + deleted.error()};
         if (*deleted != true)

@@ -102,7 +102,7 @@ Result<Json> LineMenu::newRow(Session& session, const LineMenuSelection& selecti
     } else {
         values = copyOfRowKeys(row, selection.action);
     }
-    addNewRowMarkers(session, values);
+    addNewRowMarkers(session.getNextUniqueId(), values);
     return values;
 }
 

@@ -65,9 +65,9 @@ Json foreignKeyValueForAll(const std::string& name, const FormHeader* document)
     return nullptr;
 }
 
-std::string addNewRowMarkers(Session& session, Json& row)
+std::string addNewRowMarkers(std::int64_t newElementId, Json& row)
 {
-    const std::string id = std::to_string(session.getNextUniqueId());
+    const std::string id = std::to_string(newElementId);
     row["name"] = "NewElement";
     row["label"] = "NewElementLabel";
     row["qvNewElementId"] = id;

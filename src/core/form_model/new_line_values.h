@@ -3,6 +3,7 @@
 // row's entity. Adding leaves plain fields empty and fills foreign keys; copying takes the
 // row's values, except fields marked not copied (empty) and fields with a formula (its
 // copy result). A foreign key without a value of its own is looked up in the owning record.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,8 +31,8 @@ Result<Json> newLineValues(Session& session, const std::vector<MenuFormField>& f
 // only), else the value in the first of its "items" (whatever it is). Null without one.
 Json foreignKeyValueForAll(const std::string& name, const FormHeader* document);
 
-// The row's new-row markers: "name", "label", "qvNewElementId" (a fresh id) and
-// "qvIsNewElement". Returns the id.
-std::string addNewRowMarkers(Session& session, Json& row);
+// The row's new-row markers: "name", "label", "qvNewElementId" (`newElementId`, an id
+// never issued before) and "qvIsNewElement". Returns the id as text.
+std::string addNewRowMarkers(std::int64_t newElementId, Json& row);
 
 }  // namespace plexar

@@ -9,8 +9,6 @@
 #include "lookup/local_lookup_rows.h"
 #include "lookup/lookup_display.h"
 #include "lookup/lookup_page_url.h"
-#include "session/local_data.h"
-#include "session/session.h"
 #include "util/bounded_json.h"
 #include "util/common_utils.h"
 #include "util/enum_traits.h"
@@ -139,19 +137,19 @@ void LookupSearch::findLookupEntity(const LocalDataRepository& local)
     }
 }
 
-LookupPage LookupSearch::search(Session& session, const std::vector<LookupInput>& inputs, int pageNo)
+LookupPage LookupSearch::search(const LocalDataRepository& local, const RestClients& clients,
+                                 const std::vector<LookupInput>& inputs, int pageNo)
 {
-    const LocalDataRepository local = localData(session);
     fieldNames(local);
     findLookupEntity(local);
     _criteria = criteriaOf(inputs, _input.entityPath);
-    return page(session, pageNo);
+    return page(local, clients, pageNo);
 }
 
-LookupPage LookupSearch::page(Session& session, int pageNo)
+LookupPage LookupSearch::page(const LocalDataRepository& local, const RestClients& clients, int pageNo)
 {
     LookupPage page;
-    page.rows = fetchRows(session, pageNo, page.url);
+    page.rows = fetchRows(local, clients, pageNo, page.url);
     page.entityDefinition = _entityDefinition;
     if (page.rows.is_array()) {
         for (const Json& row : page.rows)
@@ -161,17 +159,18 @@ LookupPage LookupSearch::page(Session& session, int pageNo)
     return page;
 }
 
-Json LookupSearch::fetchRows(Session& session, int pageNo, std::string& url) const
+Json LookupSearch::fetchRows(const LocalDataRepository& local, const RestClients& clients, int pageNo,
+                              std::string& url) const
 {
     if (_failure)
         return errorRows(*_failure);
     if (backendSystemOf(_entityType).profile().address.localTable)
-        return localRows(session);
-    return backEndRows(session, pageNo, url);
+        return localRows(local, clients.log());
+    return backEndRows(clients, pageNo, url);
 }
 
 // Local rows always start at the first row.
-Json LookupSearch::localRows(Session& session) const
+Json LookupSearch::localRows(const LocalDataRepository& local, const Log& log) const
 {
     std::optional<std::string> table;
     int limit = kLocalTableLimit;
@@ -183,25 +182,25 @@ Json LookupSearch::localRows(Session& session) const
     }
     if (!table)
         return Json::array();
-    auto rows = localLookupRows(localData(session), *session.services().log, *table, _criteria, limit);
+    auto rows = localLookupRows(local, log, *table, _criteria, limit);
     return rows ? std::move(*rows) : errorRows(rows.error());
 }
 
-Json LookupSearch::backEndRows(Session& session, int pageNo, std::string& url) const
+Json LookupSearch::backEndRows(const RestClients& clients, int pageNo, std::string& url) const
 {
     const std::optional<AppInstance> instance =
-        _input.appInstance ? _input.appInstance : session.logins().getAppInstance(_entityType);
+        _input.appInstance ? _input.appInstance : clients.logins().getAppInstance(_entityType);
     if (!instance)
         return errorRows(std::string(kLoginToTheInstance));
     std::optional<std::string> base;
     if (_input.entityPath && _input.entityPath->starts_with("http"))
         base = _input.entityPath;
     else
-        base = EntityUrls::getEntitySearchUrl(session.settings(), &*instance, _entityDefinition.get());
+        base = EntityUrls::getEntitySearchUrl(clients.settings(), &*instance, _entityDefinition.get());
     if (!base)
         return nullptr;
     url = lookupPageUrl(_entityType, *base, _criteria, pageNo);
-    const auto answer = RestService::init(session, *instance)->get(url);
+    const auto answer = clients.clientOf(*instance)->get(url);
     if (!answer || !*answer || (*answer)->statusCode != 200)
         return nullptr;
     const Json reply = boundedJsonOrDiscarded((*answer)->body);

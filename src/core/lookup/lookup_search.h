@@ -20,7 +20,8 @@
 namespace plexar {
 
 class LocalDataRepository;
-class Session;
+class Log;
+class RestClients;
 
 inline constexpr std::string_view kLoginToTheInstance = "Login to the instance";
 
@@ -59,11 +60,12 @@ public:
     // The fields of the lookup entity, read once from its menu path (the field's path code).
     const FieldLabels& fieldNames(const LocalDataRepository& local);
 
-    // A new search with these inputs, fetched at `pageNo` (counted from 0) with the
-    // session's logins and settings.
-    LookupPage search(Session& session, const std::vector<LookupInput>& inputs, int pageNo);
+    // A new search with these inputs, fetched at `pageNo` (counted from 0) from the local
+    // tables or through the session's REST clients (with their logins and settings).
+    LookupPage search(const LocalDataRepository& local, const RestClients& clients,
+                      const std::vector<LookupInput>& inputs, int pageNo);
     // The same search at another page.
-    LookupPage page(Session& session, int pageNo);
+    LookupPage page(const LocalDataRepository& local, const RestClients& clients, int pageNo);
 
     // The criteria of the inputs that hold a value (condition "=" when none is chosen),
     // then those of the path's "?q=" part.
@@ -72,9 +74,9 @@ public:
 
 private:
     void findLookupEntity(const LocalDataRepository& local);
-    Json fetchRows(Session& session, int pageNo, std::string& url) const;
-    Json localRows(Session& session) const;
-    Json backEndRows(Session& session, int pageNo, std::string& url) const;
+    Json fetchRows(const LocalDataRepository& local, const RestClients& clients, int pageNo, std::string& url) const;
+    Json localRows(const LocalDataRepository& local, const Log& log) const;
+    Json backEndRows(const RestClients& clients, int pageNo, std::string& url) const;
 
     LookupDialogInput _input;
     std::optional<EntityType> _entityType;

@@ -5,7 +5,6 @@
 #include "backend/backend_system.h"
 #include "fields/field_dispatch.h"
 #include "lookup/lookup_display.h"
-#include "session/session.h"
 #include "util/bounded_json.h"
 #include "util/percent_encoding.h"
 
@@ -22,7 +21,7 @@ std::string valueViewUrl(const std::string& resolvedPath, std::optional<EntityTy
     return resolvedPath + (resolvedPath.ends_with(";") || resolvedPath.ends_with("?q=") ? "" : ";") + filter;
 }
 
-std::optional<std::string> fetchLookupValueText(Session& session, const FieldDescription& description,
+std::optional<std::string> fetchLookupValueText(const RestClients& clients, const FieldDescription& description,
                                                 const std::string& value, const OpenForms& openForms)
 {
     const auto& definition = description.entityFormField;
@@ -35,10 +34,10 @@ std::optional<std::string> fetchLookupValueText(Session& session, const FieldDes
             ? *lovHrefPath
             : resolveDeferredPath(*lovHrefPath, openForms, DeferredPathRules::textField);
     const auto instance = description.appInstance ? description.appInstance
-                                                  : session.logins().getAppInstance(type);
+                                                  : clients.logins().getAppInstance(type);
     if (!instance)
         return std::nullopt;
-    const auto answer = RestService::init(session, *instance)
+    const auto answer = clients.clientOf(*instance)
                             ->get(valueViewUrl(path, type, *lovHrefPath, *definition->selectPathCodeFieldName, value));
     if (!answer || !*answer || (*answer)->statusCode != 200)
         return std::nullopt;

@@ -9,7 +9,7 @@
 
 namespace plexar {
 
-class Session;
+class RestClients;
 
 // The lookup path with the code filter: Salesforce and QuickBooks query the path's entity;
 // the others filter on code column = value (percent-encoded), joined with ";" to a "?q="
@@ -18,8 +18,8 @@ std::string valueViewUrl(const std::string& resolvedPath, std::optional<EntityTy
                          const std::string& lovHrefPath, const std::string& codeField, const std::string& value);
 
 // The description of the field's value, or none when the request fails, finds no record
-// or the record has no description. Runs on the core worker.
-std::optional<std::string> fetchLookupValueText(Session& session, const FieldDescription& description,
+// or the record has no description. Fetched through the session's REST clients on the core worker.
+std::optional<std::string> fetchLookupValueText(const RestClients& clients, const FieldDescription& description,
                                                 const std::string& value, const OpenForms& openForms);
 
 }  // namespace plexar

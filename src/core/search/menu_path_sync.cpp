@@ -4,6 +4,7 @@
 #include "backend/entity_urls.h"
 #include "backend/rest_messages.h"
 #include "backend/rest_service.h"
+#include "session/local_data.h"
 #include "session/local_menu_paths.h"
 #include "session/session.h"
 
@@ -19,7 +20,7 @@ RowActionOutcome nothingSent(const std::string& reason)
 
 RowActionOutcome syncMenuPathRowWithServer(Session& session, const Json& row)
 {
-    const auto found = LocalMenuPaths::getMenusFromRowData(session, row);
+    const auto found = LocalMenuPaths(session.definitions(), localData(session)).getMenusFromRowData(row);
     if (!found)
         return nothingSent(found.error());
     const std::vector<MenuPath>& paths = *found;
@@ -46,7 +47,7 @@ RowActionOutcome syncMenuPathRowWithServer(Session& session, const Json& row)
 
 FoundSearchTarget menuPathRowTarget(Session& session, const Json& row)
 {
-    auto paths = LocalMenuPaths::getMenusFromRowData(session, row);
+    auto paths = LocalMenuPaths(session.definitions(), localData(session)).getMenusFromRowData(row);
     if (!paths)
         return Error{paths.error()};
     if (paths->empty() || !paths->front().entityDefinition)

@@ -60,7 +60,8 @@ Result<LovValues> fixedList(const ValueListCache& caches, LovCloud& cloud, const
 Result<> SearchFieldPreparation::addMenuFields(Session& session)
 {
     if ((!menuPath || !menuPath->id) && entityDefinition && entityDefinition->entityPath) {
-        auto found = LocalMenuPaths::getMenuPathFromEntityPath(session, *entityDefinition->entityPath);
+        auto found = LocalMenuPaths(session.definitions(), localData(session))
+                         .getMenuPathFromEntityPath(*entityDefinition->entityPath);
         if (!found)
             return Error{found.error()};
         menuPath = std::move(*found);

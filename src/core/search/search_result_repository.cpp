@@ -1,6 +1,7 @@
 #include "search/search_result_repository.h"
 
 #include "backend/backend_system.h"
+#include "backend/rest_service.h"
 #include "definition/db_repository.h"
 #include "form/local_records_tables.h"
 #include "session/local_data.h"
@@ -41,7 +42,7 @@ std::shared_ptr<SearchResult> SearchResultRepository::findSearchResults(const st
 {
     const auto& definition = searchResult->entityDefinition;
     backendSystemOf(definition ? definition->entityType : std::nullopt)
-        .fetchSearchPage(_session, *searchResult, instance ? instance : appInstance);
+        .fetchSearchPage(RestClients::of(_session), *searchResult, instance ? instance : appInstance);
     return searchResult;
 }
 

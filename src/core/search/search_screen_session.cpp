@@ -259,7 +259,7 @@ Result<FormOpenRequest> SearchScreenSession::newChartDefinition(Session& session
     auto data = actions.completeNewChartDefinition();
     if (!data)
         return Error{data.error()};
-    const auto found = LocalMenuPaths::getChatMenuPath(session);
+    const auto found = LocalMenuPaths(session.definitions(), localData(session)).getChatMenuPath();
     if (!found)
         return Error{found.error()};
     const std::optional<MenuPath>& charts = *found;

@@ -1,9 +1,8 @@
 #include "session/app_instances.h"
 
 #include "definition/local_data_repository.h"
-#include "session/local_data.h"
-#include "session/session.h"
 #include "session/existing_records.h"
+#include "session/login_state.h"
 
 namespace plexar {
 
@@ -28,19 +27,20 @@ void keepRunTimeState(std::vector<AppInstance>& reread, const std::vector<AppIns
 
 }  // namespace
 
-Result<std::optional<std::vector<AppInstance>>> setAppAndInstances(Session& session, bool reload)
+Result<std::optional<std::vector<AppInstance>>> setAppAndInstances(LoginState& logins,
+                                                                   const LocalDataRepository& localTables,
+                                                                   const Log& log, bool reload)
 {
-    LoginState& logins = session.logins();
     if (!reload && logins.allAplications() && !logins.allAplications()->empty())
         return logins.loadedAppInstanceList();
 
-    auto read = ExistingRecords::findExistingAppInstanceRecords(session);
+    auto read = ExistingRecords::findExistingAppInstanceRecords(localTables, log);
     if (!read)
         return Error{read.error()};
     std::vector<AppInstance>& instances = *read;
     keepRunTimeState(instances, logins.loadedAppInstanceList().value_or(std::vector<AppInstance>{}));
     // Applications that cannot be read leave the ones read before in charge (the read logs why).
-    if (auto applications = localData(session).getAllRecordsAsObjects<QorvaneApplication>())
+    if (auto applications = localTables.getAllRecordsAsObjects<QorvaneApplication>())
         logins.keepCatalogue(std::move(*applications));
 
     if (!logins.allAplications() || logins.allAplications()->empty()) {

@@ -1,26 +1,25 @@
 #include "session/existing_records.h"
 
 #include "definition/local_data_repository.h"
-#include "session/local_data.h"
-#include "session/session.h"
+#include "util/log.h"
 #include "util/text_basics.h"
 
 namespace plexar {
 
-Result<std::vector<AppInstance>> ExistingRecords::findExistingAppInstanceRecords(Session& session)
+Result<std::vector<AppInstance>> ExistingRecords::findExistingAppInstanceRecords(const LocalDataRepository& local,
+                                                                                const Log& log)
 {
-    const LocalDataRepository local = localData(session);
     auto instances = local.getAllRecordsAsObjects<AppInstance>();
     if (!instances)
         return instances;
     if (const auto applications = local.getAllRecordsAsObjects<QorvaneApplication>())
         attachApplications(*instances, *applications);
     else
-        session.log("The instances are read without their applications: " + applications.error());
+        log.write("The instances are read without their applications: " + applications.error());
     if (const auto restTypes = local.getAllRecordsAsObjects<RestType>())
         attachRestTypes(*instances, *restTypes);
     else
-        session.log("The instances are read without their REST types: " + restTypes.error());
+        log.write("The instances are read without their REST types: " + restTypes.error());
     return instances;
 }
 

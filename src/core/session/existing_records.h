@@ -10,7 +10,8 @@
 
 namespace plexar {
 
-class Session;
+class LocalDataRepository;
+class Log;
 
 class ExistingRecords final {
 public:
@@ -18,9 +19,10 @@ public:
 
     // Every instance of the local tables, in table order, each a fresh object with its
     // application and REST type attached where one matches. Fails when the instances
-    // cannot be read; applications or REST types that cannot be read are logged and
-    // attached to none.
-    static Result<std::vector<AppInstance>> findExistingAppInstanceRecords(Session& session);
+    // cannot be read; applications or REST types that cannot be read are written to `log`
+    // and attached to none.
+    static Result<std::vector<AppInstance>> findExistingAppInstanceRecords(const LocalDataRepository& localTables,
+                                                                          const Log& log);
 
     // Links each instance to the application whose code equals its application code, letter
     // case ignored; the last match in `applications` order wins, and an instance or

@@ -6,10 +6,9 @@
 
 #include "definition/db_repository.h"
 #include "definition/entity_definition.h"
-#include "definition/db_repository.h"
 #include "definition/entity_registry.h"
-#include "session/local_data.h"
-#include "session/session.h"
+#include "definition/local_data_repository.h"
+#include "definition/value_list_cache.h"
 
 namespace plexar {
 namespace {
@@ -118,9 +117,9 @@ const RegistryEntry* findTable(std::string_view tableName)
     return it == entries.end() ? nullptr : &*it;
 }
 
-DbRepository repositoryOf(Session& session, const RegistryEntry& table)
+DbRepository repositoryOf(const LocalDataRepository& localTables, const RegistryEntry& table)
 {
-    return DbRepository(databaseOf(session), secretsOf(session),
+    return DbRepository(localTables.database(), localTables.secrets(),
                         TableMetadata{.tableName = std::string(table.tableName),
                                       .columnNames = table.columnNames(),
                                       .createDbSql = std::string(table.createSql()),
@@ -129,8 +128,8 @@ DbRepository repositoryOf(Session& session, const RegistryEntry& table)
 
 }  // namespace
 
-Result<std::optional<Json>> EntityDefinitionRepositoryLocal::getLocalEntityResponse(Session& session,
-                                                                                std::string_view tableName)
+Result<std::optional<Json>> EntityDefinitionRepositoryLocal::getLocalEntityResponse(
+    ValueListCache& lists, const LocalDataRepository& localTables, std::string_view tableName)
 {
     if (tableName == kRelatedActions)
         return Error{"related_actions has no table to describe its records"};
@@ -138,13 +137,12 @@ Result<std::optional<Json>> EntityDefinitionRepositoryLocal::getLocalEntityRespo
     if (!table)
         return std::optional<Json>{};
 
-    ValueListCache& lists = session.valueLists();
     if (tableName == "app_instance")
         lists.keepValues("type", EntityDefinition::getEntityValues());
     else if (tableName == "dashboard_tab")
         lists.keepValues("content_type", selectList(kTabContentTypes));
 
-    DbRepository repository = repositoryOf(session, *table);
+    DbRepository repository = repositoryOf(localTables, *table);
     Json sample = repository.getEntity();
 
     if (tableName == "menu_path") {

@@ -2,77 +2,81 @@
 
 #include <string>
 
+#include "definition/definition_caches.h"
 #include "definition/local_data_repository.h"
-#include "session/local_data.h"
-#include "session/session.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
 
 namespace plexar {
-namespace {
 
-// The cached path of the key, else the first path the search finds, then cached.
-FoundMenuPath cachedOrFound(Session& session, const std::string& key, const Json& criteria, bool exactMatch)
+LocalMenuPaths::LocalMenuPaths(DefinitionCaches& definitions, const LocalDataRepository& localTables)
+    : _definitions(definitions), _database(localTables.database()), _secrets(localTables.secrets())
 {
-    if (const MenuPath* cached = session.definitions().menuPathOf(key))
+}
+
+LocalDataRepository LocalMenuPaths::localTables() const
+{
+    return LocalDataRepository(_database, _secrets);
+}
+
+FoundMenuPath LocalMenuPaths::cachedOrFound(const std::string& key, const Json& criteria, bool exactMatch) const
+{
+    if (const MenuPath* cached = _definitions.menuPathOf(key))
         return std::optional<MenuPath>{*cached};
-    const auto found =
-        localData(session).searchRecordsAsObjects<MenuPath>(criteria, MenuPath::kTableName, {}, exactMatch);
+    const auto found = localTables().searchRecordsAsObjects<MenuPath>(criteria, MenuPath::kTableName, {}, exactMatch);
     if (!found)
         return Error{found.error()};
     if (found->empty())
         return std::optional<MenuPath>{};
-    return std::optional<MenuPath>{session.definitions().keepMenuPath(key, found->front())};
+    return std::optional<MenuPath>{_definitions.keepMenuPath(key, found->front())};
 }
 
-FoundMenuPath localMenuPath(Session& session, std::string_view code)
+FoundMenuPath LocalMenuPaths::localMenuPath(std::string_view code) const
 {
     const std::string local(toValue(EntityType::local));
-    return cachedOrFound(session, local + "_" + std::string(code),
-                         {{"path_url", code}, {"path_code", code}, {"type", local}}, true);
+    return cachedOrFound(local + "_" + std::string(code), {{"path_url", code}, {"path_code", code}, {"type", local}},
+                         true);
 }
 
-}  // namespace
-
-FoundMenuPath LocalMenuPaths::getMenuPathFromEntityPath(Session& session, std::string_view entityPath)
+FoundMenuPath LocalMenuPaths::getMenuPathFromEntityPath(std::string_view entityPath) const
 {
-    return localMenuPath(session, entityPath);
+    return localMenuPath(entityPath);
 }
 
-FoundMenuPath LocalMenuPaths::getMessageBoxMenuPath(Session& session)
+FoundMenuPath LocalMenuPaths::getMessageBoxMenuPath() const
 {
-    return localMenuPath(session, "message_box");
+    return localMenuPath("message_box");
 }
-FoundMenuPath LocalMenuPaths::getTabHeaderMenuPath(Session& session)
+FoundMenuPath LocalMenuPaths::getTabHeaderMenuPath() const
 {
-    return localMenuPath(session, "tab_header");
+    return localMenuPath("tab_header");
 }
-FoundMenuPath LocalMenuPaths::getMenuPathMenuPath(Session& session)
+FoundMenuPath LocalMenuPaths::getMenuPathMenuPath() const
 {
-    return localMenuPath(session, "menu_path");
+    return localMenuPath("menu_path");
 }
-FoundMenuPath LocalMenuPaths::getAppInstanceMenuPath(Session& session)
+FoundMenuPath LocalMenuPaths::getAppInstanceMenuPath() const
 {
-    return localMenuPath(session, "app_instance");
+    return localMenuPath("app_instance");
 }
-FoundMenuPath LocalMenuPaths::getAppDefaultMenuPath(Session& session)
+FoundMenuPath LocalMenuPaths::getAppDefaultMenuPath() const
 {
-    return localMenuPath(session, "app_default");
+    return localMenuPath("app_default");
 }
 
-FoundMenuPath LocalMenuPaths::getChatMenuPath(Session& session)
+FoundMenuPath LocalMenuPaths::getChatMenuPath() const
 {
-    return cachedOrFound(session, std::string(toValue(EntityType::local)) + "_chart_header",
+    return cachedOrFound(std::string(toValue(EntityType::local)) + "_chart_header",
                          {{"path_url", "chart_header"}, {"path_code", "chart_header"}}, false);
 }
 
-Result<std::vector<MenuPath>> LocalMenuPaths::getMenusFromRowData(Session& session, const Json& row)
+Result<std::vector<MenuPath>> LocalMenuPaths::getMenusFromRowData(const Json& row) const
 {
     Json criteria = Json::object();
     for (const char* key : {"path_url", "path_code", "type"})
         if (row.is_object() && row.contains(key) && !row[key].is_null())
             criteria[key] = std::string(trimText(textForm(row[key])));
-    return localData(session).searchRecordsAsObjects<MenuPath>(criteria, MenuPath::kTableName);
+    return localTables().searchRecordsAsObjects<MenuPath>(criteria, MenuPath::kTableName);
 }
 
 }  // namespace plexar

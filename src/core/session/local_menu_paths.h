@@ -1,9 +1,10 @@
 #pragma once
 // The menu paths that describe the local configuration tables (type local, path and
 // code the table name), so that the generic search and form screens can edit them.
-// Found paths are kept in the session's definitions().cachedMenuPaths() under
-// "local_<code>"; a path that is not installed is searched for again next time.
+// Found paths are kept in the session's definitions under "local_<code>"; a path that is
+// not installed is searched for again next time.
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,28 +14,44 @@
 
 namespace plexar {
 
-class Session;
+class DbConnection;
+class DefinitionCaches;
+class LocalDataRepository;
+class SecretStore;
 
 // A menu path, none when it is not installed, or why the table could not be read.
 using FoundMenuPath = Result<std::optional<MenuPath>>;
 
+// Finds the paths in `localTables`, keeping them in `definitions`. Cheap to make: build
+// one where it is needed.
 class LocalMenuPaths final {
 public:
-    LocalMenuPaths() = delete;
+    LocalMenuPaths(DefinitionCaches& definitions, const LocalDataRepository& localTables);
 
     // The local menu path whose path_url and path_code are the entity path.
-    static FoundMenuPath getMenuPathFromEntityPath(Session& session, std::string_view entityPath);
-    static FoundMenuPath getMessageBoxMenuPath(Session& session);
-    static FoundMenuPath getTabHeaderMenuPath(Session& session);
-    static FoundMenuPath getMenuPathMenuPath(Session& session);
-    static FoundMenuPath getAppInstanceMenuPath(Session& session);
-    static FoundMenuPath getAppDefaultMenuPath(Session& session);
+    FoundMenuPath getMenuPathFromEntityPath(std::string_view entityPath) const;
+    FoundMenuPath getMessageBoxMenuPath() const;
+    FoundMenuPath getTabHeaderMenuPath() const;
+    FoundMenuPath getMenuPathMenuPath() const;
+    FoundMenuPath getAppInstanceMenuPath() const;
+    FoundMenuPath getAppDefaultMenuPath() const;
     // The menu path of the chart headers, of any type; path and code need only contain
     // "chart_header".
-    static FoundMenuPath getChatMenuPath(Session& session);
+    FoundMenuPath getChatMenuPath() const;
     // The menu paths whose path_url, path_code and type contain the row's values of
     // those keys (each only when the row holds a value); every path for a row without.
-    static Result<std::vector<MenuPath>> getMenusFromRowData(Session& session, const Json& row);
+    Result<std::vector<MenuPath>> getMenusFromRowData(const Json& row) const;
+
+private:
+    // The cached path of the key, else the first path the search finds, then cached.
+    FoundMenuPath cachedOrFound(const std::string& key, const Json& criteria, bool exactMatch) const;
+    FoundMenuPath localMenuPath(std::string_view code) const;
+
+    LocalDataRepository localTables() const;
+
+    DefinitionCaches& _definitions;
+    DbConnection& _database;
+    SecretStore& _secrets;
 };
 
 }  // namespace plexar

@@ -7,6 +7,7 @@
 #include "services/secret_store.h"
 #include "session/session.h"
 #include "session/app_instances.h"
+#include "session/local_data.h"
 #include "store/db_connection.h"
 
 namespace plexar {
@@ -18,7 +19,7 @@ Result<bool> runStartUpTasks(Session& session, const PreferenceStore* store)
     try {
         if (auto database = session.services().database->database(); !database)
             return Error{database.error()};
-        const auto instances = setAppAndInstances(session, true);
+        const auto instances = setAppAndInstances(session.logins(), localData(session), *session.services().log, true);
         if (!instances)
             return Error{instances.error()};
         return instances->has_value() && !(*instances)->empty();

@@ -30,7 +30,7 @@ constexpr int kVerticalInset = 16;
 
 LoadedModuleCharts loadCharts(Session& session, const ModuleChartsRequest& request)
 {
-    FoundMenuPath chartMenuPath = LocalMenuPaths::getChatMenuPath(session);
+    FoundMenuPath chartMenuPath = LocalMenuPaths(session.definitions(), localData(session)).getChatMenuPath();
     if (!chartMenuPath)
         return {.failure = chartMenuPath.error()};
     Result<std::vector<ChartHeaderWithData>> charts = loadModuleCharts(session, request);

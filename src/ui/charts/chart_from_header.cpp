@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "core/session/local_data.h"
 #include "core/session/local_menu_paths.h"
 #include "core/output/chart_header_integrator.h"
 #include "core/session/session.h"
@@ -26,7 +27,7 @@ namespace {
 
 LoadedChart loadChart(Session& session, const ChartHeader& header, const std::optional<AppInstance>& instance)
 {
-    FoundMenuPath chartMenuPath = LocalMenuPaths::getChatMenuPath(session);
+    FoundMenuPath chartMenuPath = LocalMenuPaths(session.definitions(), localData(session)).getChatMenuPath();
     if (!chartMenuPath)
         return {.failure = chartMenuPath.error()};
     Result<std::optional<ChartHeaderWithData>> chart =

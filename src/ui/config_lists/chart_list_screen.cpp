@@ -12,7 +12,10 @@ ChartListScreen::ChartListScreen(const ScreenContext& screens, std::optional<std
                                  std::optional<std::string> applicationCode, QWidget* parent) :
     ConfigListScreen(screens, isEmbedded ? std::nullopt : std::optional<QString>(tr(kTitle)),
                      {.pathCode = "chart_header",
-                      .menuPath = [](Session& session) { return LocalMenuPaths::getChatMenuPath(session); }},
+                      .menuPath =
+                          [](Session& session) {
+                              return LocalMenuPaths(session.definitions(), localData(session)).getChatMenuPath();
+                          }},
                      parent)
 {
     const ChartHeaderIntegrator integrator(std::move(moduleName), std::move(applicationCode));

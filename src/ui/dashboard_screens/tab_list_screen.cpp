@@ -5,6 +5,7 @@
 #include "core/definition/tab_header.h"
 #include "core/session/local_data.h"
 #include "core/session/session.h"
+#include "core/session/local_data.h"
 #include "core/session/local_menu_paths.h"
 #include "ui/dashboard_screens/tab_screen.h"
 
@@ -14,7 +15,10 @@ TabListScreen::TabListScreen(const ScreenContext& screens, QWidget* parent) :
     ConfigListScreen(
         screens, tr(kTitle),
         {.pathCode = "tab_header",
-         .menuPath = [](Session& session) { return LocalMenuPaths::getTabHeaderMenuPath(session); }},
+         .menuPath =
+             [](Session& session) {
+                 return LocalMenuPaths(session.definitions(), localData(session)).getTabHeaderMenuPath();
+             }},
         parent)
 {
     loadEach<TabHeader>([](Session& session) { return TabHeaderIntegrator::getAllTabHeaders(localData(session)); }, kNoTabsFound,

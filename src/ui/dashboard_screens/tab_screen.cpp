@@ -82,7 +82,7 @@ Result<std::optional<HeaderForm>> headerFormOf(Session& session, const TabScreen
     std::optional<Json> formData = integratorOf(inputs).tabHeaderFormData();
     if (!formData)
         return std::optional<HeaderForm>();
-    FoundMenuPath found = LocalMenuPaths::getTabHeaderMenuPath(session);
+    FoundMenuPath found = LocalMenuPaths(session.definitions(), localData(session)).getTabHeaderMenuPath();
     if (!found)
         return Error{found.error()};
     if (!*found)

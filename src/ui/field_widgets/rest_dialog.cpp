@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/backend/rest_service.h"
 #include "core/lookup/lookup_pick.h"
 #include "core/session/local_data.h"
 #include "core/session/session.h"
@@ -212,14 +213,16 @@ void RestDialog::search()
     for (const SearchInput& input : _inputs)
         inputs.push_back({input.fieldName, input.value, input.condition});
     fetch([inputs = std::move(inputs)](Session& session, LookupSearch& search) {
-        return search.search(session, inputs, 0);
+        return search.search(localData(session), RestClients::of(session), inputs, 0);
     });
 }
 
 void RestDialog::turnPage(int step)
 {
     _pageNo = std::max(0, _pageNo + step);
-    fetch([pageNo = _pageNo](Session& session, LookupSearch& search) { return search.page(session, pageNo); });
+    fetch([pageNo = _pageNo](Session& session, LookupSearch& search) {
+        return search.page(localData(session), RestClients::of(session), pageNo);
+    });
 }
 
 void RestDialog::fetch(std::function<LookupPage(Session&, LookupSearch&)> work)

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 
+#include "core/backend/rest_service.h"
 #include "core/fields/field_dispatch.h"
 #include "core/lookup/lookup_pick.h"
 #include "core/lookup/lookup_value_view.h"
@@ -52,7 +53,7 @@ void TextFieldLookups::showValue()
     const std::string value = _initialValue ? textForm(*_initialValue) : "";
     _sink->call<std::optional<std::string>>(
         [description = _description, value](Session& session, const FieldDocuments& documents) {
-            return fetchLookupValueText(session, description, value,
+            return fetchLookupValueText(RestClients::of(session), description, value,
                                         documents.openForms ? *documents.openForms : OpenForms{});
         },
         this,

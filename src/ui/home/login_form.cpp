@@ -16,6 +16,7 @@
 #include "core/script/js_client.h"
 #include "core/session/session.h"
 #include "core/session/app_instances.h"
+#include "core/session/local_data.h"
 #include "core/util/argb.h"
 #include "ui/common/app_theme_style.h"
 #include "ui/common/argb_color.h"
@@ -79,7 +80,7 @@ QWidget* fieldRow(const QString& label, QLineEdit* field, QLabel* check, const S
 // an instance made or changed since the last look is offered as it stands.
 Result<std::vector<AppInstance>> loadOfferedInstances(Session& session)
 {
-    auto offered = setAppAndInstances(session, true);
+    auto offered = setAppAndInstances(session.logins(), localData(session), *session.services().log, true);
     if (!offered)
         return Error{offered.error()};
     return offered->value_or(std::vector<AppInstance>{});

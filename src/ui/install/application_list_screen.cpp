@@ -11,6 +11,7 @@
 
 #include "core/admin/qorvane_application_service.h"
 #include "core/session/app_instances.h"
+#include "core/session/local_data.h"
 #include "core/session/session.h"
 #include "core/store/db_connection.h"
 #include "core/util/argb.h"
@@ -67,7 +68,7 @@ std::optional<std::string> installOrUninstall(Session& session, std::int64_t app
     const Result<std::string> done =
         install ? QorvaneApplicationService::installApplication(session.services(), session.prefs(), applicationId, std::move(progress))
                 : QorvaneApplicationService::uninstallApplication(session.services(), session.prefs(), applicationId);
-    const auto offered = setAppAndInstances(session, true);
+    const auto offered = setAppAndInstances(session.logins(), localData(session), *session.services().log, true);
     if (!done)
         return done.error();
     if (!offered)
@@ -178,7 +179,9 @@ void ApplicationListScreen::reload()
     _screens.worker().call<Catalogue>(
         [](Session& session) {
             // Reads the catalogue along with the instances.
-            if (const auto offered = setAppAndInstances(session, true); !offered)
+            if (const auto offered =
+                    setAppAndInstances(session.logins(), localData(session), *session.services().log, true);
+                !offered)
                 return Catalogue{.failure = offered.error()};
             const auto& logins = session.logins();
             auto applications = logins.allAplications().value_or(std::vector<QorvaneApplication>{});

@@ -9,6 +9,7 @@
 
 #include "core/form/form_screen_utils.h"
 #include "core/navigation/navigation_layout.h"
+#include "core/session/local_data.h"
 #include "core/session/session.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/bottom_sheets.h"
@@ -152,12 +153,12 @@ void PrimaryDrawer::open(const DrawerEntry& entry)
     }
 }
 
-void PrimaryDrawer::openLocalSearch(const std::string& code, FoundMenuPath (*findPath)(Session&))
+void PrimaryDrawer::openLocalSearch(const std::string& code, FoundMenuPath (LocalMenuPaths::*findPath)() const)
 {
     const QPointer<QWidget> where(this);
     _screens.worker().call<Result<std::optional<SearchScreenTarget>>>(
         [code, findPath](Session& session) -> Result<std::optional<SearchScreenTarget>> {
-            auto path = findPath(session);
+            auto path = (LocalMenuPaths(session.definitions(), localData(session)).*findPath)();
             if (!path)
                 return Error{path.error()};
             return searchScreenTarget(session, code,

@@ -41,7 +41,7 @@ private:
     void open(const DrawerEntry& entry);
     // Opens the search screen of the local configuration table `code`, whose menu path
     // `findPath` finds.
-    void openLocalSearch(const std::string& code, FoundMenuPath (*findPath)(Session&));
+    void openLocalSearch(const std::string& code, FoundMenuPath (LocalMenuPaths::*findPath)() const);
     void showAbout();
 
     ScreenContext _screens;

@@ -217,11 +217,11 @@ TEST_F(LoadingFixture, ListsInTheRecordBecomeChildFormsHoldingTheirLines)
 TEST_F(LoadingFixture, ChildMenuPathLookups)
 {
     storeMenuPath("orderlines", "purchaseOrders", "PO_LINES");
-    EXPECT_EQ(findChildMenuPath(test::session(), "lines", "purchaseOrders")->pathCode, "PO_LINES");
-    EXPECT_EQ(findChildMenuPath(test::session(), "PO_LI", "purchaseOrders")->pathUrl, "orderlines");
-    EXPECT_FALSE(findChildMenuPath(test::session(), "lines", "invoices")->id);
-    EXPECT_FALSE(findChildMenuPathExactly(test::session(), "lines", "purchaseOrders")->id);
-    EXPECT_EQ(findChildMenuPathExactly(test::session(), "orderlines", "purchaseOrders")->pathCode, "PO_LINES");
+    EXPECT_EQ(findChildMenuPath(test::localData(), "lines", "purchaseOrders")->pathCode, "PO_LINES");
+    EXPECT_EQ(findChildMenuPath(test::localData(), "PO_LI", "purchaseOrders")->pathUrl, "orderlines");
+    EXPECT_FALSE(findChildMenuPath(test::localData(), "lines", "invoices")->id);
+    EXPECT_FALSE(findChildMenuPathExactly(test::localData(), "lines", "purchaseOrders")->id);
+    EXPECT_EQ(findChildMenuPathExactly(test::localData(), "orderlines", "purchaseOrders")->pathCode, "PO_LINES");
 }
 
 // The name a document of the type takes.

@@ -55,7 +55,7 @@ TEST_F(LocalRecords, AStoreThatCannotBeReadFailsTheLoadAndTheDelete)
         << *loaded->statusMessage;
 
     EXPECT_FALSE(
-        FormHeaderRepositoryLocal::deleteLocalEntity(test::session(), *document("navigation_group", {{"id", id}})));
+        FormHeaderRepositoryLocal::deleteLocalEntity(test::localData(), *document("navigation_group", {{"id", id}})));
 }
 
 TEST_F(LocalRecords, ChartDataTabListsFortySelectFieldsOverTheMenuPathColumns)
@@ -332,7 +332,7 @@ TEST_F(LocalRecords, PathWithQuerySavesAndDeletesTheTableBeforeIt)
     made->formViewMode = FormViewMode::create;
     save(made);
     ASSERT_EQ(count("module"), 1);
-    EXPECT_EQ(*FormHeaderRepositoryLocal::deleteLocalEntity(test::session(), *made), true);
+    EXPECT_EQ(*FormHeaderRepositoryLocal::deleteLocalEntity(test::localData(), *made), true);
     EXPECT_EQ(count("module"), 0);
 }
 
@@ -355,7 +355,7 @@ TEST_F(LocalRecords, DeleteAnswersByTheIdItIsGiven)
         {"already gone", "module", {{"id", id}}, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(*FormHeaderRepositoryLocal::deleteLocalEntity(test::session(), *document(c.path, c.data)), c.answer)
+        EXPECT_EQ(*FormHeaderRepositoryLocal::deleteLocalEntity(test::localData(), *document(c.path, c.data)), c.answer)
             << c.name;
 }
 

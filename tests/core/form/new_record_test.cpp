@@ -11,6 +11,12 @@ namespace {
 
 using NewRecordTest = LocalRecordsFixture;
 
+Result<> otherTabsForNewRecord(FormHeader& document, std::vector<FormTabTitle>& tabs)
+{
+    return NewRecord::findAndSetOtherTabsForNewEntityAction(session().definitions(), session().valueLists(), localData(),
+                                                            document, tabs);
+}
+
 std::shared_ptr<const EntityDefinition> oracleDefinition(std::string path, std::optional<std::string> pathCode = {})
 {
     return std::make_shared<EntityDefinition>(EntityDefinition::noParams(
@@ -77,7 +83,7 @@ TEST_F(NewRecordTest, ChildMenuPathsBecomeTabsAndAreFoundOnce)
     store("menu_path", menuPath("noteDetails", "NT_DETAIL", 0, "orderNotes"));
     auto made = FormHeader::withEntity("orders", oracleDefinition("orders", "ORD"));
     made->menuPath = std::make_shared<MenuPath>();
-    ASSERT_TRUE(NewRecord::findAndSetOtherTabsForNewEntityAction(test::session(), *made, page->currentFormTabTitles));
+    ASSERT_TRUE(otherTabsForNewRecord(*made, page->currentFormTabTitles));
     const std::vector<std::string> tabs{"Basics", "LINES", "DETAIL"};
     const std::vector<std::string> keys{"LINES", "notes", "DETAIL"};
     EXPECT_EQ(tabNames(), tabs);
@@ -91,9 +97,9 @@ TEST_F(NewRecordTest, ChildMenuPathsBecomeTabsAndAreFoundOnce)
     EXPECT_TRUE(test::localData().executeSQL("DELETE FROM menu_path WHERE parent_path_url IN ('orders', 'orderNotes')"));
     FormScreenUtils::resetFormTabTitle(page->currentFormTabTitles);
     auto again = FormHeader::withEntity("orders", oracleDefinition("orders", "ORD"));
-    ASSERT_TRUE(NewRecord::findAndSetOtherTabsForNewEntityAction(test::session(), *again, page->currentFormTabTitles));
+    ASSERT_TRUE(otherTabsForNewRecord(*again, page->currentFormTabTitles));
     EXPECT_EQ(childKeys(*again), keys);
-    ASSERT_TRUE(NewRecord::findAndSetOtherTabsForNewEntityAction(test::session(), *again, page->currentFormTabTitles));
+    ASSERT_TRUE(otherTabsForNewRecord(*again, page->currentFormTabTitles));
     EXPECT_EQ(tabNames(), tabs);
 }
 

@@ -26,7 +26,7 @@ TEST(ConfiguredFormActionsTest, AssignedHeadersReplaceTheRecordsActionsInAssignm
     FormHeader order;
     order.entityDefinition = definition;
     order.formEntityActions->push_back(FormEntityAction{.name = "own"});
-    ASSERT_TRUE(ConfiguredFormActions::updateFormActions(test::session(), order));
+    ASSERT_TRUE(ConfiguredFormActions::updateFormActions(test::localData(), order));
     ASSERT_EQ(order.formEntityActions->size(), 2u);
     EXPECT_EQ(order.formEntityActions->at(0).actionHeader->actionName, "Reject");
     EXPECT_EQ(order.formEntityActions->at(1).actionHeader->actionPath, "/actions/Approve");
@@ -37,7 +37,7 @@ TEST(ConfiguredFormActionsTest, AssignedHeadersReplaceTheRecordsActionsInAssignm
     FormHeader invoice;
     invoice.entityDefinition = definition;
     invoice.formEntityActions->push_back(FormEntityAction{.name = "own"});
-    ASSERT_TRUE(ConfiguredFormActions::updateFormActions(test::session(), invoice));
+    ASSERT_TRUE(ConfiguredFormActions::updateFormActions(test::localData(), invoice));
     ASSERT_EQ(invoice.formEntityActions->size(), 1u);
     EXPECT_EQ(invoice.formEntityActions->front().name, "own");
 }

@@ -95,6 +95,11 @@ protected:
         EXPECT_TRUE(test::localData().executeSQL("INSERT INTO qorvane_application (name, code, type, is_installed) VALUES (?, ?, 'oracleCloud', ?)",
                                         {code, code, installed}));
     }
+    // The instances offered for login, read from the test's tables.
+    static Result<std::optional<std::vector<AppInstance>>> offered(bool reload)
+    {
+        return setAppAndInstances(test::session().logins(), test::localData(), test::log(), reload);
+    }
     static std::vector<std::string> codes(const std::optional<std::vector<AppInstance>>& instances)
     {
         std::vector<std::string> result;
@@ -109,11 +114,11 @@ protected:
 
 TEST_F(InstanceRecordsTest, ReadsEveryInstanceInTableOrderWithItsApplication)
 {
-    EXPECT_TRUE(ExistingRecords::findExistingAppInstanceRecords(test::session())->empty());
+    EXPECT_TRUE(ExistingRecords::findExistingAppInstanceRecords(test::localData(), test::log())->empty());
     addApplication("ERP", 1);
     addInstance("B", "erp");
     addInstance("A", "NONE");
-    const auto instances = *ExistingRecords::findExistingAppInstanceRecords(test::session());
+    const auto instances = *ExistingRecords::findExistingAppInstanceRecords(test::localData(), test::log());
     ASSERT_EQ(codes(instances), (std::vector<std::string>{"B", "A"}));
     ASSERT_TRUE(instances[0].application);
     EXPECT_EQ(instances[0].application->code, "ERP");
@@ -123,24 +128,24 @@ TEST_F(InstanceRecordsTest, ReadsEveryInstanceInTableOrderWithItsApplication)
 TEST_F(InstanceRecordsTest, OffersInstancesOfInstalledApplicationsAndKeepsTheListUntilReload)
 {
     addInstance("NOAPPS", "ERP");
-    EXPECT_EQ(codes(*setAppAndInstances(test::session(), false)), (std::vector<std::string>{"NOAPPS"}));
+    EXPECT_EQ(codes(*offered(false)), (std::vector<std::string>{"NOAPPS"}));
 
     addApplication("ERP", 1);
     addApplication("CRM", 0);
     addInstance("CRM1", "CRM");
     addInstance("ERP2", "ERP");
-    EXPECT_EQ(codes(*setAppAndInstances(test::session(), false)),
+    EXPECT_EQ(codes(*offered(false)),
               (std::vector<std::string>{"NOAPPS", "ERP2"}));
 
     EXPECT_TRUE(test::localData().executeSQL("DELETE FROM app_instance WHERE instance_code = 'NOAPPS'"));
-    EXPECT_EQ(codes(*setAppAndInstances(test::session(), false)),
+    EXPECT_EQ(codes(*offered(false)),
               (std::vector<std::string>{"NOAPPS", "ERP2"}));
-    EXPECT_EQ(codes(*setAppAndInstances(test::session(), true)), (std::vector<std::string>{"ERP2"}));
+    EXPECT_EQ(codes(*offered(true)), (std::vector<std::string>{"ERP2"}));
 
     // Applications that cannot be read leave the ones read before in charge.
     EXPECT_TRUE(test::localData().executeSQL("DROP TABLE qorvane_application"));
     addInstance("CRM2", "CRM");
-    EXPECT_EQ(codes(*setAppAndInstances(test::session(), true)), (std::vector<std::string>{"ERP2"}));
+    EXPECT_EQ(codes(*offered(true)), (std::vector<std::string>{"ERP2"}));
 }
 
 // Reading the instances again (for the login page, which offers them as they stand) keeps
@@ -149,7 +154,7 @@ TEST_F(InstanceRecordsTest, AReloadTakesStoredChangesAndKeepsTheTokensOfASignIn)
 {
     addInstance("ERP1", "ERP");
     addInstance("ERP2", "ERP");
-    ASSERT_EQ(codes(*setAppAndInstances(test::session(), true)),
+    ASSERT_EQ(codes(*offered(true)),
               (std::vector<std::string>{"ERP1", "ERP2"}));
     AppInstance signedIn = test::session().logins().loadedAppInstanceList()->front();
     signedIn.token = "access-1";
@@ -158,7 +163,7 @@ TEST_F(InstanceRecordsTest, AReloadTakesStoredChangesAndKeepsTheTokensOfASignIn)
     test::session().logins().keepOAuthSignIn(signedIn);
 
     EXPECT_TRUE(test::localData().executeSQL("UPDATE app_instance SET instance_name = 'Renamed' WHERE instance_code = 'ERP1'"));
-    const auto reloaded = setAppAndInstances(test::session(), true)->value_or(std::vector<AppInstance>{});
+    const auto reloaded = offered(true)->value_or(std::vector<AppInstance>{});
     ASSERT_EQ(codes(reloaded), (std::vector<std::string>{"ERP1", "ERP2"}));
     EXPECT_EQ(reloaded[0].instanceName, "Renamed");
     EXPECT_EQ(reloaded[0].token, "access-1");

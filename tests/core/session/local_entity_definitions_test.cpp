@@ -20,7 +20,8 @@ class LocalEntityDefinitionsTest : public ::testing::Test {
 protected:
     static std::optional<Json> sample(std::string_view table)
     {
-        auto response = EntityDefinitionRepositoryLocal::getLocalEntityResponse(test::session(), table);
+        auto response = EntityDefinitionRepositoryLocal::getLocalEntityResponse(test::session().valueLists(),
+                                                                                test::localData(), table);
         EXPECT_TRUE(response.ok()) << table;
         return response ? *response : std::nullopt;
     }
@@ -99,8 +100,9 @@ TEST_F(LocalEntityDefinitionsTest, UnknownNamesGiveNoneAndSetNoList)
 
 TEST_F(LocalEntityDefinitionsTest, RelatedActionsHaveNoTableToDescribe)
 {
-    EXPECT_FALSE(
-        EntityDefinitionRepositoryLocal::getLocalEntityResponse(test::session(), "related_actions").ok());
+    EXPECT_FALSE(EntityDefinitionRepositoryLocal::getLocalEntityResponse(test::session().valueLists(),
+                                                                         test::localData(), "related_actions")
+                     .ok());
 }
 
 }  // namespace

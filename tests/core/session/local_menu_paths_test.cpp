@@ -19,6 +19,8 @@ class LocalMenuPathsTest : public ::testing::Test {
 protected:
     static void run(const std::string& sql) { EXPECT_TRUE(test::localData().executeSQL(sql)); }
     static const auto& cache() { return test::session().definitions().cachedMenuPaths(); }
+    // The paths of the running test's tables, kept in its session.
+    static LocalMenuPaths paths() { return LocalMenuPaths(test::session().definitions(), test::localData()); }
 
     test::LocalHome home;
 };
@@ -27,7 +29,7 @@ TEST_F(LocalMenuPathsTest, EveryLocalTableHasAMenuPathThatResolvesToItsColumns)
 {
     for (const auto& table : registryEntries()) {
         const std::string name(table.tableName);
-        const auto path = *LocalMenuPaths::getMenuPathFromEntityPath(test::session(), name);
+        const auto path = *paths().getMenuPathFromEntityPath(name);
         ASSERT_TRUE(path) << name;
         EXPECT_EQ(path->type, EntityType::local);
         EXPECT_EQ(path->instanceName, "LOCAL");
@@ -44,20 +46,20 @@ TEST_F(LocalMenuPathsTest, EveryLocalTableHasAMenuPathThatResolvesToItsColumns)
                   std::set<std::string>(columns.begin(), columns.end()))
             << name;
     }
-    EXPECT_GE(LocalMenuPaths::getMenusFromRowData(test::session(), Json::object())->size(), registryEntries().size());
+    EXPECT_GE(paths().getMenusFromRowData(Json::object())->size(), registryEntries().size());
 }
 
 TEST_F(LocalMenuPathsTest, AFoundPathIsServedFromTheCacheAMissingOneIsSearchedAgain)
 {
-    ASSERT_TRUE(*LocalMenuPaths::getMessageBoxMenuPath(test::session()));
+    ASSERT_TRUE(*paths().getMessageBoxMenuPath());
     run("DELETE FROM menu_path");
-    EXPECT_TRUE(*LocalMenuPaths::getMessageBoxMenuPath(test::session()));
+    EXPECT_TRUE(*paths().getMessageBoxMenuPath());
 
-    EXPECT_FALSE(*LocalMenuPaths::getTabHeaderMenuPath(test::session()));
+    EXPECT_FALSE(*paths().getTabHeaderMenuPath());
     EXPECT_FALSE(cache().contains("local_tab_header"));
     run("INSERT INTO menu_path (path_url, path_code, type, module_name, module_api)"
         " VALUES ('tab_header', 'tab_header', 'local', 'LOCAL_ADMIN', 'LOCAL_ADMIN')");
-    EXPECT_TRUE(*LocalMenuPaths::getTabHeaderMenuPath(test::session()));
+    EXPECT_TRUE(*paths().getTabHeaderMenuPath());
 }
 
 TEST_F(LocalMenuPathsTest, LocalLookupNeedsTheExactPathCodeAndType)
@@ -66,7 +68,7 @@ TEST_F(LocalMenuPathsTest, LocalLookupNeedsTheExactPathCodeAndType)
     run("INSERT INTO menu_path (path_url, path_code, type, module_name, module_api) VALUES"
         " ('app_default_v', 'app_default_v', 'local', 'M', 'm'),"
         " ('app_default', 'app_default', 'oracleCloud', 'M', 'm')");
-    EXPECT_FALSE(*LocalMenuPaths::getAppDefaultMenuPath(test::session()));
+    EXPECT_FALSE(*paths().getAppDefaultMenuPath());
 }
 
 TEST_F(LocalMenuPathsTest, ChartsPathMayContainTheCodeAndBeOfAnyType)
@@ -74,7 +76,7 @@ TEST_F(LocalMenuPathsTest, ChartsPathMayContainTheCodeAndBeOfAnyType)
     run("DELETE FROM menu_path WHERE path_url = 'chart_header'");
     run("INSERT INTO menu_path (path_url, path_code, type, module_name, module_api)"
         " VALUES ('chart_header_v', 'chart_header_v', 'oracleCloud', 'M', 'm')");
-    const auto path = *LocalMenuPaths::getChatMenuPath(test::session());
+    const auto path = *paths().getChatMenuPath();
     ASSERT_TRUE(path);
     EXPECT_EQ(path->pathUrl, "chart_header_v");
     EXPECT_TRUE(cache().contains("local_chart_header"));
@@ -82,8 +84,7 @@ TEST_F(LocalMenuPathsTest, ChartsPathMayContainTheCodeAndBeOfAnyType)
 
 TEST_F(LocalMenuPathsTest, MenusOfARowMatchItsTrimmedValues)
 {
-    const auto found = *LocalMenuPaths::getMenusFromRowData(
-        test::session(),
+    const auto found = *paths().getMenusFromRowData(
         {{"path_url", " tab_line "}, {"path_code", nullptr}, {"type", "local"}, {"label", "ignored"}});
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].pathCode, "tab_line");

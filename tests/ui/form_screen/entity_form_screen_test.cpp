@@ -86,7 +86,8 @@ protected:
     // The instance form of the stored instance, as its search row opens it, every section open.
     std::unique_ptr<EntityFormScreen> openInstanceForm(std::int64_t id)
     {
-        const auto path = *LocalMenuPaths::getAppInstanceMenuPath(test::session());
+        const auto path =
+            *LocalMenuPaths(test::session().definitions(), test::localData()).getAppInstanceMenuPath();
         if (!path)
             return nullptr;
         const auto target = *searchScreenTarget(test::session(), "app_instance", std::make_shared<MenuPath>(*path));

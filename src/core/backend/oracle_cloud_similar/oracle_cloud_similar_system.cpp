@@ -11,7 +11,6 @@
 #include "backend/search_query.h"
 #include "backend/service_refusal.h"
 #include "backend/system_parts.h"
-#include "session/session.h"
 #include "util/server_words.h"
 #include "util/string_extension.h"
 #include "util/uri.h"
@@ -25,10 +24,10 @@ using namespace profile_parts;
 // The GET of the search: through the instance's OAuth2 client when it signed in with one
 // (its token renewed as due, never sent without it); else with the instance's JSON
 // headers, credentials only to the instance's own origin.
-Result<HttpResponse> sendSearch(Session& session, const std::string& url, const AppInstance& instance,
+Result<HttpResponse> sendSearch(const RestClients& clients, const std::string& url, const AppInstance& instance,
                                 const EntityDefinition& definition)
 {
-    const auto rest = RestService::init(session, instance);
+    const auto rest = clients.clientOf(instance);
     if (rest->getClient()) {
         auto answer = rest->get(url);
         if (!answer)
@@ -43,10 +42,10 @@ Result<HttpResponse> sendSearch(Session& session, const std::string& url, const 
     const bool ownOrigin = originOf(*uri) && originOf(*uri) == originOfInstance(instance);
     HttpRequest request{.method = "GET", .url = uri->toString()};
     const JsonHeaderOptions options{.appInstance = &instance, .instanceCode = definition.entityInstanceCode};
-    for (const auto& [name, value] : getRESTHeaderForJson(session.logins(), false, options))
+    for (const auto& [name, value] : getRESTHeaderForJson(clients.logins(), false, options))
         if (ownOrigin || !isCredentialName(name))
             request.headers.emplace_back(name, value);
-    return session.services().transport->send(request);
+    return clients.transport().send(request);
 }
 
 // "items" with "hasMore", "limit" and "offset", or a bare list of rows. A reply that names
@@ -155,7 +154,7 @@ Result<FirstPage> OracleCloudSimilarSystem::firstSearchPage(const SearchQueryInp
 
 // Sent with the JSON headers of the given instance: "items" with "hasMore", "limit" and
 // "offset", or a bare list of rows.
-void OracleCloudSimilarSystem::fetchSearchPage(Session& session, SearchResult& result,
+void OracleCloudSimilarSystem::fetchSearchPage(const RestClients& clients, SearchResult& result,
                                                const std::optional<AppInstance>& given) const
 {
     if (!given) {
@@ -164,7 +163,7 @@ void OracleCloudSimilarSystem::fetchSearchPage(Session& session, SearchResult& r
     }
     const EntityDefinition& definition = *result.entityDefinition;
     const auto sent =
-        resultOf([&] { return sendSearch(session, result.fullSearchUrl.value_or(""), *given, definition); });
+        resultOf([&] { return sendSearch(clients, result.fullSearchUrl.value_or(""), *given, definition); });
     if (!sent || !*sent) {
         result.errorMessage = !sent ? sent.error() : sent->error();
         return;

@@ -107,11 +107,11 @@ Result<FirstPage> QuickBooksSystem::firstSearchPage(const SearchQueryInputs& inp
 }
 
 // With the given instance: the rows of its query response; a web page holds none.
-void QuickBooksSystem::fetchSearchPage(Session& session, SearchResult& result,
+void QuickBooksSystem::fetchSearchPage(const RestClients& clients, SearchResult& result,
                                        const std::optional<AppInstance>& given) const
 {
-    const auto found = searchInstance(session.logins(), result, given);
-    fetchRows(session, result, found, true, [&](Json& reply) {
+    const auto found = searchInstance(clients.logins(), result, given);
+    fetchRows(clients, result, found, true, [&](Json& reply) {
         Json data = RestReplies::getDataFromRestResult(reply, found->type);
         return listUnder(data, "items");
     });

@@ -70,14 +70,14 @@ Result<FirstPage> ServiceNowSystem::firstSearchPage(const SearchQueryInputs& in)
 }
 
 // The list under the application's search result key, else "result".
-void ServiceNowSystem::fetchSearchPage(Session& session, SearchResult& result,
+void ServiceNowSystem::fetchSearchPage(const RestClients& clients, SearchResult& result,
                                        const std::optional<AppInstance>& given) const
 {
-    const auto found = searchInstance(session.logins(), result, given);
+    const auto found = searchInstance(clients.logins(), result, given);
     std::string key = "result";
     if (found && found->application && StringExtension::isNotNull(found->application->searchResultKey))
         key = *found->application->searchResultKey;
-    fetchRows(session, result, found, true, [&](Json& reply) { return listUnder(reply, key); });
+    fetchRows(clients, result, found, true, [&](Json& reply) { return listUnder(reply, key); });
 }
 
 std::string ServiceNowSystem::filterText(const std::vector<SearchCriteria>& criteria) const
