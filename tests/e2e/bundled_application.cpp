@@ -44,7 +44,7 @@ std::shared_ptr<const EntityDefinition> definitionOf(const MenuTapOutcome& outco
 
 BundledApplication::BundledApplication(std::string applicationCode) : _applicationCode(std::move(applicationCode))
 {
-    RestService::clearClientCache(test::session());
+    test::restClients().clear();
     const Json found =
         (*test::localData().runSQL("SELECT id FROM qorvane_application WHERE code = ?", {Json(_applicationCode)}));
     if (!found.is_array() || found.empty()) {
@@ -58,7 +58,7 @@ BundledApplication::BundledApplication(std::string applicationCode) : _applicati
 
 BundledApplication::~BundledApplication()
 {
-    RestService::clearClientCache(test::session());
+    test::restClients().clear();
 }
 
 AppInstance BundledApplication::store(TestInstance instance) const

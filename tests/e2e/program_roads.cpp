@@ -362,7 +362,7 @@ Json readChildTab(const AppInstance& instance, FormHeader& record, const std::st
 Result<LovValues> readListOfValues(const AppInstance& instance, std::shared_ptr<const EntityDefinition> definition,
                                    const ListOfValuesField& field)
 {
-    LovCloud cloud(test::session());
+    LovCloud cloud(test::session().valueLists(), RestClients::of(test::session()));
     cloud.appInstance = instance;
     cloud.entityDefinition = std::move(definition);
     return cloud.getLovValueFromPathCode(field.codeMember, field.entityPath, field.labelMember, field.formField,

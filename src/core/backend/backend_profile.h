@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "util/enums.h"
+#include "util/link_query_form.h"
 
 namespace plexar {
 
@@ -84,12 +85,8 @@ struct WriteRules {
     bool nestsNewChildUnderParent = true;   // a new child record is posted inside its parent's path
     bool collapsesBasicsLines = false;      // the basics tab's changes of several lines are sent as one
     bool overridesByParentPath = false;     // a child of a transaction path takes that path's overrides
-    // A change travels as a POST to the entity naming the record's Id and SyncToken, marked
-    // sparse; else as a PATCH to the record (a PUT when the instance's REST type says so).
-    bool updatesBySparsePost = false;
     bool numbersAsNumbers = false;          // number fields travel as JSON numbers
     bool answersWithRecord = false;         // a write's answer holds the whole record: the form takes it
-    bool reportsSuccessMessage = false;     // a write's answer carries a message shown on success
     bool takesDefinitionPostPathCode = true;  // a new transaction may follow the searched definition's post path
     bool fillsLinesFromFetchedLine = true;    // the override's first fetched line fills every new line
     bool camelCaseOverrideLines = false;      // an override's default line has camel-case names
@@ -103,8 +100,10 @@ struct WriteRules {
     // The login whose instance saves the system's open forms when it is not that of the
     // form's own type.
     std::optional<EntityType> openFormLogin{};
-    // The login whose REST layer serves the records a new transaction is pre-filled from.
+    // The login whose REST layer serves the records a new transaction is pre-filled from,
+    // and the module they live in there.
     EntityType prefillLogin = EntityType::oracleCloud;
+    std::string_view prefillModule = "fscmRestApi";
 };
 
 // How a record links to its lines and children.
@@ -117,6 +116,7 @@ struct LinkRules {
     bool linksAnswerODataRows = false;      // a record link answers with OData rows under "d"
     bool addressesLinesInOwnSet = false;    // a line read through its order is addressed in its own entity set
     bool linksByNamedKeys = false;          // a record's link is "<entity path>(<key>=<value>,...)"
+    LinkQueryForm queryForm{};              // the query form of its links; none without a marker
 };
 
 // How the system's logins serve its requests.
@@ -156,6 +156,20 @@ struct LookupRules {
     bool organisationRequired = false;  // "organizationId" and "orgId" are required in every search
 };
 
+// The parts a system plays for the generic code where nothing it holds names a system
+// (backend/default_systems.h); each is played by one system.
+struct SystemRoles {
+    bool signsInUntypedInstances = false;  // an instance without a type signs in as it
+    bool groupsUntypedModules = false;     // its module groups show on a dashboard given no type
+    bool typesDescribedTables = false;     // the menu paths written from table descriptions are its
+    bool typesDocumentedApis = false;      // the menu paths imported from REST API documents are its
+    bool typesUntypedLists = false;        // a list of values that names no type is its
+    // Its login reaches the maker's ERP (which answers as it does): the ERP's searches, the
+    // reads at an address of its records, the pages of a saved search, item look-ups.
+    bool reachesErp = false;
+    bool keepsConfiguration = false;  // its server keeps the program's REST API configuration
+};
+
 struct BackendProfile {
     SearchRules search = {};
     PagingRules paging = {};
@@ -169,6 +183,8 @@ struct BackendProfile {
     SessionRules session = {};
     NavigationRules navigation = {};
     LookupRules lookup = {};
+    SystemRoles roles = {};
+    std::string_view name{};  // the system as messages name it; empty: by its type's text
 };
 
 // The parts several systems share.
@@ -197,6 +213,20 @@ inline constexpr DefinitionProbe kCloudProbe{.operation = "getEntityDetailsForCl
                                              .login = EntityType::oracleCloud,
                                              .missingLogin = "no active Oracle Cloud login",
                                              .localByName = true};
+
+// The profile under the name messages give its system.
+constexpr BackendProfile named(BackendProfile profile, std::string_view name)
+{
+    profile.name = name;
+    return profile;
+}
+
+// The profile with the roles its system plays.
+constexpr BackendProfile playing(BackendProfile profile, SystemRoles roles)
+{
+    profile.roles = roles;
+    return profile;
+}
 
 }  // namespace profile_parts
 

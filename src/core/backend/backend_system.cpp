@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "backend/criteria_queries.h"
+#include "backend/default_systems.h"
 #include "backend/entity_urls.h"
 #include "backend/login_urls.h"
 #include "backend/oracle_cloud/oracle_cloud_rest.h"
@@ -84,7 +85,8 @@ Result<FirstPage> BackendSystem::firstSearchPage(const SearchQueryInputs& inputs
 void BackendSystem::fetchSearchPage(const RestClients& clients, SearchResult& result,
                                     const std::optional<AppInstance>& given) const
 {
-    fetchOracleCollection(clients, result, searchInstance(clients.logins(), result, given, erpLoginType()));
+    fetchOracleCollection(clients, result,
+                          searchInstance(clients.logins(), result, given, typePlaying(&SystemRoles::reachesErp)));
 }
 
 std::string BackendSystem::filterText(const std::vector<SearchCriteria>& criteria) const
@@ -261,6 +263,26 @@ std::optional<Json> BackendSystem::objectAsSent(const Json&) const
     return std::nullopt;
 }
 
+Json BackendSystem::newRecordAsSent(Json data) const
+{
+    return data;
+}
+
+Json BackendSystem::lineChangeAsSent(Json changes) const
+{
+    return changes;
+}
+
+std::optional<Json> BackendSystem::changeAsPost(const Json&, const Json&) const
+{
+    return std::nullopt;
+}
+
+std::string BackendSystem::successMessage(const Json&) const
+{
+    return {};
+}
+
 // A POST to the link without its action segment, the action's name in the body.
 Result<> BackendSystem::shapeActionCall(ActionCall& call, const std::optional<std::string>&,
                                         const std::optional<Json>&) const
@@ -281,10 +303,11 @@ Result<> BackendSystem::findChildTabs(ChildTabSources& sources) const
     return sources.tabsFromChildMenusAndLists();
 }
 
+// At its address, with the credentials of the maker's ERP's login.
 Result<Json> BackendSystem::readChildData(ChildDataReads& reads, const std::optional<std::string>& path,
                                           const std::optional<AppInstance>&, const EntityDefinition*) const
 {
-    return reads.readAtAddress(path);
+    return reads.readAtAddress(path, typePlaying(&SystemRoles::reachesErp));
 }
 
 std::optional<std::string> BackendSystem::childUrl(const GlobalSettings&, const EntityDefinition&,
@@ -292,6 +315,11 @@ std::optional<std::string> BackendSystem::childUrl(const GlobalSettings&, const 
                                                    std::optional<Json>&, const AppInstance*) const
 {
     return joinUrl({parentUrl, child.pathUrl.value_or("")});
+}
+
+Json BackendSystem::rowsOfLinkReply(const Json& reply) const
+{
+    return rowsOfReply(reply);
 }
 
 std::string BackendSystem::childLink(const EntityDefinition*, const std::string& path) const

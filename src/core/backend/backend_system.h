@@ -124,8 +124,12 @@ struct NewRecordOf {
 // one that serves its children. Each reads `path` for the child `child`.
 class ChildDataReads {
 public:
-    virtual Result<Json> readAtAddress(const std::optional<std::string>& path) = 0;
-    virtual Result<Json> readODataRecord(std::optional<std::string> path) = 0;
+    // At an absolute address, with the credentials of the login of `login` where the
+    // address is on its instance's host.
+    virtual Result<Json> readAtAddress(const std::optional<std::string>& path, EntityType login) = 0;
+    // The reply at the address (else at the child's entity path) on the parent's instance;
+    // null when the service answered no JSON success.
+    virtual Result<Json> readReplyAt(std::optional<std::string> path) = 0;
     virtual Result<Json> readAtEntityUrl(std::optional<std::string> path, const EntityDefinition* child) = 0;
     virtual Result<Json> readUnderParentRecord(std::optional<std::string> path,
                                                const std::optional<AppInstance>& instance,
@@ -283,6 +287,19 @@ public:
     // An object value of a record as it travels in a write; none where its members join
     // the record's own.
     virtual std::optional<Json> objectAsSent(const Json& value) const;
+    // A new record with the rows of its child tabs as the body of its create. Unless a
+    // system says otherwise: as it is.
+    virtual Json newRecordAsSent(Json data) const;
+    // The changes of a line of a document as the body of their save at the line's own
+    // address. Unless a system says otherwise: the changes.
+    virtual Json lineChangeAsSent(Json changes) const;
+    // The body of a change to the record `record` (as it was read) that the system takes
+    // as a POST to the record's entity; none where the changes travel as a PATCH (or a
+    // PUT) to the record itself.
+    virtual std::optional<Json> changeAsPost(const Json& record, const Json& changes) const;
+    // The words an accepted write's answer `reply` shows besides its status; empty where it
+    // shows none.
+    virtual std::string successMessage(const Json& reply) const;
     // Shapes the request of a record's action link; fails for a link it cannot call.
     virtual Result<> shapeActionCall(ActionCall& call, const std::optional<std::string>& recordAddress,
                                      const std::optional<Json>& formData) const;
@@ -301,6 +318,9 @@ public:
     virtual std::optional<std::string> childUrl(const GlobalSettings& settings, const EntityDefinition& definition,
                                                 const std::string& parentUrl, const MenuPath& child,
                                                 std::optional<Json>& formData, const AppInstance* instance) const;
+    // The rows a record link answers with where the system's links answer rows
+    // (LinkRules::linksAnswerODataRows). Unless a system says otherwise: the rows of the reply.
+    virtual Json rowsOfLinkReply(const Json& reply) const;
     // The link name of a child tab.
     virtual std::string childLink(const EntityDefinition* definition, const std::string& path) const;
     // Whether a record shows only the child tabs that have a menu path.
@@ -323,13 +343,16 @@ private:
 // no back-end system of their own (backend/backend_systems.cpp).
 const BackendSystem& backendSystemOf(std::optional<EntityType> type);
 
+// The system of the type as messages name it: its profile's name, else the type's text.
+std::string systemNameOf(EntityType type);
+
+// The query forms the systems write the links of their records in, each once
+// (CommonUtils::replacePathParamsWithValue).
+std::vector<LinkQueryForm> linkQueryForms();
+
 // The profile of the maker's ERP: searched through its own pages, its replies read as
 // they are, its records not kept by the REST service.
 BackendProfile erpProfile();
-
-// The type whose login reaches the maker's ERP (it answers as Oracle Cloud does): its
-// searches, the reads at an address of its records, its item look-ups.
-EntityType erpLoginType();
 
 // The type whose login reaches the server that keeps the program's REST API
 // configuration ("config/MenuPath").

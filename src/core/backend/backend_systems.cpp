@@ -1,6 +1,10 @@
 // The one place that builds the system object of an entity type. A new back-end system
 // adds its type (util/enums.h), its folder backend/<system>/ and its line here.
+#include <algorithm>
+#include <stdexcept>
+
 #include "backend/backend_system.h"
+#include "backend/default_systems.h"
 #include "backend/external_rest.h"
 #include "backend/local_system.h"
 #include "backend/ms_dynamics/ms_dynamics_system.h"
@@ -20,14 +24,9 @@ BackendProfile erpProfile()
             .probe = profile_parts::kCloudProbe};
 }
 
-EntityType erpLoginType()
-{
-    return EntityType::oracleCloud;
-}
-
 EntityType configurationServerType()
 {
-    return EntityType::oracleCloudSimilar;
+    return typePlaying(&SystemRoles::keepsConfiguration);
 }
 
 // The objects are built once, on first use, and never change.
@@ -63,6 +62,32 @@ const BackendSystem& backendSystemOf(std::optional<EntityType> type)
     case EntityType::local: return local;
     default: return erp;
     }
+}
+
+EntityType typePlaying(bool SystemRoles::*role)
+{
+    for (const EntityType type : enumValues<EntityType>())
+        if (backendSystemOf(type).profile().roles.*role)
+            return type;
+    throw std::logic_error("no back-end system plays the role");
+}
+
+std::string systemNameOf(EntityType type)
+{
+    const std::string_view name = backendSystemOf(type).profile().name;
+    return std::string(name.empty() ? toValue(type) : name);
+}
+
+std::vector<LinkQueryForm> linkQueryForms()
+{
+    std::vector<LinkQueryForm> forms;
+    for (const EntityType type : enumValues<EntityType>()) {
+        const LinkQueryForm& form = backendSystemOf(type).profile().links.queryForm;
+        const auto known = [&](const LinkQueryForm& other) { return other.marker == form.marker; };
+        if (!form.marker.empty() && std::ranges::none_of(forms, known))
+            forms.push_back(form);
+    }
+    return forms;
 }
 
 }  // namespace plexar

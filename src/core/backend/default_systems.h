@@ -1,23 +1,16 @@
 #pragma once
 // The systems the generic code serves where nothing it holds names one: an instance
-// without a type, a module dashboard given neither a type nor an instance, and the menu
-// paths the generators write from descriptions rather than from a back-end's reply.
+// without a type, a module dashboard given neither a type nor an instance, the menu paths
+// the generators write from descriptions rather than from a back-end's reply, a list of
+// values without a type, and the logins that serve a role whichever system a record is of.
+// Each system's profile says which of these roles it plays (SystemRoles); the generic code
+// asks for the role: typePlaying(&SystemRoles::typesDocumentedApis).
+#include "backend/backend_profile.h"
 #include "util/enums.h"
 
 namespace plexar {
 
-// The type an instance without one signs in as.
-inline constexpr EntityType kUntypedInstanceType = EntityType::oracleCloud;
-
-// The type whose module groups a module dashboard shows when given neither a type nor an
-// instance.
-inline constexpr EntityType kUntypedModuleType = EntityType::oracleCloudSimilar;
-
-// The type of the menu paths written from table descriptions: the table files and key
-// files of the table-file import and the database description of an application.
-inline constexpr EntityType kDescribedTablesType = EntityType::oracleCloudSimilar;
-
-// The type of the menu paths imported from REST API documents.
-inline constexpr EntityType kDocumentedApiType = EntityType::serviceNow;
+// The type of the system that plays the role; every role has one.
+EntityType typePlaying(bool SystemRoles::*role);
 
 }  // namespace plexar

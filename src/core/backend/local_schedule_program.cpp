@@ -29,7 +29,7 @@ void keepFetchedLists(ValueListCache& caches, const std::map<std::string, std::o
 // The list of values of one field from the menu path that names its collection.
 std::optional<Json> fetchFromMenuPath(Session& session, const LovFetchRequest& request)
 {
-    LovCloud cloud(session);
+    LovCloud cloud(session.valueLists(), RestClients::of(session));
     cloud.appInstance = request.instance;
     cloud.entityDefinition = request.menuPath.entityDefinition;
     cloud.menuPath = std::make_shared<MenuPath>(request.menuPath);

@@ -93,11 +93,6 @@ std::unique_ptr<RestService> RestService::create(const RestClientParts& parts, A
     return system.restClient(parts, std::move(instance), std::move(transport));
 }
 
-void RestService::clearClientCache(Session& session)
-{
-    RestClients::of(session).clear();
-}
-
 // --- Operations a dialect may leave out ---
 
 Error RestService::notImplemented(std::string_view operation) const

@@ -104,7 +104,6 @@ public:
     // `transport`; not cached. Every type without a dialect of its own gets OracleCloudRest.
     static std::unique_ptr<RestService> create(const RestClientParts& parts, AppInstance instance,
                                                std::shared_ptr<HttpTransport> transport);
-    static void clearClientCache(Session& session);
 
     // "OracleCloudRest", ...: names the dialect in log lines and errors.
     virtual std::string_view dialectName() const = 0;

@@ -157,7 +157,7 @@ std::string childPathWithValues(const MenuPath& child, std::optional<Json>& form
 {
     if (!formData)
         formData = Json::object();
-    return CommonUtils::replacePathParamsWithValue(child.pathUrl, *formData).value_or("");
+    return CommonUtils::replacePathParamsWithValue(child.pathUrl, *formData, linkQueryForms()).value_or("");
 }
 
 std::string odataFilterWithBlanks(const std::vector<SearchCriteria>& criteria, bool containsFunction)

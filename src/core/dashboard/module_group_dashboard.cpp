@@ -14,7 +14,7 @@ EntityType effectiveEntityType(std::optional<EntityType> given, const std::optio
         return *given;
     if (instance && instance->type)
         return *instance->type;
-    return kUntypedModuleType;
+    return typePlaying(&SystemRoles::groupsUntypedModules);
 }
 
 Result<std::vector<ModuleGroup>> dashboardModuleGroups(const LocalDataRepository& data, EntityType entityType)

@@ -14,7 +14,8 @@ namespace plexar {
 
 class LocalDataRepository;
 
-// The given type, else the instance's, else kUntypedModuleType (backend/default_systems.h).
+// The given type, else the instance's, else that of the system whose module groups show
+// when none is given (SystemRoles::groupsUntypedModules, backend/default_systems.h).
 EntityType effectiveEntityType(std::optional<EntityType> given, const std::optional<AppInstance>& instance);
 
 // The module groups of the back-end type, in the store's order.

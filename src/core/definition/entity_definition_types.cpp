@@ -10,19 +10,14 @@
 namespace plexar {
 namespace {
 
-// The types that name a back-end (or the local store, or a chart) a definition can come from.
-constexpr std::array kBackEndTypes = {
-    EntityType::oracleCloud,  EntityType::oracleCloudSimilar,  EntityType::sapHana,
-    EntityType::sapHanaCloud, EntityType::sapHanaCloudSimilar, EntityType::local,
-    EntityType::oracleEBS,    EntityType::msDynamics,          EntityType::msDynamicsBusiness,
-    EntityType::serviceNow,   EntityType::salesForce,          EntityType::quickBooks,
-    EntityType::qorREST,      EntityType::externalREST,        EntityType::Others,
-    EntityType::chart,
-};
+// The types that name no source a definition can come from, only a screen of their own;
+// every other type names a back-end, the local store or a chart.
+constexpr std::array kScreenOnlyTypes = {EntityType::webLocal, EntityType::scan, EntityType::modulePath,
+                                         EntityType::demo};
 
 bool isBackEndType(EntityType type)
 {
-    return std::ranges::find(kBackEndTypes, type) != kBackEndTypes.end();
+    return std::ranges::find(kScreenOnlyTypes, type) == kScreenOnlyTypes.end();
 }
 
 }  // namespace

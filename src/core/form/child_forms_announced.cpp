@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "backend/backend_system.h"
+#include "backend/odata_records.h"
 #include "form/child_forms.h"
 #include "form/child_forms_steps.h"
 #include "definition/local_data_repository.h"
@@ -165,14 +166,15 @@ Result<> setTabTitlesFromNavigationProperties(DefinitionCaches& definitions,
 {
     startTabs(tabs);
     const EntityDefinition& definition = *document.entityDefinition;
-    if (document.formData && document.formData->is_object()) {
+    // A navigation property is a reference member whose data was not read with the record.
+    const std::string_view prefix = backendSystemOf(definition.entityType).profile().links.referencePrefix;
+    if (document.formData && document.formData->is_object() && !prefix.empty()) {
         const Json data = *document.formData;
         for (const auto& [key, value] : data.items()) {
-            if (!value.is_object() || !key.starts_with("to_") || !value.contains("__deferred"))
+            if (!key.starts_with(prefix) || !isDeferredLink(value))
                 continue;
-            const std::string name = key.substr(3);
-            const Json deferred = value["__deferred"];
-            const auto uri = deferred.is_object() ? optionalText(deferred, "uri") : std::nullopt;
+            const std::string name = key.substr(prefix.size());
+            const auto uri = deferredUri(value);
             auto read = findChildMenuPathExactly(localTables, key, definition.entityPath);
             if (!read)
                 return Error{read.error()};

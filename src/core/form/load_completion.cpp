@@ -53,7 +53,7 @@ Result<> fetchMissingLov(const FormHeaderRepository& repository, const std::stri
     if (!session.valueLists().hasListOfValues(name) || LovCache::isFilled(session.valueLists(), name))
         return {};
     const auto& definition = repository.formHeader ? repository.formHeader->entityDefinition : nullptr;
-    LovCloud cloud(session);
+    LovCloud cloud(session.valueLists(), RestClients::of(session));
     cloud.appInstance = repository.appInstance;
     cloud.entityDefinition = definition;
     auto found = cloud.findLOVValue(name, {.entityPath = definition ? definition->entityPath : std::nullopt,

@@ -81,7 +81,7 @@ Result<Json> RestCloud::getAndSetCloudEntityDataAsMap()
     auto path = _getPathLinkForChildData(child.get());
     if (!_formHeader.header.formData)
         _formHeader.header.formData = Json::object();
-    path = CommonUtils::replacePathParamsWithValue(path, *_formHeader.header.formData);
+    path = CommonUtils::replacePathParamsWithValue(path, *_formHeader.header.formData, linkQueryForms());
 
     auto read = (_formHeader.header.formViewMode == FormViewMode::create && hasChildFields())
                     ? _getReturnDataForNewForm()

@@ -74,11 +74,11 @@ private:
     // (BackendSystem::readChildData).
     Result<Json> _getFormData(const std::optional<std::string>& path, const EntityDefinition* child);
     class ChildReads;
-    Result<Json> _getFormDataAsODataRecord(std::optional<std::string> path);
+    Result<Json> _getReplyAt(std::optional<std::string> path);
     Result<Json> _getFormDataAtEntityUrl(std::optional<std::string> path, const EntityDefinition* child);
     Result<Json> _getFormDataUnderParentRecord(std::optional<std::string> path, const std::optional<AppInstance>& instance,
                                        const EntityDefinition* child);
-    Result<Json> _getFormDataByUrl(const std::optional<std::string>& path) const;
+    Result<Json> _getFormDataByUrl(const std::optional<std::string>& path, EntityType login) const;
     Result<Json> _getFormDataForLocal(const std::optional<std::string>& path);
     Json _createBlankFormForLocalEntity(std::string_view path) const;
 

@@ -23,17 +23,16 @@ namespace plexar {
 
 namespace {
 
-// The instance of the login of the maker's ERP, whose credentials the reads at an address
-// carry.
-std::optional<AppInstance> erpLoginInstance(const LoginState& logins)
+// The instance of the login whose credentials a read at an address carries.
+std::optional<AppInstance> loginInstance(const LoginState& logins, EntityType login)
 {
-    const auto login = logins.getLoginSession(erpLoginType());
-    return login ? login->instance : std::nullopt;
+    const auto session = logins.getLoginSession(login);
+    return session ? session->instance : std::nullopt;
 }
 
-// Whether the credentials of the ERP's login may travel to the URL: only to the scheme,
-// host and port of the instance they belong to.
-bool erpLoginOwns(const Uri& url, const std::optional<AppInstance>& instance)
+// Whether the credentials of the login may travel to the URL: only to the scheme, host and
+// port of the instance they belong to.
+bool loginOwns(const Uri& url, const std::optional<AppInstance>& instance)
 {
     const auto target = originOf(url);
     return instance && target && target == originOfInstance(*instance);
@@ -60,13 +59,13 @@ class RestCloud::ChildReads final : public ChildDataReads {
 public:
     explicit ChildReads(RestCloud& loader) : _loader(loader) {}
 
-    Result<Json> readAtAddress(const std::optional<std::string>& path) override
+    Result<Json> readAtAddress(const std::optional<std::string>& path, EntityType login) override
     {
-        return _loader._getFormDataByUrl(path);
+        return _loader._getFormDataByUrl(path, login);
     }
-    Result<Json> readODataRecord(std::optional<std::string> path) override
+    Result<Json> readReplyAt(std::optional<std::string> path) override
     {
-        return _loader._getFormDataAsODataRecord(std::move(path));
+        return _loader._getReplyAt(std::move(path));
     }
     Result<Json> readAtEntityUrl(std::optional<std::string> path, const EntityDefinition* child) override
     {
@@ -109,7 +108,7 @@ Result<Json> RestCloud::_getFormData(const std::optional<std::string>& link, con
     }
 }
 
-Result<Json> RestCloud::_getFormDataAsODataRecord(std::optional<std::string> path)
+Result<Json> RestCloud::_getReplyAt(std::optional<std::string> path)
 {
     if (!_appInstance)
         _appInstance = _session.logins().getAppInstance(parentType());
@@ -119,19 +118,11 @@ Result<Json> RestCloud::_getFormDataAsODataRecord(std::optional<std::string> pat
     }
     if (!_appInstance)
         return Error{"No login of the back-end to read the child data from"};
-    const auto read = successBody(*_session.services().log, RestService::init(_session, *_appInstance)->get(path), "SAP");
+    auto read =
+        successBody(*_session.services().log, RestService::init(_session, *_appInstance)->get(path), "reply");
     if (!read)
         return Error{read.error()};
-    const std::optional<Json>& body = *read;
-    if (!body || !body->is_object() || !body->contains("d") || !(*body)["d"].is_object())
-        return Json::object();
-    const Json& d = (*body)["d"];
-    const auto results = d.find("results");
-    if (results != d.end() && results->is_object())
-        return *results;
-    if (results != d.end() && results->is_array())
-        return Json{{"items", *results}};
-    return d;
+    return std::move(*read).value_or(Json());
 }
 
 Result<Json> RestCloud::_getFormDataAtEntityUrl(std::optional<std::string> path,
@@ -144,7 +135,7 @@ Result<Json> RestCloud::_getFormDataAtEntityUrl(std::optional<std::string> path,
     if (!beginsWithHttp(path))
         path = EntityUrls::getFullEntityUrl(_session.settings(), &*_appInstance, child, {.entityPath = path});
     const auto read = successBody(*_session.services().log, RestService::init(_session, *_appInstance)->get(path),
-                                  "Oracle Cloud similar");
+                                  "entity URL");
     if (!read)
         return Error{read.error()};
     const std::optional<Json>& body = *read;
@@ -162,7 +153,8 @@ Result<Json> RestCloud::_getFormDataUnderParentRecord(std::optional<std::string>
         path = joinUrl({_formHeader.fullEntityPath.value_or(""), *path});  // under the parent record
     if (!instance)
         return Error{"No login of the back-end to read the child data from"};
-    const auto read = successBody(*_session.services().log, RestService::init(_session, *instance)->get(path), "child collection");
+    const auto read =
+        successBody(*_session.services().log, RestService::init(_session, *instance)->get(path), "child collection");
     if (!read)
         return Error{read.error()};
     const std::optional<Json>& body = *read;
@@ -192,18 +184,18 @@ Result<Json> RestCloud::_getFormDataUnderParentRecord(std::optional<std::string>
     return answer;
 }
 
-Result<Json> RestCloud::_getFormDataByUrl(const std::optional<std::string>& path) const
+Result<Json> RestCloud::_getFormDataByUrl(const std::optional<std::string>& path, EntityType loginType) const
 {
     if (!beginsWithHttp(path))
         return Json::object();
-    const auto login = erpLoginInstance(_session.logins());
+    const auto login = loginInstance(_session.logins(), loginType);
     if (login)
         if (auto refused = elsewhere(*path, *login))
             return Error{*refused};
     const auto url = parseUri(*path);
     if (!url)
         return Error{"The child data could not be read: " + url.error()};
-    const bool withCredentials = erpLoginOwns(*url, login);
+    const bool withCredentials = loginOwns(*url, login);
     HttpRequest request{.method = "GET", .url = url->toString()};
     for (const auto& [name, value] : getRESTHeaderForJson(_session.logins(), true))
         if (withCredentials || !isCredentialName(name))

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "backend/backend_system.h"
+#include "backend/default_systems.h"
 #include "backend/rest_service.h"
 #include "session/session.h"
 #include "util/percent_encoding.h"
@@ -85,9 +86,10 @@ Json AssignFormValidation::_validateAjxSelectFieldForItem() const
 
 std::optional<Json> AssignFormValidation::fetchCloudEntityDetails(const std::string& query) const
 {
-    const auto instance = _session.logins().getAppInstance(erpLoginType());
+    const EntityType lookup = typePlaying(&SystemRoles::reachesErp);
+    const auto instance = _session.logins().getAppInstance(lookup);
     if (!instance) {
-        _session.log("AssignFormValidation: no Oracle Cloud login to look the item up");
+        _session.log("AssignFormValidation: no " + systemNameOf(lookup) + " login to look the item up");
         return std::nullopt;
     }
     const auto& definition = formHeader ? formHeader->entityDefinition : nullptr;

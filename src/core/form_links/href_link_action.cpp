@@ -34,8 +34,8 @@ Result<AppInstance> instanceFor(const LoginState& logins, const HrefLink& reques
     return Error{"No back-end instance is logged in for the record."};
 }
 
-// The OData rows a record link answers with, under "d" (its "results" when it has them).
-Result<HrefLinkResult> getODataRows(RestService& client, const std::string& link)
+// The rows a record link answers with, as its system reads them.
+Result<HrefLinkResult> getLinkRows(RestService& client, const std::string& link, const BackendSystem& system)
 {
     const RestAnswer answer = client.get(link);
     if (!answer)
@@ -44,11 +44,9 @@ Result<HrefLinkResult> getODataRows(RestService& client, const std::string& link
         return HrefLinkResult(Json::object());
     const Json reply = boundedJsonOrDiscarded((*answer)->body);
     if (!reply.is_object())
-        return Error{"The SAP reply is not a JSON object."};
-    const Json d = reply.value("d", Json());
-    return HrefLinkResult(Json{{"items", d.is_object() && d.contains("results") ? d["results"] : d}});
+        return Error{"The reply of the link is not a JSON object."};
+    return HrefLinkResult(Json{{"items", system.rowsOfLinkReply(reply)}});
 }
-
 
 // URL and body by the record's back-end type. Fails for a link too short to hold the
 // action segment and for changed data that cannot be merged.
@@ -181,8 +179,9 @@ Result<HrefLinkResult> HrefLinkActions::completeHrefLinkAction(Session& session,
     if (!instance)
         return Error{instance.error()};
     const std::shared_ptr<RestService> client = RestService::init(session, *instance);
-    if (backendSystemOf(request.formHeader->entityType()).profile().links.linksAnswerODataRows)
-        return getODataRows(*client, request.link);
+    const BackendSystem& system = backendSystemOf(request.formHeader->entityType());
+    if (system.profile().links.linksAnswerODataRows)
+        return getLinkRows(*client, request.link, system);
     if (request.linkType == HrefLinkType::action)
         return runAction(*client, request);
     return runChildLink(session, *client, request, navigator);

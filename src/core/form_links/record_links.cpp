@@ -1,8 +1,8 @@
 #include "form_links/record_links.h"
 
 #include "backend/cloud_links.h"
+#include "backend/odata_records.h"
 #include "form_links/child_collections.h"
-#include "util/bounded_json.h"
 #include "util/common_utils.h"
 #include "util/identifier_labels.h"
 #include "util/text_basics.h"
@@ -140,28 +140,6 @@ LinkParts RecordLinks::getButtonWidgetForDeferredLink(const RecordLinkContext& c
         parts.emplace_back(button(context, dataKey, *uri, HrefLinkType::self, HrefLinkAction::get, false));
     ChildCollections::addButtonChildElements(context, uri.value_or(""), dataKey, parts);
     return parts;
-}
-
-std::optional<std::string> RecordLinks::deferredUri(const Json& value)
-{
-    auto uriOf = [](const Json& map) -> std::optional<std::string> {
-        if (!map.is_object() || !map.contains("__deferred") || !map["__deferred"].is_object() ||
-            !map["__deferred"].contains("uri"))
-            return std::nullopt;
-        return textForm(map["__deferred"]["uri"]);
-    };
-    if (value.is_object())
-        return uriOf(value);
-    if (!value.is_string())
-        return std::nullopt;
-    const std::string text = value.get<std::string>();
-    const Json parsed = boundedJsonOrDiscarded(text);
-    if (!parsed.is_discarded())
-        return uriOf(parsed);
-    const auto at = text.rfind("uri:");
-    std::string uri = at == std::string::npos ? text : text.substr(at + 4);
-    std::erase(uri, '}');
-    return uri;
 }
 
 }  // namespace plexar

@@ -29,14 +29,10 @@ public:
     static void getButtonWidgetForLinksInList(const RecordLinkContext& context, const Json& links,
                                               std::optional<std::string> buttonRelType, LinkParts& output);
 
-    // The parts of a navigation property whose link is deferred: its link button and the
-    // panel of its child collection; a spacer for a null value.
+    // The parts of a navigation property whose link is deferred (backend/odata_records.h):
+    // its link button and the panel of its child collection; a spacer for a null value.
     static LinkParts getButtonWidgetForDeferredLink(const RecordLinkContext& context, const std::string& dataKey,
                                                 const Json& value);
-
-    // The uri of a deferred navigation property: of a map, of its JSON text, or else the text
-    // after the last "uri:" with every "}" removed.
-    static std::optional<std::string> deferredUri(const Json& value);
 
     // What a press of a link button runs with: the link, in the context's record and the
     // form enclosing it.

@@ -132,7 +132,7 @@ Result<MenuPath> generatedMenuPath(std::mt19937& random, const Json& entry, std:
         path.menuFormFields.push_back(std::move(**firstField));
 
     path.pathUrl = path.pathCode = path.parentPathUrl = path.parentPathCode = entityName;
-    path.type = kDescribedTablesType;
+    path.type = typePlaying(&SystemRoles::typesDescribedTables);
     path.moduleApi = application.code;
     path.label = label;
     path.description = description;
@@ -144,7 +144,7 @@ Result<MenuPath> generatedMenuPath(std::mt19937& random, const Json& entry, std:
     definition.entityPath = definition.menuPathCode = definition.parentEntityPath = entityName;
     definition.entityPathCode = definition.entityParentPathCode = definition.entityName = entityName;
     definition.entityModule = application.code;
-    definition.entityType = kDescribedTablesType;
+    definition.entityType = typePlaying(&SystemRoles::typesDescribedTables);
     definition.entityHierarchyType = EntityHierarchyType::parent;
     definition.pathPreFix = path.pathPreFix;
     definition.applicationCode = path.applicationCode;

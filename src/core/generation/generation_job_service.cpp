@@ -137,7 +137,7 @@ Result<std::string> GenerationJobService::createMenuPathsWithParentPath(
     DbConnection& database, const std::optional<std::string>& applicationCode)
 {
     std::string code(kTableFileApplicationCode);
-    EntityType type = kDescribedTablesType;
+    EntityType type = typePlaying(&SystemRoles::typesDescribedTables);
     if (applicationCode) {
         auto rows = database.findBySQL("SELECT type FROM qorvane_application WHERE code = ? ORDER BY id",
                                        {Json(*applicationCode)});

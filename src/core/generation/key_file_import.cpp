@@ -78,7 +78,7 @@ Result<std::size_t> markKeyFieldsFromKeyFiles(DbConnection& database, const std:
     if (!keys)
         return Error{keys.error()};
     auto paths = storedPaths(database, "SELECT * FROM menu_path WHERE type = ? ORDER BY id",
-                             {Json(std::string(toValue(kDescribedTablesType)))});
+                             {Json(std::string(toValue(typePlaying(&SystemRoles::typesDescribedTables))))});
     if (!paths)
         return Error{paths.error()};
     std::size_t changed = 0;

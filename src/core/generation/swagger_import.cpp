@@ -265,7 +265,7 @@ private:
         MenuPath path;
         path.pathUrl = path.pathCode = name;
         path.parentPathUrl = path.parentPathCode = parent;
-        path.type = kDocumentedApiType;
+        path.type = typePlaying(&SystemRoles::typesDocumentedApis);
         path.moduleName = lastKeywordModule(name, description).value_or("Document");
         path.moduleApi = path.applicationCode = std::string(kSwaggerApplicationCode);
         path.label = std::move(label);
@@ -281,7 +281,7 @@ private:
         path.pathPreFix = "v2";
         path.entityDefinition = std::make_shared<EntityDefinition>(EntityDefinition::noParams({
             .entityPath = name, .pathPreFix = "v2", .parentEntityPath = parent,
-            .entityModule = std::string(kSwaggerApplicationCode), .entityType = kDocumentedApiType,
+            .entityModule = std::string(kSwaggerApplicationCode), .entityType = path.type,
             .elementCount = count, .entityName = name,
             .formFields = std::make_shared<std::vector<MenuFormField>>(fields), .elementNames = names,
             .entityHierarchyType = EntityHierarchyType::parent, .entityPathCode = name, .entityParentPathCode = parent}));

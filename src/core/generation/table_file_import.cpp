@@ -127,13 +127,13 @@ MenuPath tablePath(const std::string& table, const std::string& module, std::vec
     const auto count = std::int64_t(fields.size());
     auto definition = std::make_shared<EntityDefinition>(EntityDefinition::noParams({
         .entityPath = entity, .applicationCode = std::string(kTableFileApplicationCode), .parentEntityPath = entity,
-        .entityModule = module, .entityType = kDescribedTablesType, .elementCount = count,
+        .entityModule = module, .entityType = typePlaying(&SystemRoles::typesDescribedTables), .elementCount = count,
         .entityName = entity, .formFields = std::make_shared<std::vector<MenuFormField>>(std::move(fields)),
         .elementNames = names, .entityHierarchyType = EntityHierarchyType::parent, .entityPathCode = entity,
         .entityParentPathCode = entity}));
     MenuPath path;
     path.pathUrl = path.pathCode = path.parentPathUrl = path.parentPathCode = entity;
-    path.type = kDescribedTablesType;
+    path.type = typePlaying(&SystemRoles::typesDescribedTables);
     path.moduleName = module;
     path.moduleApi = "EBS";
     path.applicationCode = std::string(kTableFileApplicationCode);

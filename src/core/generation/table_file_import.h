@@ -2,11 +2,12 @@
 // Builds a configuration from a back-end's exported table descriptions instead of its
 // replies: table files (a JSON object per file: table name -> columns with "ColumName",
 // "DataType" and "DataLength") and key files (table name -> key columns), the file name's
-// first part the product prefix of its tables. The paths written are of the type
-// kDescribedTablesType (backend/default_systems.h). The table pass writes one menu path per table of every file directly
-// in the table folder (its fields kept inside the path's definition); the key pass marks
-// the key fields the key folder names; the child-path pass links top-level paths that
-// share a key field both ways, once across runs. Files are read from the two folders
+// first part the product prefix of its tables. The paths written are of the system that
+// types described tables (SystemRoles::typesDescribedTables, backend/default_systems.h).
+// The table pass writes one menu path per table of every file directly in the table
+// folder (its fields kept inside the path's definition); the key pass marks the key fields
+// the key folder names; the child-path pass links top-level paths that share a key field
+// both ways, once across runs. Files are read from the two folders
 // only. Every pass waits for its writes, and fails with the first that was not stored.
 #include <cstddef>
 #include <filesystem>

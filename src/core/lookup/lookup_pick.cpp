@@ -59,7 +59,7 @@ bool isCancel(const Json& value)
 LookupRequest lookupRequestFor(const LoginState& logins, const FieldDescription& description, FormHeader* record)
 {
     LookupRequest request;
-    request.entityType = description.entityType.value_or(kDefaultEntityType);
+    request.entityType = description.entityType.value_or(typePlaying(&SystemRoles::typesUntypedLists));
     request.appInstance = instanceFor(logins, description, request.entityType);
     if (const auto& definition = description.entityFormField) {
         for (const auto& name : {definition->selectPathCodeFieldLabel, definition->selectPathCodeFieldName})
@@ -70,7 +70,7 @@ LookupRequest lookupRequestFor(const LoginState& logins, const FieldDescription&
     if (record) {
         completeFromParent(*record);
         Json& data = record->formData ? *record->formData : record->formData.emplace(Json::object());
-        request.entityPath = CommonUtils::replacePathParamsWithValue(path, data);
+        request.entityPath = CommonUtils::replacePathParamsWithValue(path, data, linkQueryForms());
     } else {
         request.entityPath = path;
     }

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "backend/default_systems.h"
 #include "definition/app_instance.h"
 #include "fields/field_description.h"
 #include "fields/field_edit.h"
@@ -28,7 +29,7 @@ inline constexpr std::string_view kNoUserActionIsSelected = "NoUserActionIsSelec
 // What the list-of-values dialog is opened with.
 struct LookupRequest {
     std::optional<AppInstance> appInstance;  // none for local lookups
-    EntityType entityType = kDefaultEntityType;
+    EntityType entityType = typePlaying(&SystemRoles::typesUntypedLists);
     std::optional<std::string> entityPath;   // the lookup path, the record's values filled in
     std::vector<std::pair<std::string, std::string>> searchFields;  // name -> label
 };

@@ -1,5 +1,6 @@
 #include "lookup/lookup_value_view.h"
 
+#include "backend/default_systems.h"
 #include "backend/rest_replies.h"
 #include "backend/rest_service.h"
 #include "backend/backend_system.h"
@@ -28,7 +29,7 @@ std::optional<std::string> fetchLookupValueText(const RestClients& clients, cons
     const std::optional<std::string> lovHrefPath = lovHrefPathOf(description);
     if (!definition || !definition->selectPathCodeFieldName || !lovHrefPath)
         return std::nullopt;
-    const EntityType type = description.entityType.value_or(kDefaultEntityType);
+    const EntityType type = description.entityType.value_or(typePlaying(&SystemRoles::typesUntypedLists));
     const std::string path =
         backendSystemOf(type).profile().address.localTable
             ? *lovHrefPath

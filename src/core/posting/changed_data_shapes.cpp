@@ -110,21 +110,4 @@ Json headerCopiedIntoLineRecords(const Json& changedData)
     return result;
 }
 
-void putUnderNavigationNames(Json data, Json& body)
-{
-    for (auto& [key, value] : data.items()) {
-        std::string target = key;
-        if (key.starts_with("A_")) {
-            target = "to_" + key.substr(2);
-        } else if (key.starts_with("http")) {
-            target = key.substr(key.rfind('/') + 1);
-            if (value.is_array())
-                for (Json& element : value)
-                    if (element.is_object())
-                        element.erase("__metadata");
-        }
-        body[target] = std::move(value);
-    }
-}
-
 }  // namespace plexar

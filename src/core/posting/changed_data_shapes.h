@@ -1,8 +1,7 @@
 #pragma once
 // The shapes of changed data that the open-form savers send: the changes of a document
 // gathered with those of its child forms and lines, the fields that travel with every
-// update, the header values of a "Basics" tab copied into its line records, and the keys
-// of a deep insert under navigation names.
+// update, and the header values of a "Basics" tab copied into its line records.
 #include "form/form_header.h"
 #include "util/json.h"
 
@@ -21,9 +20,5 @@ void addElementsToFormHeaderChangedData(const FormHeader& document, Json& change
 // Only the record URL entries of the changed data, each line record completed with the
 // header values (the other entries, maps of them flattened) it holds no value for.
 Json headerCopiedIntoLineRecords(const Json& changedData);
-
-// The data under the navigation names of a deep insert: "A_X" becomes "to_X"; a URL key becomes its last
-// segment, its list's records losing "__metadata".
-void putUnderNavigationNames(Json data, Json& body);
 
 }  // namespace plexar

@@ -81,19 +81,6 @@ std::string updateUrl(const GlobalSettings& settings, const FormHeader& document
     return getFullUrl(settings, instance, document);
 }
 
-// QuickBooks changes a record with a POST to its entity that names the record's Id and
-// the SyncToken it was read in; "sparse" keeps every field the changes do not name.
-Request sparseUpdate(const GlobalSettings& settings, const FormHeader& document, const AppInstance* instance,
-                     const Json& changes)
-{
-    const Json read = document.formData && document.formData->is_object() ? *document.formData : Json::object();
-    Json body = {{"Id", read.value("Id", Json())}, {"SyncToken", read.value("SyncToken", Json())}, {"sparse", true}};
-    for (const auto& [name, value] : changes.items())
-        if (!body.contains(name))
-            body[name] = value;
-    return {Method::post, getFullUrl(settings, instance, document), std::move(body)};
-}
-
 // The request of one entry: the merged record to the collection for a new document,
 // the changes to the record for an existing one.
 Request requestFor(Session& session, const FormHeader& document, const AppInstance* instance, Json entry,
@@ -106,8 +93,10 @@ Request requestFor(Session& session, const FormHeader& document, const AppInstan
     }
     updateTopLevelQVConstants(session, entry);
     entry = changesAsSent(std::move(entry), document);
-    if (backendSystemOf(document.entityType()).profile().write.updatesBySparsePost)
-        return sparseUpdate(session.settings(), document, instance, entry);
+    const Json unread;
+    const Json& read = document.formData ? *document.formData : unread;
+    if (auto body = backendSystemOf(document.entityType()).changeAsPost(read, entry))
+        return {Method::post, getFullUrl(session.settings(), instance, document), std::move(*body)};
     if (updatesWithPut(instance)) {
         updateChangedData(document, entry);
         return {Method::put, updateUrl(session.settings(), document, instance, entityPath), std::move(entry)};

@@ -122,6 +122,16 @@ EntityType FormOverrideController::sourceLogin() const
     return backendSystemOf(formHeaderService->formHeader->entityDefinition->entityType).profile().write.prefillLogin;
 }
 
+std::string_view FormOverrideController::sourceModule() const
+{
+    return backendSystemOf(formHeaderService->formHeader->entityDefinition->entityType).profile().write.prefillModule;
+}
+
+std::string FormOverrideController::sourceName() const
+{
+    return systemNameOf(sourceLogin());
+}
+
 std::optional<std::string> FormOverrideController::sourceUrl(std::optional<std::string_view> module,
                                                              std::string_view path) const
 {
@@ -133,7 +143,7 @@ Result<std::optional<Json>> FormOverrideController::fetchRecord(const std::optio
     const EntityType type = sourceLogin();
     const auto instance = _session.logins().getAppInstance(type);
     if (!instance)
-        return Error{"No " + std::string(toValue(type)) + " login to read the record from"};
+        return Error{"No " + sourceName() + " login to read the record from"};
     if (!url)
         return Error{"No address to read the record from"};
     RestAnswer answer = RestService::init(_session, *instance)->get(url);

@@ -58,6 +58,10 @@ private:
     // The login whose REST layer serves the records the new transaction is pre-filled
     // from: that of the new document's system.
     EntityType sourceLogin() const;
+    // The module those records live in there.
+    std::string_view sourceModule() const;
+    // That login's system as messages name it.
+    std::string sourceName() const;
     // The URL of an entity on the host of that login.
     std::optional<std::string> sourceUrl(std::optional<std::string_view> module, std::string_view path) const;
     // The record a GET answers through the instance of that login; none when the back-end

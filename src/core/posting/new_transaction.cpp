@@ -55,7 +55,7 @@ Result<> _reviewAndUpdateLovValues(const FormHeaderService& service)
         const std::string name(trimText(key));
         if (std::find(names->begin(), names->end(), name) == names->end())
             continue;
-        LovCloud lov(service.session);
+        LovCloud lov(service.session.valueLists(), RestClients::of(service.session));
         lov.appInstance = service.appInstance;
         lov.entityDefinition = document.entityDefinition;
         const auto found = lov.findLOVValue(name, {.entityPath = document.entityDefinition->entityPath});

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "backend/entity_urls.h"
+#include "backend/odata_records.h"
 #include "backend/backend_system.h"
 #include "posting/changed_data_shapes.h"
 #include "posting/form_header_repository_cloud.h"
@@ -184,6 +185,8 @@ void FormHeaderRepositoryCloud::_saveChangedLines(FormHeader& form, std::string 
     const EntityDefinition& definition = *form.entityDefinition;
     const bool create = form.formViewMode == FormViewMode::create;
     const Json changedData = getChangedDatFromChildAndLines(form);
+    const BackendSystem& system = backendSystemOf(definition.entityType);
+    const AppInstance* instance = _appInstance ? &*_appInstance : nullptr;
     const Json lines = form.formData && form.formData->contains("items") ? (*form.formData)["items"] : Json();
     forEachRecord(changedData, failures, [&](const std::string& savePath, const std::string& key, Json changes) {
         entityPath = savePath;
@@ -199,19 +202,17 @@ void FormHeaderRepositoryCloud::_saveChangedLines(FormHeader& form, std::string 
                 data = underParent(definition, std::move(data));
             }
             url = getEntityFullURL(_session.logins(), definition.entityModule, path, login).value_or("");
-            putUnderNavigationNames(std::move(data), body);
+            body = system.newRecordAsSent(std::move(data));
         } else {
             if (lines.is_array()) {
                 const auto index = parseWholeNumber(key);
                 const bool known = index && *index >= 0 && static_cast<std::size_t>(*index) < lines.size();
                 const Json& line = known ? lines[static_cast<std::size_t>(*index)] : Json();
-                entityPath = line.is_object() && line.contains("__metadata") && line["__metadata"].contains("uri")
-                                 ? textForm(line["__metadata"]["uri"])
-                                 : "";
+                entityPath = system.addressOfLine(_session.settings(), instance, definition, line).value_or("");
                 version = recordVersion(line);
             }
             url = entityPath;
-            body = Json{{"d", std::move(changes)}};
+            body = system.lineChangeAsSent(std::move(changes));
         }
         examineAnswer(
             _session, form,

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "backend/backend_system.h"
+#include "backend/odata_records.h"
 #include "form/unfilled_row.h"
 #include "session/default_value_tokens.h"
 #include "session/session.h"
@@ -18,11 +19,11 @@
 namespace plexar {
 namespace {
 
-constexpr std::array<std::string_view, 3> kMarkerKeys = {"@odata.etag", "dataDefinition", "links"};
+constexpr std::array<std::string_view, 2> kMarkerKeys = {"dataDefinition", "links"};
 
 bool isMarkerKey(const std::string& key)
 {
-    return std::ranges::find(kMarkerKeys, key) != kMarkerKeys.end();
+    return std::ranges::find(kMarkerKeys, key) != kMarkerKeys.end() || isVersionMember(key);
 }
 
 bool isSet(const Json& value)

@@ -1,22 +1,13 @@
 #include "posting/record_version.h"
 
+#include "backend/odata_records.h"
 #include "util/bounded_json.h"
 #include "util/value_text.h"
 
 namespace plexar {
 namespace {
 
-constexpr const char* kMetadata = "__metadata";
-constexpr const char* kODataEtag = "@odata.etag";
 constexpr const char* kEtagHeader = "etag";
-
-std::optional<std::string> setText(const Json& map, const char* key)
-{
-    if (!map.is_object() || !map.contains(key) || map[key].is_null())
-        return std::nullopt;
-    std::string text = textForm(map[key]);
-    return text.empty() ? std::nullopt : std::optional<std::string>(std::move(text));
-}
 
 bool hasData(const FormHeader& document)
 {
@@ -25,44 +16,31 @@ bool hasData(const FormHeader& document)
 
 }  // namespace
 
-std::optional<std::string> recordVersion(const Json& record)
-{
-    if (!record.is_object())
-        return std::nullopt;
-    if (auto etag = setText(record.value(kMetadata, Json()), "etag"))
-        return etag;
-    return setText(record, kODataEtag);
-}
-
 std::optional<std::string> readVersion(const FormHeader& document)
 {
     if (hasData(document))
         if (auto etag = recordVersion(*document.formData))
             return etag;
-    if (document.formHeaderData)
-        return setText(*document.formHeaderData, kEtagHeader);
-    return std::nullopt;
+    if (!document.formHeaderData || !document.formHeaderData->is_object())
+        return std::nullopt;
+    const Json& header = *document.formHeaderData;
+    if (!header.contains(kEtagHeader) || header[kEtagHeader].is_null())
+        return std::nullopt;
+    std::string etag = textForm(header[kEtagHeader]);
+    return etag.empty() ? std::nullopt : std::optional<std::string>(std::move(etag));
 }
 
 std::optional<std::string> answeredVersion(const HttpResponse& reply)
 {
     if (auto etag = reply.header(kEtagHeader); etag && !etag->empty())
         return etag;
-    const Json body = boundedJsonOrDiscarded(reply.body);
-    if (auto etag = recordVersion(body))
-        return etag;
-    return recordVersion(body.is_object() ? body.value("d", Json()) : Json());
+    return versionInBody(boundedJsonOrDiscarded(reply.body));
 }
 
 void keepVersion(FormHeader& document, const std::string& etag)
 {
-    if (hasData(document)) {
-        Json& data = *document.formData;
-        if (data.contains(kMetadata) && data[kMetadata].is_object())
-            data[kMetadata]["etag"] = etag;
-        if (data.contains(kODataEtag))
-            data[kODataEtag] = etag;
-    }
+    if (hasData(document))
+        keepRecordVersion(*document.formData, etag);
     // A record just created has no headers of a read yet: the version it was created in is its first.
     if (!document.formHeaderData || !document.formHeaderData->is_object())
         document.formHeaderData = Json::object();

@@ -11,12 +11,8 @@
 
 namespace plexar {
 
-// The version a record map names: "__metadata"."etag" (OData version 2, SAP) or
-// "@odata.etag" (OData version 4, Dynamics); none when it names neither.
-std::optional<std::string> recordVersion(const Json& record);
-
-// The version of the document's data (an OData record, also a line of one), else the
-// ETag header of the read that loaded the document; none when it holds neither.
+// The version of the document's data (backend/odata_records.h), else the ETag header of
+// the read that loaded the document; none when it holds neither.
 std::optional<std::string> readVersion(const FormHeader& document);
 
 // The version a back-end answered an accepted change with: its ETag header, else the

@@ -85,21 +85,6 @@ std::string errorExplanation(const Json& replyMap, std::string_view replyText)
     return text;
 }
 
-// " Success message From SAP - " and a line per value of the reply's "d" record.
-std::string successMessageForSap(const Json& replyMap)
-{
-    std::string text = " Success message From SAP - ";
-    const auto record = replyMap.find("d");
-    if (record == replyMap.end() || !record->is_object())
-        return text;
-    for (const auto& [key, value] : record->items()) {
-        if (key == "__metadata" || key.starts_with("_to"))
-            continue;
-        text += "\n" + key + " : " + textForm(value);
-    }
-    return text;
-}
-
 void applyLink(FormHeader& document, const Json& link)
 {
     if (!link.is_object() || !link.contains("rel") || !link.contains("href"))
@@ -191,8 +176,7 @@ std::string logBusinessErrorFromRestReturn(Session& session, FormHeader& documen
                                           replyMap.empty() ? Json(replyText) : replyMap);
         document.status = FormHeaderStatus::updateFailed;
     } else if (isExaminedStatus(statusCode) && statusCode != 405) {
-        if (backendSystemOf(document.entityType()).profile().write.reportsSuccessMessage)
-            text = successMessageForSap(replyMap);
+        text = backendSystemOf(document.entityType()).successMessage(replyMap);
         document.status = FormHeaderStatus::updated;
         updateFormDataAfterPost(document, answeredRecord(document, replyMap, replyText));
     } else {

@@ -65,7 +65,7 @@ std::string FormOverrideController::_jobUrl(std::string_view child) const
     const std::string job = queryValue(row(), "WIP_ENTITY_ID");
     const auto jobs = sourceUrl(std::nullopt, "WipEntitiesWipQveo");
     if (!jobs)
-        throw std::runtime_error("No Oracle EBS login to read the job from");
+        throw std::runtime_error("No " + sourceName() + " login to read the job from");
     return *jobs + "/" + job + std::string(child);
 }
 
@@ -74,7 +74,7 @@ std::string FormOverrideController::_jobResourcesUrl() const
     const std::string job = queryValue(row(), "WIP_ENTITY_ID");
     const auto report = sourceUrl(std::nullopt, "output/report/static/code/WipOperationsWithResourceDetails");
     if (!report)
-        throw std::runtime_error("No Oracle EBS login to read the job's resources from");
+        throw std::runtime_error("No " + sourceName() + " login to read the job's resources from");
     return *report + "/?q=WIP_ENTITY_ID='" + job + "';";
 }
 
@@ -162,7 +162,7 @@ Result<> FormOverrideController::_cycleCountEntryLine()
 {
     const Json& source = row();
     const auto fetched = fetchRecord(sourceUrl(std::nullopt, "output/report/code/MTL_CC_ENTRIES_INTERFACE_S1"));
-    const std::string unread = "The next cycle count interface id could not be read from Oracle EBS";
+    const std::string unread = "The next cycle count interface id could not be read from " + sourceName();
     if (!fetched)
         return Error{unread + ": " + fetched.error()};
     if (!*fetched)
@@ -172,7 +172,7 @@ Result<> FormOverrideController::_cycleCountEntryLine()
     if (record.contains("items")) {
         const Json& items = record["items"];
         if (!items.is_array() || items.empty() || !items[0].is_object())
-            return Error{"Oracle EBS gave no cycle count interface id"};
+            return Error{sourceName() + " gave no cycle count interface id"};
         line["ccEntryInterfaceId"] = items[0].contains("INTERFACE_ID") ? items[0]["INTERFACE_ID"] : Json();
     }
     line.update(camelCaseCopy(source));

@@ -94,9 +94,9 @@ std::optional<std::string> FormOverrideController::_getChildEntityUrl(FormOverri
 
 std::string FormOverrideController::_getChildEntityUrlForManufacturing(FormOverrideTransactionType type) const
 {
-    const auto root = sourceUrl("fscmRestApi", "workOrders");
+    const auto root = sourceUrl(sourceModule(), "workOrders");
     if (!root)
-        throw std::runtime_error("No Oracle Cloud login to fetch the work order from");
+        throw std::runtime_error("No " + sourceName() + " login to fetch the work order from");
     std::string url = *root + "/" + textOf(row(), "WorkOrderId") + "/child/WorkOrderOperation/" +
                       textOf(row(), "OperationId");
     if (type == FormOverrideTransactionType::materialTransactions)
@@ -108,9 +108,9 @@ std::string FormOverrideController::_getChildEntityUrlForManufacturing(FormOverr
 
 std::string FormOverrideController::_getChildEntityUrlForOrderManagement(FormOverrideTransactionType type) const
 {
-    const auto root = sourceUrl("fscmRestApi", "salesOrdersForOrderHub");
+    const auto root = sourceUrl(sourceModule(), "salesOrdersForOrderHub");
     if (!root)
-        throw std::runtime_error("No Oracle Cloud login to fetch the sales order from");
+        throw std::runtime_error("No " + sourceName() + " login to fetch the sales order from");
     std::string url = *root + "/" + textOf(row(), "OrderKey");
     if (type == FormOverrideTransactionType::pickWaves)
         url += "/child/lines";

@@ -130,7 +130,7 @@ Result<> SearchFieldPreparation::getAllSelectElements(Session& session)
 Result<> SearchFieldPreparation::fetchFieldLists(Session& session, Json& pending) const
 {
     const auto type = entityDefinition->entityType;
-    LovCloud cloud(session);
+    LovCloud cloud(session.valueLists(), RestClients::of(session));
     cloud.appInstance = appInstance;
     cloud.entityDefinition = entityDefinition;
     if (entityDefinition->formFields && !entityDefinition->formFields->empty()) {
@@ -181,7 +181,7 @@ Result<> SearchFieldPreparation::fetchFieldLists(Session& session, Json& pending
 Result<> SearchFieldPreparation::fetchGoodsMovementLists(Session& session) const
 {
     const auto type = entityDefinition->entityType;
-    LovCloud cloud(session);
+    LovCloud cloud(session.valueLists(), RestClients::of(session));
     cloud.appInstance = appInstance;
     cloud.entityDefinition = entityDefinition;
     for (const char* field : {"GoodsMovementType", "GoodsMovementCode"})
@@ -218,7 +218,7 @@ Result<> SearchFieldPreparation::fetchInventoryTransactionLists(Session& session
                                              "subInventoryList", "organizationId",      "organizationName",
                                              "subInventoryCode", "transferSubInventory"};
     std::map<std::string, LovValues> arrived;
-    LovCloud cloud(session);
+    LovCloud cloud(session.valueLists(), RestClients::of(session));
     cloud.appInstance = appInstance;
     cloud.entityDefinition = entityDefinition;
     for (const Fetch& fetch : fetches) {

@@ -3,10 +3,10 @@
 #include "search/search_result_cache.h"
 #include "search/search_paging.h"
 #include "backend/backend_system.h"
+#include "backend/default_systems.h"
 #include "backend/search_query.h"
 #include "session/session.h"
 #include "util/percent_encoding.h"
-#include "util/url_join.h"
 
 namespace plexar {
 namespace {
@@ -96,17 +96,23 @@ Result<std::shared_ptr<SearchResultService>> SearchResultService::startCloudSear
 {
     offset = std::max<std::int64_t>(offset, 0);
     const auto& definition = searchResult->entityDefinition;
-    const auto host = _session.logins().getHostDetails(erpLoginType());
-    const auto login = _session.logins().getLoginSession(erpLoginType());
-    if (!host || !login || !login->instance)
-        return Error{"No Oracle Cloud login to search"};
+    const LoginState& logins = _session.logins();
+    const EntityType type = typePlaying(&SystemRoles::reachesErp);
+    const auto login = logins.getLoginSession(type);
+    if (!logins.getHostDetails(type) || !login || !login->instance)
+        return Error{"No " + systemNameOf(type) + " login to search"};
     if (!definition || !definition->entityModule || !definition->entityPath)
         return Error{"The entity has no module or path to search"};
-    std::string url = joinUrl({*host, *definition->entityModule, "resources", login->instance->baseApi.value_or(""),
-                               *definition->entityPath}) + "?";
+    const BackendSystem& system = backendSystemOf(type);
+    const auto collection = system.entityUrlOnLogin(logins, definition->entityModule, *definition->entityPath);
+    if (!collection)
+        return Error{"The " + systemNameOf(type) + " login has no address of the entity to search"};
+    const BackendProfile& words = system.profile();
+    std::string url = *collection + "?";
     if (const std::string filter = filledElements(*definition); filter.size() > 1)
-        url += "q=" + filter + "&";
-    url += "limit=" + std::to_string(limit) + "&offset=" + std::to_string(offset);
+        url += std::string(words.search.filterKey) + "=" + filter + "&";
+    url += std::string(words.paging.pageSizeKey) + "=" + std::to_string(limit) + "&" +
+           std::string(words.paging.offsetKey) + "=" + std::to_string(offset);
     auto service = std::make_shared<SearchResultService>(_session, url, limit, offset);
     service->searchResult->entityDefinition = definition;
     if (auto fetched = service->getSearchResult(); !fetched)

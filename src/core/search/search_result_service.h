@@ -43,10 +43,10 @@ public:
     // A new service holding the page before or after this one, with this one's instance
     // and definition; a page seen before comes from the cache. Fails without a URL.
     Result<std::shared_ptr<SearchResultService>> startSearchResultsForCloud(bool previous);
-    // A new service of a collection on the login of the maker's ERP (erpLoginType, that
-    // of Oracle Cloud) filtered by the definition's filled element values
-    // ("<name>=<value>;"), at `limit` rows from `offset`. Fails without that login or the
-    // definition's module and path.
+    // A new service of a collection on the login that serves saved searches' pages
+    // (the ERP's, SystemRoles::reachesErp in backend/default_systems.h), filtered by the
+    // definition's filled element values ("<name>=<value>;"), at `limit` rows from
+    // `offset`. Fails without that login or the definition's module and path.
     Result<std::shared_ptr<SearchResultService>> startCloudSearchResults(std::int64_t limit, std::int64_t offset);
     // This service after a local search of page `offset` (below 0: the first), with the
     // result's criteria. A store failure leaves the result as it was, with the reason.

@@ -150,7 +150,7 @@ LoginOutcome InstanceLogin::login(Session& session, AppInstance instance, const 
         return outcome;
     }
     if (!instance.type)
-        instance.type = kUntypedInstanceType;
+        instance.type = typePlaying(&SystemRoles::signsInUntypedInstances);
     if (auto refusal = authorizationRefusal(instance)) {
         outcome.bottomSheet = std::move(refusal);
         outcome.instance = std::move(instance);
@@ -189,7 +189,7 @@ LoginOutcome InstanceLogin::login(Session& session, AppInstance instance, const 
 
 void InstanceLogin::recordSession(LoginState& logins, AppInstance instance, const LoginCredentials& credentials)
 {
-    const EntityType type = instance.type.value_or(kUntypedInstanceType);
+    const EntityType type = instance.type.value_or(typePlaying(&SystemRoles::signsInUntypedInstances));
     instance.type = type;
     if (backendSystemOf(type).profile().session.keepsOneSession) {
         logins.removeLoginSession(type);
@@ -205,7 +205,7 @@ AppInstance InstanceLogin::recordOAuthSession(LoginState& logins, AppInstance in
     if (auto listed = logins.takeActiveSessionOf(instance.id))
         instance = std::move(*listed);
     if (!instance.type)
-        instance.type = kUntypedInstanceType;
+        instance.type = typePlaying(&SystemRoles::signsInUntypedInstances);
     recordSession(logins, instance, {});
     logins.storeLoginSession(*instance.type, LoginSession{.instance = instance});  // no credentials
     return instance;
@@ -219,7 +219,7 @@ std::optional<AppInstance> InstanceLogin::resumeSession(Session& session, std::s
     if (!instance)
         return std::nullopt;
     AppInstance resumed = *instance;
-    const EntityType type = resumed.type.value_or(kUntypedInstanceType);
+    const EntityType type = resumed.type.value_or(typePlaying(&SystemRoles::signsInUntypedInstances));
     const auto current = logins.getLoginSession(type);
     if (current && current->instance && sameInstance(*current->instance, resumed))
         return resumed;

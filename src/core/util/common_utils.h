@@ -5,12 +5,14 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "util/enums.h"
 #include "util/json.h"
+#include "util/link_query_form.h"
 
 namespace plexar {
 
@@ -75,13 +77,15 @@ public:
     // --- Link placeholders (common_utils_links.cpp) ---
 
     // The link with each "{{name}}" placeholder filled from the data (also under the name's
-    // camel-case and "vv" forms) and each condition whose value is missing removed. Values
-    // are percent-encoded once; in a Salesforce query they become quoted SOQL literals, and
-    // between single quotes (OData and filter literals) their quotes are doubled.
-    // Keys of the first row under "items" that the data lacks are added to `data`.
-    // None for an absent link.
+    // camel-case and "vv" forms) and each condition whose value is missing removed. The
+    // conditions are found by the first of the systems' `forms` the link holds the marker
+    // of, else by the forms every system shares. Values are percent-encoded once; in a
+    // form of quoted literals they become such literals, and between single quotes (OData
+    // and filter literals) their quotes are doubled. Keys of the first row under "items"
+    // that the data lacks are added to `data`. None for an absent link.
     static std::optional<std::string> replacePathParamsWithValue(std::optional<std::string_view> link,
-                                                                 Json& data);
+                                                                 Json& data,
+                                                                 std::span<const LinkQueryForm> forms = {});
 
 };
 

@@ -15,7 +15,7 @@ struct Conditions {
     std::vector<std::string> names;
     std::vector<std::string> fieldNames;
     std::string separator = ",";
-    bool soql = false;  // a Salesforce query: values are quoted and the rows limited
+    const LinkQueryForm* form = nullptr;  // the system's form the link is written in
 };
 
 bool contains(std::string_view text, std::string_view part)
@@ -76,18 +76,32 @@ void cutBefore(std::string& link, std::string_view marker)
         link.resize(at);
 }
 
-// Finds the conditions by the form of the link; some forms first cut a trailing limit.
-Conditions findConditions(std::string& link)
+// The conditions of a link in a system's form.
+Conditions conditionsInForm(std::string& link, const LinkQueryForm& form)
 {
     Conditions conditions;
-    if (contains(link, "?q=SELECT")) {
-        conditions.soql = true;
-        addConditions(conditions, trimmed(textAfterLast(link, "WHERE+")), "+AND+");
-    } else if (contains(link, "?sysparm_query=")) {
+    conditions.form = &form;
+    if (form.cutsLimit)
         cutBefore(link, "?limit");
-        conditions.separator = separatorOf(link, link);
-        addConditions(conditions, trimmed(textAfterLast(link, "?sysparm_query=")), conditions.separator);
-    } else if (link.starts_with("http")) {
+    const std::string list = trimmed(textAfterLast(link, form.conditionsAfter));
+    if (!form.conditionSeparator.empty()) {
+        addConditions(conditions, list, form.conditionSeparator);
+        return conditions;
+    }
+    conditions.separator = separatorOf(link, link);
+    addConditions(conditions, list, conditions.separator);
+    return conditions;
+}
+
+// Finds the conditions by the form of the link, the systems' own forms first; some forms
+// first cut a trailing limit.
+Conditions findConditions(std::string& link, std::span<const LinkQueryForm> forms)
+{
+    for (const LinkQueryForm& form : forms)
+        if (!form.marker.empty() && contains(link, form.marker))
+            return conditionsInForm(link, form);
+    Conditions conditions;
+    if (link.starts_with("http")) {
         std::string work = contains(link, "?limit") ? textBefore(link, "?limit")
                            : contains(link, "?q=")  ? textAfterLast(link, "?q=")
                                                     : link;
@@ -177,10 +191,10 @@ bool quotedAt(std::string_view link, std::size_t start, std::size_t end)
 }
 
 // A value as it is inserted: percent-encoded; inside a quoted OData literal with its quotes
-// doubled; in a Salesforce query as a SOQL literal in encoded quotes.
-std::string insertedValue(std::string text, bool soql, bool quoted)
+// doubled; in a form of quoted literals as such a literal in encoded quotes.
+std::string insertedValue(std::string text, bool literal, bool quoted)
 {
-    if (soql) {
+    if (literal) {
         replaceAll(text, "\\", "\\\\");
         replaceAll(text, "'", "\\'");
         return "%27" + percentEncode(text) + "%27";
@@ -190,10 +204,10 @@ std::string insertedValue(std::string text, bool soql, bool quoted)
     return percentEncode(text);
 }
 
-void fillPlaceholder(std::string& link, const std::string& placeholder, const std::string& text, bool soql)
+void fillPlaceholder(std::string& link, const std::string& placeholder, const std::string& text, bool literal)
 {
     for (std::size_t at = link.find(placeholder); at != std::string::npos;) {
-        const std::string inserted = insertedValue(text, soql, quotedAt(link, at, at + placeholder.size()));
+        const std::string inserted = insertedValue(text, literal, quotedAt(link, at, at + placeholder.size()));
         link.replace(at, placeholder.size(), inserted);
         at = link.find(placeholder, at + inserted.size());
     }
@@ -212,26 +226,27 @@ void removeCondition(std::string& link, const std::string& fieldName, const std:
 }  // namespace
 
 std::optional<std::string> CommonUtils::replacePathParamsWithValue(std::optional<std::string_view> link,
-                                                                   Json& data)
+                                                                   Json& data, std::span<const LinkQueryForm> forms)
 {
     if (!link)
         return std::nullopt;
     std::string rewritten(link->starts_with("../") ? link->substr(3) : *link);
-    bool soql = false;
+    const LinkQueryForm* form = nullptr;
     if (contains(rewritten, "{{")) {
-        const Conditions conditions = findConditions(rewritten);
-        soql = conditions.soql;
+        const Conditions conditions = findConditions(rewritten, forms);
+        form = conditions.form;
+        const bool literal = form && form->quotedLiterals;
         addFirstRowValues(data);
         for (std::size_t i = 0; i < conditions.names.size(); ++i) {
             const std::string& name = conditions.names[i];
             if (const std::optional<Json> value = placeholderValue(data, name))
-                fillPlaceholder(rewritten, "{{" + name + "}}", textForm(*value), soql);
+                fillPlaceholder(rewritten, "{{" + name + "}}", textForm(*value), literal);
             else if (i < conditions.fieldNames.size() && StringExtension::isNotNull(name))
                 removeCondition(rewritten, conditions.fieldNames[i], name, conditions.separator);
         }
     }
-    if (soql)
-        rewritten += "+LIMIT 200";
+    if (form)
+        rewritten += form->rowLimit;
     if (rewritten == ")")
         rewritten.clear();
     return rewritten;

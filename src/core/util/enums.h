@@ -11,8 +11,6 @@ namespace plexar {
 PLEXAR_ENUM(EntityType, oracleCloud, oracleEBS, oracleCloudSimilar, sapHana, sapHanaCloud,
             sapHanaCloudSimilar, msDynamics, msDynamicsBusiness, serviceNow, salesForce, qorREST,
             externalREST, quickBooks, local, webLocal, Others, chart, scan, modulePath, demo);
-// The type taken where a field's list of values or an instance names none.
-inline constexpr EntityType kDefaultEntityType = EntityType::oracleCloud;
 PLEXAR_ENUM(AuthorizationType, noAuth, basic, OAuth2, OAuth2Local, JWT);
 PLEXAR_ENUM(ApplicationType, Oracle, SAP, EBS, D365, D365BC, ServiceNow, All, Local,
             CustomApplication, SalesForce, QuickBooks);

@@ -50,10 +50,10 @@ void expectWrite(const BackendSystem& system, const WriteRow& e)
     EXPECT_EQ(w.nestsNewChildUnderParent, e.nestsNewChildUnderParent);
     EXPECT_EQ(w.collapsesBasicsLines, e.collapsesBasicsLines);
     EXPECT_EQ(w.overridesByParentPath, e.overridesByParentPath);
-    EXPECT_EQ(w.updatesBySparsePost ? "sparsePost" : "patchOrPut", e.updateRequest);
+    EXPECT_EQ(probe::updateRequest(system), e.updateRequest);
     EXPECT_EQ(w.numbersAsNumbers, e.numbersAsNumbers);
     EXPECT_EQ(w.answersWithRecord, e.answersWithRecord);
-    EXPECT_EQ(w.reportsSuccessMessage, e.reportsSuccessMessage);
+    EXPECT_EQ(probe::reportsSuccessMessage(system), e.reportsSuccessMessage);
     EXPECT_EQ(probe::actionCall(system), e.actionCall);
     EXPECT_EQ(w.takesDefinitionPostPathCode, e.takesDefinitionPostPathCode);
     EXPECT_EQ(w.fillsLinesFromFetchedLine, e.fillsLinesFromFetchedLine);

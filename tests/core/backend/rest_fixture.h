@@ -51,7 +51,7 @@ protected:
     }
     void TearDown() override
     {
-        RestService::clearClientCache(test::session());
+        test::restClients().clear();
     }
 
     AppInstance instance(EntityType type, AuthorizationType authorization, std::int64_t id = 1) const

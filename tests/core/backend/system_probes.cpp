@@ -21,8 +21,8 @@ public:
     Result<> tabsFromLocalChildMenus() override { return take("local"); }
     Result<> tabsFromChildMenusAndLists() override { return take("other"); }
 
-    Result<Json> readAtAddress(const std::optional<std::string>&) override { return read("byUrl"); }
-    Result<Json> readODataRecord(std::optional<std::string>) override { return read("odataRecord"); }
+    Result<Json> readAtAddress(const std::optional<std::string>&, EntityType) override { return read("byUrl"); }
+    Result<Json> readReplyAt(std::optional<std::string>) override { return read("odataRecord"); }
     Result<Json> readAtEntityUrl(std::optional<std::string>, const EntityDefinition*) override
     {
         return read("similarRecord");
@@ -145,6 +145,20 @@ std::string objectValues(const BackendSystem& system)
     const Json reference = {{"link", "l"}, {"value", "v"}};
     const auto sent = system.objectAsSent(reference);
     return !sent ? "flattened" : *sent == reference ? "kept" : *sent == "v" ? "referenceId" : sent->dump();
+}
+
+std::string updateRequest(const BackendSystem& system)
+{
+    const auto body = system.changeAsPost({{"Id", "7"}, {"SyncToken", "2"}, {"Name", "Old"}}, {{"Name", "New"}});
+    if (!body)
+        return "patchOrPut";
+    const Json sparse = {{"Id", "7"}, {"SyncToken", "2"}, {"sparse", true}, {"Name", "New"}};
+    return *body == sparse ? "sparsePost" : "otherPost";
+}
+
+bool reportsSuccessMessage(const BackendSystem& system)
+{
+    return !system.successMessage({{"d", {{"PurchaseOrder", "45"}}}}).empty();
 }
 
 std::string actionCall(const BackendSystem& system)

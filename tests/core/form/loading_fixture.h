@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override
     {
-        RestService::clearClientCache(test::session());
+        test::restClients().clear();
         services.reset();
     }
 

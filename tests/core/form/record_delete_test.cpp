@@ -16,7 +16,7 @@ class RecordDeleteTest : public LocalRecordsFixture {
 protected:
     void TearDown() override
     {
-        RestService::clearClientCache(test::session());
+        test::restClients().clear();
         LocalRecordsFixture::TearDown();
     }
 

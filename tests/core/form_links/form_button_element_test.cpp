@@ -23,7 +23,7 @@ protected:
             published.push_back(std::string(toValue(state.kind)) + (state.message.empty() ? "" : " " + state.message));
         });
     }
-    void TearDown() override { RestService::clearClientCache(test::session()); }
+    void TearDown() override { test::restClients().clear(); }
 
     FormButtonElement button(std::string name, std::string href, HrefLinkType type, HrefLinkAction action)
     {

@@ -26,7 +26,7 @@ class HrefLinkActionTest : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        RestService::clearClientCache(test::session());
+        test::restClients().clear();
     }
 
     AppInstance instanceOf(EntityType type, std::string host = {})

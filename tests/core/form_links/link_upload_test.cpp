@@ -55,7 +55,7 @@ TEST(LinkUploadTest, OnlyASuccessfulReplyReadsAsUploaded)
     }
     ASSERT_EQ(server.requests().size(), 2u);
     EXPECT_EQ(server.requests().front().files.at(0).fileName, "a.txt");
-    RestService::clearClientCache(test::session());
+    test::restClients().clear();
 }
 
 }  // namespace

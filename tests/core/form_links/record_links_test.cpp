@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/odata_records.h"
 #include "form_links/child_collections.h"
 #include "form_links/separate_screen_form.h"
 #include "recording_link_navigator.h"
@@ -142,7 +143,7 @@ TEST_F(RecordLinksTest, SapNavigationPropertyUris)
         {R"({"__deferred":{}})", std::nullopt},
     };
     for (const auto& [value, uri] : cases)
-        EXPECT_EQ(RecordLinks::deferredUri(value), uri) << jsonText(value);
+        EXPECT_EQ(deferredUri(value), uri) << jsonText(value);
     EXPECT_EQ(describe(RecordLinks::getButtonWidgetForDeferredLink(context, "to_Item", cases[0].first)),
               std::vector<std::string>{"self to_Item -> http://h/A_Order('1')/to_Item [get]"});
     EXPECT_EQ(describe(RecordLinks::getButtonWidgetForDeferredLink(context, "to_Item", Json())),

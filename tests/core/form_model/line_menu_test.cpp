@@ -19,7 +19,7 @@ class LineMenuTest : public LocalRecordsFixture {
 protected:
     void TearDown() override
     {
-        RestService::clearClientCache(test::session());
+        test::restClients().clear();
         LocalRecordsFixture::TearDown();
     }
 

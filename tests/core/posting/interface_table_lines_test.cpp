@@ -192,7 +192,7 @@ TEST_F(InterfaceTableLinesTest, FailuresOfTheEbsLayer)
     FormOverrideController unread = ebsController("RcvHeadersInterfacePoQveo", {{"PO_HEADER_ID", 100}});
     const Result<> noLogin = unread.override();
     ASSERT_FALSE(noLogin);
-    EXPECT_EQ(noLogin.error(), "No oracleCloudSimilar login to read the record from");
+    EXPECT_EQ(noLogin.error(), "No Oracle EBS login to read the record from");
     EXPECT_EQ(ebsServer.requests().size(), sent);
     test::session().logins().storeLoginSession(EntityType::oracleCloudSimilar, {"ann", "secret", ebsInstance()});
 

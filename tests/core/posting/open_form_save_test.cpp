@@ -1,5 +1,6 @@
 // The open-form save: every form open in the form screen's tabs is sent by the saver of
 // its back-end type, record by record, and the document shows the outcome over all of them.
+#include "backend/backend_system.h"
 #include "posting/changed_data_shapes.h"
 #include "posting_fixture.h"
 #include "session/session.h"
@@ -153,11 +154,10 @@ TEST_F(OpenFormSaveTest, SapUpdatesPatchEachLinesOwnRecord)
 
 TEST(ChangedDataShapesTest, DeepInsertKeysAndHeaderValuesOfABasicsTab)
 {
-    Json body = Json::object();
-    putUnderNavigationNames({{"A_MaterialDocumentItem", Json::array()},
-                          {"http://h/A_SerialNumber", {{{"__metadata", 1}, {"SerialNumber", "S1"}}}},
-                          {"Plant", "1710"}},
-                         body);
+    const Json body = backendSystemOf(EntityType::sapHanaCloud)
+                          .newRecordAsSent({{"A_MaterialDocumentItem", Json::array()},
+                                            {"http://h/A_SerialNumber", {{{"__metadata", 1}, {"SerialNumber", "S1"}}}},
+                                            {"Plant", "1710"}});
     EXPECT_EQ(body, Json({{"to_MaterialDocumentItem", Json::array()},
                           {"A_SerialNumber", {{{"SerialNumber", "S1"}}}},
                           {"Plant", "1710"}}));

@@ -23,7 +23,7 @@ protected:
     }
     void TearDown() override
     {
-        RestService::clearClientCache(test::session());
+        test::restClients().clear();
     }
 
     void answerWith(int status, std::string body)

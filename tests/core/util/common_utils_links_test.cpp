@@ -18,22 +18,12 @@ struct LinkCase {
 TEST(LinkPlaceholders, FillsValuesAndDropsConditionsWithoutOne)
 {
     const char* oracle = "purchaseOrders?q=Supplier={{supplier}};BuyerId={{buyerId}}";
-    const char* soql = "query?q=SELECT+Id+FROM+Contact+WHERE+AccountId={{Id}}";
     const std::vector<LinkCase> cases = {
         {"oracle_filter_missing_value", oracle, {{"supplier", "ACME"}}, "purchaseOrders?q=Supplier=ACME;"},
         {"oracle_filter_all_values", oracle, {{"supplier", "ACME"}, {"buyerId", 7}},
          "purchaseOrders?q=Supplier=ACME;BuyerId=7"},
         {"oracle_filter_trailing_limit_cut", "po?q=Supplier={{supplier}}&limit=10", {{"supplier", "ACME"}},
          "po?q=Supplier=ACME"},
-        {"soql_quoted_and_limited", soql, {{"Id", "001"}},
-         "query?q=SELECT+Id+FROM+Contact+WHERE+AccountId=%27001%27+LIMIT 200"},
-        {"soql_missing_value_keeps_and",
-         "query?q=SELECT+Id+FROM+Contact+WHERE+AccountId={{Id}}+AND+Name={{name}}",
-         {{"Id", 1}}, "query?q=SELECT+Id+FROM+Contact+WHERE+AccountId=%271%27+AND++LIMIT 200"},
-        {"soql_literal_escapes_its_quote", soql, {{"Id", "O'B\\"}},
-         "query?q=SELECT+Id+FROM+Contact+WHERE+AccountId=%27O%5C%27B%5C%5C%27+LIMIT 200"},
-        {"service_now_query", "incident?sysparm_query=caller_id={{caller}},assigned_to={{assignee}}?limit=5",
-         {{"caller", "a b"}}, "incident?sysparm_query=caller_id=a%20b,"},
         {"absolute_link", "https://h.example.com/api/po?q=Supplier={{supplier}}", {{"supplier", "A&B"}},
          "https://h.example.com/api/po?q=Supplier=A%26B"},
         {"plain_in_parentheses", "QvSecUser(id={{id}})", {{"id", 3}}, "QvSecUser(id=3)"},

@@ -66,10 +66,11 @@ TEST_F(GenericMessageTest, AFailedTemplateShowsTheCardInPlaceOfTheTile)
                               MessageBox::fromMap({{"message_name", "Orders"}, {"path_url", "incident"},
                                                    {"message_data", "x"}}),
                               {}, std::nullopt);
+    settle();  // the database belongs to the worker while it reads the tile's first answer
     const auto saved = test::localData().saveEntity<MenuPath>(
         {{"path_url", "incident"}, {"path_code", "INC"}, {"module_name", "Desk"}, {"module_api", "api"}, {"type", "serviceNow"},
          {"application_code", "APP"}, {"label", "Incidents"}}, true);
-    ASSERT_TRUE(saved && !saved->contains("error")) << (saved ? saved->dump() : "");
+    ASSERT_TRUE(saved && !saved->contains("error")) << (saved ? saved->dump() : saved.error());
     noInstance.refresh();
     settle();
     EXPECT_EQ(noInstance.messageText(), "");

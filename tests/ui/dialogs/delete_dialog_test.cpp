@@ -73,7 +73,7 @@ protected:
     void TearDown() override
     {
         worker.reset();
-        RestService::clearClientCache(test::session());
+        test::restClients().clear();
     }
     // Clicks "Yes" and waits for the result page.
     void answerYes(DeleteDialog& dialog)

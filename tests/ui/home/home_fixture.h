@@ -42,7 +42,7 @@ protected:
     {
         window.reset();
         worker.reset();  // nothing may still run on the shared state
-        RestService::clearClientCache(test::session());
+        test::restClients().clear();
     }
 
     TestInstance jwtInstance(std::string name = "Oracle Test") const

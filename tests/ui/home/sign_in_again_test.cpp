@@ -52,7 +52,7 @@ protected:
         window.resize(900, 640);
         window.show();
     }
-    void TearDown() override { RestService::clearClientCache(test::session()); }
+    void TearDown() override { test::restClients().clear(); }
 
     // A search of the instance, as a screen would send it on the worker.
     void request()

@@ -28,7 +28,7 @@ using test::RecordedRequest;
 
 class RestDialogTest : public ::testing::Test {
 protected:
-    ~RestDialogTest() override { RestService::clearClientCache(test::session()); }
+    ~RestDialogTest() override { test::restClients().clear(); }
 
     void settle()
     {

@@ -34,7 +34,7 @@ protected:
         for (const char* name : {"name", "count", "twice"})
             addField(MenuFormField(name, {.textEditingController = ""}));
     }
-    void TearDown() override { RestService::clearClientCache(test::session()); }
+    void TearDown() override { test::restClients().clear(); }
 
     FieldDescription itemField(MenuFormFieldAttributes attributes = {})
     {

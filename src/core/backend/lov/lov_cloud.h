@@ -15,8 +15,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "backend/lov/lov_cache.h"
+#include "backend/rest_service.h"
 #include "definition/app_instance.h"
 #include "definition/entity_definition.h"
 #include "definition/menu_path.h"
@@ -26,7 +28,7 @@
 
 namespace plexar {
 
-class Session;
+class ValueListCache;
 
 // The most pages of one list of values that are read.
 inline constexpr std::size_t kMostListPages = 50;
@@ -47,8 +49,9 @@ struct LovFetchOptions {
 
 class LovCloud {
 public:
-    // Works in `session`, which outlives the object.
-    explicit LovCloud(Session& session) : _session(session) {}
+    // Keeps the lists it reads in `lists` and fetches through `clients` (with their
+    // settings and log); `lists` outlives the object.
+    LovCloud(ValueListCache& lists, RestClients clients) : _lists(lists), _clients(std::move(clients)) {}
 
     // Whose lists: without an instance nothing is fetched from a back-end.
     std::optional<AppInstance> appInstance;
@@ -100,7 +103,8 @@ private:
     // so, and cuts them to the list's bound: whether the list is longer than what it holds.
     Result<bool> readNextPages(Json& answer) const;
 
-    Session& _session;
+    ValueListCache& _lists;
+    RestClients _clients;
 };
 
 }  // namespace plexar

@@ -110,14 +110,18 @@ Result<> OracleSystem::findChildTabs(ChildTabSources& sources) const
 }
 
 OracleCloudSystem::OracleCloudSystem()
-    : OracleSystem(oracleProfile(
-          {.numbersAsNumbers = true, .takesDefinitionPostPathCode = false, .linesNamedByService = true},
-          {.keepsOneSession = true},
-          {.applicationType = ApplicationType::Oracle,
-           .dashboardWhenAtBottom = true,
-           .cloudResults = true,
-           .defaultDashboard = "DefaultDashboardOracle"},
-          {.lovLinks = true, .lovModule = "fscmRestApi"}))
+    : OracleSystem(profile_parts::named(
+          profile_parts::playing(
+              oracleProfile({.numbersAsNumbers = true, .takesDefinitionPostPathCode = false,
+                             .linesNamedByService = true},
+                            {.keepsOneSession = true},
+                            {.applicationType = ApplicationType::Oracle,
+                             .dashboardWhenAtBottom = true,
+                             .cloudResults = true,
+                             .defaultDashboard = "DefaultDashboardOracle"},
+                            {.lovLinks = true, .lovModule = "fscmRestApi"}),
+              {.signsInUntypedInstances = true, .typesUntypedLists = true, .reachesErp = true}),
+          "Oracle Cloud"))
 {
 }
 

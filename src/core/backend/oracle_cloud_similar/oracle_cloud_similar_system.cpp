@@ -108,7 +108,9 @@ OracleCloudSimilarSystem::OracleCloudSimilarSystem()
                          .dashboardWhenAtBottom = true,
                          .defaultDashboard = "DefaultDashboardEbs",
                          .dashboardModulesOfOwnType = true},
-          .lookup = {.lovLinks = true, .organisationRequired = true}})
+          .lookup = {.lovLinks = true, .organisationRequired = true},
+          .roles = {.groupsUntypedModules = true, .typesDescribedTables = true, .keepsConfiguration = true},
+          .name = "Oracle EBS"})
 {
 }
 

@@ -76,7 +76,6 @@ QuickBooksSystem::QuickBooksSystem()
           .records = kCachedReads,
           .probe = kCloudProbe,
           .write = {.createsAtEntityUrl = true,
-                    .updatesBySparsePost = true,
                     .answersWithRecord = true,
                     .linesNamedByService = true},
           .session = {.redirectHost = "localhost"},
@@ -193,6 +192,18 @@ void QuickBooksSystem::saveOpenForm(OpenFormSaves& saves) const
 std::optional<Json> QuickBooksSystem::objectAsSent(const Json& value) const
 {
     return value;
+}
+
+// A change names the record's Id and the SyncToken it was read in; "sparse" keeps every
+// field the changes do not name.
+std::optional<Json> QuickBooksSystem::changeAsPost(const Json& record, const Json& changes) const
+{
+    const auto member = [&](const char* name) { return record.is_object() ? record.value(name, Json()) : Json(); };
+    Json body = {{"Id", member("Id")}, {"SyncToken", member("SyncToken")}, {"sparse", true}};
+    for (const auto& [name, value] : changes.items())
+        if (!body.contains(name))
+            body[name] = value;
+    return body;
 }
 
 Result<Json> QuickBooksSystem::readChildData(ChildDataReads& reads, const std::optional<std::string>& path,

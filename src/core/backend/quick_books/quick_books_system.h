@@ -34,6 +34,7 @@ public:
                           const EntityDefinition& definition, const RecordAt& record) const override;
     void saveOpenForm(OpenFormSaves& saves) const override;
     std::optional<Json> objectAsSent(const Json& value) const override;
+    std::optional<Json> changeAsPost(const Json& record, const Json& changes) const override;
     Result<Json> readChildData(ChildDataReads& reads, const std::optional<std::string>& path,
                                const std::optional<AppInstance>& instance,
                                const EntityDefinition* child) const override;

@@ -20,6 +20,14 @@ using namespace profile_parts;
 
 constexpr std::string_view kSalesforceDataPath = "/services/data";
 
+// A link that is a SOQL query: its conditions follow "WHERE", joined by "AND"; its values
+// are SOQL literals, and the rows it reads are limited.
+constexpr LinkQueryForm kQueryLinks{.marker = "?q=SELECT",
+                                    .conditionsAfter = "WHERE+",
+                                    .conditionSeparator = "+AND+",
+                                    .quotedLiterals = true,
+                                    .rowLimit = "+LIMIT 200"};
+
 std::string salesforceHost(const std::optional<AppInstance>& instance)
 {
     std::string host = instance ? instance->hostName.value_or("") : std::string();
@@ -47,7 +55,7 @@ SalesForceSystem::SalesForceSystem()
           .records = kCachedReads,
           .probe = kCloudProbe,
           .write = {.createsAtEntityUrl = true},
-          .links = {.childPathTakesPageSize = false},
+          .links = {.childPathTakesPageSize = false, .queryForm = kQueryLinks},
           .session = {.redirectHost = "localhost"},
           .navigation = {.applicationType = ApplicationType::SalesForce},
           .lookup = {.lovByQuery = true, .lookupQuery = "?q=SELECT+FIELDS(ALL)+from+"}})

@@ -10,6 +10,7 @@
 #include "util/content_types.h"
 #include "util/string_extension.h"
 #include "util/url_join.h"
+#include "util/value_text.h"
 
 namespace plexar {
 namespace {
@@ -195,15 +196,63 @@ void SapSystem::saveOpenForm(OpenFormSaves& saves) const
     saves.saveChangedLines();
 }
 
+// A deep insert: the rows of a child tab "A_<name>" go under the navigation property
+// "to_<name>"; those of a child read at an address under its last segment, without their
+// "__metadata".
+Json SapSystem::newRecordAsSent(Json data) const
+{
+    Json body = Json::object();
+    for (auto& [key, value] : data.items()) {
+        std::string target = key;
+        if (key.starts_with("A_")) {
+            target = "to_" + key.substr(2);
+        } else if (key.starts_with("http")) {
+            target = key.substr(key.rfind('/') + 1);
+            if (value.is_array())
+                for (Json& element : value)
+                    if (element.is_object())
+                        element.erase("__metadata");
+        }
+        body[target] = std::move(value);
+    }
+    return body;
+}
+
+// The changes as the record "d" of an OData version 2 body.
+Json SapSystem::lineChangeAsSent(Json changes) const
+{
+    return Json{{"d", std::move(changes)}};
+}
+
 Result<> SapSystem::findChildTabs(ChildTabSources& sources) const
 {
     return sources.tabsFromNavigationProperties();
 }
 
+// The record "d", or its "results" when it holds them.
+Json SapSystem::rowsOfLinkReply(const Json& reply) const
+{
+    const Json d = reply.is_object() ? reply.value("d", Json()) : Json();
+    return d.is_object() && d.contains("results") ? d["results"] : d;
+}
+
+// The record "d" of the reply at the path: its "results" when they are a record, the rows
+// under "items" when they are a list.
 Result<Json> SapSystem::readChildData(ChildDataReads& reads, const std::optional<std::string>& path,
                                       const std::optional<AppInstance>&, const EntityDefinition*) const
 {
-    return reads.readODataRecord(path);
+    const Result<Json> reply = reads.readReplyAt(std::move(path));
+    if (!reply)
+        return reply;
+    const Json* d = memberOf(*reply, "d");
+    if (!d || !d->is_object())
+        return Json::object();
+    const auto results = d->find("results");
+    if (results != d->end() && results->is_object())
+        return *results;
+    if (results != d->end() && results->is_array())
+        return Json{{"items", *results}};
+    return *d;
 }
 
 // --- SAP HANA on premise ---
@@ -229,7 +278,7 @@ std::optional<HeaderMap> SapHanaSystem::preparedRequestHeaders(const LoginState&
 
 SapHanaCloudSystem::SapHanaCloudSystem()
     : SapSystem(sapProfile(kODataSearch,
-                           {.reportsSuccessMessage = true, .datesAsODataText = true, .linesNamedByService = true},
+                           {.datesAsODataText = true, .linesNamedByService = true},
                            kOneSession,
                            {.applicationType = ApplicationType::SAP,
                             .dashboardWhenAtBottom = true,
@@ -295,6 +344,22 @@ std::optional<FixedListSource> SapHanaCloudSystem::fixedListSource(std::string_v
     if (field == "Plant")
         return FixedListSource{"API_PLANT_SRV/A_Plant", "PlantName"};
     return std::nullopt;
+}
+
+// " Success message From SAP - " and a line "<key> : <value>" per value of the answered
+// record "d", but its "__metadata" and the keys that begin with "_to".
+std::string SapHanaCloudSystem::successMessage(const Json& reply) const
+{
+    std::string text = " Success message From SAP - ";
+    const Json* record = memberOf(reply, "d");
+    if (!record || !record->is_object())
+        return text;
+    for (const auto& [key, value] : record->items()) {
+        if (key == "__metadata" || key.starts_with("_to"))
+            continue;
+        text += "\n" + key + " : " + textForm(value);
+    }
+    return text;
 }
 
 std::string SapHanaCloudSystem::childLink(const EntityDefinition*, const std::string& path) const

@@ -31,7 +31,10 @@ public:
     std::optional<std::string> addressOfLine(const GlobalSettings& settings, const AppInstance* instance,
                                              const EntityDefinition& definition, const Json& row) const override;
     void saveOpenForm(OpenFormSaves& saves) const override;
+    Json newRecordAsSent(Json data) const override;
+    Json lineChangeAsSent(Json changes) const override;
     Result<> findChildTabs(ChildTabSources& sources) const override;
+    Json rowsOfLinkReply(const Json& reply) const override;
     Result<Json> readChildData(ChildDataReads& reads, const std::optional<std::string>& path,
                                const std::optional<AppInstance>& instance,
                                const EntityDefinition* child) const override;
@@ -66,6 +69,7 @@ public:
                          const std::optional<AppInstance>& given) const override;
     Result<> prepareSearchLists(SearchListPreparation& lists) const override;
     std::optional<FixedListSource> fixedListSource(std::string_view field) const override;
+    std::string successMessage(const Json& reply) const override;
     std::string childLink(const EntityDefinition* definition, const std::string& path) const override;
     HeaderMap loginHeaders(const LoginSession* session) const override;
     std::optional<HeaderMap> preparedRequestHeaders(const LoginState& logins,

@@ -21,6 +21,11 @@ namespace {
 
 using namespace profile_parts;
 
+// A link that is an encoded query: its conditions follow "sysparm_query", a trailing limit
+// cut off.
+constexpr LinkQueryForm kEncodedQueryLinks{
+    .marker = "?sysparm_query=", .conditionsAfter = "?sysparm_query=", .cutsLimit = true};
+
 // "<host>/<prefix>/<entity path>/<sys_id>".
 std::string sysIdAddress(const std::string& host, const EntityDefinition& definition, const AppInstance* instance,
                          const Json& sysId)
@@ -40,8 +45,9 @@ ServiceNowSystem::ServiceNowSystem()
           .address = {.takesAlternateHost = false, .rowsHaveLinks = true, .opensRowsByLink = true},
           .records = kCachedReadsAndCopies,
           .probe = kCloudProbe,
-          .links = {.objectsAreReferences = true},
-          .navigation = {.applicationType = ApplicationType::ServiceNow}})
+          .links = {.objectsAreReferences = true, .queryForm = kEncodedQueryLinks},
+          .navigation = {.applicationType = ApplicationType::ServiceNow},
+          .roles = {.typesDocumentedApis = true}})
 {
 }
 

@@ -30,7 +30,7 @@ protected:
 
     LovCloud cloudOf(const AppInstance& of) const
     {
-        LovCloud cloud(test::session());
+        LovCloud cloud(test::session().valueLists(), RestClients::of(test::session()));
         cloud.appInstance = of;
         return cloud;
     }

@@ -1,0 +1,83 @@
+#include "backend/odata_records.h"
+
+#include "util/bounded_json.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+constexpr const char* kMetadata = "__metadata";
+constexpr const char* kVersionMember = "@odata.etag";
+constexpr const char* kDeferred = "__deferred";
+
+std::optional<std::string> setText(const Json& map, const char* key)
+{
+    if (!map.is_object() || !map.contains(key) || map[key].is_null())
+        return std::nullopt;
+    std::string text = textForm(map[key]);
+    return text.empty() ? std::nullopt : std::optional<std::string>(std::move(text));
+}
+
+std::optional<std::string> uriOfMap(const Json& map)
+{
+    if (!map.is_object() || !map.contains(kDeferred) || !map[kDeferred].is_object())
+        return std::nullopt;
+    const Json uri = map[kDeferred].value("uri", Json());
+    return uri.is_null() ? std::nullopt : std::optional<std::string>(textForm(uri));
+}
+
+}  // namespace
+
+std::optional<std::string> recordVersion(const Json& record)
+{
+    if (!record.is_object())
+        return std::nullopt;
+    if (auto etag = setText(record.value(kMetadata, Json()), "etag"))
+        return etag;
+    return setText(record, kVersionMember);
+}
+
+std::optional<std::string> versionInBody(const Json& body)
+{
+    if (auto etag = recordVersion(body))
+        return etag;
+    return recordVersion(body.is_object() ? body.value("d", Json()) : Json());
+}
+
+void keepRecordVersion(Json& record, const std::string& etag)
+{
+    if (!record.is_object())
+        return;
+    if (record.contains(kMetadata) && record[kMetadata].is_object())
+        record[kMetadata]["etag"] = etag;
+    if (record.contains(kVersionMember))
+        record[kVersionMember] = etag;
+}
+
+bool isVersionMember(std::string_view member)
+{
+    return member == kVersionMember;
+}
+
+bool isDeferredLink(const Json& value)
+{
+    return value.is_object() && value.contains(kDeferred);
+}
+
+std::optional<std::string> deferredUri(const Json& value)
+{
+    if (value.is_object())
+        return uriOfMap(value);
+    if (!value.is_string())
+        return std::nullopt;
+    const std::string text = value.get<std::string>();
+    const Json parsed = boundedJsonOrDiscarded(text);
+    if (!parsed.is_discarded())
+        return uriOfMap(parsed);
+    const auto at = text.rfind("uri:");
+    std::string uri = at == std::string::npos ? text : text.substr(at + 4);
+    std::erase(uri, '}');
+    return uri;
+}
+
+}  // namespace plexar
