@@ -51,7 +51,7 @@ BundledApplication::BundledApplication(std::string applicationCode) : _applicati
         ADD_FAILURE() << "No catalogue application " << _applicationCode;
         return;
     }
-    const auto installed = QorvaneApplicationService::installApplication(test::session(), found[0]["id"].get<std::int64_t>());
+    const auto installed = QorvaneApplicationService::installApplication(test::session().services(), test::session().prefs(), found[0]["id"].get<std::int64_t>());
     if (!installed)
         ADD_FAILURE() << "Installing " << _applicationCode << " failed: " << installed.error();
 }
@@ -84,7 +84,7 @@ AppInstance BundledApplication::logInWithToken(TestInstance instance, const std:
     stored.token = accessToken;
     stored.oauthResponseParameters = loginValues;
     test::session().logins().keepOAuthClient(stored.id.value_or(0), std::make_shared<FixedTokenClient>(accessToken));
-    InstanceLogin::recordSession(test::session(), stored, {});
+    InstanceLogin::recordSession(test::session().logins(), stored, {});
     return stored;
 }
 

@@ -85,7 +85,7 @@ protected:
             return Error{"The login listener could not be bound"};
         auto client = login.run(test::session().logins(), test::session().valueLists());
         if (client)
-            InstanceLogin::recordOAuthSession(test::session(), instance);
+            InstanceLogin::recordOAuthSession(test::session().logins(), instance);
         return client;
     }
 

@@ -8,6 +8,7 @@
 #include "admin/menu_path_service.h"
 #include "admin/navigation_group_service.h"
 #include "admin/qorvane_application_service.h"
+#include "session/local_data.h"
 #include "session/session.h"
 
 namespace plexar {
@@ -24,26 +25,33 @@ Result<FormFields> fieldsOf(Session&)
     return Service::getEntityDefinitionFormFields();
 }
 
+// A form that offers choices read from the stored records.
+template <class Service>
+Result<FormFields> storedChoicesFieldsOf(Session& session)
+{
+    return Service::getEntityDefinitionFormFields(localData(session));
+}
+
 // A form that offers choices read in the session: its stored records, the instance codes
 // of the logged-in back-ends.
 template <class Service>
 Result<FormFields> sessionFieldsOf(Session& session)
 {
-    return Service::getEntityDefinitionFormFields(session);
+    return Service::getEntityDefinitionFormFields(session.logins(), localData(session));
 }
 
 constexpr TableForm kTableForms[] = {
-    {"user_dashboard", &sessionFieldsOf<UserDashboardService>},
+    {"user_dashboard", &storedChoicesFieldsOf<UserDashboardService>},
     {"dashboard_tab", &fieldsOf<DashboardTabService>},
     {"saved_search_result", &fieldsOf<SavedSearchResultService>},
-    {"chart_definition", &sessionFieldsOf<ChartDefinitionService>},
+    {"chart_definition", &storedChoicesFieldsOf<ChartDefinitionService>},
     {"menu_path", &sessionFieldsOf<MenuPathService>},
     {"menu_form_field", &fieldsOf<MenuFormFieldService>},
     {"app_default", &fieldsOf<AppDefaultService>},
     {"rest_type", &fieldsOf<RestTypeService>},
     {"menu_form_field_v", &fieldsOf<MenuFormFieldVService>},
     {"navigation_group", &fieldsOf<NavigationGroupService>},
-    {"app_instance", &sessionFieldsOf<AppInstanceService>},
+    {"app_instance", &storedChoicesFieldsOf<AppInstanceService>},
     {"report_definition", &fieldsOf<ReportDefinitionService>},
     {"report_header", &fieldsOf<ReportHeaderService>},
     {"report_line", &fieldsOf<ReportLineService>},

@@ -157,7 +157,7 @@ FormFields AppActionsService::getAllFormFieldsForActions(const std::optional<std
         MenuFormField field(capitalWords(parameter), {.label = capitalWords(parameter),
                                                       .inputType = InputType::textField,
                                                       .dbColumnName = key,
-                                                      .textEditingController = ActionParameters::text(_session, key)});
+                                                      .textEditingController = ActionParameters::of(_session).text(key)});
         if (parameter == "selectCriteriaType") {
             field.inputType = InputType::select;
             field.selectList = criteriaChoices();

@@ -82,9 +82,8 @@ Json authorizationTypes()
 
 }  // namespace
 
-Result<FormFields> AppInstanceService::getEntityDefinitionFormFields(Session& session)
+Result<FormFields> AppInstanceService::getEntityDefinitionFormFields(const LocalDataRepository& local)
 {
-    const LocalDataRepository local = localData(session);
     const auto catalogue = local.getAllRecordsAsObjects<QorvaneApplication>();
     if (!catalogue)
         return Error{catalogue.error()};

@@ -9,14 +9,14 @@
 
 namespace plexar {
 
-class Session;
+class LocalDataRepository;
 
 class AppInstanceService final {
 public:
     AppInstanceService() = delete;
 
     // Reads the catalogue and the REST dialects on every call; a failed read fails the form.
-    static Result<FormFields> getEntityDefinitionFormFields(Session& session);
+    static Result<FormFields> getEntityDefinitionFormFields(const LocalDataRepository& data);
 };
 
 }  // namespace plexar

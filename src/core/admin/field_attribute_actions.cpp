@@ -37,22 +37,6 @@ std::string ActionParameters::key(std::string_view actionName, std::string_view 
     return std::string(actionName) + "_" + std::string(parameter);
 }
 
-std::map<std::string, std::string>& ActionParameters::holders(Session& session)
-{
-    struct Holders : std::map<std::string, std::string> {};
-    return session.kept<Holders>();
-}
-
-const std::string& ActionParameters::text(Session& session, const std::string& key)
-{
-    return holders(session)[key];
-}
-
-void ActionParameters::setText(Session& session, const std::string& key, std::string text)
-{
-    holders(session)[key] = std::move(text);
-}
-
-void ActionParameters::clear(Session& session) { holders(session).clear(); }
+ActionParameters& ActionParameters::of(Session& session) { return session.kept<ActionParameters>(); }
 
 }  // namespace plexar

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace plexar {
@@ -26,15 +27,18 @@ class ActionParameters {
 public:
     static std::string key(std::string_view actionName, std::string_view parameter);
 
+    // The texts typed in the session, kept as long as it runs.
+    static ActionParameters& of(Session& session);
+
     // The text held under the key; an empty holder is made when there is none.
-    static const std::string& text(Session& session, const std::string& key);
-    static void setText(Session& session, const std::string& key, std::string text);
+    const std::string& text(const std::string& key) { return _texts[key]; }
+    void setText(const std::string& key, std::string text) { _texts[key] = std::move(text); }
 
     // Forgets every text; for tests.
-    static void clear(Session& session);
+    void clear() { _texts.clear(); }
 
 private:
-    static std::map<std::string, std::string>& holders(Session& session);
+    std::map<std::string, std::string> _texts;
 };
 
 }  // namespace plexar

@@ -15,7 +15,7 @@
 #include "definition/qorvane_application.h"
 #include "definition/record_repositories.h"
 #include "session/local_data.h"
-#include "session/session.h"
+#include "session/login_state.h"
 
 namespace plexar {
 namespace {
@@ -81,9 +81,9 @@ Json codeList(const std::vector<Record>& records, std::optional<std::string> Rec
     return list;
 }
 
-Result<Json> navigationGroups(Session& session)
+Result<Json> navigationGroups(const LocalDataRepository& data)
 {
-    const auto groups = localData(session).getRecordsAsObjectsFromSQL<NavigationGroup>(
+    const auto groups = data.getRecordsAsObjectsFromSQL<NavigationGroup>(
         "SELECT * from navigation_group ORDER BY group_name asc ");
     if (!groups)
         return Error{groups.error()};
@@ -93,11 +93,10 @@ Result<Json> navigationGroups(Session& session)
     return list;
 }
 
-Result<Json> instanceNames(Session& session)
+Result<Json> instanceNames(LoginState& logins, const LocalDataRepository& data)
 {
-    LoginState& logins = session.logins();
     if (!logins.loadedAppInstanceList() || logins.loadedAppInstanceList()->empty()) {
-        auto read = AppInstanceRepository(databaseOf(session), secretsOf(session)).getAllRecordsAsObjects();
+        auto read = data.repository<AppInstance>().getAllRecordsAsObjects();
         if (!read)
             return Error{read.error()};
         logins.offerInstances(std::move(*read));
@@ -106,11 +105,10 @@ Result<Json> instanceNames(Session& session)
     return codeList(*loaded, &AppInstance::instanceCode, &AppInstance::instanceName);
 }
 
-Result<Json> applicationCodes(Session& session)
+Result<Json> applicationCodes(LoginState& logins, const LocalDataRepository& data)
 {
-    LoginState& logins = session.logins();
     if (!logins.allAplications() || logins.allAplications()->empty()) {
-        auto read = localData(session).getAllRecordsAsObjects<QorvaneApplication>();
+        auto read = data.getAllRecordsAsObjects<QorvaneApplication>();
         if (!read)
             return Error{read.error()};
         logins.keepCatalogue(std::move(*read));
@@ -120,7 +118,7 @@ Result<Json> applicationCodes(Session& session)
 }
 
 // The choices of a column that has them; none for the others.
-Result<std::optional<Json>> selectListOf(Session& session, std::string_view column)
+Result<std::optional<Json>> selectListOf(LoginState& logins, const LocalDataRepository& data, std::string_view column)
 {
     const auto some = [](Result<Json> list) -> Result<std::optional<Json>> {
         if (!list)
@@ -134,15 +132,15 @@ Result<std::optional<Json>> selectListOf(Session& session, std::string_view colu
     if (column == "module_name")
         return some(moduleNames());
     if (column == "navigation_group")
-        return some(navigationGroups(session));
+        return some(navigationGroups(data));
     if (column == "instance_name")
-        return some(instanceNames(session));
+        return some(instanceNames(logins, data));
     if (column == "application_code")
-        return some(applicationCodes(session));
+        return some(applicationCodes(logins, data));
     return std::optional<Json>{};
 }
 
-Result<MenuFormField> menuPathFormField(Session& session, std::string_view column)
+Result<MenuFormField> menuPathFormField(LoginState& logins, const LocalDataRepository& data, std::string_view column)
 {
     MenuFormField field = columnFormField(column);
     if (listed(kRequired, column))
@@ -150,7 +148,7 @@ Result<MenuFormField> menuPathFormField(Session& session, std::string_view colum
     if (listed(kReadOnly, column))
         field.isReadonly = true;
     field.fieldGroup = sectionOf(column);
-    auto list = selectListOf(session, column);
+    auto list = selectListOf(logins, data, column);
     if (!list)
         return Error{list.error()};
     if (*list) {
@@ -164,11 +162,11 @@ Result<MenuFormField> menuPathFormField(Session& session, std::string_view colum
 
 }  // namespace
 
-Result<FormFields> MenuPathService::getEntityDefinitionFormFields(Session& session)
+Result<FormFields> MenuPathService::getEntityDefinitionFormFields(LoginState& logins, const LocalDataRepository& data)
 {
     FormFields fields;
     for (const std::string& column : MenuPath::columnNames()) {
-        auto field = menuPathFormField(session, column);
+        auto field = menuPathFormField(logins, data, column);
         if (!field)
             return Error{field.error()};
         fields.push_back(std::move(*field));

@@ -6,7 +6,8 @@
 
 namespace plexar {
 
-class Session;
+class LocalDataRepository;
+class LoginState;
 
 class MenuPathService final {
 public:
@@ -15,7 +16,7 @@ public:
     // Reads the navigation groups on every call; the back-end instances and the
     // applications only while the session's lists of them are empty, and fills those
     // lists. A stored instance that cannot be read fails the whole form.
-    static Result<FormFields> getEntityDefinitionFormFields(Session& session);
+    static Result<FormFields> getEntityDefinitionFormFields(LoginState& logins, const LocalDataRepository& data);
 };
 
 }  // namespace plexar

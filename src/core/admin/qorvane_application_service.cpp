@@ -90,23 +90,23 @@ Result<ConfigurationPlan> planFor(const HomeScreenService& service, const Qorvan
 
 }  // namespace
 
-Result<std::string> QorvaneApplicationService::installApplication(Session& session, std::int64_t applicationId,
+Result<std::string> QorvaneApplicationService::installApplication(const CoreServices& services, const PreferenceStore& preferences, std::int64_t applicationId,
                                                                   HomeScreenService::ProgressReport progress)
 {
-    auto service = HomeScreenService::ofSession(session);
+    auto service = HomeScreenService::of(services, preferences);
     service.reportProgressTo(std::move(progress));
     return installApplication(service, applicationId);
 }
 
-Result<std::string> QorvaneApplicationService::uninstallApplication(Session& session, std::int64_t applicationId)
+Result<std::string> QorvaneApplicationService::uninstallApplication(const CoreServices& services, const PreferenceStore& preferences, std::int64_t applicationId)
 {
-    auto service = HomeScreenService::ofSession(session);
+    auto service = HomeScreenService::of(services, preferences);
     return uninstallApplication(service, applicationId);
 }
 
-Result<std::string> QorvaneApplicationService::resetConfiguration(Session& session)
+Result<std::string> QorvaneApplicationService::resetConfiguration(const CoreServices& services, const PreferenceStore& preferences)
 {
-    auto service = HomeScreenService::ofSession(session);
+    auto service = HomeScreenService::of(services, preferences);
     return resetConfiguration(service);
 }
 

@@ -14,7 +14,8 @@
 
 namespace plexar {
 
-class Session;
+struct CoreServices;
+class PreferenceStore;
 
 struct QorvaneApplicationService {
     // The record's column lists, plus fixed choices (without an input kind) for
@@ -27,15 +28,15 @@ struct QorvaneApplicationService {
     // and their form fields are deleted, every file is loaded, the modules the paths
     // name are grouped for the back-end's dashboard, and the application is marked
     // installed. The built-in local application cannot be installed.
-    static Result<std::string> installApplication(Session& session, std::int64_t applicationId,
+    static Result<std::string> installApplication(const CoreServices& services, const PreferenceStore& preferences, std::int64_t applicationId,
                                                   HomeScreenService::ProgressReport progress = {});
     // Deletes the application's menu paths, their form fields and the module groups
     // its install made, and marks it not installed, in one transaction; the value is "".
-    static Result<std::string> uninstallApplication(Session& session, std::int64_t applicationId);
+    static Result<std::string> uninstallApplication(const CoreServices& services, const PreferenceStore& preferences, std::int64_t applicationId);
     // Reloads the standard configuration of every installed application: all files
     // are read first, and only when every one is ready are the applications' menu
     // paths replaced, in one transaction.
-    static Result<std::string> resetConfiguration(Session& session);
+    static Result<std::string> resetConfiguration(const CoreServices& services, const PreferenceStore& preferences);
 
     // The same on a given service (its connection and file sources).
     static Result<std::string> installApplication(HomeScreenService& service, std::int64_t applicationId);

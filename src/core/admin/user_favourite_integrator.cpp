@@ -13,11 +13,11 @@ UserFavouriteIntegrator::UserFavouriteIntegrator(std::optional<std::string> modu
 {
 }
 
-Result<std::vector<UserFavourite>> UserFavouriteIntegrator::getAllListWidgets(Session& session) const
+Result<std::vector<UserFavourite>> UserFavouriteIntegrator::getAllListWidgets(const LocalDataRepository& data) const
 {
     if (!_moduleName || !_applicationCode)
-        return localData(session).getAllRecordsAsObjects<UserFavourite>();
-    return localData(session).getRecordsAsObjectsFromSQL<UserFavourite>(
+        return data.getAllRecordsAsObjects<UserFavourite>();
+    return data.getRecordsAsObjectsFromSQL<UserFavourite>(
         "SELECT f.* FROM user_favourite f JOIN menu_path p ON p.id = f.path_id"
         " WHERE p.module_name = ? AND p.application_code = ?",
         {*_moduleName, *_applicationCode});
@@ -37,19 +37,19 @@ std::string UserFavouriteIntegrator::iconName(const UserFavourite& favourite)
     return favourite.icon.value_or("data_usage");
 }
 
-Result<std::optional<FavouriteTarget>> UserFavouriteIntegrator::targetOf(Session& session,
+Result<std::optional<FavouriteTarget>> UserFavouriteIntegrator::targetOf(const LoginState& logins, const LocalDataRepository& data,
                                                                          const UserFavourite& favourite)
 {
     if (!favourite.pathId)
         return std::optional<FavouriteTarget>{};
-    auto paths = localData(session).getRecordsAsObjectsFromSQL<MenuPath>("SELECT * FROM menu_path WHERE id = ?",
+    auto paths = data.getRecordsAsObjectsFromSQL<MenuPath>("SELECT * FROM menu_path WHERE id = ?",
                                                                           {*favourite.pathId});
     if (!paths)
         return Error{paths.error()};
     if (paths->empty())
         return std::optional<FavouriteTarget>{};
     auto path = std::make_shared<MenuPath>(std::move(paths->front()));
-    return std::optional<FavouriteTarget>{FavouriteTarget{path, session.logins().getAppInstance(path->type)}};
+    return std::optional<FavouriteTarget>{FavouriteTarget{path, logins.getAppInstance(path->type)}};
 }
 
 }  // namespace plexar

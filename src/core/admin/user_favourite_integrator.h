@@ -14,7 +14,8 @@
 
 namespace plexar {
 
-class Session;
+class LocalDataRepository;
+class LoginState;
 
 // What tapping a favourite opens: its menu path, with the instance of the path's back-end.
 struct FavouriteTarget {
@@ -27,14 +28,14 @@ public:
     UserFavouriteIntegrator(std::optional<std::string> moduleName, std::optional<std::string> applicationCode);
 
     // The favourites in stored order; fails when the table cannot be read.
-    Result<std::vector<UserFavourite>> getAllListWidgets(Session& session) const;
+    Result<std::vector<UserFavourite>> getAllListWidgets(const LocalDataRepository& data) const;
 
     // The name, else the description, else "No Label"; blank texts count as none.
     static std::string label(const UserFavourite& favourite);
     // The icon's name; "data_usage" when the favourite names none.
     static std::string iconName(const UserFavourite& favourite);
     // None when the favourite's menu path no longer exists.
-    static Result<std::optional<FavouriteTarget>> targetOf(Session& session, const UserFavourite& favourite);
+    static Result<std::optional<FavouriteTarget>> targetOf(const LoginState& logins, const LocalDataRepository& data, const UserFavourite& favourite);
 
 private:
     std::optional<std::string> _moduleName;

@@ -10,7 +10,6 @@
 #include "services/asset_reader.h"
 #include "services/core_services.h"
 #include "services/preference_store.h"
-#include "session/session.h"
 #include "configuration/configuration_files.h"
 #include "store/db_connection.h"
 #include "store/transaction.h"
@@ -75,10 +74,10 @@ Result<> withoutNotices(const Result<std::string>& applied)
 
 }  // namespace
 
-ConfigurationSources ConfigurationSources::ofSession(const Session& session)
+ConfigurationSources ConfigurationSources::of(const CoreServices& services, const PreferenceStore& preferences)
 {
-    ConfigurationSources sources{session.services().assets, session.services().transport, std::nullopt};
-    if (auto base = session.prefs().getString(std::string(HomeScreenService::kDownloadBaseUrlKey));
+    ConfigurationSources sources{services.assets, services.transport, std::nullopt};
+    if (auto base = preferences.getString(std::string(HomeScreenService::kDownloadBaseUrlKey));
         base && StringExtension::isNotNull(*base))
         sources.downloadBaseUrl = trimmed(*base);
     return sources;
@@ -89,9 +88,9 @@ HomeScreenService::HomeScreenService(DbConnection& db, ConfigurationSources sour
 {
 }
 
-HomeScreenService HomeScreenService::ofSession(const Session& session)
+HomeScreenService HomeScreenService::of(const CoreServices& services, const PreferenceStore& preferences)
 {
-    return HomeScreenService(*session.services().database, ConfigurationSources::ofSession(session));
+    return HomeScreenService(*services.database, ConfigurationSources::of(services, preferences));
 }
 
 Result<QorvaneApplication> HomeScreenService::catalogueApplication(std::int64_t applicationId) const

@@ -26,7 +26,8 @@ class AssetReader;
 class DbConnection;
 class HttpTransport;
 struct QorvaneApplication;
-class Session;
+class PreferenceStore;
+struct CoreServices;
 
 // Where configuration files come from.
 struct ConfigurationSources {
@@ -35,9 +36,9 @@ struct ConfigurationSources {
     // Prefix of the downloadable standard files; none skips them with a notice.
     std::optional<std::string> downloadBaseUrl;
 
-    // The session's own: the installed asset reader, the back-end clients' transport
-    // and the preference "ConfigDownloadBaseUrl".
-    static ConfigurationSources ofSession(const Session& session);
+    // The installed asset reader, the back-end clients' transport and the preference
+    // "ConfigDownloadBaseUrl".
+    static ConfigurationSources of(const CoreServices& services, const PreferenceStore& preferences);
 };
 
 // A standard configuration file: an asset name, or a name below the download base.
@@ -64,8 +65,8 @@ public:
     static constexpr std::string_view kDownloadBaseUrlKey = "ConfigDownloadBaseUrl";
 
     HomeScreenService(DbConnection& db, ConfigurationSources sources);
-    // On the session's connection with the session's sources.
-    static HomeScreenService ofSession(const Session& session);
+    // On the installed connection with the installed sources.
+    static HomeScreenService of(const CoreServices& services, const PreferenceStore& preferences);
 
     // ---- Reading (nothing is written)
     // The catalogue application with this id; an error names an id that is not there.

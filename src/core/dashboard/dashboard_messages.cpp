@@ -23,23 +23,23 @@ constexpr std::string_view kDashboardMessagesSql =
 
 }  // namespace
 
-Result<std::vector<MessageBox>> dashboardMessageBoxes(Session& session,
+Result<std::vector<MessageBox>> dashboardMessageBoxes(const LocalDataRepository& data,
                                                       const std::optional<AppInstance>& appInstance,
                                                       std::optional<ModuleGroupType> moduleGroupType)
 {
     if (!moduleGroupType || !appInstance || !appInstance->applicationCode)
         return std::vector<MessageBox>{};
-    return localData(session).getRecordsAsObjectsFromSQL<MessageBox>(
+    return data.getRecordsAsObjectsFromSQL<MessageBox>(
         kDashboardMessagesSql,
         {*appInstance->applicationCode, ModuleGroupIntegrator::getModuleGroupTypeAsString(*moduleGroupType),
          EntityDefinition::getEntityTypeAsString(appInstance->type).value_or("")});
 }
 
-Result<> hideMessageBox(Session& session, MessageBox box)
+Result<> hideMessageBox(const LocalDataRepository& data, MessageBox box)
 {
     box.showInDashboard = 0;
     box.showInNavigator = 0;
-    auto saved = localData(session).save(box);
+    auto saved = data.save(box);
     if (!saved)
         return Error{saved.error()};
     return {};

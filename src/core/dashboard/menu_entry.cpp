@@ -16,10 +16,10 @@ std::string menuEntryLabel(const MenuPath& menuPath)
     return "LOV : " + getCapitalWords(menuPath.pathUrl).value_or("");
 }
 
-Result<std::vector<MenuPath>> menuPathsFromSql(Session& session, std::string_view sql, const std::vector<Json>& args)
+Result<std::vector<MenuPath>> menuPathsFromSql(const LocalDataRepository& data, std::string_view sql, const std::vector<Json>& args)
 {
     auto read =
-        resultOf([&] { return localData(session).repository<MenuPath>().getRecordsAsObjectsFromSQL(sql, args); });
+        resultOf([&] { return data.repository<MenuPath>().getRecordsAsObjectsFromSQL(sql, args); });
     if (!read)
         return Error{read.error()};
     return std::move(*read);

@@ -12,7 +12,7 @@
 
 namespace plexar {
 
-class Session;
+class LocalDataRepository;
 
 // The menu path's label; a label reading "List of Values" (trimmed) becomes "LOV : " and
 // the path URL in capital words, so the many value lists can be told apart.
@@ -20,7 +20,7 @@ std::string menuEntryLabel(const MenuPath& menuPath);
 
 // The menu paths the statement selects in the session's store, its values bound; the
 // reason when it fails.
-Result<std::vector<MenuPath>> menuPathsFromSql(Session& session, std::string_view sql,
+Result<std::vector<MenuPath>> menuPathsFromSql(const LocalDataRepository& data, std::string_view sql,
                                                const std::vector<Json>& args);
 
 }  // namespace plexar

@@ -17,15 +17,15 @@ EntityType effectiveEntityType(std::optional<EntityType> given, const std::optio
     return typePlaying(&SystemRoles::groupsUntypedModules);
 }
 
-Result<std::vector<ModuleGroup>> dashboardModuleGroups(Session& session, EntityType entityType)
+Result<std::vector<ModuleGroup>> dashboardModuleGroups(const LocalDataRepository& data, EntityType entityType)
 {
-    return localData(session).getRecordsAsObjectsFromSQL<ModuleGroup>(
+    return data.getRecordsAsObjectsFromSQL<ModuleGroup>(
         "SELECT * FROM module_group WHERE type = ?", {EntityDefinition::getEntityTypeAsString(entityType).value_or("")});
 }
 
-Result<std::vector<Module>> moduleGroupModules(Session& session, EntityType entityType, ModuleGroupType groupType)
+Result<std::vector<Module>> moduleGroupModules(const LocalDataRepository& data, EntityType entityType, ModuleGroupType groupType)
 {
-    return localData(session).getRecordsAsObjectsFromSQL<Module>(
+    return data.getRecordsAsObjectsFromSQL<Module>(
         "SELECT module.* FROM module"
         " JOIN module_group_assignment ON module_group_assignment.module_code = module.module_code"
         " JOIN module_group ON module_group.id = module_group_assignment.module_group_id"

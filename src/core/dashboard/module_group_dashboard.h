@@ -12,17 +12,17 @@
 
 namespace plexar {
 
-class Session;
+class LocalDataRepository;
 
 // The given type, else the instance's, else that of the system whose module groups show
 // when none is given (SystemRoles::groupsUntypedModules, backend/default_systems.h).
 EntityType effectiveEntityType(std::optional<EntityType> given, const std::optional<AppInstance>& instance);
 
 // The module groups of the back-end type, in the store's order.
-Result<std::vector<ModuleGroup>> dashboardModuleGroups(Session& session, EntityType entityType);
+Result<std::vector<ModuleGroup>> dashboardModuleGroups(const LocalDataRepository& data, EntityType entityType);
 
 // The modules of the group type assigned to a module group of that type and back-end
 // type, once per such assignment, in the store's order.
-Result<std::vector<Module>> moduleGroupModules(Session& session, EntityType entityType, ModuleGroupType groupType);
+Result<std::vector<Module>> moduleGroupModules(const LocalDataRepository& data, EntityType entityType, ModuleGroupType groupType);
 
 }  // namespace plexar

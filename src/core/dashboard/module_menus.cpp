@@ -94,12 +94,10 @@ MainDashBoardService::MainDashBoardService(std::string moduleCode, std::optional
     : _moduleCode(std::move(moduleCode)), _appInstance(std::move(appInstance))
 {}
 
-Result<> MainDashBoardService::setAllTabContents(Session& session, std::optional<EntityType> entityType)
+Result<> MainDashBoardService::setAllTabContents(DefinitionCaches& caches, const LocalDataRepository& data, std::optional<EntityType> entityType)
 {
-    DefinitionCaches& caches = session.definitions();
-    const LocalDataRepository localTables = localData(session);
     if (auto read = caches.readNavigationGroupsOnce(
-            [&localTables] { return localTables.getAllRecordsAsObjects<NavigationGroup>(); });
+            [&data] { return data.getAllRecordsAsObjects<NavigationGroup>(); });
         !read)
         return read;
     _navigationGroups = caches.allNavGroups();
@@ -122,7 +120,7 @@ Result<> MainDashBoardService::setAllTabContents(Session& session, std::optional
         args.emplace_back(std::string(toValue(EntityType::local)));
     }
     sql += " ORDER BY navigation_group ASC";
-    auto menuPaths = menuPathsFromSql(session, sql, args);
+    auto menuPaths = menuPathsFromSql(data, sql, args);
     if (!menuPaths) {
         _groupedMenus.clear();
         return Error{menuPaths.error()};

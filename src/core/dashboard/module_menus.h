@@ -17,7 +17,8 @@
 
 namespace plexar {
 
-class Session;
+class DefinitionCaches;
+class LocalDataRepository;
 
 // Navigation group code -> its menu paths, groups in the order of their first path.
 using GroupedMenus = std::vector<std::pair<std::string, std::vector<MenuPath>>>;
@@ -50,7 +51,7 @@ public:
     // menus unless cached under its key; `entityType` keeps paths of that back-end type and
     // local ones.
     // A failed read caches nothing and gives the reason; the next call reads again.
-    Result<> setAllTabContents(Session& session, std::optional<EntityType> entityType);
+    Result<> setAllTabContents(DefinitionCaches& caches, const LocalDataRepository& data, std::optional<EntityType> entityType);
 
     // The grouped menus cached by the last setAllTabContents; empty before or after a failure.
     const GroupedMenus& groupedMenus() const { return _groupedMenus; }

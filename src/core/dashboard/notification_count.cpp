@@ -22,10 +22,10 @@ std::size_t rowsOf(const SearchResult& result)
 
 }  // namespace
 
-Result<std::optional<SavedSearchResult>> findNotificationSavedSearch(Session& session)
+Result<std::optional<SavedSearchResult>> findNotificationSavedSearch(const LocalDataRepository& data)
 {
     auto flagged =
-        localData(session).repository<SavedSearchResult>().getRecordsAsObjectsFromSQL(kFlaggedSavedSearches);
+        data.repository<SavedSearchResult>().getRecordsAsObjectsFromSQL(kFlaggedSavedSearches);
     if (!flagged)
         return Error{flagged.error()};
     if (flagged->empty())
@@ -35,7 +35,7 @@ Result<std::optional<SavedSearchResult>> findNotificationSavedSearch(Session& se
 
 Result<std::size_t> countSavedSearchRows(Session& session, const SavedSearchResult& savedSearch)
 {
-    const auto loaded = loadSavedSearch(session, savedSearch);
+    const auto loaded = loadSavedSearch(localData(session), savedSearch);
     if (!loaded)
         return Error{loaded.error()};
     if (!loaded->entityDefinition)
@@ -48,12 +48,12 @@ Result<std::size_t> countSavedSearchRows(Session& session, const SavedSearchResu
 
 NotificationCounter::NotificationCounter(NotificationSource source) : _source(std::move(source)) {}
 
-Result<std::optional<SavedSearchResult>> NotificationCounter::notificationSavedSearch(Session& session)
+Result<std::optional<SavedSearchResult>> NotificationCounter::notificationSavedSearch(const LocalDataRepository& data)
 {
     if (_savedSearch)
         return _savedSearch;
     try {
-        auto found = _source.find(session);
+        auto found = _source.find(data);
         if (found && *found)
             _savedSearch = **found;
         return found;
@@ -72,7 +72,7 @@ Result<std::size_t> NotificationCounter::getSearchResult(Session& session)
 
 Result<std::size_t> NotificationCounter::countRows(Session& session)
 {
-    auto savedSearch = notificationSavedSearch(session);
+    auto savedSearch = notificationSavedSearch(localData(session));
     if (!savedSearch)
         return Error{savedSearch.error()};
     if (!*savedSearch)

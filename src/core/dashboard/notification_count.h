@@ -11,19 +11,20 @@
 
 namespace plexar {
 
+class LocalDataRepository;
 class Session;
 
 // Where the counter finds the flagged saved search and how it runs one.
 struct NotificationSource {
-    // The flagged saved search in the session's store.
-    std::function<Result<std::optional<SavedSearchResult>>(Session&)> find;
+    // The flagged saved search in the local tables.
+    std::function<Result<std::optional<SavedSearchResult>>(const LocalDataRepository&)> find;
     // The number of rows of the run's first page in the session; 0 when the run gives no rows.
     std::function<Result<std::size_t>(Session&, const SavedSearchResult&)> countRows;
 };
 
 // The first saved search flagged for notification (1, "1" or "true") whose menu path
 // exists, read from its table; none when there is none.
-Result<std::optional<SavedSearchResult>> findNotificationSavedSearch(Session& session);
+Result<std::optional<SavedSearchResult>> findNotificationSavedSearch(const LocalDataRepository& data);
 
 // Runs the saved search again and counts the rows of its page (a back-end query only on
 // its instance's own host). 0 when its menu path is gone or the run gives no rows; the
@@ -38,7 +39,7 @@ public:
     // or run is logged and gives the reason, so the caller keeps the count it showed.
     Result<std::size_t> getSearchResult(Session& session);
     // The flagged saved search, looked up again while none is held.
-    Result<std::optional<SavedSearchResult>> notificationSavedSearch(Session& session);
+    Result<std::optional<SavedSearchResult>> notificationSavedSearch(const LocalDataRepository& data);
 
 private:
     Result<std::size_t> countRows(Session& session);

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "dashboard/menu_entry.h"
-#include "session/session.h"
+#include "session/login_state.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -99,7 +99,7 @@ Json QuickSearchService::requestFor(std::string_view typedText)
     return Json{{"quickSearchEntity", "MenuPath"}, {"quickSearchValue", std::string(typedText)}};
 }
 
-Result<std::vector<QuickSearchHit>> QuickSearchService::getSearchResult(Session& session,
+Result<std::vector<QuickSearchHit>> QuickSearchService::getSearchResult(const LoginState& logins, const LocalDataRepository& data,
                                                                        const Json& request) const
 {
     const auto value = request.is_object() && request.contains("quickSearchValue") &&
@@ -107,13 +107,13 @@ Result<std::vector<QuickSearchHit>> QuickSearchService::getSearchResult(Session&
                            ? request["quickSearchValue"].get<std::string>()
                            : std::string();
     const Json pattern = quickSearchPattern(reduceQuickSearchText(value));
-    auto menuPaths = menuPathsFromSql(session, kMenuPathsLike, std::vector<Json>(5, pattern));
+    auto menuPaths = menuPathsFromSql(data, kMenuPathsLike, std::vector<Json>(5, pattern));
     if (!menuPaths)
         return Error{menuPaths.error()};
     std::vector<QuickSearchHit> hits;
     hits.reserve(menuPaths->size());
     for (MenuPath& menuPath : *menuPaths)
-        hits.push_back(hitFor(session.logins(), std::move(menuPath)));
+        hits.push_back(hitFor(logins, std::move(menuPath)));
     return hits;
 }
 

@@ -15,7 +15,8 @@
 
 namespace plexar {
 
-class Session;
+class LocalDataRepository;
+class LoginState;
 
 // What a change of the search field does.
 enum class QuickSearchStart {
@@ -49,7 +50,7 @@ public:
     // The menu paths matching the request's value, in ascending order of description, each
     // with an instance of the session; an empty list when none does; the reason when the
     // store cannot be read.
-    Result<std::vector<QuickSearchHit>> getSearchResult(Session& session, const Json& request) const;
+    Result<std::vector<QuickSearchHit>> getSearchResult(const LoginState& logins, const LocalDataRepository& data, const Json& request) const;
 };
 
 }  // namespace plexar

@@ -17,10 +17,10 @@ constexpr int kSmallestChartSide = 400;
 
 // The first row of the table whose column contains the code.
 template <class Record>
-Result<std::optional<Record>> firstContaining(Session& session, std::string_view column, const std::string& code)
+Result<std::optional<Record>> firstContaining(const LocalDataRepository& data, std::string_view column, const std::string& code)
 {
     auto found =
-        localData(session).searchRecordsAsObjects<Record>(Json{{std::string(column), code}}, Record::kTableName);
+        data.searchRecordsAsObjects<Record>(Json{{std::string(column), code}}, Record::kTableName);
     if (!found)
         return Error{found.error()};
     if (found->empty())
@@ -88,36 +88,36 @@ TabHeaderIntegrator::TabHeaderIntegrator(std::optional<std::int64_t> tabHeaderId
 {
 }
 
-Result<std::vector<TabHeader>> TabHeaderIntegrator::getAllTabHeaders(Session& session)
+Result<std::vector<TabHeader>> TabHeaderIntegrator::getAllTabHeaders(const LocalDataRepository& data)
 {
-    return localData(session).getAllRecordsAsObjects<TabHeader>();
+    return data.getAllRecordsAsObjects<TabHeader>();
 }
 
-Result<> TabHeaderIntegrator::_setTabHeader(Session& session)
+Result<> TabHeaderIntegrator::_setTabHeader(const LocalDataRepository& data)
 {
     if (_tabHeader || !_tabHeaderId || *_tabHeaderId <= 0)
         return {};
-    auto found = localData(session).findEntityById<TabHeader>(*_tabHeaderId);
+    auto found = data.findEntityById<TabHeader>(*_tabHeaderId);
     if (!found)
         return Error{found.error()};
     _tabHeader = std::move(*found);
     return {};
 }
 
-Result<std::vector<TabLine>> TabHeaderIntegrator::_getAllTabLines(Session& session, std::int64_t tabHeaderId) const
+Result<std::vector<TabLine>> TabHeaderIntegrator::_getAllTabLines(const LocalDataRepository& data, std::int64_t tabHeaderId) const
 {
-    return localData(session).getRecordsAsObjectsFromSQL<TabLine>(
+    return data.getRecordsAsObjectsFromSQL<TabLine>(
         "SELECT * FROM tab_line WHERE tab_header_id = ? ORDER BY sequence", {std::to_string(tabHeaderId)});
 }
 
-Result<std::vector<TabBlock>> TabHeaderIntegrator::getAllMappedTabContents(Session& session)
+Result<std::vector<TabBlock>> TabHeaderIntegrator::getAllMappedTabContents(const LoginState& logins, const LocalDataRepository& data)
 {
-    if (auto set = _setTabHeader(session); !set)
+    if (auto set = _setTabHeader(data); !set)
         return Error{set.error()};
     const std::vector<TabBlock> onlyDefault = {noDataBlock(DisplayArea::contentTop)};
     if (!_tabHeader || !_tabHeaderId || *_tabHeaderId <= 0)
         return onlyDefault;
-    const auto lines = _getAllTabLines(session, *_tabHeaderId);
+    const auto lines = _getAllTabLines(data, *_tabHeaderId);
     if (!lines)
         return Error{lines.error()};
     if (lines->empty())
@@ -125,7 +125,7 @@ Result<std::vector<TabBlock>> TabHeaderIntegrator::getAllMappedTabContents(Sessi
     std::vector<TabBlock> blocks;
     blocks.reserve(lines->size());
     for (const TabLine& line : *lines) {
-        auto block = _getWidgetFromTabLine(session, line);
+        auto block = _getWidgetFromTabLine(logins, data, line);
         if (!block)
             return Error{block.error()};
         blocks.push_back(std::move(*block));
@@ -150,16 +150,16 @@ std::optional<AppInstance> TabHeaderIntegrator::getAppInstance(const LoginState&
     return std::nullopt;
 }
 
-Result<TabBlock> TabHeaderIntegrator::_getWidgetFromTabLine(Session& session, const TabLine& line) const
+Result<TabBlock> TabHeaderIntegrator::_getWidgetFromTabLine(const LoginState& logins, const LocalDataRepository& data, const TabLine& line) const
 {
     TabBlock block = noDataBlock(getDisplayAreaFromString(line.displayRegion));
-    block.instance = getAppInstance(session.logins(), line);
+    block.instance = getAppInstance(logins, line);
     const bool hasInstance = block.instance.has_value();
     // The record the line names into `slot`; the block shows it when found (and, unless
     // `withoutInstance`, when the line has an instance).
     const auto fill = [&](auto& slot, std::string_view column, const std::string& code, TabBlockKind kind,
                           bool withoutInstance) -> Result<> {
-        auto found = firstContaining<typename std::decay_t<decltype(slot)>::value_type>(session, column, code);
+        auto found = firstContaining<typename std::decay_t<decltype(slot)>::value_type>(data, column, code);
         if (!found)
             return Error{found.error()};
         slot = std::move(*found);
@@ -169,7 +169,7 @@ Result<TabBlock> TabHeaderIntegrator::_getWidgetFromTabLine(Session& session, co
     };
     Result<> filled;
     if (StringExtension::isNotNull(line.groupCode)) {
-        const auto group = firstContaining<ModuleGroup>(session, "group_code", *line.groupCode);
+        const auto group = firstContaining<ModuleGroup>(data, "group_code", *line.groupCode);
         if (!group)
             return Error{group.error()};
         if (*group && StringExtension::isNotNull((*group)->moduleGroupType) && hasInstance) {

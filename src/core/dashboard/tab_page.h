@@ -23,7 +23,7 @@
 namespace plexar {
 
 class LoginState;
-class Session;
+class LocalDataRepository;
 
 // The region of a region name, bare or after "DisplayArea."; contentTop for anything else.
 DisplayArea getDisplayAreaFromString(const std::optional<std::string>& text);
@@ -60,12 +60,12 @@ public:
                         std::optional<TabHeader> tabHeader);
 
     // Every tab page, in the store's order.
-    static Result<std::vector<TabHeader>> getAllTabHeaders(Session& session);
+    static Result<std::vector<TabHeader>> getAllTabHeaders(const LocalDataRepository& data);
 
     // The page's blocks in the order of its lines (ascending sequence); the no-data block
     // at contentTop alone for a page without header or lines. An error when a block
     // cannot be built. The blocks take the session's loaded instances.
-    Result<std::vector<TabBlock>> getAllMappedTabContents(Session& session);
+    Result<std::vector<TabBlock>> getAllMappedTabContents(const LoginState& logins, const LocalDataRepository& data);
 
     // The form data that opens the page's header for editing: its row with camelCase
     // keys, a missing id as -1; none without a header.
@@ -80,9 +80,9 @@ public:
     const std::optional<TabHeader>& tabHeader() const { return _tabHeader; }
 
 private:
-    Result<> _setTabHeader(Session& session);
-    Result<std::vector<TabLine>> _getAllTabLines(Session& session, std::int64_t tabHeaderId) const;
-    Result<TabBlock> _getWidgetFromTabLine(Session& session, const TabLine& line) const;
+    Result<> _setTabHeader(const LocalDataRepository& data);
+    Result<std::vector<TabLine>> _getAllTabLines(const LocalDataRepository& data, std::int64_t tabHeaderId) const;
+    Result<TabBlock> _getWidgetFromTabLine(const LoginState& logins, const LocalDataRepository& data, const TabLine& line) const;
 
     std::optional<std::int64_t> _tabHeaderId;
     std::optional<AppInstance> _appInstance;

@@ -47,9 +47,9 @@ void addDefaultDashboards(const LoginState& logins, std::vector<DashboardListEnt
 }
 
 // Tab code -> tab name of every tab page; a later row with the same code wins.
-Result<Json> tabPageChoices(Session& session)
+Result<Json> tabPageChoices(const LocalDataRepository& data)
 {
-    const auto headers = localData(session).getAllRecordsAsObjects<TabHeader>();
+    const auto headers = data.getAllRecordsAsObjects<TabHeader>();
     if (!headers)
         return Error{headers.error()};
     Json choices = Json::object();
@@ -78,7 +78,7 @@ std::vector<std::string> dashboardTabCodes(const UserDashboard& dashboard)
     return codes;
 }
 
-Result<std::vector<TabHeader>> dashboardTabHeaders(Session& session, const UserDashboard& dashboard)
+Result<std::vector<TabHeader>> dashboardTabHeaders(const LocalDataRepository& data, const UserDashboard& dashboard)
 {
     const std::vector<std::string> codes = dashboardTabCodes(dashboard);
     if (codes.empty())
@@ -90,7 +90,7 @@ Result<std::vector<TabHeader>> dashboardTabHeaders(Session& session, const UserD
         args.emplace_back(code);
     }
     sql += ")";
-    const auto found = localData(session).getRecordsAsObjectsFromSQL<TabHeader>(sql, args);
+    const auto found = data.getRecordsAsObjectsFromSQL<TabHeader>(sql, args);
     if (!found)
         return Error{found.error()};
     std::vector<TabHeader> ordered;
@@ -103,10 +103,9 @@ Result<std::vector<TabHeader>> dashboardTabHeaders(Session& session, const UserD
     return ordered;
 }
 
-Result<DashboardList> getAllDashboards(Session& session)
+Result<DashboardList> getAllDashboards(const LoginState& logins, const LocalDataRepository& data)
 {
-    const LoginState& logins = session.logins();
-    const auto dashboards = localData(session).getAllRecordsAsObjects<UserDashboard>();
+    const auto dashboards = data.getAllRecordsAsObjects<UserDashboard>();
     if (!dashboards)
         return Error{dashboards.error()};
     DashboardList list;
@@ -121,9 +120,9 @@ Result<DashboardList> getAllDashboards(Session& session)
     return list;
 }
 
-Result<FormFields> UserDashboardService::getEntityDefinitionFormFields(Session& session)
+Result<FormFields> UserDashboardService::getEntityDefinitionFormFields(const LocalDataRepository& data)
 {
-    const auto choices = tabPageChoices(session);
+    const auto choices = tabPageChoices(data);
     if (!choices)
         return Error{choices.error()};
     return guardedForm([&tabPages = *choices] {

@@ -14,14 +14,15 @@
 
 namespace plexar {
 
-class Session;
+class LocalDataRepository;
+class LoginState;
 
 // The tab codes a dashboard names in tab1 … tab8, in column order, each code once.
 std::vector<std::string> dashboardTabCodes(const UserDashboard& dashboard);
 
 // The dashboard's tab pages in the order of its tab columns (rows sharing a code in the
 // store's order); none when it names no code.
-Result<std::vector<TabHeader>> dashboardTabHeaders(Session& session, const UserDashboard& dashboard);
+Result<std::vector<TabHeader>> dashboardTabHeaders(const LocalDataRepository& data, const UserDashboard& dashboard);
 
 // One entry of the list of all dashboards: the default dashboard of a loaded instance, or
 // a user dashboard with the loaded instance of its instance code.
@@ -41,12 +42,12 @@ struct DashboardList {
 inline constexpr const char* kNoDashboardMenusFound = "No menus found ";
 
 // The default dashboards of the session's loaded instances, then the stored user dashboards.
-Result<DashboardList> getAllDashboards(Session& session);
+Result<DashboardList> getAllDashboards(const LoginState& logins, const LocalDataRepository& data);
 
 struct UserDashboardService {
     // 19 fields: dashboard_name required, id read-only, tab1 … tab8 labelled with their
     // column names and offering the tab pages by code, icon offering the icon names.
-    static Result<FormFields> getEntityDefinitionFormFields(Session& session);
+    static Result<FormFields> getEntityDefinitionFormFields(const LocalDataRepository& data);
 };
 
 struct DashboardTabService {

@@ -9,7 +9,6 @@
 #include "generation/description_entry.h"
 #include "generation/generated_field.h"
 #include "generation/module_codes.h"
-#include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -34,10 +33,8 @@ std::optional<std::string> matchingGroup(const std::string& entityName, const st
     return code;
 }
 
-std::string randomIconName(Session& session)
+std::string randomIconName(std::mt19937& generator)
 {
-    std::mt19937& generator =
-        session.kept<std::mt19937>([] { return std::make_shared<std::mt19937>(std::random_device{}()); });
     const Json& icons = iconNameMap();
     const std::size_t limit = std::min<std::size_t>(900, icons.size());
     if (limit == 0)
@@ -60,7 +57,7 @@ std::optional<std::string> tablePrefixOf(const std::string& restTableName)
     return restTableName.substr(0, underscore);
 }
 
-Result<MenuPath> generatedMenuPath(Session& session, const Json& entry, std::int64_t sequence,
+Result<MenuPath> generatedMenuPath(std::mt19937& random, const Json& entry, std::int64_t sequence,
                                    const QorvaneApplication& application,
                                    const std::vector<NavigationGroup>& navigationGroups)
 {
@@ -139,7 +136,7 @@ Result<MenuPath> generatedMenuPath(Session& session, const Json& entry, std::int
     path.moduleApi = application.code;
     path.label = label;
     path.description = description;
-    path.icon = randomIconName(session);
+    path.icon = randomIconName(random);
     path.sequence = sequence;
     path.restTableName = restTableName;
 

@@ -4,6 +4,7 @@
 // holding the table's first field.
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -15,15 +16,13 @@
 
 namespace plexar {
 
-class Session;
-
 // The part of a rest table name before its first "_"; none without one.
 std::optional<std::string> tablePrefixOf(const std::string& restTableName);
 
 // Fails when a supplied hook, module, prefix, application code, navigation group or base
 // table value is not text, or when the first field cannot be read. The path's icon is
-// drawn at random by the session's random source.
-Result<MenuPath> generatedMenuPath(Session& session, const Json& entry, std::int64_t sequence,
+// drawn at random from `random`.
+Result<MenuPath> generatedMenuPath(std::mt19937& random, const Json& entry, std::int64_t sequence,
                                    const QorvaneApplication& application,
                                    const std::vector<NavigationGroup>& navigationGroups);
 

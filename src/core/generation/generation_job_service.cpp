@@ -41,7 +41,7 @@ ActionValues actionValues(Session& session, const FieldAttributeAction& action)
 {
     ActionValues values;
     for (std::string_view parameter : action.parameters)
-        values.emplace(parameter, ActionParameters::text(session, ActionParameters::key(action.name, parameter)));
+        values.emplace(parameter, ActionParameters::of(session).text(ActionParameters::key(action.name, parameter)));
     return values;
 }
 

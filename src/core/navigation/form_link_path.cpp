@@ -20,7 +20,7 @@ bool FormLinkPath::isMissing(const std::optional<std::string>& pathUrl)
     return !pathUrl || *pathUrl == "null";
 }
 
-std::optional<std::string> FormLinkPath::build(const Session& session, const EntityDefinition& definition)
+std::optional<std::string> FormLinkPath::build(const GlobalSettings& settings, const LoginState& logins, const EntityDefinition& definition)
 {
     const std::string entityPath = definition.entityPath.value_or("");
     if (entityPath.starts_with("QvSecUser") && entityPath.find(kUserIdPlaceholder) == std::string::npos
@@ -28,15 +28,15 @@ std::optional<std::string> FormLinkPath::build(const Session& session, const Ent
         return std::nullopt;
     if (!definition.entityType)
         return std::string{};
-    const auto login = session.logins().getLoginSession(*definition.entityType);
+    const auto login = logins.getLoginSession(*definition.entityType);
     if (!login || !login->instance)
         return std::string{};
     const AppInstance& instance = *login->instance;
-    auto url = EntityUrls::getFullEntityUrl(session.settings(), &instance, &definition,
+    auto url = EntityUrls::getFullEntityUrl(settings, &instance, &definition,
                                              {.entityPath = definition.entityPath});
     if (!url)
         return std::nullopt;
-    const auto& answers = session.logins().userDetailsFormServer();
+    const auto& answers = logins.userDetailsFormServer();
     const auto answer = answers.find(instance.instanceCode.value_or(""));
     if (answer == answers.end())
         return url;

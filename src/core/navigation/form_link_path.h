@@ -10,7 +10,8 @@
 
 namespace plexar {
 
-class Session;
+class GlobalSettings;
+class LoginState;
 
 class FormLinkPath final {
 public:
@@ -24,7 +25,7 @@ public:
     // None for a user-record path ("QvSecUser...") without a placeholder, and when the
     // logged-in instance cannot make an entity URL; the empty text when the back-end type
     // has no login. Reads the session's logins and login answers.
-    static std::optional<std::string> build(const Session& session, const EntityDefinition& definition);
+    static std::optional<std::string> build(const GlobalSettings& settings, const LoginState& logins, const EntityDefinition& definition);
 
     // Every "{{userId}}" replaced by the answer's "userId" when it has one, else every
     // "{{id}}" by its "id"; a placeholder whose id is missing stays.

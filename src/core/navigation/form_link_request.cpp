@@ -11,9 +11,9 @@ std::string FormOpenRequest::dialogTitle() const
     return name.value_or("Form");
 }
 
-Result<FormOpenRequest> prepareFormLink(const Session& session, const FormLink& link)
+Result<FormOpenRequest> prepareFormLink(const GlobalSettings& settings, const LoginState& logins, const FormLink& link)
 {
-    const auto path = FormLinkPath::isMissing(link.pathUrl) ? FormLinkPath::build(session, *link.entityDefinition)
+    const auto path = FormLinkPath::isMissing(link.pathUrl) ? FormLinkPath::build(settings, logins, *link.entityDefinition)
                                                             : link.pathUrl;
     if (!path)
         return Error{FormLinkPath::kInvalidPathMessage};

@@ -19,6 +19,8 @@
 namespace plexar {
 
 class FormHeaderBloc;
+class GlobalSettings;
+class LoginState;
 class Session;
 
 // The first event of an opened form: prepare a new record, load the record, or load a
@@ -60,7 +62,7 @@ struct FormOpenRequest {
 
 // The request of the link, or an error with the "Invalid path configuration" text when
 // the link has no path and none can be built.
-Result<FormOpenRequest> prepareFormLink(const Session& session, const FormLink& link);
+Result<FormOpenRequest> prepareFormLink(const GlobalSettings& settings, const LoginState& logins, const FormLink& link);
 
 // The state machine of the form a request opens: the request's own, else a new one in the
 // session on a service of the request's document (a new record in create mode, a copy

@@ -22,9 +22,9 @@ std::string pathTailTitle(const std::string& source)
     return segment;
 }
 
-Result<std::optional<MenuPath>> firstMenuPath(Session& session, std::string_view sql, const Json& key)
+Result<std::optional<MenuPath>> firstMenuPath(const LocalDataRepository& data, std::string_view sql, const Json& key)
 {
-    auto found = localData(session).getRecordsAsObjectsFromSQLForMenu(sql, {key});
+    auto found = data.getRecordsAsObjectsFromSQLForMenu(sql, {key});
     if (!found)
         return Error{found.error()};
     if (found->empty() || !found->front().entityDefinition)
@@ -73,7 +73,7 @@ FoundSearchTarget searchScreenTarget(Session& session, std::string_view pathCode
     MenuPath menuPath;
     const bool lookedUp = !given || !given->entityDefinition;
     if (lookedUp) {
-        auto found = firstMenuPath(session, "SELECT * FROM menu_path WHERE path_code = ? LIMIT 1", Json(pathCode));
+        auto found = firstMenuPath(localData(session), "SELECT * FROM menu_path WHERE path_code = ? LIMIT 1", Json(pathCode));
         if (!found)
             return Error{found.error()};
         if (!*found)
@@ -99,16 +99,16 @@ FoundSearchTarget searchScreenTarget(Session& session, std::string_view pathCode
         SearchScreenTarget{target, target->entityDefinition, std::nullopt, std::move(page)}};
 }
 
-FoundSearchTarget searchScreenTargetFromPathId(Session& session, std::int64_t id)
+FoundSearchTarget searchScreenTargetFromPathId(const LoginState& logins, const LocalDataRepository& data, std::int64_t id)
 {
-    auto found = firstMenuPath(session, "SELECT * FROM menu_path WHERE id = ? LIMIT 1", Json(id));
+    auto found = firstMenuPath(data, "SELECT * FROM menu_path WHERE id = ? LIMIT 1", Json(id));
     if (!found)
         return Error{found.error()};
     if (!*found)
         return std::optional<SearchScreenTarget>{};
     auto menuPath = std::make_shared<MenuPath>(std::move(**found));
     std::optional<AppInstance> instance;
-    for (const AppInstance& loaded : session.logins().loadedAppInstanceList().value_or(std::vector<AppInstance>{}))
+    for (const AppInstance& loaded : logins.loadedAppInstanceList().value_or(std::vector<AppInstance>{}))
         if (menuPath->applicationCode && loaded.applicationCode == menuPath->applicationCode)
             instance = loaded;
     return std::optional<SearchScreenTarget>{

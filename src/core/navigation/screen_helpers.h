@@ -17,6 +17,8 @@
 
 namespace plexar {
 
+class LocalDataRepository;
+class LoginState;
 class Session;
 
 // The product documentation that "User Guide" opens, and the maker's web address.
@@ -45,6 +47,6 @@ FoundSearchTarget searchScreenTarget(Session& session, std::string_view pathCode
                                      std::shared_ptr<const MenuPath> menuPath = {});
 // The menu path of that id, with the last loaded instance of its application (form
 // fields not loaded). None when no such path exists.
-FoundSearchTarget searchScreenTargetFromPathId(Session& session, std::int64_t id);
+FoundSearchTarget searchScreenTargetFromPathId(const LoginState& logins, const LocalDataRepository& data, std::int64_t id);
 
 }  // namespace plexar

@@ -26,9 +26,9 @@ Json chartTypeChoices()
             {"Doughnut", "Doughnut"}, {"Line", "Line Chart"}};
 }
 
-Result<Json> savedQueryChoices(Session& session)
+Result<Json> savedQueryChoices(const LocalDataRepository& data)
 {
-    const auto queries = localData(session).getAllRecordsAsObjects<SavedSearchResult>();
+    const auto queries = data.getAllRecordsAsObjects<SavedSearchResult>();
     if (!queries)
         return Error{queries.error()};
     Json choices = Json::object();
@@ -42,9 +42,9 @@ Result<Json> savedQueryChoices(Session& session)
 
 }  // namespace
 
-Result<FormFields> ChartDefinitionService::getEntityDefinitionFormFields(Session& session)
+Result<FormFields> ChartDefinitionService::getEntityDefinitionFormFields(const LocalDataRepository& data)
 {
-    const auto queries = savedQueryChoices(session);
+    const auto queries = savedQueryChoices(data);
     if (!queries)
         return Error{queries.error()};
     return guardedForm([&queries = *queries] {

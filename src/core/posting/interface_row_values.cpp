@@ -29,10 +29,10 @@ void stampInterfaceDates(Session& session, Json& line)
     line["creationDate"] = date;
 }
 
-std::string interfaceIdOfLine(const Session& session, std::size_t lineNumber)
+std::string interfaceIdOfLine(std::chrono::system_clock::time_point now, std::size_t lineNumber)
 {
     using namespace std::chrono;
-    const auto micros = duration_cast<microseconds>(session.now().time_since_epoch()).count();
+    const auto micros = duration_cast<microseconds>(now.time_since_epoch()).count();
     return std::to_string(micros) + std::to_string(lineNumber);
 }
 

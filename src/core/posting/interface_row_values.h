@@ -2,6 +2,7 @@
 // What the rows of the interface tables share: their transaction date and interface ids,
 // present values, the row copied under camel-case keys, the title of a line, and row
 // values placed in "q=" filters.
+#include <chrono>
 #include <cstddef>
 #include <initializer_list>
 #include <string>
@@ -20,7 +21,7 @@ std::string interfaceTransactionDate(Session& session);
 // "transactionDate", "lastUpdateDate" and "creationDate" set to the transaction date.
 void stampInterfaceDates(Session& session, Json& line);
 // The time in microseconds followed by the line number (counted from 1).
-std::string interfaceIdOfLine(const Session& session, std::size_t lineNumber);
+std::string interfaceIdOfLine(std::chrono::system_clock::time_point now, std::size_t lineNumber);
 // Every entry of the row under its camel-case key ("WIP_ENTITY_ID" gives "wipEntityId");
 // an empty key or "null" is skipped.
 Json camelCaseCopy(const Json& row);

@@ -4,7 +4,6 @@
 
 #include "posting/interface_row_values.h"
 #include "posting/transaction_rewrites.h"
-#include "session/session.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -34,10 +33,10 @@ std::optional<Json> issuedQuantity(const Json& quantity)
     return std::nullopt;
 }
 
-std::string microsecondsNow(const Session& session)
+std::string microsecondsNow(std::chrono::system_clock::time_point now)
 {
     using namespace std::chrono;
-    return std::to_string(duration_cast<microseconds>(session.now().time_since_epoch()).count());
+    return std::to_string(duration_cast<microseconds>(now.time_since_epoch()).count());
 }
 
 void splitCombination(Json& data, const char* combinationKey, const std::string& segmentPrefix)
@@ -57,17 +56,17 @@ void TransactionRewrites::_splitCombinations(Json& data)
     splitCombination(data, "locator", "locSegment");
 }
 
-Json TransactionRewrites::_materialTransactionRewrite(const Session& session, Json data)
+Json TransactionRewrites::_materialTransactionRewrite(std::chrono::system_clock::time_point now, Json data)
 {
     _splitCombinations(data);
     if (isIssueTransaction(data) && hasValue(data, "transactionQuantity")) {
         if (auto issued = issuedQuantity(data["transactionQuantity"]))
             data["transactionQuantity"] = std::move(*issued);
     }
-    const std::string now = microsecondsNow(session);
+    const std::string stamp = microsecondsNow(now);
     for (const char* key : {"sourceHeaderId", "sourceLineId", "transactionInterfaceId"}) {
         if (data.contains(key) && !StringExtension::isNotNull(data[key]))
-            data[key] = now;
+            data[key] = stamp;
     }
     return data;
 }

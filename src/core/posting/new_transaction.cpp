@@ -11,6 +11,7 @@
 #include "posting/transaction_lines.h"
 #include "posting/transaction_tabs.h"
 #include "posting/transaction_target.h"
+#include "session/local_data.h"
 #include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/text_basics.h"
@@ -69,7 +70,7 @@ Result<std::shared_ptr<FormHeaderBloc>> buildTransaction(Session& session,
                                                          const EntityDefinition& searchDefinition,
                                                          const MenuPath* searchMenuPath, const Json& selection)
 {
-    const auto found = getPostMenuPathDetails(session, searchDefinition, searchMenuPath);
+    const auto found = getPostMenuPathDetails(session.definitions(), localData(session), searchDefinition, searchMenuPath);
     if (!found)
         return Error{found.error()};
     const std::optional<MenuPath>& target = *found;
@@ -107,7 +108,7 @@ Result<std::shared_ptr<FormHeaderBloc>> buildTransaction(Session& session,
             applyFirstFetchedLine(fields, controller.fetchedData, line);
     document.formData = Json{{"items", std::move(lines)}};
 
-    if (auto tabs = findAndSetOtherTabsForNewEntityAction(session, searchDefinition, *definition, document,
+    if (auto tabs = findAndSetOtherTabsForNewEntityAction(session.definitions(), session.valueLists(), localData(session), searchDefinition, *definition, document,
                                                           selection, controller.fetchedData,
                                                           service->page->currentFormTabTitles);
         !tabs)

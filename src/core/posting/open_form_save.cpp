@@ -173,7 +173,7 @@ std::optional<Json> FormHeaderRepositoryCloud::_overRideDataBeforePost(const For
         overridePath = definition.parentEntityPath;
     if (!overridePath)
         return data;
-    return TransactionRewrites::overrideDataMap(_session, std::move(data), *overridePath, form.entityPath);
+    return TransactionRewrites::overrideDataMap(_session.now(), std::move(data), *overridePath, form.entityPath);
 }
 
 void FormHeaderRepositoryCloud::_saveChangedLines(FormHeader& form, std::string entityPath,

@@ -108,7 +108,7 @@ Result<> FormOverrideController::receivingLines(PendingState state)
             if (!isEmptyColumn(value))
                 line[key] = value;
         stampInterfaceDates(_session, line);
-        line["transactionInterfaceId"] = interfaceIdOfLine(_session, index + 1);
+        line["transactionInterfaceId"] = interfaceIdOfLine(_session.now(), index + 1);
         line["lastUpdatedBy"] = "1";
         line["createdBy"] = "1";
         line["transactionUom"] = "EA";

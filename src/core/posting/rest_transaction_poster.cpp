@@ -2,6 +2,7 @@
 
 #include "posting/form_header_repository_cloud.h"
 #include "posting/transaction_rewrites.h"
+#include "session/session.h"
 
 namespace plexar {
 
@@ -15,7 +16,7 @@ std::string RestTransactionPoster::saveCloudEntityChangedData(Session& session,
 std::optional<Json> RestTransactionPoster::overrideDataMap(Session& session, const Json& data,
                                                            const std::string& entityPath)
 {
-    return TransactionRewrites::overrideDataMap(session, data, entityPath);
+    return TransactionRewrites::overrideDataMap(session.now(), data, entityPath);
 }
 
 }  // namespace plexar

@@ -37,7 +37,7 @@ void forEachLine(Json& data, const char* key, Change change)
 
 }  // namespace
 
-std::optional<Json> TransactionRewrites::overrideDataMap(const Session& session, Json data,
+std::optional<Json> TransactionRewrites::overrideDataMap(std::chrono::system_clock::time_point now, Json data,
                                                         std::optional<std::string_view> transactionPath,
                                                         std::optional<std::string_view> formHeaderEntityPath)
 {
@@ -57,7 +57,7 @@ std::optional<Json> TransactionRewrites::overrideDataMap(const Session& session,
     if (path == "A_MaterialDocumentHeader")
         return _materialDocumentHeaderOverrides(std::move(data));
     if (path == "MtlTransactionsInterfaceInvQveo")
-        return _materialTransactionRewrite(session, std::move(data));
+        return _materialTransactionRewrite(now, std::move(data));
     if (path == "RcvHeadersInterfacePoQveo")
         return formHeaderEntityPath == "RcvTransactionsInterfacePoQveo" ? std::move(data)
                                                                        : _receivingHeaderRewrite(std::move(data));

@@ -3,14 +3,13 @@
 // posted: fields a resource refuses are removed or only the accepted ones kept, account and
 // locator combinations split into segment fields, transaction types set, issue quantities
 // negated, missing interface ids filled, serial numbers moved to their item. Stateless.
+#include <chrono>
 #include <optional>
 #include <string_view>
 
 #include "util/json.h"
 
 namespace plexar {
-
-class Session;
 
 class TransactionRewrites final {
 public:
@@ -21,7 +20,7 @@ public:
     // `formHeaderEntityPath` is "RcvTransactionsInterfacePoQveo"),
     // "RcvTransactionsInterfacePoQveo" and "MtlSerialNumbersInterfaceInvQveo"; none for
     // any other path.
-    static std::optional<Json> overrideDataMap(const Session& session, Json data,
+    static std::optional<Json> overrideDataMap(std::chrono::system_clock::time_point now, Json data,
                                                std::optional<std::string_view> transactionPath,
                                                std::optional<std::string_view> formHeaderEntityPath = std::nullopt);
 
@@ -35,7 +34,7 @@ private:
     static Json _qvSysReport(Json data);
 
     // Rows of the interface tables (interface_table_rewrites.cpp).
-    static Json _materialTransactionRewrite(const Session& session, Json data);
+    static Json _materialTransactionRewrite(std::chrono::system_clock::time_point now, Json data);
     static Json _receivingHeaderRewrite(Json data);
     static Json _receivingTransactionRewrite(Json data);
     static Json _serialNumberRewrite(Json data);

@@ -244,11 +244,10 @@ void addChildForm(MenuPath& menu, const Json& selection, const std::optional<Jso
 
 }  // namespace
 
-Result<> findTransactionChildMenus(Session& session, const EntityDefinition& searchDefinition,
+Result<> findTransactionChildMenus(const ValueListCache& valueLists, const LocalDataRepository& local, const EntityDefinition& searchDefinition,
                                    const EntityDefinition& targetDefinition, std::vector<MenuPath>& all,
                                    std::vector<MenuPath>& lastChildren)
 {
-    const LocalDataRepository local = localData(session);
     // Each query in turn until one finds menu paths.
     const auto firstFound = [&](std::initializer_list<std::pair<Query, std::string_view>> queries) -> Result<> {
         for (const auto& [query, order] : queries) {
@@ -264,7 +263,7 @@ Result<> findTransactionChildMenus(Session& session, const EntityDefinition& sea
     const Query common = commonCondition(searchDefinition, targetDefinition);
     const auto& postUrl = searchDefinition.postUrl;
     const Query transaction =
-        isInventoryTransactionType(session.valueLists(), postUrl)
+        isInventoryTransactionType(valueLists, postUrl)
             ? withCondition(common, "(default_trnx = ? OR default_trnx = ? OR path_code = ?)",
                             {*postUrl, StringExtension::removeAllSpaces(*postUrl),
                              StringExtension::removeAllSpaces(*postUrl)})
@@ -288,7 +287,7 @@ Result<> findTransactionChildMenus(Session& session, const EntityDefinition& sea
     return {};
 }
 
-Result<> findAndSetOtherTabsForNewEntityAction(Session& session, const EntityDefinition& searchDefinition,
+Result<> findAndSetOtherTabsForNewEntityAction(DefinitionCaches& definitions, const ValueListCache& valueLists, const LocalDataRepository& data, const EntityDefinition& searchDefinition,
                                                const EntityDefinition& targetDefinition, FormHeader& document,
                                                const Json& selection, const std::optional<Json>& fetchedData,
                                                std::vector<FormTabTitle>& tabs)
@@ -297,23 +296,23 @@ Result<> findAndSetOtherTabsForNewEntityAction(Session& session, const EntityDef
     std::vector<MenuPath> childMenus;
     const std::string key = ParseToString::toValue(targetDefinition.entityType) + "_" +
                             targetDefinition.menuPathCode.value_or("null");
-    const MenuPath* cached = session.definitions().menuPathOf(key);
+    const MenuPath* cached = definitions.menuPathOf(key);
     if (cached && cached->allChildMenus && !cached->allChildMenus->empty()) {
         allMenus = *cached->allChildMenus;
         childMenus = cached->childMenus ? *cached->childMenus : std::vector<MenuPath>{};
     } else {
-        if (auto found = findTransactionChildMenus(session, searchDefinition, targetDefinition, allMenus, childMenus);
+        if (auto found = findTransactionChildMenus(valueLists, data, searchDefinition, targetDefinition, allMenus, childMenus);
             !found)
             return found;
         for (MenuPath& menu : allMenus)
-            if (auto loaded = loadMenuFields(session, menu); !loaded)
+            if (auto loaded = loadMenuFields(data, menu); !loaded)
                 return loaded;
         if (document.menuPath) {
             document.menuPath = changedCopy(document.menuPath, [&](MenuPath& copy) {
                 copy.allChildMenus = std::make_shared<std::vector<MenuPath>>(allMenus);
                 copy.childMenus = std::make_shared<std::vector<MenuPath>>(childMenus);
             });
-            session.definitions().keepMenuPath(key, *document.menuPath);
+            definitions.keepMenuPath(key, *document.menuPath);
         }
     }
     FormScreenUtils::addFormTabTitle(tabs, "Basics", std::nullopt);

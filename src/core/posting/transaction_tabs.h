@@ -15,18 +15,18 @@
 
 namespace plexar {
 
-class Session;
+class LocalDataRepository;
 
 // The child menu paths of the target: `all` the first-level children followed by their
 // own children, `lastChildren` the children found under the last first-level child.
-Result<> findTransactionChildMenus(Session& session, const EntityDefinition& searchDefinition,
+Result<> findTransactionChildMenus(const ValueListCache& valueLists, const LocalDataRepository& local, const EntityDefinition& searchDefinition,
                                    const EntityDefinition& targetDefinition, std::vector<MenuPath>& all,
                                    std::vector<MenuPath>& lastChildren);
 
 // Adds the child forms to the document and "Basics" and their tabs to `tabs`; the menu
 // paths found are kept on the document's menu path and cached under
 // "<type>_<menu path code>".
-Result<> findAndSetOtherTabsForNewEntityAction(Session& session, const EntityDefinition& searchDefinition,
+Result<> findAndSetOtherTabsForNewEntityAction(DefinitionCaches& definitions, const ValueListCache& valueLists, const LocalDataRepository& data, const EntityDefinition& searchDefinition,
                                                const EntityDefinition& targetDefinition, FormHeader& document,
                                                const Json& selection, const std::optional<Json>& fetchedData,
                                                std::vector<FormTabTitle>& tabs);

@@ -63,9 +63,9 @@ std::string targetCacheKey(const EntityDefinition& searchDefinition, const MenuP
     return typeName + targetPostUrl(searchDefinition, searchMenuPath).value_or("null");
 }
 
-Result<> loadMenuFields(Session& session, MenuPath& menuPath)
+Result<> loadMenuFields(const LocalDataRepository& data, MenuPath& menuPath)
 {
-    auto read = localData(session).getMenuFields(menuPath.id);
+    auto read = data.getMenuFields(menuPath.id);
     if (!read)
         return Error{read.error()};
     std::vector<MenuFormField> fields = read->value_or(std::vector<MenuFormField>{});
@@ -77,22 +77,22 @@ Result<> loadMenuFields(Session& session, MenuPath& menuPath)
     return {};
 }
 
-Result<std::optional<MenuPath>> getPostMenuPathDetails(Session& session, const EntityDefinition& searchDefinition,
+Result<std::optional<MenuPath>> getPostMenuPathDetails(DefinitionCaches& definitions, const LocalDataRepository& data, const EntityDefinition& searchDefinition,
                                                        const MenuPath* searchMenuPath)
 {
     const std::string key = targetCacheKey(searchDefinition, searchMenuPath);
-    if (const MenuPath* cached = session.definitions().menuPathOf(key))
+    if (const MenuPath* cached = definitions.menuPathOf(key))
         return std::optional<MenuPath>{*cached};
-    auto rows = matchingMenuPaths(localData(session), targetPostPathCode(searchDefinition, searchMenuPath),
+    auto rows = matchingMenuPaths(data, targetPostPathCode(searchDefinition, searchMenuPath),
                                   targetPostUrl(searchDefinition, searchMenuPath));
     if (!rows)
         return Error{rows.error()};
     if (rows->empty())
         return std::optional<MenuPath>{};
     MenuPath target = std::move(rows->back());
-    if (auto loaded = loadMenuFields(session, target); !loaded)
+    if (auto loaded = loadMenuFields(data, target); !loaded)
         return Error{loaded.error()};
-    return std::optional<MenuPath>{session.definitions().keepMenuPath(key, std::move(target))};
+    return std::optional<MenuPath>{definitions.keepMenuPath(key, std::move(target))};
 }
 
 }  // namespace plexar

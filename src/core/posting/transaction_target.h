@@ -11,7 +11,8 @@
 
 namespace plexar {
 
-class Session;
+class DefinitionCaches;
+class LocalDataRepository;
 
 // The path code of the target: the search menu path's when it holds one code, else the
 // one the post action chose (never for an Oracle Cloud search); a list of codes
@@ -22,12 +23,12 @@ std::optional<std::string> targetPostPathCode(const EntityDefinition& searchDefi
 std::string targetCacheKey(const EntityDefinition& searchDefinition, const MenuPath* searchMenuPath);
 
 // Reads the menu path's form fields and sets them on it and on its definition.
-Result<> loadMenuFields(Session& session, MenuPath& menuPath);
+Result<> loadMenuFields(const LocalDataRepository& data, MenuPath& menuPath);
 
 // The target menu path with its form fields loaded (its definition is the cached object);
 // none when nothing names a target or no menu path matches. The last matching row wins.
 // A miss is not kept, so a menu path installed later is found.
-Result<std::optional<MenuPath>> getPostMenuPathDetails(Session& session, const EntityDefinition& searchDefinition,
+Result<std::optional<MenuPath>> getPostMenuPathDetails(DefinitionCaches& definitions, const LocalDataRepository& data, const EntityDefinition& searchDefinition,
                                                        const MenuPath* searchMenuPath);
 
 }  // namespace plexar

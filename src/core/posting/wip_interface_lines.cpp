@@ -107,7 +107,7 @@ Result<> FormOverrideController::_wipComponentIssueLines()
                              line.update(renamedCopy(Json{{key, value}}, kComponentRenames));
                          }
                          stampInterfaceDates(_session, line);
-                         line["transactionInterfaceId"] = interfaceIdOfLine(_session, index + 1);
+                         line["transactionInterfaceId"] = interfaceIdOfLine(_session.now(), index + 1);
                          line["lastUpdatedBy"] = "1";
                          line["createdBy"] = "1";
                          line["TransactionTypeCode"] = "MATERIAL_ISSUE";

@@ -45,9 +45,9 @@ RowActionOutcome syncMenuPathRowWithServer(Session& session, const Json& row)
     return {true, std::string(kSyncedWithServer)};
 }
 
-FoundSearchTarget menuPathRowTarget(Session& session, const Json& row)
+FoundSearchTarget menuPathRowTarget(const LocalMenuPaths& localMenus, const Json& row)
 {
-    auto paths = LocalMenuPaths(session.definitions(), localData(session)).getMenusFromRowData(row);
+    auto paths = localMenus.getMenusFromRowData(row);
     if (!paths)
         return Error{paths.error()};
     if (paths->empty() || !paths->front().entityDefinition)

@@ -10,6 +10,7 @@
 
 namespace plexar {
 
+class LocalMenuPaths;
 class Session;
 
 inline constexpr std::string_view kPathDefinitionNotFound = "Entity definition not found for this path ";
@@ -22,6 +23,6 @@ RowActionOutcome syncMenuPathRowWithServer(Session& session, const Json& row);
 
 // The first stored menu path matching the row, with its entity definition; none when no
 // path matches or the path has no definition.
-FoundSearchTarget menuPathRowTarget(Session& session, const Json& row);
+FoundSearchTarget menuPathRowTarget(const LocalMenuPaths& localMenus, const Json& row);
 
 }  // namespace plexar

@@ -24,9 +24,9 @@ bool servesBarActions(const EntityDefinition* definition)
     return definition && isRestEntityType(definition->entityType);
 }
 
-Result<std::vector<ChartHeader>> chartsForSearchResult(Session& session, const EntityDefinition& definition)
+Result<std::vector<ChartHeader>> chartsForSearchResult(const LocalDataRepository& data, const EntityDefinition& definition)
 {
-    return localData(session).searchRecordsAsObjects<ChartHeader>(
+    return data.searchRecordsAsObjects<ChartHeader>(
         Json{{"path_url", definition.entityPath ? Json(*definition.entityPath) : Json()}}, ChartHeader::kTableName);
 }
 

@@ -13,7 +13,7 @@
 
 namespace plexar {
 
-class Session;
+class LocalDataRepository;
 class GlobalSettings;
 
 inline constexpr std::string_view kNotForLocalEntities = "Action is not available for local entities";
@@ -26,7 +26,7 @@ SearchResultDisplayType switchedDisplayType(SearchResultDisplayType shown);
 bool servesBarActions(const EntityDefinition* definition);
 
 // The charts whose path URL contains the entity's path, in the order read.
-Result<std::vector<ChartHeader>> chartsForSearchResult(Session& session, const EntityDefinition& definition);
+Result<std::vector<ChartHeader>> chartsForSearchResult(const LocalDataRepository& data, const EntityDefinition& definition);
 
 // The chart's name in capital words, cut to 30 characters.
 std::string chartEntryLabel(const ChartHeader& chart);

@@ -71,7 +71,7 @@ RowActionOutcome carryOutRowChange(Session& session, const std::shared_ptr<const
 {
     if (action == FormAction::syncRestApiWithServer)
         return syncMenuPathRowWithServer(session, row);
-    const Result<FormOpenRequest> record = recordOfRow(session, definition, menuPath, appInstance, row);
+    const Result<FormOpenRequest> record = recordOfRow(session.settings(), session.logins(), definition, menuPath, appInstance, row);
     if (!record)
         return {false, record.error()};
     return action == FormAction::delete_ ? deleteRowRecord(session, *record, isCloud)

@@ -37,13 +37,12 @@ Result<bool> addressedToInstance(const std::string& url, const AppInstance& inst
 
 }  // namespace
 
-Result<LoadedSavedSearch> loadSavedSearch(Session& session, SavedSearchResult savedSearch)
+Result<LoadedSavedSearch> loadSavedSearch(const LocalDataRepository& local, SavedSearchResult savedSearch)
 {
     LoadedSavedSearch loaded{std::move(savedSearch), nullptr, nullptr};
     const auto& pathId = loaded.savedSearch.menuPathId;
     if (!pathId)
         return loaded;
-    const LocalDataRepository local = localData(session);
     auto menuPath = local.findEntityById<MenuPath>(*pathId);
     if (!menuPath)
         return Error{menuPath.error()};
@@ -93,24 +92,24 @@ Result<std::shared_ptr<SearchResultService>> runSavedSearch(Session& session, co
     return service;
 }
 
-Result<std::optional<LoadedSavedSearch>> notificationSavedSearch(Session& session)
+Result<std::optional<LoadedSavedSearch>> notificationSavedSearch(const LocalDataRepository& data)
 {
-    const auto flagged = localData(session).getRecordsAsObjectsFromSQL<SavedSearchResult>(kNotifyingSearches);
+    const auto flagged = data.getRecordsAsObjectsFromSQL<SavedSearchResult>(kNotifyingSearches);
     if (!flagged)
         return Error{flagged.error()};
     if (flagged->empty())
         return std::optional<LoadedSavedSearch>{};
-    auto loaded = loadSavedSearch(session, flagged->front());
+    auto loaded = loadSavedSearch(data, flagged->front());
     if (!loaded)
         return Error{loaded.error()};
     return std::optional<LoadedSavedSearch>{std::move(*loaded)};
 }
 
-Result<std::vector<SavedSearchResult>> savedSearchesOf(Session& session,
+Result<std::vector<SavedSearchResult>> savedSearchesOf(const LocalDataRepository& data,
                                                        const std::optional<std::string>& moduleName,
                                                        const std::optional<std::string>& applicationCode)
 {
-    return moduleRecords<SavedSearchResult>(localData(session), kSearchesOfModule, moduleName,
+    return moduleRecords<SavedSearchResult>(data, kSearchesOfModule, moduleName,
                                             applicationCode);
 }
 

@@ -15,6 +15,8 @@
 
 namespace plexar {
 
+class LocalDataRepository;
+
 struct LoadedSavedSearch {
     SavedSearchResult savedSearch;
     std::shared_ptr<const MenuPath> menuPath;                   // none when the path is gone
@@ -24,7 +26,7 @@ struct LoadedSavedSearch {
 // Reads the saved search's menu path and takes its entity definition with the path's form
 // fields; a saved search whose path is gone comes back without them. Fails when the path
 // or its fields cannot be read.
-Result<LoadedSavedSearch> loadSavedSearch(Session& session, SavedSearchResult savedSearch);
+Result<LoadedSavedSearch> loadSavedSearch(const LocalDataRepository& data, SavedSearchResult savedSearch);
 
 inline constexpr std::string_view kSavedSearchPathGone = "No elements found";
 
@@ -39,11 +41,11 @@ Result<std::shared_ptr<SearchResultService>> runSavedSearch(Session& session, co
 
 // The first saved search flagged for notification (1, "1" or "true") whose menu path
 // exists, loaded; none when there is none.
-Result<std::optional<LoadedSavedSearch>> notificationSavedSearch(Session& session);
+Result<std::optional<LoadedSavedSearch>> notificationSavedSearch(const LocalDataRepository& data);
 
 // The saved searches of the module's menu paths of the application; every saved search
 // when either is missing.
-Result<std::vector<SavedSearchResult>> savedSearchesOf(Session& session,
+Result<std::vector<SavedSearchResult>> savedSearchesOf(const LocalDataRepository& data,
                                                        const std::optional<std::string>& moduleName,
                                                        const std::optional<std::string>& applicationCode);
 

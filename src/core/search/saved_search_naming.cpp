@@ -94,10 +94,10 @@ SavedSearchResult newSavedSearch(const SearchResult& page, const MenuPath& menuP
     return saved;
 }
 
-Result<SavedSearchResult> saveSearchResult(Session& session, const SearchResult& page, const MenuPath& menuPath)
+Result<SavedSearchResult> saveSearchResult(const LocalDataRepository& data, std::chrono::system_clock::time_point now, const SearchResult& page, const MenuPath& menuPath)
 {
-    SavedSearchResult saved = newSavedSearch(page, menuPath, session.now());
-    const auto row = localData(session).save(saved, true);
+    SavedSearchResult saved = newSavedSearch(page, menuPath, now);
+    const auto row = data.save(saved, true);
     if (!row)
         return Error{"The query could not be saved: " + row.error()};
     auto stored = parsedRecord<SavedSearchResult>(*row);

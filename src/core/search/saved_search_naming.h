@@ -11,7 +11,7 @@
 
 namespace plexar {
 
-class Session;
+class LocalDataRepository;
 
 // Longer names and descriptions are cut to one character less than these.
 inline constexpr std::size_t kSavedNameLimit = 70;
@@ -29,7 +29,7 @@ SavedSearchResult newSavedSearch(const SearchResult& page, const MenuPath& menuP
 
 // Inserts the new saved search of the page, named at the session's time; the stored record
 // (with its id), or why the insert failed.
-Result<SavedSearchResult> saveSearchResult(Session& session, const SearchResult& page, const MenuPath& menuPath);
+Result<SavedSearchResult> saveSearchResult(const LocalDataRepository& data, std::chrono::system_clock::time_point now, const SearchResult& page, const MenuPath& menuPath);
 
 // What the bar says after a save: A new saved query named " <name>" is created.
 std::string savedQueryCreatedText(const SavedSearchResult& saved);

@@ -68,7 +68,7 @@ SearchFieldView textOf(const GlobalSettings& settings, SearchFieldView element, 
 // One element per element name, labelled in capital words as the record's form labels the
 // name. A text criterion keeps a name-only record too, so that what the user types there
 // is searched for.
-std::vector<SearchFieldView> elementNameElements(const Session& session, const EntityDefinition& definition,
+std::vector<SearchFieldView> elementNameElements(const GlobalSettings& settings, const ValueListCache& valueLists, const EntityDefinition& definition,
                                                  const std::optional<AppInstance>& instance)
 {
     std::vector<SearchFieldView> elements;
@@ -78,22 +78,21 @@ std::vector<SearchFieldView> elementNameElements(const Session& session, const E
         const std::string trimmed(trimText(name));
         SearchFieldView element{.name = name, .label = capitalWords(name), .position = std::int64_t(index),
                                 .fieldRecord = MenuFormField(name)};
-        if (session.valueLists().isAlwaysSelect(trimmed))
+        if (valueLists.isAlwaysSelect(trimmed))
             elements.push_back(selectOf(std::move(element), nullptr));
-        else if (const Json* list = listOfField(session.valueLists(), trimmed))
+        else if (const Json* list = listOfField(valueLists, trimmed))
             elements.push_back(selectOf(std::move(element), list));
         else
-            elements.push_back(textOf(session.settings(), std::move(element), definition, instance));
+            elements.push_back(textOf(settings, std::move(element), definition, instance));
     }
     return elements;
 }
 
 }  // namespace
 
-SearchFieldView searchFieldElement(const Session& session, const MenuFormField& field, std::int64_t position,
+SearchFieldView searchFieldElement(const GlobalSettings& settings, const ValueListCache& caches, const MenuFormField& field, std::int64_t position,
                                    const EntityDefinition& definition, const std::optional<AppInstance>& instance)
 {
-    const ValueListCache& caches = session.valueLists();
     const std::string trimmed(trimText(field.name));
     SearchFieldView element{.name = field.name,
                             .label = field.label.value_or(field.name),
@@ -103,7 +102,7 @@ SearchFieldView searchFieldElement(const Session& session, const MenuFormField& 
     if (const Json* list = listOfField(caches, trimmed)) {
         if (caches.hasListRecordOfType(trimmed, definition.entityType))
             return selectOf(std::move(element), list);
-        return textOf(session.settings(), std::move(element), definition, instance);
+        return textOf(settings, std::move(element), definition, instance);
     }
     if (!field.selectPathCode) {
         if (caches.isAlwaysSelect(trimmed))
@@ -119,7 +118,7 @@ SearchFieldView searchFieldElement(const Session& session, const MenuFormField& 
             element.fieldRecord.reset();
             return element;
         }
-        return textOf(session.settings(), std::move(element), definition, instance);
+        return textOf(settings, std::move(element), definition, instance);
     }
     const std::string byPath = *field.selectPathCode + "-" + field.name;
     if (instance && instance->instanceCode)
@@ -127,10 +126,10 @@ SearchFieldView searchFieldElement(const Session& session, const MenuFormField& 
             return selectOf(std::move(element), list);
     if (const Json* list = caches.valuesOf(byPath))
         return selectOf(std::move(element), list);
-    return textOf(session.settings(), std::move(element), definition, instance);
+    return textOf(settings, std::move(element), definition, instance);
 }
 
-SearchFormView searchFormElements(const Session& session, const EntityDefinition& definition,
+SearchFormView searchFormElements(const GlobalSettings& settings, const ValueListCache& valueLists, const EntityDefinition& definition,
                                   const std::optional<AppInstance>& instance)
 {
     SearchFormView form;
@@ -142,11 +141,11 @@ SearchFormView searchFormElements(const Session& session, const EntityDefinition
         for (const std::string& group : grouping.fieldGroupNames) {
             SearchSectionView section{searchSectionTitle(group), {}};
             for (const SectionField& field : grouping.mappedFormFields[group])
-                section.fields.push_back(searchFieldElement(session, *field, position++, definition, instance));
+                section.fields.push_back(searchFieldElement(settings, valueLists, *field, position++, definition, instance));
             form.sections.push_back(std::move(section));
         }
     } else if (definition.elementNames && !definition.elementNames->empty()) {
-        form.sections.push_back({"", elementNameElements(session, definition, instance)});
+        form.sections.push_back({"", elementNameElements(settings, valueLists, definition, instance)});
     } else {
         form.errorMessage = definition.errorMessage;
     }

@@ -18,7 +18,8 @@
 
 namespace plexar {
 
-class Session;
+class GlobalSettings;
+class ValueListCache;
 
 enum class SearchElementKind { text, select, switchField };
 
@@ -50,12 +51,12 @@ struct SearchFormView {
 };
 
 // The element of one configured search field at `position`.
-SearchFieldView searchFieldElement(const Session& session, const MenuFormField& field, std::int64_t position,
+SearchFieldView searchFieldElement(const GlobalSettings& settings, const ValueListCache& valueLists, const MenuFormField& field, std::int64_t position,
                                    const EntityDefinition& definition, const std::optional<AppInstance>& instance);
 
 // The whole form of the entity: configured fields in sections, else element names, else
 // its error message. Grouping gives a field without group the group "DEFAULT".
-SearchFormView searchFormElements(const Session& session, const EntityDefinition& definition,
+SearchFormView searchFormElements(const GlobalSettings& settings, const ValueListCache& valueLists, const EntityDefinition& definition,
                                   const std::optional<AppInstance>& instance);
 
 }  // namespace plexar

@@ -6,17 +6,17 @@
 
 namespace plexar {
 
-Result<FormOpenRequest> recordOfRow(const Session& session, const std::shared_ptr<const EntityDefinition>& definition,
+Result<FormOpenRequest> recordOfRow(const GlobalSettings& settings, const LoginState& logins, const std::shared_ptr<const EntityDefinition>& definition,
                                     const std::shared_ptr<const MenuPath>& menuPath,
                                     const std::optional<AppInstance>& appInstance, const Json& row)
 {
     const std::optional<EntityType> type = definition->entityType;
     if (rowNeedsLink(type)) {
         EntityDefinition own = *definition;  // the link keeps the key fields on it
-        const std::string link = recordLinkOfRow(session.settings(), own, row, appInstance);
+        const std::string link = recordLinkOfRow(settings, own, row, appInstance);
         if (link.empty())
             return Error{std::string(kRowWithoutLink)};
-        return prepareFormLink(session, {.pathUrl = link, .entityDefinition = definition, .formData = row,
+        return prepareFormLink(settings, logins, {.pathUrl = link, .entityDefinition = definition, .formData = row,
                                 .menuPath = menuPath, .appInstance = appInstance});
     }
     return FormOpenRequest{.entityPath = definition->entityPath.value_or(""),
@@ -34,7 +34,7 @@ Result<FormOpenRequest> recordToOpen(Session& session, const std::shared_ptr<con
 {
     if (!opensRowsByLink(definition->entityType))
         return loadErpRecord(session, definition, menuPath, row, searchPage);
-    return recordOfRow(session, definition, menuPath, appInstance, row);
+    return recordOfRow(session.settings(), session.logins(), definition, menuPath, appInstance, row);
 }
 
 }  // namespace plexar

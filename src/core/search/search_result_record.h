@@ -10,7 +10,7 @@ inline constexpr std::string_view kRowWithoutLink = "This row has no record link
 
 // Fails with kRowWithoutLink when the row's back-end needs a link and the row has none:
 // the row is never opened through another row's path.
-Result<FormOpenRequest> recordOfRow(const Session& session, const std::shared_ptr<const EntityDefinition>& definition,
+Result<FormOpenRequest> recordOfRow(const GlobalSettings& settings, const LoginState& logins, const std::shared_ptr<const EntityDefinition>& definition,
                                     const std::shared_ptr<const MenuPath>& menuPath,
                                     const std::optional<AppInstance>& appInstance, const Json& row);
 

@@ -19,6 +19,7 @@
 namespace plexar {
 
 class GlobalSettings;
+class LocalDataRepository;
 
 inline constexpr std::string_view kEnterRequiredFields = "Enter all required fields and then click on Search";
 inline constexpr std::string_view kNoResultsFound = "No Results Found. Change criteria and search again";
@@ -60,10 +61,10 @@ public:
         Json row;
         std::shared_ptr<const EntityDefinition> definition;
     };
-    Result<PathUpdateForm> completePathUpdateAction(Session& session, PageState& opened) const;
+    Result<PathUpdateForm> completePathUpdateAction(const LocalDataRepository& data, PageState& opened) const;
     // Adds the entity's menu path to the user's favourites: the saved row, or none when
     // the table refused it (a menu path without id).
-    Result<std::optional<Json>> completeAddToFavouriteAction(Session& session) const;
+    Result<std::optional<Json>> completeAddToFavouriteAction(const LocalDataRepository& data) const;
     // The data of a new chart_header record of the entity: its name, code, path, module,
     // application and size; the chart's own values win over the entity's.
     Result<Json> completeNewChartDefinition() const;

@@ -65,7 +65,7 @@ Result<FormHeaderPtr> SearchScreenActions::completeNewRecordAction(PageState& op
     return record;
 }
 
-Result<SearchScreenActions::PathUpdateForm> SearchScreenActions::completePathUpdateAction(Session& session,
+Result<SearchScreenActions::PathUpdateForm> SearchScreenActions::completePathUpdateAction(const LocalDataRepository& data,
                                                                                        PageState& opened) const
 {
     if (!entityDefinition)
@@ -73,7 +73,7 @@ Result<SearchScreenActions::PathUpdateForm> SearchScreenActions::completePathUpd
     opened.isNewForm = true;
     const Json values = {{"path_url", orNull(entityDefinition->entityPath)},
                          {"module_api", orNull(entityDefinition->entityModule)}};
-    const LocalDataRepository local = localData(session);
+    const LocalDataRepository local = data;
     auto read = local.searchRecordsAsObjects<MenuPath>(values, MenuPath::kTableName, {}, true);
     if (read && read->empty())
         read = local.searchRecordsAsObjects<MenuPath>(values, MenuPath::kTableName);
@@ -92,7 +92,7 @@ Result<SearchScreenActions::PathUpdateForm> SearchScreenActions::completePathUpd
     return PathUpdateForm{MenuPathRepository::toMapFromRecord(path), std::move(definition)};
 }
 
-Result<std::optional<Json>> SearchScreenActions::completeAddToFavouriteAction(Session& session) const
+Result<std::optional<Json>> SearchScreenActions::completeAddToFavouriteAction(const LocalDataRepository& data) const
 {
     if (!entityDefinition || !menuPath)
         return Error{"The search has no menu path to add to the favourites"};
@@ -104,7 +104,7 @@ Result<std::optional<Json>> SearchScreenActions::completeAddToFavouriteAction(Se
                               : favourite.linkName.value_or("") + " available in " +
                                     getCapitalWords(entityDefinition->entityModule).value_or("");
     favourite.pathId = menuPath->id;
-    auto saved = localData(session).save(favourite, true);
+    auto saved = data.save(favourite, true);
     if (!saved)
         return Error{saved.error()};
     return std::optional<Json>{std::move(*saved)};

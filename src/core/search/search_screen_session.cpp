@@ -98,10 +98,10 @@ SearchFormView SearchScreenSession::prepare(Session& session)
                                   [&](EntityDefinition& copy) { copy.formFields = std::move(fresh); }));
     }
     (void)preparation.getAllSelectElements(session);  // a missing list leaves its field a text field
-    if (auto children = loadChildMenus(session); !children)
+    if (auto children = loadChildMenus(localData(session)); !children)
         return failedForm(children.error());
     groupFieldsAsShown();
-    SearchFormView form = searchFormElements(session, *actions.entityDefinition, actions.appInstance);
+    SearchFormView form = searchFormElements(session.settings(), session.valueLists(), *actions.entityDefinition, actions.appInstance);
     _elements.clear();
     for (const SearchSectionView& section : form.sections)
         _elements.insert(_elements.end(), section.fields.begin(), section.fields.end());
@@ -123,11 +123,10 @@ void SearchScreenSession::groupFieldsAsShown()
 }
 
 // A path whose child list is known keeps it.
-Result<> SearchScreenSession::loadChildMenus(Session& session)
+Result<> SearchScreenSession::loadChildMenus(const LocalDataRepository& local)
 {
     if (!actions.menuPath)
         return {};
-    const LocalDataRepository local = localData(session);
     MenuPath& path = *actions.menuPath;  // the session's own copy
     if (path.menuFormFields.empty() && path.id) {
         auto fields = local.getMenuFields(path.id);
@@ -225,9 +224,9 @@ std::string SearchScreenSession::clearCriteria()
     return clearSearchCriteria(*actions.entityDefinition, *actions.searchFormHeader, *actions.criteriaFormHeader);
 }
 
-std::string SearchScreenSession::addToFavourite(Session& session) const
+std::string SearchScreenSession::addToFavourite(const LocalDataRepository& data) const
 {
-    const auto saved = actions.completeAddToFavouriteAction(session);
+    const auto saved = actions.completeAddToFavouriteAction(data);
     if (!saved)
         return std::string(kFavouriteNotAdded) + saved.error();
     const auto id = *saved && (*saved)->contains("id") ? parseWholeNumber(textForm((**saved)["id"])) : std::nullopt;
@@ -266,7 +265,7 @@ Result<FormOpenRequest> SearchScreenSession::newChartDefinition(Session& session
     const std::optional<MenuPath>& charts = *found;
     if (!charts || !charts->entityDefinition)
         return Error{FormLinkPath::kInvalidPathMessage};
-    return prepareFormLink(session, {.pathUrl = "chart_header",
+    return prepareFormLink(session.settings(), session.logins(), {.pathUrl = "chart_header",
                                      .entityDefinition = charts->entityDefinition,
                                      .formData = std::move(*data),
                                      .menuPath = std::make_shared<MenuPath>(*charts),
@@ -275,10 +274,10 @@ Result<FormOpenRequest> SearchScreenSession::newChartDefinition(Session& session
                                      .openInScreenFlag = true});
 }
 
-Result<FormOpenRequest> SearchScreenSession::entityConfiguration(Session& session) const
+Result<FormOpenRequest> SearchScreenSession::entityConfiguration(const LocalDataRepository& data) const
 {
     PageState opened;
-    auto form = actions.completePathUpdateAction(session, opened);
+    auto form = actions.completePathUpdateAction(data, opened);
     if (!form)
         return Error{form.error()};
     return FormOpenRequest{.entityPath = std::string(MenuPath::kTableName),

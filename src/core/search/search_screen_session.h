@@ -21,6 +21,7 @@ namespace plexar {
 class SearchResultCache;
 
 class GlobalSettings;
+class LocalDataRepository;
 
 // A copy of one result page for the screen; `service` pages on, on the worker only.
 struct ResultPageView {
@@ -78,21 +79,21 @@ public:
     std::string clearResults(SearchResultCache& caches) const;
     std::string clearCriteria();
     // "<Entity Path> is added to favourite" only when the saved row has an id above 0.
-    std::string addToFavourite(Session& session) const;
+    std::string addToFavourite(const LocalDataRepository& data) const;
     // The new record's form starts from the values given, as a search would take them.
     Result<FormOpenRequest> newRecord(const std::map<std::string, std::string>& typed);
     // The form of a new chart_header record of the entity; fails with the invalid-path
     // text when the charts have no local menu path.
     Result<FormOpenRequest> newChartDefinition(Session& session) const;
     // The form of the entity's menu_path row, with the local "Menu Path" definition.
-    Result<FormOpenRequest> entityConfiguration(Session& session) const;
+    Result<FormOpenRequest> entityConfiguration(const LocalDataRepository& data) const;
     // Remembers that the screen should show its navigate-to button; the text to show.
     std::string showNavigateToButton() const;
 
     SearchScreenActions actions;
 
 private:
-    Result<> loadChildMenus(Session& session);
+    Result<> loadChildMenus(const LocalDataRepository& data);
     void groupFieldsAsShown();
     // Puts the values given into the search document (the texts of its criteria records
     // and its data) and sets the form's check: every required criterion has a value.

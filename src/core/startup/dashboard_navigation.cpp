@@ -12,11 +12,11 @@ namespace plexar {
 
 namespace {
 
-Result<std::optional<UserDashboard>> userDashboardOf(Session& session, const AppInstance& instance)
+Result<std::optional<UserDashboard>> userDashboardOf(const LocalDataRepository& data, const AppInstance& instance)
 {
     if (!StringExtension::isNotNull(instance.dashboardName))
         return std::optional<UserDashboard>{};
-    auto found = localData(session).getRecordsAsObjectsFromSQL<UserDashboard>(
+    auto found = data.getRecordsAsObjectsFromSQL<UserDashboard>(
         "SELECT * FROM user_dashboard WHERE dashboard_name = ?", {Json(*instance.dashboardName)});
     if (!found)
         return Error{found.error()};
@@ -50,7 +50,7 @@ std::optional<EntityType> systemOfDefaultDashboard(std::string_view name)
     return std::nullopt;
 }
 
-Result<DashboardRoute> navigateToDashboard(Session& session, const AppInstance& instance,
+Result<DashboardRoute> navigateToDashboard(const GlobalSettings& settings, const LocalDataRepository& data, const AppInstance& instance,
                                            LocalScheduleProgram& scheduler)
 {
     scheduler.addRequest(Request{instance.type ? std::string(toValue(*instance.type)) : std::string("null"),
@@ -58,7 +58,7 @@ Result<DashboardRoute> navigateToDashboard(Session& session, const AppInstance& 
 
     DashboardRoute route;
     route.instance = instance;
-    auto dashboard = userDashboardOf(session, instance);
+    auto dashboard = userDashboardOf(data, instance);
     if (!dashboard)
         return Error{dashboard.error()};
     if (*dashboard) {
@@ -67,7 +67,7 @@ Result<DashboardRoute> navigateToDashboard(Session& session, const AppInstance& 
         return route;
     }
     if (!instance.type)
-        return routeWithoutType(session.settings(), std::move(route));
+        return routeWithoutType(settings, std::move(route));
     route.kind = DashboardKind::erpDefault;
     if (backendSystemOf(instance.type).profile().navigation.dashboardWhenAtBottom)
         route.placement = DashboardPlacement::pushWhenAtBottom;

@@ -15,7 +15,8 @@
 
 namespace plexar {
 
-class Session;
+class GlobalSettings;
+class LocalDataRepository;
 class LocalScheduleProgram;
 
 enum class DashboardKind { user, systemDefault, main, erpDefault };
@@ -41,7 +42,7 @@ std::optional<EntityType> systemOfDefaultDashboard(std::string_view name);
 // `scheduler`, then chooses the route (an instance without type by the session's default
 // dashboard). The preload runs when the scheduler's pending work is run; the route does not
 // wait for it. Fails when the user dashboards cannot be read.
-Result<DashboardRoute> navigateToDashboard(Session& session, const AppInstance& instance,
+Result<DashboardRoute> navigateToDashboard(const GlobalSettings& settings, const LocalDataRepository& data, const AppInstance& instance,
                                            LocalScheduleProgram& scheduler);
 
 }  // namespace plexar

@@ -180,18 +180,17 @@ LoginOutcome InstanceLogin::login(Session& session, AppInstance instance, const 
         }
     }
     session.clearAllCaches();
-    recordSession(session, instance, credentials);
+    recordSession(session.logins(), instance, credentials);
     outcome.loggedIn = true;
     outcome.messageLine = "";
     outcome.instance = std::move(instance);
     return outcome;
 }
 
-void InstanceLogin::recordSession(Session& session, AppInstance instance, const LoginCredentials& credentials)
+void InstanceLogin::recordSession(LoginState& logins, AppInstance instance, const LoginCredentials& credentials)
 {
     const EntityType type = instance.type.value_or(typePlaying(&SystemRoles::signsInUntypedInstances));
     instance.type = type;
-    LoginState& logins = session.logins();
     if (backendSystemOf(type).profile().session.keepsOneSession) {
         logins.removeLoginSession(type);
         logins.dropActiveSessionsOfType(type);
@@ -201,14 +200,14 @@ void InstanceLogin::recordSession(Session& session, AppInstance instance, const 
     logins.addActiveSession(ActiveSession(std::in_place_type<AppInstance>, std::move(instance)));
 }
 
-AppInstance InstanceLogin::recordOAuthSession(Session& session, AppInstance instance)
+AppInstance InstanceLogin::recordOAuthSession(LoginState& logins, AppInstance instance)
 {
-    if (auto listed = session.logins().takeActiveSessionOf(instance.id))
+    if (auto listed = logins.takeActiveSessionOf(instance.id))
         instance = std::move(*listed);
     if (!instance.type)
         instance.type = typePlaying(&SystemRoles::signsInUntypedInstances);
-    recordSession(session, instance, {});
-    session.logins().storeLoginSession(*instance.type, LoginSession{.instance = instance});  // no credentials
+    recordSession(logins, instance, {});
+    logins.storeLoginSession(*instance.type, LoginSession{.instance = instance});  // no credentials
     return instance;
 }
 

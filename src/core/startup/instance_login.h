@@ -74,14 +74,14 @@ public:
     // keep one session, so earlier sessions of such a type end first; then the type's
     // session holds the credentials and the instance, appended to the session list.
     // An instance without type logs in as oracleCloud.
-    static void recordSession(Session& session, AppInstance instance, const LoginCredentials& credentials);
+    static void recordSession(LoginState& logins, AppInstance instance, const LoginCredentials& credentials);
 
     // Records the session of a completed OAuth login (OAuthLogin::finish has kept its
     // client and put the instance, tokens included, on the session list): that entry gives
     // way to the session recorded the way every login records one (the type's session, the
     // one-session rule), so it is not doubled; the type's session holds only the instance,
     // which is returned as recorded.
-    static AppInstance recordOAuthSession(Session& session, AppInstance instance);
+    static AppInstance recordOAuthSession(LoginState& logins, AppInstance instance);
 
     // Makes the listed session at `index` the session of its type again, as its login
     // left it (the credentials its instance carries; an OAuth one none), so that the

@@ -43,9 +43,9 @@ std::string startUpFailureText(const std::string& failure)
     return text;
 }
 
-std::optional<std::string> secretsNotice(const Session& session)
+std::optional<std::string> secretsNotice(const CoreServices& services)
 {
-    return session.services().secrets->warning();
+    return services.secrets->warning();
 }
 
 }  // namespace plexar

@@ -11,6 +11,7 @@
 namespace plexar {
 
 class PreferenceStore;
+struct CoreServices;
 class Session;
 
 enum class StartUpScreen {
@@ -36,6 +37,6 @@ std::string startUpFailureText(const std::string& failure);
 
 // What the first screen tells about the instances' secrets: why they cannot be kept
 // (no credential store of the session's services); none while they are.
-std::optional<std::string> secretsNotice(const Session& session);
+std::optional<std::string> secretsNotice(const CoreServices& services);
 
 }  // namespace plexar

@@ -161,7 +161,7 @@ GenericFormField* AppActionsScreen::control(const MenuFormField& field)
         // A parameter of a field-attribute action: its text is kept for the next form.
         onFieldEdited(*made, this, [this, made, key = *field.dbColumnName] {
             _screens.worker().post([key, text = fieldText(*made).value_or("")](Session& session) {
-                ActionParameters::setText(session, key, text);
+                ActionParameters::of(session).setText(key, text);
             });
         });
     }

@@ -1,6 +1,7 @@
 #include "ui/dashboard_screens/dashboard_list_screen.h"
 
 #include "core/dashboard/user_dashboard_service.h"
+#include "core/session/local_data.h"
 #include "core/session/session.h"
 #include "ui/dashboard_screens/default_dashboard_erp.h"
 #include "ui/dashboard_screens/user_dashboard_screen.h"
@@ -10,7 +11,7 @@ namespace plexar {
 DashboardListScreen::DashboardListScreen(const ScreenContext& screens, QWidget* parent)
     : ConfigListScreen(screens, tr(kTitle), {.pathCode = "user_dashboard"}, parent)
 {
-    load<DashboardList>([](Session& session) { return getAllDashboards(session); }, [this](const DashboardList& dashboards) {
+    load<DashboardList>([](Session& session) { return getAllDashboards(session.logins(), localData(session)); }, [this](const DashboardList& dashboards) {
         ConfigListRows list{.rows = {}, .noEntriesText = kNoDashboardMenusFound};
         for (const DashboardListEntry& entry : dashboards.entries)
             list.rows.push_back({.title = QString::fromStdString(entry.title),

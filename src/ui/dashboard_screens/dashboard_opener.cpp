@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "core/backend/local_schedule_program.h"
+#include "core/session/local_data.h"
 #include "core/session/session.h"
 #include "core/startup/dashboard_navigation.h"
 #include "ui/common/bottom_sheets.h"
@@ -21,7 +22,7 @@ void openDashboard(const ScreenContext& screens, const AppInstance& instance, QW
         return;
     screens.worker().call<Result<DashboardRoute>>(
         [instance](Session& session) {
-            return navigateToDashboard(session, instance, LocalScheduleProgram::of(session));
+            return navigateToDashboard(session.settings(), localData(session), instance, LocalScheduleProgram::of(session));
         },
         navigator,
         [navigator, screens](Result<DashboardRoute> chosen) {

@@ -4,6 +4,7 @@
 
 #include "core/dashboard/module_group_dashboard.h"
 #include "core/definition/module_group_integrator.h"
+#include "core/session/local_data.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
 #include "ui/dashboard_screens/dashboard_navigation_list.h"
@@ -16,7 +17,7 @@ DefaultDashboardErp::DefaultDashboardErp(const ScreenContext& screens, Dashboard
     setObjectName(QStringLiteral("defaultDashboardErp"));
     const EntityType type = effectiveEntityType(std::nullopt, _route.instance);
     _screens.worker().call<Result<std::vector<ModuleGroup>>>(
-        [type](Session& session) { return dashboardModuleGroups(session, type); }, this,
+        [type](Session& session) { return dashboardModuleGroups(localData(session), type); }, this,
         [this](Result<std::vector<ModuleGroup>> groups) {
             showGroups(valueOrShownFailure(_screens.look(), this, std::move(groups)));
         });

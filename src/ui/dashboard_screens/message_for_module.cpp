@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "core/dashboard/dashboard_messages.h"
+#include "core/session/local_data.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"
@@ -33,7 +34,7 @@ void MessageForModule::load()
     _body->addWidget(new ProgressRing(palette().color(QPalette::Highlight)), 0, Qt::AlignHCenter);
     _screens.worker().call<Result<std::vector<MessageBox>>>(
         [instance = _appInstance, type = _moduleGroupType](Session& session) {
-            return dashboardMessageBoxes(session, instance, type);
+            return dashboardMessageBoxes(localData(session), instance, type);
         },
         this,
         [this](Result<std::vector<MessageBox>> boxes) {
@@ -61,7 +62,7 @@ void MessageForModule::showBoxes(std::vector<MessageBox> boxes)
 void MessageForModule::hideMessage(const MessageBox& messageBox)
 {
     _screens.worker().call<Result<>>(
-        [messageBox](Session& session) { return hideMessageBox(session, messageBox); }, this,
+        [messageBox](Session& session) { return hideMessageBox(localData(session), messageBox); }, this,
         [this](Result<> hidden) {
             if (!hidden)
                 showFailure(_screens.look(), this, hidden.error());

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/dashboard/module_menus.h"
+#include "core/session/local_data.h"
 #include "core/session/session.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/clear_layout.h"
@@ -43,7 +44,7 @@ ModuleDashboard::ModuleDashboard(const ScreenContext& screens, ModuleDashboardRe
         [service = MainDashBoardService(_moduleCode, _request.appInstance),
          type = _request.entityType](Session& session) mutable {
             // A failed read leaves the service without menus: the navigator says so.
-            (void)service.setAllTabContents(session, type);
+            (void)service.setAllTabContents(session.definitions(), localData(session), type);
             return service;
         },
         this, [this](MainDashBoardService service) { showTabs(std::move(service)); });

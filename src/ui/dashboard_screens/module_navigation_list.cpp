@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "core/dashboard/module_group_dashboard.h"
+#include "core/session/local_data.h"
 #include "core/startup/dashboard_navigation.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/clear_layout.h"
@@ -36,7 +37,7 @@ ModuleNavigationList::ModuleNavigationList(const ScreenContext& screens, ModuleL
     _body->addWidget(new ProgressRing(palette().color(QPalette::Highlight)), 0, Qt::AlignHCenter);
     _screens.worker().call<Result<std::vector<Module>>>(
         [type = _entityType, group = *_request.moduleGroupType](Session& session) {
-            return moduleGroupModules(session, type, group);
+            return moduleGroupModules(localData(session), type, group);
         },
         this,
         [this](Result<std::vector<Module>> modules) {

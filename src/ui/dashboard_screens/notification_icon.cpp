@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "core/session/local_data.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/screen_navigator.h"
@@ -74,7 +75,7 @@ void NotificationIcon::count()
 void NotificationIcon::open()
 {
     _counter.call<Result<std::optional<SavedSearchResult>>>(
-        [](Session& session, NotificationCounter& counter) { return counter.notificationSavedSearch(session); },
+        [](Session& session, NotificationCounter& counter) { return counter.notificationSavedSearch(localData(session)); },
         this,
         [this](Result<std::optional<SavedSearchResult>> found) {
             if (!found || !*found) {

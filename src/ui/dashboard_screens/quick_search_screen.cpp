@@ -8,6 +8,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/session/local_data.h"
+#include "core/session/session.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/clear_layout.h"
@@ -80,7 +82,7 @@ void QuickSearchScreen::startSearch(const QString& text)
     showInitial();
     _screens.worker().call<Result<std::vector<QuickSearchHit>>>(
         [request = QuickSearchService::requestFor(text.toStdString())](Session& session) {
-            return QuickSearchService().getSearchResult(session, request);
+            return QuickSearchService().getSearchResult(session.logins(), localData(session), request);
         },
         this, [this](Result<std::vector<QuickSearchHit>> hits) { showHits(std::move(hits)); });
 }

@@ -3,6 +3,7 @@
 #include "core/dashboard/tab_page.h"
 #include "core/definition/icon_name_map.h"
 #include "core/definition/tab_header.h"
+#include "core/session/local_data.h"
 #include "core/session/session.h"
 #include "core/session/local_data.h"
 #include "core/session/local_menu_paths.h"
@@ -20,7 +21,7 @@ TabListScreen::TabListScreen(const ScreenContext& screens, QWidget* parent) :
              }},
         parent)
 {
-    loadEach<TabHeader>([](Session& session) { return TabHeaderIntegrator::getAllTabHeaders(session); }, kNoTabsFound,
+    loadEach<TabHeader>([](Session& session) { return TabHeaderIntegrator::getAllTabHeaders(localData(session)); }, kNoTabsFound,
                         [this](const TabHeader& header) {
                             const bool known = header.icon && iconNameMap().contains(*header.icon);
                             return NavigationListTileFields{

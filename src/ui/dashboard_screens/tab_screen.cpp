@@ -109,7 +109,7 @@ TabScreen::TabScreen(const ScreenContext& screens, const TabScreenInputs& inputs
     _screens.worker().call<LoadedTabPage>(
         [inputs = _inputs](Session& session) {
             TabHeaderIntegrator integrator = integratorOf(inputs);
-            Result<std::vector<TabBlock>> blocks = integrator.getAllMappedTabContents(session);
+            Result<std::vector<TabBlock>> blocks = integrator.getAllMappedTabContents(session.logins(), localData(session));
             return LoadedTabPage{std::move(blocks), integrator.tabHeader()};
         },
         this, [this](LoadedTabPage loaded) { showPage(std::move(loaded)); });

@@ -4,6 +4,7 @@
 
 #include "core/dashboard/user_dashboard_service.h"
 #include "core/definition/icon_name_map.h"
+#include "core/session/local_data.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
 #include "ui/dashboard_screens/tab_screen.h"
@@ -26,7 +27,7 @@ UserDashboardScreen::UserDashboardScreen(const ScreenContext& screens, std::opti
 {
     setObjectName(QStringLiteral("userDashboard"));
     _screens.worker().call<Result<std::vector<TabHeader>>>(
-        [dashboard = _dashboard](Session& session) { return dashboardTabHeaders(session, dashboard); }, this,
+        [dashboard = _dashboard](Session& session) { return dashboardTabHeaders(localData(session), dashboard); }, this,
         [this](Result<std::vector<TabHeader>> headers) {
             showTabPages(valueOrShownFailure(_screens.look(), this, std::move(headers)));
         });

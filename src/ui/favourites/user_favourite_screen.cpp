@@ -5,6 +5,8 @@
 #include <QVBoxLayout>
 
 #include "core/admin/user_favourite_integrator.h"
+#include "core/session/local_data.h"
+#include "core/session/session.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/clear_layout.h"
 #include "ui/common/bottom_sheets.h"
@@ -47,7 +49,7 @@ UserFavouriteScreen::UserFavouriteScreen(const ScreenContext& screens, std::opti
     showInBody(new ShowCircularProgressIndicator(std::nullopt, windowDevice(this), _screens.colorScheme()));
     _screens.worker().call<Result<std::vector<UserFavourite>>>(
         [integrator = UserFavouriteIntegrator(std::move(moduleName), std::move(applicationCode))](Session& session) {
-            return integrator.getAllListWidgets(session);
+            return integrator.getAllListWidgets(localData(session));
         },
         this, [this](Result<std::vector<UserFavourite>> favourites) { show(std::move(favourites)); });
 }
@@ -107,7 +109,7 @@ std::vector<QWidget*> UserFavouriteScreen::elements(MenuElementType look)
 void UserFavouriteScreen::open(const UserFavourite& favourite)
 {
     _screens.worker().call<Result<std::optional<FavouriteTarget>>>(
-        [favourite](Session& session) { return UserFavouriteIntegrator::targetOf(session, favourite); }, this,
+        [favourite](Session& session) { return UserFavouriteIntegrator::targetOf(session.logins(), localData(session), favourite); }, this,
         [this](Result<std::optional<FavouriteTarget>> found) {
             if (!found) {
                 showFailure(_screens.look(), this, found.error());

@@ -28,7 +28,7 @@ AuthLogin::AuthLogin(const ScreenContext& screens, AppInstance instance, QWidget
 void AuthLogin::completeLogin(const AppInstance& instance)
 {
     _screens.worker().call<AppInstance>(
-        [instance](Session& session) { return InstanceLogin::recordOAuthSession(session, instance); }, this,
+        [instance](Session& session) { return InstanceLogin::recordOAuthSession(session.logins(), instance); }, this,
         [this](AppInstance recorded) {
             ScreenNavigator* navigator = ScreenNavigator::of(this);
             if (!navigator)

@@ -32,7 +32,7 @@ MainScreenController::MainScreenController(const ScreenContext& screens, QWidget
 
 void MainScreenController::tellAboutSecrets()
 {
-    _screens.worker().call<std::optional<std::string>>([](Session& session) { return secretsNotice(session); }, this,
+    _screens.worker().call<std::optional<std::string>>([](Session& session) { return secretsNotice(session.services()); }, this,
                                                        [this](std::optional<std::string> notice) {
                                                            if (notice)
                                                                showBottomSheet(_screens.look(), this,

@@ -94,7 +94,7 @@ void SignInAgain::showLogin(DialogFrame& dialog, const AppInstance& instance)
     connect(panel, &OAuthLoginPanel::statusShown, &dialog, [&dialog] { dialog.fitContent(); });
     connect(panel, &OAuthLoginPanel::loggedIn, this, [this, open](const AppInstance& loggedIn) {
         _screens.worker().call<AppInstance>(
-            [loggedIn](Session& session) { return InstanceLogin::recordOAuthSession(session, loggedIn); }, this,
+            [loggedIn](Session& session) { return InstanceLogin::recordOAuthSession(session.logins(), loggedIn); }, this,
             [this, open](AppInstance recorded) {
                 if (_window)
                     customSnackBar(_screens.textStyles(), _window,

@@ -66,8 +66,8 @@ std::optional<std::string> installOrUninstall(Session& session, std::int64_t app
                                               HomeScreenService::ProgressReport progress)
 {
     const Result<std::string> done =
-        install ? QorvaneApplicationService::installApplication(session, applicationId, std::move(progress))
-                : QorvaneApplicationService::uninstallApplication(session, applicationId);
+        install ? QorvaneApplicationService::installApplication(session.services(), session.prefs(), applicationId, std::move(progress))
+                : QorvaneApplicationService::uninstallApplication(session.services(), session.prefs(), applicationId);
     const auto offered = setAppAndInstances(session.logins(), localData(session), *session.services().log, true);
     if (!done)
         return done.error();

@@ -1,5 +1,6 @@
 #include "ui/screen_navigation/navigate_form_link.h"
 
+#include "core/session/session.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_launchers.h"
@@ -16,7 +17,7 @@ void NavigateFormLink::whenPrepared(std::function<void(const FormOpenRequest&)> 
 {
     QWidget* context = _context;
     _screens.worker().call<Result<FormOpenRequest>>(
-        [link = _link](Session& session) { return prepareFormLink(session, link); }, context,
+        [link = _link](Session& session) { return prepareFormLink(session.settings(), session.logins(), link); }, context,
         [screens = _screens, context, open = std::move(open),
          failed = std::move(failed)](Result<FormOpenRequest> request) {
             if (request)

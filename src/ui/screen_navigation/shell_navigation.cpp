@@ -1,5 +1,6 @@
 #include "ui/screen_navigation/shell_navigation.h"
 
+#include "core/session/local_data.h"
 #include "core/session/session.h"
 #include "core/startup/dashboard_navigation.h"
 #include "ui/common/bottom_sheets.h"
@@ -51,7 +52,7 @@ void navigateToSearchScreenFromPathId(const ScreenContext& screens, QWidget* con
                                       OpenedCallback done)
 {
     openWhenFound(
-        screens, context, [id](Session& session) { return searchScreenTargetFromPathId(session, id); },
+        screens, context, [id](Session& session) { return searchScreenTargetFromPathId(session.logins(), localData(session), id); },
         std::move(done));
 }
 

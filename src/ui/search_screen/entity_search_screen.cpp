@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "core/search/search_result_cache.h"
+#include "core/session/local_data.h"
 #include "core/session/session.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/bottom_sheets.h"
@@ -165,7 +166,7 @@ void EntitySearchScreen::runMenuAction(FormAction action)
                 if (action == FormAction::createChart)
                     return session.newChartDefinition(core);
                 if (action == FormAction::configEntity)
-                    return session.entityConfiguration(core);
+                    return session.entityConfiguration(localData(core));
                 return session.newRecord(typed);
             },
             this, [this](Result<FormOpenRequest> open) {
@@ -185,7 +186,7 @@ void EntitySearchScreen::runMenuAction(FormAction action)
             case FormAction::showNavigateToButton:
                 return session.showNavigateToButton();
             default:
-                return session.addToFavourite(core);
+                return session.addToFavourite(localData(core));
             }
         },
         this, [this, action](std::string text) {

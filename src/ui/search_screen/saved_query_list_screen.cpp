@@ -1,6 +1,7 @@
 #include "ui/search_screen/saved_query_list_screen.h"
 
 #include "core/search/saved_search_integrator.h"
+#include "core/session/local_data.h"
 #include "ui/common/material_icons.h"
 #include "ui/search_screen/saved_search_result_screen.h"
 
@@ -15,7 +16,7 @@ SavedQueryListScreen::SavedQueryListScreen(const ScreenContext& screens, std::op
     std::string noQueries = noSavedSearchesText(moduleName);
     loadEach<SavedSearchResult>(
         [moduleName = std::move(moduleName), applicationCode = std::move(applicationCode)](Session& session) {
-            return savedSearchesOf(session, moduleName, applicationCode);
+            return savedSearchesOf(localData(session), moduleName, applicationCode);
         },
         std::move(noQueries),
         [this](const SavedSearchResult& query) {

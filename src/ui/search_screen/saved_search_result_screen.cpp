@@ -5,6 +5,7 @@
 #include "core/backend/backend_system.h"
 #include "core/search/saved_search_integrator.h"
 #include "core/search/search_screen_session.h"
+#include "core/session/local_data.h"
 #include "core/session/session.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/core_worker.h"
@@ -26,7 +27,7 @@ struct SavedSearchRun {
 // A run whose page is empty because the back-end refused it counts as failed.
 Result<SavedSearchRun> runOnWorker(Session& session, const SavedSearchResult& savedSearch)
 {
-    auto loaded = loadSavedSearch(session, savedSearch);
+    auto loaded = loadSavedSearch(localData(session), savedSearch);
     if (!loaded)
         return Error{loaded.error()};
     auto service = runSavedSearch(session, *loaded);

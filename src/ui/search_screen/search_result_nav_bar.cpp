@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include "core/session/local_data.h"
 #include "core/session/session.h"
 #include "core/form_model/form_navigator.h"
 #include "core/output/search_result_export.h"
@@ -149,7 +150,7 @@ void SearchResultNavBar::showCharts()
     select(1);
     _screens.worker().call<ChartsFound>(
         [definition = _request.entityDefinition, docTitle = _page.searchPage.docTitle.value_or("")](Session& session) {
-            return ChartsFound{chartsForSearchResult(session, *definition), docTitle};
+            return ChartsFound{chartsForSearchResult(localData(session), *definition), docTitle};
         },
         this, [this](ChartsFound found) {
             if (!found.charts) {
@@ -187,7 +188,7 @@ void SearchResultNavBar::saveResult()
         [service = _page.service, menuPath = _request.menuPath](Session& session) -> Result<SavedSearchResult> {
             if (!menuPath || !service)
                 return Error{"This result has no menu path to save the query for"};
-            return saveSearchResult(session, *service->searchResult, *menuPath);
+            return saveSearchResult(localData(session), session.now(), *service->searchResult, *menuPath);
         },
         this, [this](Result<SavedSearchResult> saved) {
             if (!saved) {

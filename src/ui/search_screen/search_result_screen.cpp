@@ -19,6 +19,9 @@
 #include "core/search/row_selection.h"
 #include "core/search/search_layout.h"
 #include "core/search/search_result_record.h"
+#include "core/session/local_data.h"
+#include "core/session/local_menu_paths.h"
+#include "core/session/session.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
@@ -314,7 +317,7 @@ void SearchResultScreen::toggleTileRows(const QList<int>& rows)
 void SearchResultScreen::searchMenuPathOfRow(int row)
 {
     _screens.worker().call<FoundSearchTarget>(
-        [data = _model->row(row)](Session& session) { return menuPathRowTarget(session, data); }, this,
+        [data = _model->row(row)](Session& session) { return menuPathRowTarget(LocalMenuPaths(session.definitions(), localData(session)), data); }, this,
         [this](FoundSearchTarget target) {
             if (!target)
                 showFailure(_screens.look(), this, target.error());

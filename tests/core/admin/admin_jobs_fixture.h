@@ -12,6 +12,7 @@
 #include "admin/local_server_launcher.h"
 #include "generation/generation_job_service.h"
 #include "services/preference_store.h"
+#include "session/session.h"
 #include "store/db_connection.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
@@ -35,7 +36,7 @@ protected:
     AdminJobServices jobServices(DbConnection& database)
     {
         return {&database, scope.services.transport, &files, &prefs, launcher,
-                ConfigurationSources::ofSession(test::session()), std::make_shared<GenerationJobService>()};
+                ConfigurationSources::of(test::session().services(), test::session().prefs()), std::make_shared<GenerationJobService>()};
     }
     std::unique_ptr<AppActionsCubit> newCubit(DbConnection& database)
     {

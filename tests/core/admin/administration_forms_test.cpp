@@ -20,6 +20,7 @@
 #include "definition/qorvane_application.h"
 #include "definition/rest_type.h"
 #include "services/asset_reader.h"
+#include "session/local_data.h"
 #include "store/db_connection.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
@@ -125,7 +126,7 @@ TEST(AdministrationForms, FormFieldFormListsControlFieldTwiceWithoutInputKinds)
 // database in a temporary home.
 class InstanceForm : public ::testing::Test {
 protected:
-    FormFields form() { return formOf(AppInstanceService::getEntityDefinitionFormFields(test::session())); }
+    FormFields form() { return formOf(AppInstanceService::getEntityDefinitionFormFields(localData(test::session()))); }
 
     test::TempDir home;
     test::ScopedServices services{home.path()};

@@ -98,8 +98,8 @@ TEST(AppActionsCatalogue, TheTenDisabledEntriesAreReadOnlyAndConfirmedEntriesAsk
 
 TEST(AppActionsCatalogue, TheMakeHiddenFormShowsItsParametersAndRemembersTheirTexts)
 {
-    ActionParameters::clear(test::session());
-    ActionParameters::setText(test::session(), "MakeHidden_fieldName", "SUPPLIER_ID");
+    ActionParameters::of(test::session()).clear();
+    ActionParameters::of(test::session()).setText("MakeHidden_fieldName", "SUPPLIER_ID");
     AppActionsService service(test::session(),
                               [] { return std::optional(std::vector{application("Orders", "ORD", "x")}); });
     auto boxes = service.getFormWidgets(Json::object(), std::string("MakeHidden"));
@@ -116,7 +116,7 @@ TEST(AppActionsCatalogue, TheMakeHiddenFormShowsItsParametersAndRemembersTheirTe
     EXPECT_EQ((*form[3].selectList)["SelectCriteriaType.NotEqual"], "Not Equal");
     EXPECT_EQ(AppActionsService::buttonTypeOf(form[4]), ButtonType::normal);
     EXPECT_TRUE(form[4].isConfirmationRequired.value_or(false));
-    ActionParameters::clear(test::session());
+    ActionParameters::of(test::session()).clear();
 }
 
 TEST(AppActionsCatalogue, AFormWhoseApplicationsCannotBeListedFails)

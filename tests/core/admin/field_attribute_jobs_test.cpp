@@ -10,17 +10,17 @@ class FieldAttributeJobsTest : public test::AdminJobsTest {
 protected:
     FieldAttributeJobsTest()
     {
-        ActionParameters::clear(test::session());
+        ActionParameters::of(test::session()).clear();
         const auto path = insert("menu_path", {{"path_url", "PoHeader"}, {"path_code", "PoHeader"},
                                                {"application_code", "ERP"}, {"module_name", "PO"}, {"module_api", "PO"}});
         for (const char* name : {"", "vvSupplier", "vvItem"})
             insert("menu_form_field", {{"menu_path_id", path}, {"name", name}, {"is_hidden", 0}, {"is_readonly", 0}});
     }
-    ~FieldAttributeJobsTest() override { ActionParameters::clear(test::session()); }
+    ~FieldAttributeJobsTest() override { ActionParameters::of(test::session()).clear(); }
 
     void enter(std::string_view action, std::string_view parameter, std::string text)
     {
-        ActionParameters::setText(test::session(), ActionParameters::key(action, parameter), std::move(text));
+        ActionParameters::of(test::session()).setText(ActionParameters::key(action, parameter), std::move(text));
     }
     Json flagged(const std::string& column)
     {

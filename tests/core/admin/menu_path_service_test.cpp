@@ -6,6 +6,7 @@
 #include "core/definition/local_home.h"
 #include "definition/local_data_repository.h"
 #include "definition/menu_path.h"
+#include "session/local_data.h"
 #include "session/session.h"
 #include "support/test_services.h"
 
@@ -16,7 +17,7 @@ class MenuPathServiceTest : public ::testing::Test {
 protected:
     static FormFields form()
     {
-        auto fields = MenuPathService::getEntityDefinitionFormFields(test::session());
+        auto fields = MenuPathService::getEntityDefinitionFormFields(test::session().logins(), localData(test::session()));
         EXPECT_TRUE(fields) << (fields ? "" : fields.error());
         return fields ? *fields : FormFields{};
     }

@@ -118,15 +118,15 @@ TEST_F(QorvaneApplicationServiceTest, EveryCatalogueApplicationInstallsItsBundle
     std::int64_t pathsBefore = number("SELECT COUNT(*) AS n FROM menu_path");
     for (const auto& app : catalogue) {
         SCOPED_TRACE(app.code);
-        const auto installed = Service::installApplication(test::session(), idOf(app.code));
+        const auto installed = Service::installApplication(test::session().services(), test::session().prefs(), idOf(app.code));
         ASSERT_TRUE(installed) << installed.error();
         EXPECT_EQ(pathsOfType(app.type), app.paths);
         EXPECT_EQ(fieldsOfType(app.type), app.fields);
         EXPECT_EQ(isInstalled(app.code), 1);
         Json tabs = Json::array();
-        for (const auto read = dashboardModuleGroups(test::session(), *enumFromText<EntityType>(app.type)); const ModuleGroup& group : *read) {
+        for (const auto read = dashboardModuleGroups(localData(test::session()), *enumFromText<EntityType>(app.type)); const ModuleGroup& group : *read) {
             tabs.push_back(*group.moduleGroupType);
-            EXPECT_FALSE(moduleGroupModules(test::session(), *enumFromText<EntityType>(app.type),
+            EXPECT_FALSE(moduleGroupModules(localData(test::session()), *enumFromText<EntityType>(app.type),
                                             *ModuleGroupIntegrator::getModuleGroupTypeFromString(group.moduleGroupType))
                              ->empty())
                 << *group.moduleGroupType;
@@ -146,7 +146,7 @@ TEST_F(QorvaneApplicationServiceTest, EveryCatalogueApplicationInstallsItsBundle
     }
     // All of them side by side: no application's ids collided with another's.
     EXPECT_EQ(number("SELECT COUNT(*) AS n FROM menu_path"), pathsBefore);
-    const auto installed = Service::installApplication(test::session(), idOf("EBS"));
+    const auto installed = Service::installApplication(test::session().services(), test::session().prefs(), idOf("EBS"));
     ASSERT_TRUE(installed);
     EXPECT_NE(installed->find("plexar_OracleEBS_3.txt"), std::string::npos)
         << "skipped downloads are named: " << *installed;
@@ -154,19 +154,19 @@ TEST_F(QorvaneApplicationServiceTest, EveryCatalogueApplicationInstallsItsBundle
 
 TEST_F(QorvaneApplicationServiceTest, ReinstallAndUninstallTouchOnlyTheirApplication)
 {
-    ASSERT_TRUE(Service::installApplication(test::session(), idOf("SAP")));
-    ASSERT_TRUE(Service::installApplication(test::session(), idOf("ORACLE")));
+    ASSERT_TRUE(Service::installApplication(test::session().services(), test::session().prefs(), idOf("SAP")));
+    ASSERT_TRUE(Service::installApplication(test::session().services(), test::session().prefs(), idOf("ORACLE")));
     ASSERT_TRUE(db().execute("UPDATE menu_path SET type = 'EntityType.oracleCloud' WHERE id = 100001"));
     const auto sapBefore = rows("SELECT * FROM menu_path WHERE type = 'sapHanaCloud' ORDER BY id");
 
-    ASSERT_TRUE(Service::installApplication(test::session(), idOf("ORACLE")));
+    ASSERT_TRUE(Service::installApplication(test::session().services(), test::session().prefs(), idOf("ORACLE")));
     EXPECT_EQ(pathsOfType("oracleCloud"), 8) << "the qualified type is replaced too";
     EXPECT_EQ(pathsOfType("EntityType.oracleCloud"), 0);
     EXPECT_EQ(fieldsOfType("oracleCloud"), 55);
     EXPECT_EQ(number("SELECT COUNT(*) AS n FROM menu_form_field WHERE menu_path_id NOT IN (SELECT id FROM menu_path)"),
               0);
 
-    const auto removed = Service::uninstallApplication(test::session(), idOf("ORACLE"));
+    const auto removed = Service::uninstallApplication(test::session().services(), test::session().prefs(), idOf("ORACLE"));
     ASSERT_TRUE(removed);
     EXPECT_EQ(*removed, "");
     EXPECT_EQ(pathsOfType("oracleCloud"), 0);
@@ -180,13 +180,13 @@ TEST_F(QorvaneApplicationServiceTest, ModulesFollowTheirApplicationsAndSpareTheU
 {
     const auto moduleNames = [](EntityType type, ModuleGroupType kind) {
         Json names = Json::array();
-        for (const auto read = moduleGroupModules(test::session(), type, kind); const Module& module : *read)
+        for (const auto read = moduleGroupModules(localData(test::session()), type, kind); const Module& module : *read)
             names.push_back(*module.moduleName);
         return names;
     };
-    ASSERT_TRUE(Service::installApplication(test::session(), idOf("SAP")));
-    ASSERT_TRUE(Service::installApplication(test::session(), idOf("D365BC")));
-    ASSERT_TRUE(Service::installApplication(test::session(), idOf("SAP")));  // a reinstall makes nothing twice
+    ASSERT_TRUE(Service::installApplication(test::session().services(), test::session().prefs(), idOf("SAP")));
+    ASSERT_TRUE(Service::installApplication(test::session().services(), test::session().prefs(), idOf("D365BC")));
+    ASSERT_TRUE(Service::installApplication(test::session().services(), test::session().prefs(), idOf("SAP")));  // a reinstall makes nothing twice
     EXPECT_EQ(moduleNames(EntityType::sapHanaCloud, ModuleGroupType::SCM), Json({"Purchasing", "Product Master"}));
     EXPECT_EQ(moduleNames(EntityType::msDynamicsBusiness, ModuleGroupType::SCM), Json({"Purchasing", "Inventory"}));
     EXPECT_EQ(number("SELECT COUNT(*) AS n FROM module WHERE module_code = 'Purchasing'"), 1) << "one shared module";
@@ -197,7 +197,7 @@ TEST_F(QorvaneApplicationServiceTest, ModulesFollowTheirApplicationsAndSpareTheU
     ASSERT_TRUE(db().execute("INSERT INTO module_group_assignment (module_group_id, module_code) "
                              "VALUES (900, 'Purchasing'), (900, 'Billing')"));
 
-    ASSERT_TRUE(Service::uninstallApplication(test::session(), idOf("SAP")));
+    ASSERT_TRUE(Service::uninstallApplication(test::session().services(), test::session().prefs(), idOf("SAP")));
     EXPECT_EQ(rows("SELECT group_code FROM module_group WHERE type = 'sapHanaCloud'"),
               Json::parse(R"([{"group_code":"MY_BUYING"}])"));
     EXPECT_EQ(rows("SELECT module_code FROM module_group_assignment WHERE module_group_id = 900 ORDER BY id"),
@@ -212,9 +212,9 @@ TEST_F(QorvaneApplicationServiceTest, ModulesFollowTheirApplicationsAndSpareTheU
 TEST_F(QorvaneApplicationServiceTest, TheLocalApplicationAndUnknownIdsAreRefused)
 {
     const auto before = snapshot();
-    EXPECT_FALSE(Service::installApplication(test::session(), idOf("local")));
-    EXPECT_FALSE(Service::uninstallApplication(test::session(), idOf("local")));
-    EXPECT_FALSE(Service::installApplication(test::session(), 987654));
+    EXPECT_FALSE(Service::installApplication(test::session().services(), test::session().prefs(), idOf("local")));
+    EXPECT_FALSE(Service::uninstallApplication(test::session().services(), test::session().prefs(), idOf("local")));
+    EXPECT_FALSE(Service::installApplication(test::session().services(), test::session().prefs(), 987654));
     EXPECT_EQ(snapshot(), before);
 }
 
@@ -228,7 +228,7 @@ TEST_F(QorvaneApplicationServiceTest, CustomApplicationLoadsFromItsAddresses)
     });
     const auto id = addCustomApplication(server.baseUrl() + "/paths.txt|" + server.baseUrl() + "/fields.txt");
 
-    const auto installed = Service::installApplication(test::session(), id);
+    const auto installed = Service::installApplication(test::session().services(), test::session().prefs(), id);
     ASSERT_TRUE(installed) << installed.error();
     EXPECT_EQ(pathsOfType("externalREST"), 1);
     EXPECT_EQ(fieldsOfType("externalREST"), 1);
@@ -243,8 +243,8 @@ TEST_F(QorvaneApplicationServiceTest, BadFilesFailTheInstallAndKeepTheEarlierCon
     int status = 200;
     server.setHandler([&](const test::RecordedRequest&) { return test::FakeReply{status, body, "text/plain"}; });
     const auto id = addCustomApplication(server.baseUrl() + "/custom.txt");
-    ASSERT_TRUE(Service::installApplication(test::session(), id));
-    ASSERT_TRUE(Service::installApplication(test::session(), idOf("SAP")));
+    ASSERT_TRUE(Service::installApplication(test::session().services(), test::session().prefs(), id));
+    ASSERT_TRUE(Service::installApplication(test::session().services(), test::session().prefs(), idOf("SAP")));
     const auto before = snapshot();
 
     const std::string notGzip = encodeBase64("plain text");
@@ -275,7 +275,7 @@ TEST_F(QorvaneApplicationServiceTest, BadFilesFailTheInstallAndKeepTheEarlierCon
         SCOPED_TRACE(c.name);
         status = c.status;
         body = c.body;
-        const auto installed = Service::installApplication(test::session(), id);
+        const auto installed = Service::installApplication(test::session().services(), test::session().prefs(), id);
         ASSERT_FALSE(installed);
         EXPECT_NE(installed.error().find("Install of Custom failed"), std::string::npos) << installed.error();
         EXPECT_NE(installed.error().find(c.message), std::string::npos) << installed.error();
@@ -285,12 +285,12 @@ TEST_F(QorvaneApplicationServiceTest, BadFilesFailTheInstallAndKeepTheEarlierCon
 
 TEST_F(QorvaneApplicationServiceTest, ResetReloadsInstalledApplicationsOrChangesNothing)
 {
-    ASSERT_TRUE(Service::installApplication(test::session(), idOf("SAP")));
-    ASSERT_TRUE(Service::installApplication(test::session(), idOf("SALESFORCE")));
+    ASSERT_TRUE(Service::installApplication(test::session().services(), test::session().prefs(), idOf("SAP")));
+    ASSERT_TRUE(Service::installApplication(test::session().services(), test::session().prefs(), idOf("SALESFORCE")));
     ASSERT_TRUE(db().execute("DELETE FROM menu_form_field WHERE menu_path_id = 300001"));
     ASSERT_TRUE(db().execute("UPDATE menu_path SET label = 'changed' WHERE id = 700001"));
 
-    const auto reset = Service::resetConfiguration(test::session());
+    const auto reset = Service::resetConfiguration(test::session().services(), test::session().prefs());
     ASSERT_TRUE(reset) << reset.error();
     EXPECT_EQ(fieldsOfType("sapHanaCloud"), 43);
     EXPECT_EQ(rows("SELECT label FROM menu_path WHERE id = 700001")[0]["label"], "Accounts");
@@ -300,7 +300,7 @@ TEST_F(QorvaneApplicationServiceTest, ResetReloadsInstalledApplicationsOrChanges
     ASSERT_TRUE(db().execute("UPDATE qorvane_application SET is_installed = 1 WHERE code = 'CUSTOM'"));
     ASSERT_TRUE(db().execute("UPDATE menu_path SET label = 'changed' WHERE id = 700001"));
     const auto before = snapshot();
-    const auto failed = Service::resetConfiguration(test::session());
+    const auto failed = Service::resetConfiguration(test::session().services(), test::session().prefs());
     ASSERT_FALSE(failed);
     EXPECT_NE(failed.error().find("nothing was changed"), std::string::npos) << failed.error();
     EXPECT_EQ(snapshot(), before);

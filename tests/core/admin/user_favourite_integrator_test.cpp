@@ -2,6 +2,8 @@
 
 #include "admin/user_favourite_integrator.h"
 #include "core/admin/admin_jobs_fixture.h"
+#include "session/local_data.h"
+#include "session/session.h"
 
 namespace plexar {
 namespace {
@@ -11,7 +13,7 @@ protected:
     std::vector<std::string> labels(const UserFavouriteIntegrator& integrator)
     {
         std::vector<std::string> texts;
-        for (const auto read = integrator.getAllListWidgets(test::session()); const UserFavourite& favourite : *read)
+        for (const auto read = integrator.getAllListWidgets(localData(test::session())); const UserFavourite& favourite : *read)
             texts.push_back(UserFavouriteIntegrator::label(favourite));
         return texts;
     }
@@ -41,19 +43,19 @@ TEST_F(UserFavouriteIntegratorTest, ADashboardListsOnlyTheFavouritesOfItsModuleA
 TEST_F(UserFavouriteIntegratorTest, AFavouriteOpensItsMenuPathWhileThePathExists)
 {
     const auto orders = insert("menu_path", {{"path_url", "/orders"}, {"module_name", "scm"}, {"module_api", "a"}});
-    const auto target = *UserFavouriteIntegrator::targetOf(test::session(), UserFavourite::fromMap({{"path_id", orders}}));
+    const auto target = *UserFavouriteIntegrator::targetOf(test::session().logins(), localData(test::session()), UserFavourite::fromMap({{"path_id", orders}}));
     ASSERT_TRUE(target);
     EXPECT_EQ(target->menuPath->pathUrl, "/orders");
-    EXPECT_FALSE(*UserFavouriteIntegrator::targetOf(test::session(), UserFavourite::fromMap({{"path_id", orders + 1}})));
-    EXPECT_FALSE(*UserFavouriteIntegrator::targetOf(test::session(), UserFavourite::fromMap(Json::object())));
+    EXPECT_FALSE(*UserFavouriteIntegrator::targetOf(test::session().logins(), localData(test::session()), UserFavourite::fromMap({{"path_id", orders + 1}})));
+    EXPECT_FALSE(*UserFavouriteIntegrator::targetOf(test::session().logins(), localData(test::session()), UserFavourite::fromMap(Json::object())));
 }
 
 TEST_F(UserFavouriteIntegratorTest, AnEmptyTableListsNothingAndAMissingOneFails)
 {
-    EXPECT_TRUE(UserFavouriteIntegrator({}, {}).getAllListWidgets(test::session())->empty());
+    EXPECT_TRUE(UserFavouriteIntegrator({}, {}).getAllListWidgets(localData(test::session()))->empty());
     ASSERT_TRUE(db.execute("DROP TABLE user_favourite"));
-    EXPECT_FALSE(UserFavouriteIntegrator({}, {}).getAllListWidgets(test::session()));
-    EXPECT_FALSE(UserFavouriteIntegrator("scm", "ORA").getAllListWidgets(test::session()));
+    EXPECT_FALSE(UserFavouriteIntegrator({}, {}).getAllListWidgets(localData(test::session())));
+    EXPECT_FALSE(UserFavouriteIntegrator("scm", "ORA").getAllListWidgets(localData(test::session())));
 }
 
 TEST(UserFavouriteEntry, ShowsANameADescriptionOrNoLabelAndADefaultIcon)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "session/local_data.h"
 #include "support/instance_fixture.h"
 #include "support/test_services.h"
 
@@ -49,7 +50,7 @@ protected:
     std::vector<std::string> shown(std::optional<ModuleGroupType> type = ModuleGroupType::SCM)
     {
         std::vector<std::string> codes;
-        for (const auto read = dashboardMessageBoxes(test::session(), instance, type); const MessageBox& found : *read)
+        for (const auto read = dashboardMessageBoxes(localData(test::session()), instance, type); const MessageBox& found : *read)
             codes.push_back(found.messageCode.value_or(""));
         return codes;
     }
@@ -86,8 +87,8 @@ TEST_F(DashboardMessagesTest, HidingSavesBothShowFlagsAsZero)
 {
     box("LOW", "INV", 1, 1);
     box("EVERY", "INV", 2, 1, 1);
-    for (const auto read = dashboardMessageBoxes(test::session(), instance, ModuleGroupType::SCM); MessageBox found : *read)
-        ASSERT_TRUE(hideMessageBox(test::session(), found));
+    for (const auto read = dashboardMessageBoxes(localData(test::session()), instance, ModuleGroupType::SCM); MessageBox found : *read)
+        ASSERT_TRUE(hideMessageBox(localData(test::session()), found));
     const Json rows = (*test::localData().runSQL(
         "SELECT message_code, show_in_dashboard, show_in_navigator, show_in_all_dashboards FROM message_box"
         " WHERE message_code IN ('LOW', 'EVERY') ORDER BY message_code"));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "session/local_data.h"
 #include "support/instance_fixture.h"
 #include "support/test_services.h"
 
@@ -35,13 +36,13 @@ TEST(ModuleGroupDashboard, ReadsTheGroupsOfTheTypeAndEachAssignedModuleOncePerAs
         " (1, 'INV', 'S1'), (2, 'INV', 'S2'), (3, 'AP', 'F1'), (1, 'AP', 'S1'), (4, 'OM', 'O1')"));
 
     std::vector<std::string> groups;
-    for (const auto read = dashboardModuleGroups(test::session(), EntityType::serviceNow); const ModuleGroup& group : *read)
+    for (const auto read = dashboardModuleGroups(localData(test::session()), EntityType::serviceNow); const ModuleGroup& group : *read)
         groups.push_back(*group.groupCode);
     EXPECT_EQ(groups, (std::vector<std::string>{"S1", "S2", "F1"}));
-    EXPECT_TRUE(dashboardModuleGroups(test::session(), EntityType::quickBooks)->empty());
+    EXPECT_TRUE(dashboardModuleGroups(localData(test::session()), EntityType::quickBooks)->empty());
 
     std::vector<std::string> modules;
-    for (const auto read = moduleGroupModules(test::session(), EntityType::serviceNow, ModuleGroupType::SCM); const Module& module : *read)
+    for (const auto read = moduleGroupModules(localData(test::session()), EntityType::serviceNow, ModuleGroupType::SCM); const Module& module : *read)
         modules.push_back(*module.moduleCode);
     EXPECT_EQ(modules, (std::vector<std::string>{"INV", "INV"})) << "AP is a FIN module, OM a SAP one";
 }

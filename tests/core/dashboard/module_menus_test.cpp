@@ -5,6 +5,7 @@
 
 #include "core/definition/local_home.h"
 #include "definition/local_data_repository.h"
+#include "session/local_data.h"
 #include "session/session.h"
 #include "support/test_services.h"
 
@@ -44,7 +45,7 @@ protected:
     static std::vector<std::string> shown(MainDashBoardService& service,
                                           std::optional<EntityType> type = EntityType::oracleCloud)
     {
-        EXPECT_TRUE(service.setAllTabContents(test::session(), type));
+        EXPECT_TRUE(service.setAllTabContents(test::session().definitions(), localData(test::session()), type));
         std::vector<std::string> paths;
         for (const MenuPath& path : service.allMenus())
             paths.push_back(*path.pathUrl);
@@ -97,7 +98,7 @@ TEST_F(ModuleMenusTest, PathsWithoutAGroupComeFirstAsUnlabeledThenGroupsInOrder)
     add({.pathUrl = "n2", .group = "null"});
 
     MainDashBoardService service("INV", instance("OT", "ORACLE"));
-    ASSERT_TRUE(service.setAllTabContents(test::session(), EntityType::oracleCloud));
+    ASSERT_TRUE(service.setAllTabContents(test::session().definitions(), localData(test::session()), EntityType::oracleCloud));
     std::vector<std::pair<std::string, std::vector<std::string>>> groups;
     for (const auto& [code, paths] : service.groupedMenus()) {
         groups.emplace_back(code, std::vector<std::string>{});
@@ -134,7 +135,7 @@ TEST_F(ModuleMenusTest, AFailedReadCachesNothingAndTheNextBuildReadsAgain)
 {
     EXPECT_TRUE(test::localData().executeSQL("ALTER TABLE menu_path RENAME TO menu_path_away"));
     MainDashBoardService service("INV", instance("OT", "ORACLE"));
-    EXPECT_FALSE(service.setAllTabContents(test::session(), EntityType::oracleCloud));
+    EXPECT_FALSE(service.setAllTabContents(test::session().definitions(), localData(test::session()), EntityType::oracleCloud));
     EXPECT_TRUE(service.groupedMenus().empty());
     EXPECT_TRUE(test::session().definitions().groupedMenusForModules().empty());
 
@@ -151,13 +152,13 @@ TEST_F(ModuleMenusTest, NavigationGroupsAreReadByTheirRepositorysRule)
     EXPECT_TRUE(test::localData().executeSQL(
         "INSERT INTO navigation_group (group_name, group_code, sequence) VALUES ('Receiving', 'receiving', NULL)"));
     MainDashBoardService service("INV", instance("OT", "ORACLE"));
-    ASSERT_TRUE(service.setAllTabContents(test::session(), EntityType::oracleCloud));
+    ASSERT_TRUE(service.setAllTabContents(test::session().definitions(), localData(test::session()), EntityType::oracleCloud));
     ASSERT_EQ(service.navigationGroups().size(), 1u);
     EXPECT_EQ(service.navigationGroups().front().sequence, NavigationGroup::kDefaultSequence);
 
     test::session().definitions() = DefinitionCaches{};  // the groups are read again
     EXPECT_TRUE(test::localData().executeSQL("UPDATE navigation_group SET sequence = 2.5"));
-    const Result<> refused = service.setAllTabContents(test::session(), EntityType::oracleCloud);
+    const Result<> refused = service.setAllTabContents(test::session().definitions(), localData(test::session()), EntityType::oracleCloud);
     ASSERT_FALSE(refused);
     EXPECT_NE(refused.error().find(R"(format error: "sequence" holds 2.5)"), std::string::npos) << refused.error();
 }

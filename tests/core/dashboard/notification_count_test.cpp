@@ -5,6 +5,7 @@
 
 #include "core/definition/local_home.h"
 #include "definition/local_data_repository.h"
+#include "session/local_data.h"
 #include "session/session.h"
 #include "support/test_services.h"
 #include "util/log.h"
@@ -32,7 +33,7 @@ protected:
     }
     static std::optional<std::string> notifyingCode()
     {
-        auto found = findNotificationSavedSearch(test::session());
+        auto found = findNotificationSavedSearch(localData(test::session()));
         EXPECT_TRUE(found);
         return found && *found ? (*found)->savedResultCode : std::nullopt;
     }
@@ -72,21 +73,21 @@ TEST(NotificationCounter, NoneFlaggedCountsZeroAFailureIsLoggedAndAFoundSearchIs
     Result<std::size_t> run = std::size_t{7};
     std::optional<SavedSearchResult> flagged;
     NotificationCounter counter({
-        .find = [&](Session&) -> Result<std::optional<SavedSearchResult>> {
+        .find = [&](const LocalDataRepository&) -> Result<std::optional<SavedSearchResult>> {
             ++lookups;
             return flagged;
         },
         .countRows = [&](Session&, const SavedSearchResult&) { return run; },
     });
     EXPECT_EQ(*counter.getSearchResult(test::session()), 0u);
-    EXPECT_EQ(*counter.notificationSavedSearch(test::session()), std::nullopt);
+    EXPECT_EQ(*counter.notificationSavedSearch(localData(test::session())), std::nullopt);
     EXPECT_EQ(lookups, 2);  // none held: looked up at every count and tap
 
     flagged = SavedSearchResult{};
     flagged->savedResultCode = "late";
     EXPECT_EQ(*counter.getSearchResult(test::session()), 7u);
     flagged.reset();
-    EXPECT_EQ((*counter.notificationSavedSearch(test::session()))->savedResultCode, "late");
+    EXPECT_EQ((*counter.notificationSavedSearch(localData(test::session())))->savedResultCode, "late");
     EXPECT_EQ(lookups, 3);  // found once, then held
 
     std::vector<std::string> logged;

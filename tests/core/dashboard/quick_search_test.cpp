@@ -5,6 +5,7 @@
 
 #include "core/definition/local_home.h"
 #include "definition/local_data_repository.h"
+#include "session/local_data.h"
 #include "session/session.h"
 #include "support/test_services.h"
 
@@ -56,7 +57,7 @@ protected:
     }
     static std::vector<std::string> labelsFor(const std::string& typed)
     {
-        auto hits = QuickSearchService().getSearchResult(test::session(), QuickSearchService::requestFor(typed));
+        auto hits = QuickSearchService().getSearchResult(test::session().logins(), localData(test::session()), QuickSearchService::requestFor(typed));
         EXPECT_TRUE(hits) << (hits ? "" : hits.error());
         std::vector<std::string> labels;
         for (const QuickSearchHit& hit : hits ? *hits : std::vector<QuickSearchHit>{})
@@ -92,7 +93,7 @@ TEST_F(QuickSearchServiceTest, AValueListIsNamedByItsPathAndAnInstanceOfItsAppli
     test::session().logins().offerInstances(std::vector<AppInstance>{named, unnamed});
 
     auto hits =
-        QuickSearchService().getSearchResult(test::session(), QuickSearchService::requestFor("item categories"));
+        QuickSearchService().getSearchResult(test::session().logins(), localData(test::session()), QuickSearchService::requestFor("item categories"));
     ASSERT_TRUE(hits);
     ASSERT_EQ(hits->size(), 1u);
     const QuickSearchHit& hit = hits->front();
@@ -105,7 +106,7 @@ TEST_F(QuickSearchServiceTest, AValueListIsNamedByItsPathAndAnInstanceOfItsAppli
 TEST_F(QuickSearchServiceTest, AnUnreadableStoreIsAnError)
 {
     EXPECT_TRUE(test::localData().executeSQL("DROP TABLE menu_path"));
-    EXPECT_FALSE(QuickSearchService().getSearchResult(test::session(), QuickSearchService::requestFor("orders")));
+    EXPECT_FALSE(QuickSearchService().getSearchResult(test::session().logins(), localData(test::session()), QuickSearchService::requestFor("orders")));
 }
 
 }  // namespace

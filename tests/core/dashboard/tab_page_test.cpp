@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "session/local_data.h"
 #include "session/session.h"
 #include "support/instance_fixture.h"
 #include "support/test_services.h"
@@ -81,7 +82,7 @@ protected:
     std::vector<TabBlock> blocks(std::optional<AppInstance> instance = std::nullopt)
     {
         TabHeaderIntegrator integrator(40, std::move(instance), header);
-        auto result = integrator.getAllMappedTabContents(test::session());
+        auto result = integrator.getAllMappedTabContents(test::session().logins(), localData(test::session()));
         EXPECT_TRUE(result) << (result ? "" : result.error());
         return result ? *result : std::vector<TabBlock>{};
     }
@@ -120,7 +121,7 @@ TEST_F(TabPageTest, APageWithoutHeaderOrLinesShowsTheNoDataBlockAtTheTop)
     EXPECT_EQ(blocks().size(), 1u);
     EXPECT_EQ(blocks()[0].kind, TabBlockKind::noData);
     TabHeaderIntegrator unknown(999, std::nullopt, std::nullopt);
-    const auto result = unknown.getAllMappedTabContents(test::session());
+    const auto result = unknown.getAllMappedTabContents(test::session().logins(), localData(test::session()));
     ASSERT_TRUE(result);
     ASSERT_EQ(result->size(), 1u);
     EXPECT_EQ(result->front().region, DisplayArea::contentTop);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "definition/icon_name_map.h"
+#include "session/local_data.h"
 #include "session/session.h"
 #include "support/instance_fixture.h"
 #include "support/test_services.h"
@@ -40,7 +41,7 @@ TEST_F(UserDashboardServiceTest, TabsComeInColumnOrderEachCodeOnce)
     tabPage("SALES", "Sales");
     tabPage("STOCK", "Stock");
     tabPage("SPARE", "Spare");
-    const auto tabsOf = [&](const Json& columns) { return names(*dashboardTabHeaders(test::session(), UserDashboard::fromMap(columns))); };
+    const auto tabsOf = [&](const Json& columns) { return names(*dashboardTabHeaders(localData(test::session()), UserDashboard::fromMap(columns))); };
     EXPECT_EQ(tabsOf({{"tab1", "STOCK"}, {"tab2", ""}, {"tab3", "SALES"}}), (std::vector<std::string>{"Stock", "Sales"}));
     EXPECT_EQ(tabsOf({{"tab2", "SALES"}, {"tab5", "SALES"}, {"tab8", "MISSING"}, {"tab6", "null"}}),
               std::vector<std::string>{"Sales"});
@@ -53,7 +54,7 @@ TEST_F(UserDashboardServiceTest, TabsComeInColumnOrderEachCodeOnce)
 TEST_F(UserDashboardServiceTest, ListsADefaultPerLoadedInstanceThenTheUserDashboards)
 {
     test::session().logins().offerInstances(std::vector<AppInstance>{instanceOf("North", "N1", "ac_unit"), instanceOf("South", "S1", "no_such_icon")});
-    DashboardList list = *getAllDashboards(test::session());
+    DashboardList list = *getAllDashboards(test::session().logins(), localData(test::session()));
     ASSERT_EQ(list.entries.size(), 2u);
     EXPECT_TRUE(list.noUserDashboards);
     EXPECT_EQ(list.entries[0].title, "Default North");
@@ -64,7 +65,7 @@ TEST_F(UserDashboardServiceTest, ListsADefaultPerLoadedInstanceThenTheUserDashbo
     EXPECT_TRUE(test::localData().executeSQL(
         "INSERT INTO user_dashboard (dashboard_name, sequence, icon, instance_code) VALUES"
         " ('Mine', 1, 'null', 'S1'), ('Odd icon', 2, 'no_such_icon', 'ZZ')"));
-    list = *getAllDashboards(test::session());
+    list = *getAllDashboards(test::session().logins(), localData(test::session()));
     ASSERT_EQ(list.entries.size(), 4u);
     EXPECT_FALSE(list.noUserDashboards);
     EXPECT_EQ(list.entries[2].title, "Mine");
@@ -80,7 +81,7 @@ TEST_F(UserDashboardServiceTest, TheFormsMarkTheirFieldsAndOfferTheTabPages)
     tabPage("SALES", "Sales");
     tabPage("SALES", "Sales 2");
     tabPage("STOCK", "Stock");
-    auto dashboard = UserDashboardService::getEntityDefinitionFormFields(test::session());
+    auto dashboard = UserDashboardService::getEntityDefinitionFormFields(localData(test::session()));
     ASSERT_TRUE(dashboard);
     ASSERT_EQ(dashboard->size(), 19u);
     for (const MenuFormField& field : *dashboard) {

@@ -112,13 +112,14 @@ TEST(ModuleCodeTest, SuppliedThenPrefixThenFirstKeyword)
 
 TEST(GeneratedPathTest, ViewsEntityViewsAndGroups)
 {
+    std::mt19937 random(7);
     QorvaneApplication application;
     application.name = "Shop";
     application.code = "ERP";
     application.basePath = "/erp";
 
     const auto entityView =
-        *generatedMenuPath(test::session(), column("inv_item_master_ev", "code"), 20, application, {});
+        *generatedMenuPath(random, column("inv_item_master_ev", "code"), 20, application, {});
     EXPECT_EQ(entityView.pathCode, "InvItemMasterEv");
     EXPECT_EQ(entityView.navigationGroup, "DOCUMENTS");
     EXPECT_EQ(entityView.baseTableName, "inv_item_master");
@@ -126,28 +127,28 @@ TEST(GeneratedPathTest, ViewsEntityViewsAndGroups)
     EXPECT_TRUE(entityView.label->ends_with(" Adv"));
 
     const auto view =
-        *generatedMenuPath(test::session(), column("po_header_v", "code", {{"isView", "true"}}), 30, application, {});
+        *generatedMenuPath(random, column("po_header_v", "code", {{"isView", "true"}}), 30, application, {});
     EXPECT_EQ(view.navigationGroup, "VIEWS");
     EXPECT_EQ(view.baseTableName, "po_header");
     EXPECT_EQ(std::tuple(view.allowGet, view.allowPost, view.allowPatch, view.allowDelete), std::tuple(1, 0, 0, 0));
 
     const auto numberFlag =
-        *generatedMenuPath(test::session(), column("qqq_zzz", "code", {{"doNotAllowGet", 1}}), 40, application, {});
+        *generatedMenuPath(random, column("qqq_zzz", "code", {{"doNotAllowGet", 1}}), 40, application, {});
     EXPECT_EQ(numberFlag.allowGet, 1);
     EXPECT_EQ(numberFlag.moduleName, "DOC");
     EXPECT_EQ(numberFlag.navigationGroup, "DEFAULT");
-    EXPECT_EQ((*generatedMenuPath(test::session(), column("sys_user", "code"), 50, application, {})).navigationGroup,
+    EXPECT_EQ((*generatedMenuPath(random, column("sys_user", "code"), 50, application, {})).navigationGroup,
               "ADMIN");
 
     NavigationGroup group;
     group.groupName = "Purchasing Header";
     group.groupCode = "PURCH";
     EXPECT_EQ(
-        (*generatedMenuPath(test::session(), column("po_header", "code"), 50, application, {group})).navigationGroup,
+        (*generatedMenuPath(random, column("po_header", "code"), 50, application, {group})).navigationGroup,
         "PURCH");
 
     EXPECT_FALSE(
-        generatedMenuPath(test::session(), column("po_header", "code", {{"beforeGet", 5}}), 50, application, {}));
+        generatedMenuPath(random, column("po_header", "code", {{"beforeGet", 5}}), 50, application, {}));
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST_F(FormLinkTest, PathIsFilledWithTheUserIdsOfTheLoginAnswer)
         SCOPED_TRACE(c.name);
         test::session().resetForTests();
         logIn(c.userDetails);
-        auto request = prepareFormLink(test::session(), linkTo(c.entityPath));
+        auto request = prepareFormLink(test::session().settings(), test::session().logins(), linkTo(c.entityPath));
         ASSERT_TRUE(request.ok());
         EXPECT_EQ(request->entityPath, c.url);
     }
@@ -66,7 +66,7 @@ TEST_F(FormLinkTest, PathIsFilledWithTheUserIdsOfTheLoginAnswer)
 
 TEST_F(FormLinkTest, WithoutLoginTheFormOpensOnAnEmptyPath)
 {
-    auto request = prepareFormLink(test::session(), linkTo("users/{{id}}"));
+    auto request = prepareFormLink(test::session().settings(), test::session().logins(), linkTo("users/{{id}}"));
     ASSERT_TRUE(request.ok());
     EXPECT_EQ(request->entityPath, "");
 }
@@ -77,7 +77,7 @@ TEST_F(FormLinkTest, UserRecordWithoutPlaceholderIsAnInvalidPath)
     for (const std::optional<std::string>& given : {std::optional<std::string>{}, std::optional<std::string>{"null"}}) {
         FormLink link = linkTo("QvSecUser");
         link.pathUrl = given;
-        auto request = prepareFormLink(test::session(), link);
+        auto request = prepareFormLink(test::session().settings(), test::session().logins(), link);
         ASSERT_FALSE(request.ok());
         EXPECT_EQ(request.error(), "Invalid path configuration. Contact your admin");
     }
@@ -97,7 +97,7 @@ TEST_F(FormLinkTest, GivenPathIsKeptAndOnlyCreateModeOpensANewRecord)
         FormLink link = linkTo("QvSecUser");
         link.pathUrl = "https://elsewhere/x/1";
         link.formViewMode = c.mode;
-        auto request = prepareFormLink(test::session(), link);
+        auto request = prepareFormLink(test::session().settings(), test::session().logins(), link);
         ASSERT_TRUE(request.ok());
         EXPECT_EQ(request->entityPath, "https://elsewhere/x/1");
         EXPECT_EQ(request->firstEvent, c.event);
@@ -108,15 +108,15 @@ TEST_F(FormLinkTest, GivenPathIsKeptAndOnlyCreateModeOpensANewRecord)
 TEST_F(FormLinkTest, DialogIsTitledByTheEntityNameElseForm)
 {
     FormLink link = linkTo("users");
-    EXPECT_EQ(prepareFormLink(test::session(), link)->dialogTitle(), "Users");
+    EXPECT_EQ(prepareFormLink(test::session().settings(), test::session().logins(), link)->dialogTitle(), "Users");
     test::editable(link.entityDefinition).entityName.reset();
-    EXPECT_EQ(prepareFormLink(test::session(), link)->dialogTitle(), "Form");
+    EXPECT_EQ(prepareFormLink(test::session().settings(), test::session().logins(), link)->dialogTitle(), "Form");
 }
 
 // What one form left changed is not taken into the next form opened, prepared or not.
 TEST_F(FormLinkTest, AnOpenedFormStartsWithNoChangedValues)
 {
-    const FormOpenRequest request = *prepareFormLink(test::session(), linkTo("users"));
+    const FormOpenRequest request = *prepareFormLink(test::session().settings(), test::session().logins(), linkTo("users"));
     const std::shared_ptr<FormHeaderBloc> prepared = formBlocOf(test::session(), request, true);
     FormOpenRequest withPrepared = request;
     withPrepared.bloc = prepared;

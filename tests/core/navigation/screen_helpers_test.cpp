@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "session/local_data.h"
 #include "session/session.h"
 #include "support/instance_fixture.h"
 #include "support/test_services.h"
@@ -101,17 +102,17 @@ TEST(SearchScreenTarget, APathIdBringsTheLastLoadedInstanceOfItsApplication)
     };
     test::session().logins().offerInstances(std::vector<AppInstance>{instance("first", "LOCAL"), instance("last", "LOCAL"), instance("other", "ORACLE")});
 
-    const auto target = *searchScreenTargetFromPathId(test::session(), 9006);
+    const auto target = *searchScreenTargetFromPathId(test::session().logins(), localData(test::session()), 9006);
     ASSERT_TRUE(target);
     EXPECT_EQ(target->menuPath->pathCode, "app_instance");
     ASSERT_TRUE(target->appInstance);
     EXPECT_EQ(target->appInstance->instanceName, "last");
 
     test::session().logins().offerInstances(std::vector<AppInstance>{instance("other", "ORACLE")});
-    const auto withoutInstance = *searchScreenTargetFromPathId(test::session(), 9006);
+    const auto withoutInstance = *searchScreenTargetFromPathId(test::session().logins(), localData(test::session()), 9006);
     ASSERT_TRUE(withoutInstance);
     EXPECT_FALSE(withoutInstance->appInstance);
-    EXPECT_FALSE(*searchScreenTargetFromPathId(test::session(), 123456));
+    EXPECT_FALSE(*searchScreenTargetFromPathId(test::session().logins(), localData(test::session()), 123456));
 }
 
 }  // namespace

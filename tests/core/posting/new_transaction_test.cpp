@@ -3,6 +3,7 @@
 #include "posting/new_transaction.h"
 #include "posting/transaction_tabs.h"
 #include "posting/transaction_target.h"
+#include "session/local_data.h"
 #include "session/session.h"
 #include "support/test_services.h"
 #include "transaction_fixture.h"
@@ -47,12 +48,12 @@ TEST_F(NewTransactionTest, CacheKeyNamesTheCodeOrTheUrl)
 TEST_F(NewTransactionTest, LastMatchingMenuPathIsTheTargetAndAMissIsNotKept)
 {
     const EntityDefinition search = searchDefinition(EntityType::oracleCloud, "receipts");
-    EXPECT_FALSE(*getPostMenuPathDetails(test::session(), search, nullptr));
+    EXPECT_FALSE(*getPostMenuPathDetails(test::session().definitions(), localData(test::session()), search, nullptr));
     EXPECT_FALSE(test::session().definitions().cachedMenuPaths().contains("oracleCloudreceipts"));
 
     menuPath({{"path_url", "receipts"}, {"path_code", "RCV_A"}});
     menuPath({{"path_url", "receipts"}, {"path_code", "RCV_B"}}, {{{"name", "Item"}}});
-    const auto target = *getPostMenuPathDetails(test::session(), search, nullptr);
+    const auto target = *getPostMenuPathDetails(test::session().definitions(), localData(test::session()), search, nullptr);
     ASSERT_TRUE(target);
     EXPECT_EQ(target->pathCode, "RCV_B");
     ASSERT_EQ(target->entityDefinition->formFields->size(), 1u);
@@ -79,14 +80,14 @@ TEST_F(NewTransactionTest, ChildMenusFollowTheStoredPostPathCode)
     std::vector<MenuPath> last;
     EntityDefinition search = searchDefinition(EntityType::oracleCloud, "receipts");
     search.postPathCodeInDb = "RCV";
-    ASSERT_TRUE(findTransactionChildMenus(test::session(), search, target, all, last));
+    ASSERT_TRUE(findTransactionChildMenus(test::session().valueLists(), localData(test::session()), search, target, all, last));
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0].pathCode, "RCV_LINES");
 
     // With a list of codes the children are found by the target's path: none of these has
     // an empty parent code, so the last read takes every row under the path.
     search.postPathCodeInDb = "RCV,OTHER";
-    ASSERT_TRUE(findTransactionChildMenus(test::session(), search, target, all, last));
+    ASSERT_TRUE(findTransactionChildMenus(test::session().valueLists(), localData(test::session()), search, target, all, last));
     EXPECT_EQ(all.size(), 2u);
     EXPECT_TRUE(last.empty());
 }

@@ -99,7 +99,7 @@ protected:
 TEST_P(OverrideDataMap, RewritesTheDataOfItsTransaction)
 {
     const OverrideCase& c = GetParam();
-    EXPECT_EQ(TransactionRewrites::overrideDataMap(test::session(), c.data, c.path, c.formHeaderEntityPath), c.rewritten);
+    EXPECT_EQ(TransactionRewrites::overrideDataMap(test::session().now(), c.data, c.path, c.formHeaderEntityPath), c.rewritten);
 }
 
 INSTANTIATE_TEST_SUITE_P(Transactions, OverrideDataMap, ::testing::ValuesIn(kOverrideCases),

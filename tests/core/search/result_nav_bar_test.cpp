@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "definition/local_data_repository.h"
+#include "session/local_data.h"
 #include "support/instance_fixture.h"
 #include "support/test_services.h"
 
@@ -35,9 +36,9 @@ TEST(ResultNavBar, ChartsAreThoseWhosePathContainsTheEntitysPathWithShortNames)
         ASSERT_TRUE(test::localData().saveEntity<ChartHeader>(
             {{"chart_name", name}, {"chart_code", name}, {"chart_type", "bar"}, {"path_url", path}}, true));
     const auto charts =
-        *chartsForSearchResult(test::session(), EntityDefinition::noParams({.entityPath = "purchaseOrders'"}));
+        *chartsForSearchResult(localData(test::session()), EntityDefinition::noParams({.entityPath = "purchaseOrders'"}));
     EXPECT_TRUE(charts.empty()) << "the path is a bound value";
-    const auto found = *chartsForSearchResult(test::session(), EntityDefinition::noParams({.entityPath = "purchaseOrders"}));
+    const auto found = *chartsForSearchResult(localData(test::session()), EntityDefinition::noParams({.entityPath = "purchaseOrders"}));
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(chartEntryLabel(found[0]), "Open Purchase Orders By Suppli");
 }

@@ -6,6 +6,7 @@
 #include "definition/local_data_repository.h"
 #include "search/result_row_changes.h"
 #include "search/search_result_record.h"
+#include "session/session.h"
 #include "support/test_services.h"
 
 namespace plexar::test {
@@ -29,7 +30,7 @@ TEST_F(RowDeleteTest, TheSuccessSentenceFollowsOnlyADeletion)
 {
     const std::int64_t id = store("module", {{"module_name", "M"}, {"module_code", "M"}, {"module_type", "SCM"}});
     const FormHeaderPtr made = document("module", {});
-    const auto record = recordOfRow(test::session(), made->entityDefinition, nullptr, std::nullopt, Json{{"id", id}});
+    const auto record = recordOfRow(test::session().settings(), test::session().logins(), made->entityDefinition, nullptr, std::nullopt, Json{{"id", id}});
     ASSERT_TRUE(record) << record.error();
 
     const RowActionOutcome first = deleteRowRecord(test::session(), *record, false);

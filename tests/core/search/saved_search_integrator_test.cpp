@@ -7,6 +7,7 @@
 #include "core/search/search_fixture.h"
 #include "definition/local_data_repository.h"
 #include "search/search_paging.h"
+#include "session/local_data.h"
 #include "util/common_utils.h"
 #include "support/test_services.h"
 
@@ -47,7 +48,7 @@ protected:
 
 TEST_F(SavedSearchIntegratorTest, BackEndQueryFetchesItsSavedUrlFromTheServerOnEveryRun)
 {
-    const LoadedSavedSearch loaded = *loadSavedSearch(test::session(), saved(incidents, server.baseUrl() + "/incident?sysparm_offset=6"));
+    const LoadedSavedSearch loaded = *loadSavedSearch(localData(test::session()), saved(incidents, server.baseUrl() + "/incident?sysparm_offset=6"));
     ASSERT_TRUE(loaded.menuPath);
     EXPECT_EQ(loaded.entityDefinition->entityType, EntityType::serviceNow);
     for (int run = 1; run <= 2; ++run) {
@@ -64,7 +65,7 @@ TEST_F(SavedSearchIntegratorTest, QueryPointingAtAnotherHostIsRefusedWithoutAReq
     const std::string port = std::to_string(server.port());
     for (const std::string& url : std::vector<std::string>{"http://127.0.0.3:" + port + "/incident", "https://127.0.0.1:" + port + "/incident",
                                   "http://127.0.0.1:1/incident"}) {
-        const auto run = runSavedSearch(test::session(), *loadSavedSearch(test::session(), saved(incidents, url, nullptr, "Elsewhere")));
+        const auto run = runSavedSearch(test::session(), *loadSavedSearch(localData(test::session()), saved(incidents, url, nullptr, "Elsewhere")));
         ASSERT_FALSE(run) << url;
         EXPECT_EQ(run.error(), "The saved query \"Elsewhere\" points at another server than its instance, so it was not run");
     }
@@ -75,7 +76,7 @@ TEST_F(SavedSearchIntegratorTest, QueryPointingAtAnotherHostIsRefusedWithoutAReq
         {"http://127.1:" + port + "/incident", "is refused: it can be read as going to http://127.1:"},
     };
     for (const auto& [url, reason] : unusable) {
-        const auto run = runSavedSearch(test::session(), *loadSavedSearch(test::session(), saved(incidents, url, nullptr, "Elsewhere")));
+        const auto run = runSavedSearch(test::session(), *loadSavedSearch(localData(test::session()), saved(incidents, url, nullptr, "Elsewhere")));
         ASSERT_FALSE(run) << url;
         EXPECT_TRUE(run.error().starts_with("The saved query \"Elsewhere\" was not run: The address ")) << run.error();
         EXPECT_NE(run.error().find(reason), std::string::npos) << run.error();
@@ -84,7 +85,7 @@ TEST_F(SavedSearchIntegratorTest, QueryPointingAtAnotherHostIsRefusedWithoutAReq
 
     // The path's alternate host is the instance's server under another name: allowed.
     const auto alternate =
-        runSavedSearch(test::session(), *loadSavedSearch(test::session(), saved(incidents, "http://localhost:" + port + "/incident")));
+        runSavedSearch(test::session(), *loadSavedSearch(localData(test::session()), saved(incidents, "http://localhost:" + port + "/incident")));
     ASSERT_TRUE(alternate) << alternate.error();
     EXPECT_EQ(server.requests().size(), 1u);
 }
@@ -99,7 +100,7 @@ TEST_F(SavedSearchIntegratorTest, QueryWhoseAddressHidesAnotherHostBehindANulIsR
     const SavedSearchResult query = saved(incidents, url, nullptr, "Disguised");
     ASSERT_EQ(query.searchUrl, url) << "stored and read back whole";
 
-    const auto run = runSavedSearch(test::session(), *loadSavedSearch(test::session(), query));
+    const auto run = runSavedSearch(test::session(), *loadSavedSearch(localData(test::session()), query));
     ASSERT_FALSE(run);
     // The user part of an address is masked in messages, the NUL with it.
     EXPECT_EQ(run.error(), "The saved query \"Disguised\" was not run: The address http://****@127.0.0.1:" +
@@ -113,7 +114,7 @@ TEST_F(SavedSearchIntegratorTest, StoredPageSizeNearTheLargestIntegerPagesAtMost
     const auto id = *saved(incidents, server.baseUrl() + "/incident?sysparm_limit=5&sysparm_offset=40").id;
     EXPECT_TRUE(test::localData().executeSQL("UPDATE saved_search_result SET query_limit = 9223372036854775807"));
     const auto service =
-        runSavedSearch(test::session(), *loadSavedSearch(test::session(), **test::localData().findEntityById<SavedSearchResult>(id)));
+        runSavedSearch(test::session(), *loadSavedSearch(localData(test::session()), **test::localData().findEntityById<SavedSearchResult>(id)));
     ASSERT_TRUE(service) << service.error();
     EXPECT_EQ((*service)->searchResult->limit, kMaxPageSize);
 
@@ -125,7 +126,7 @@ TEST_F(SavedSearchIntegratorTest, StoredPageSizeNearTheLargestIntegerPagesAtMost
 
 TEST_F(SavedSearchIntegratorTest, LocalQueryGivesTheFirstQueryLimitRowsWhateverItsSavedOffset)
 {
-    const LoadedSavedSearch loaded = *loadSavedSearch(test::session(), saved(kLocalMenuPath, "ignored"));
+    const LoadedSavedSearch loaded = *loadSavedSearch(localData(test::session()), saved(kLocalMenuPath, "ignored"));
     ASSERT_TRUE(loaded.entityDefinition);
     const auto service = runSavedSearch(test::session(), loaded);
     ASSERT_TRUE(service) << service.error();
@@ -138,14 +139,14 @@ TEST_F(SavedSearchIntegratorTest, LocalQueryGivesTheFirstQueryLimitRowsWhateverI
 
     EXPECT_TRUE(test::localData().executeSQL("UPDATE saved_search_result SET query_limit = 0"));
     const auto unlimited = runSavedSearch(
-        test::session(), *loadSavedSearch(test::session(), **test::localData().findEntityById<SavedSearchResult>(*loaded.savedSearch.id)));
+        test::session(), *loadSavedSearch(localData(test::session()), **test::localData().findEntityById<SavedSearchResult>(*loaded.savedSearch.id)));
     ASSERT_TRUE(unlimited);
     EXPECT_EQ((*unlimited)->searchResult->items->size(), 20u) << "a query without a limit takes a page of 20";
 }
 
 TEST_F(SavedSearchIntegratorTest, QueryWhosePathIsGoneCannotRun)
 {
-    const LoadedSavedSearch loaded = *loadSavedSearch(test::session(), saved(424242, server.baseUrl() + "/incident"));
+    const LoadedSavedSearch loaded = *loadSavedSearch(localData(test::session()), saved(424242, server.baseUrl() + "/incident"));
     EXPECT_FALSE(loaded.menuPath);
     const auto run = runSavedSearch(test::session(), loaded);
     ASSERT_FALSE(run);
@@ -154,15 +155,15 @@ TEST_F(SavedSearchIntegratorTest, QueryWhosePathIsGoneCannotRun)
 
 TEST_F(SavedSearchIntegratorTest, NotificationTakesTheFirstFlaggedQueryWhosePathExists)
 {
-    EXPECT_FALSE(*notificationSavedSearch(test::session()));
+    EXPECT_FALSE(*notificationSavedSearch(localData(test::session())));
     saved(incidents, "u", 0, "zero");
     saved(incidents, "u", "false", "false text");
     saved(424242, "u", 1, "path gone");
-    EXPECT_FALSE(*notificationSavedSearch(test::session())) << "no flag counts yet";
+    EXPECT_FALSE(*notificationSavedSearch(localData(test::session()))) << "no flag counts yet";
     for (const Json& flag : {Json("true"), Json("1"), Json(1)}) {
         EXPECT_TRUE(test::localData().executeSQL("DELETE FROM saved_search_result WHERE saved_result_code = 'on'"));
         saved(incidents, "u", flag, "on");
-        const auto found = *notificationSavedSearch(test::session());
+        const auto found = *notificationSavedSearch(localData(test::session()));
         ASSERT_TRUE(found) << flag;
         EXPECT_EQ(found->savedSearch.savedResultName, "on");
         EXPECT_TRUE(found->menuPath) << "loaded with its path";
@@ -179,10 +180,10 @@ TEST_F(SavedSearchIntegratorTest, ModuleListNeedsModuleAndApplicationElseListsEv
             all.push_back(query.savedResultName.value_or(""));
         return all;
     };
-    EXPECT_EQ(names(*savedSearchesOf(test::session(), "ITSM", "APP")), std::vector<std::string>{"mine"});
-    EXPECT_EQ(names(*savedSearchesOf(test::session(), "ITSM", "OTHER")), std::vector<std::string>{});
-    EXPECT_EQ(names(*savedSearchesOf(test::session(), "ITSM' OR '1'='1", "APP")), std::vector<std::string>{}) << "values are bound";
-    const auto everything = names(*savedSearchesOf(test::session(), std::nullopt, "APP"));
+    EXPECT_EQ(names(*savedSearchesOf(localData(test::session()), "ITSM", "APP")), std::vector<std::string>{"mine"});
+    EXPECT_EQ(names(*savedSearchesOf(localData(test::session()), "ITSM", "OTHER")), std::vector<std::string>{});
+    EXPECT_EQ(names(*savedSearchesOf(localData(test::session()), "ITSM' OR '1'='1", "APP")), std::vector<std::string>{}) << "values are bound";
+    const auto everything = names(*savedSearchesOf(localData(test::session()), std::nullopt, "APP"));
     EXPECT_EQ(std::count(everything.begin(), everything.end(), "mine"), 1);
     EXPECT_EQ(std::count(everything.begin(), everything.end(), "local"), 1);
     EXPECT_EQ(noSavedSearchesText("Inventory"), "No results found for Inventory .");

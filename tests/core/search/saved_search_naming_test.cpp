@@ -5,6 +5,8 @@
 #include <regex>
 
 #include "definition/local_data_repository.h"
+#include "session/local_data.h"
+#include "session/session.h"
 #include "support/instance_fixture.h"
 #include "support/test_services.h"
 
@@ -96,7 +98,7 @@ protected:
 
 TEST_F(SaveSearchResultTest, InsertGivesTheStoredQueryAndAFailedInsertIsAFailure)
 {
-    const auto saved = saveSearchResult(test::session(), shownPage(), pathWith("Open Orders", std::nullopt));
+    const auto saved = saveSearchResult(localData(test::session()), test::session().now(), shownPage(), pathWith("Open Orders", std::nullopt));
     ASSERT_TRUE(saved) << saved.error();
     ASSERT_TRUE(saved->id);
     const auto stored = *test::localData().findEntityById<SavedSearchResult>(*saved->id);
@@ -105,7 +107,7 @@ TEST_F(SaveSearchResultTest, InsertGivesTheStoredQueryAndAFailedInsertIsAFailure
     EXPECT_EQ(savedQueryCreatedText(*saved), "A new saved query named \" " + *saved->savedResultName + "\" is created");
 
     EXPECT_TRUE(test::localData().executeSQL("DROP TABLE saved_search_result"));
-    const auto failed = saveSearchResult(test::session(), shownPage(), pathWith("Open Orders", std::nullopt));
+    const auto failed = saveSearchResult(localData(test::session()), test::session().now(), shownPage(), pathWith("Open Orders", std::nullopt));
     ASSERT_FALSE(failed);
     EXPECT_EQ(failed.error().rfind("The query could not be saved", 0), 0u) << failed.error();
 }

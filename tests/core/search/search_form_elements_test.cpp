@@ -33,7 +33,7 @@ protected:
     SearchFieldView element(const MenuFormField& field, EntityType type = EntityType::serviceNow)
     {
         const EntityDefinition definition = EntityDefinition::noParams({.entityPath = "incident", .entityType = type});
-        return searchFieldElement(test::session(), field, 3, definition, instance);
+        return searchFieldElement(test::session().settings(), test::session().valueLists(), field, 3, definition, instance);
     }
 
     InstanceHome home;
@@ -133,7 +133,7 @@ TEST_F(SearchFormElementsTest, FormIsSectionsElseElementNamesElseTheErrorMessage
                                    MenuFormField("state", {.fieldGroup = "MAIN"}), MenuFormField("caller")});
     definition.elementNames = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"flag", "rest_type_code"});
 
-    SearchFormView form = searchFormElements(test::session(), definition, instance);
+    SearchFormView form = searchFormElements(test::session().settings(), test::session().valueLists(), definition, instance);
     ASSERT_EQ(form.sections.size(), 2u);
     EXPECT_EQ(form.sections[0].title, "Default");
     EXPECT_EQ(form.sections[1].title, "Main");
@@ -141,7 +141,7 @@ TEST_F(SearchFormElementsTest, FormIsSectionsElseElementNamesElseTheErrorMessage
     EXPECT_EQ(form.errorMessage, std::nullopt);
 
     definition.formFields = std::make_shared<const std::vector<MenuFormField>>();
-    form = searchFormElements(test::session(), definition, instance);
+    form = searchFormElements(test::session().settings(), test::session().valueLists(), definition, instance);
     ASSERT_EQ(form.sections.size(), 1u);
     EXPECT_EQ(form.sections[0].title, "");
     const auto& names = form.sections[0].fields;
@@ -159,7 +159,7 @@ TEST_F(SearchFormElementsTest, FormIsSectionsElseElementNamesElseTheErrorMessage
     EXPECT_EQ(form.errorMessage, std::nullopt);
 
     definition.elementNames = std::make_shared<const std::vector<std::string>>();
-    form = searchFormElements(test::session(), definition, instance);
+    form = searchFormElements(test::session().settings(), test::session().valueLists(), definition, instance);
     EXPECT_TRUE(form.sections.empty());
     EXPECT_EQ(form.errorMessage, "Path not found");
 }

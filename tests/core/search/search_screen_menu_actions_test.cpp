@@ -2,6 +2,7 @@
 
 #include "core/search/search_fixture.h"
 #include "search/search_screen_actions.h"
+#include "session/local_data.h"
 #include "session/session.h"
 #include "support/editable.h"
 #include "support/test_services.h"
@@ -57,7 +58,7 @@ TEST_F(SearchMenuActionsTest, ConfigEntityDefinitionPrefersTheExactPath)
 {
     storeMenuPath("po_lines", "LINES");
     storeMenuPath("po", "HEADERS");
-    auto form = actions.completePathUpdateAction(test::session(), opened);
+    auto form = actions.completePathUpdateAction(localData(test::session()), opened);
     ASSERT_TRUE(form) << form.error();
     EXPECT_EQ(form->row["path_code"], "HEADERS");
     EXPECT_EQ(form->definition->entityType, EntityType::local);
@@ -65,17 +66,17 @@ TEST_F(SearchMenuActionsTest, ConfigEntityDefinitionPrefersTheExactPath)
     EXPECT_EQ(opened.docTitle, "Menu Path");
 
     test::editable(actions.entityDefinition).entityPath = "po_";
-    form = actions.completePathUpdateAction(test::session(), opened);
+    form = actions.completePathUpdateAction(localData(test::session()), opened);
     ASSERT_TRUE(form) << form.error();
     EXPECT_EQ(form->row["path_code"], "LINES") << "no exact path: the first that contains it";
 
     test::editable(actions.entityDefinition).entityPath = "invoices";
-    EXPECT_FALSE(actions.completePathUpdateAction(test::session(), opened));
+    EXPECT_FALSE(actions.completePathUpdateAction(localData(test::session()), opened));
 }
 
 TEST_F(SearchMenuActionsTest, FavouriteIsNamedAfterThePathAndModule)
 {
-    const auto saved = actions.completeAddToFavouriteAction(test::session());
+    const auto saved = actions.completeAddToFavouriteAction(localData(test::session()));
     ASSERT_TRUE(saved && *saved);
     EXPECT_EQ((**saved)["link_name"], "Po ");
     EXPECT_EQ((**saved)["description"], "Po  available in Procurement ");
@@ -83,7 +84,7 @@ TEST_F(SearchMenuActionsTest, FavouriteIsNamedAfterThePathAndModule)
 
     const std::size_t stored = (*test::localData().runSQL("SELECT * FROM user_favourite")).size();
     actions.menuPath->id.reset();
-    const auto refused = actions.completeAddToFavouriteAction(test::session());
+    const auto refused = actions.completeAddToFavouriteAction(localData(test::session()));
     EXPECT_FALSE(refused) << "a favourite needs the path's id";
     EXPECT_EQ((*test::localData().runSQL("SELECT * FROM user_favourite")).size(), stored);
 }

@@ -3,6 +3,7 @@
 #include "core/search/search_fixture.h"
 #include "definition/local_data_repository.h"
 #include "search/search_screen_session.h"
+#include "session/local_data.h"
 #include "session/session.h"
 #include "support/editable.h"
 #include "support/test_services.h"
@@ -180,10 +181,10 @@ TEST_F(SearchScreenSessionTest, FavouriteSentenceOnlyForASavedRow)
     path.id = 5;
     path.label = "Incidents";
     SearchScreenSession saved(definition, path, instance, true);
-    EXPECT_EQ(saved.addToFavourite(test::session()), "Incident is added to favourite");
+    EXPECT_EQ(saved.addToFavourite(localData(test::session())), "Incident is added to favourite");
 
     SearchScreenSession unsaved(definition, std::nullopt, instance, true);
-    EXPECT_TRUE(unsaved.addToFavourite(test::session()).starts_with(kFavouriteNotAdded));
+    EXPECT_TRUE(unsaved.addToFavourite(localData(test::session())).starts_with(kFavouriteNotAdded));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/local_schedule_program.h"
+#include "session/local_data.h"
 #include "session/session.h"
 #include "support/instance_fixture.h"
 #include "support/test_services.h"
@@ -19,7 +20,7 @@ protected:
         made.dashboardName = std::move(dashboard);
         return made;
     }
-    DashboardRoute go(const AppInstance& of) { return *navigateToDashboard(test::session(), of, scheduler); }
+    DashboardRoute go(const AppInstance& of) { return *navigateToDashboard(test::session().settings(), localData(test::session()), of, scheduler); }
 
     test::InstanceHome home;
     LocalScheduleProgram scheduler{test::session()};

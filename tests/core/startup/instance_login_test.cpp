@@ -72,7 +72,7 @@ TEST_F(InstanceLoginTest, JwtLoginPostsTheCredentialsAndRecordsTheSession)
 
 TEST_F(InstanceLoginTest, FailedJwtLoginsLeaveTheEarlierSessionAsItWas)
 {
-    InstanceLogin::recordSession(test::session(), instance(9, EntityType::oracleCloud, AuthorizationType::basic),
+    InstanceLogin::recordSession(test::session().logins(), instance(9, EntityType::oracleCloud, AuthorizationType::basic),
                                  {"bob", "x"});
     struct Case {
         const char* name;

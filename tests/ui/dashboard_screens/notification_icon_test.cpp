@@ -35,7 +35,7 @@ protected:
     NotificationIcon* make()
     {
         NotificationSource source{
-            .find = [this](Session&) -> Result<std::optional<SavedSearchResult>> { return saved.flagged; },
+            .find = [this](const LocalDataRepository&) -> Result<std::optional<SavedSearchResult>> { return saved.flagged; },
             .countRows = [this](Session&, const SavedSearchResult&) { ++saved.runs; return saved.rows; },
         };
         timer = new ManualPollTimer;

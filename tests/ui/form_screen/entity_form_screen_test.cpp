@@ -24,6 +24,7 @@
 #include "core/session/session.h"
 #include "e2e/service_now_service.h"
 #include "form_screen_fixture.h"
+#include "session/session.h"
 #include "support/drawn_contrast.h"
 #include "support/editable.h"
 #include "support/screenshot.h"
@@ -94,7 +95,7 @@ protected:
         if (!target || rows.size() != 1)
             return nullptr;
         const auto record =
-            recordOfRow(test::session(), target->entityDefinition, target->menuPath, target->appInstance, rows[0]);
+            recordOfRow(test::session().settings(), test::session().logins(), target->entityDefinition, target->menuPath, target->appInstance, rows[0]);
         if (!record) {
             ADD_FAILURE() << record.error();
             return nullptr;
