@@ -3,8 +3,7 @@
 #include "definition/icon_name_map.h"
 #include "definition/local_data_repository.h"
 #include "session/local_menu_paths.h"
-#include "session/local_data.h"
-#include "session/session.h"
+#include "session/login_state.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -41,18 +40,20 @@ EntityDefinition AppDefaultIntegrator::definitionFor(const EntityDefinition& def
     return copy;
 }
 
-Result<std::vector<AppDefaultEntry>> AppDefaultIntegrator::getAllNavigation(Session& session)
+Result<std::vector<AppDefaultEntry>> AppDefaultIntegrator::getAllNavigation(DefinitionCaches& definitions,
+                                                                         const LoginState& logins,
+                                                                         const LocalDataRepository& localTables)
 {
-    auto found = LocalMenuPaths(session.definitions(), localData(session)).getAppDefaultMenuPath();
+    auto found = LocalMenuPaths(definitions, localTables).getAppDefaultMenuPath();
     if (!found)
         return Error{found.error()};
     const std::optional<MenuPath>& menuPath = *found;
     if (!menuPath || !menuPath->entityDefinition)
         return std::vector<AppDefaultEntry>{};
-    const auto defaults = localData(session).getAllRecordsAsObjects<AppDefault>();
+    const auto defaults = localTables.getAllRecordsAsObjects<AppDefault>();
     if (!defaults)
         return Error{defaults.error()};
-    const auto fields = localData(session).getMenuFields(menuPath->id);
+    const auto fields = localTables.getMenuFields(menuPath->id);
     if (!fields)
         return Error{fields.error()};
     EntityDefinition definition = *menuPath->entityDefinition;
@@ -60,7 +61,7 @@ Result<std::vector<AppDefaultEntry>> AppDefaultIntegrator::getAllNavigation(Sess
         std::make_shared<std::vector<MenuFormField>>(fields->value_or(std::vector<MenuFormField>{}));
 
     std::vector<AppDefaultEntry> entries;
-    for (const AppInstance& instance : session.logins().loadedAppInstanceList().value_or(std::vector<AppInstance>{})) {
+    for (const AppInstance& instance : logins.loadedAppInstanceList().value_or(std::vector<AppInstance>{})) {
         for (const AppDefault& appDefault : *defaults) {
             if (appDefault.applicationCode != instance.applicationCode)
                 continue;

@@ -24,12 +24,15 @@ struct AppDefaultEntry {
     Json formData;                    // {"items": [the default's row]}
 };
 
-class Session;
+class DefinitionCaches;
+class LocalDataRepository;
+class LoginState;
 
 struct AppDefaultIntegrator {
     // Empty when no instance is loaded, no default exists, or the local menu path
     // "app_default" or its definition is missing. Fails when the tables cannot be read.
-    static Result<std::vector<AppDefaultEntry>> getAllNavigation(Session& session);
+    static Result<std::vector<AppDefaultEntry>> getAllNavigation(DefinitionCaches& definitions, const LoginState& logins,
+                                                                 const LocalDataRepository& localTables);
     // The form definition of one default: a copy of `definition` in which the value
     // field looks up the default's menu path and every other field is read-only.
     static EntityDefinition definitionFor(const EntityDefinition& definition, const AppDefault& appDefault);

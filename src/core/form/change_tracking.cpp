@@ -212,7 +212,7 @@ void ChangeTracking::updateChangedDataFromFieldsForSingleForm(FormHeader& docume
     if (topDefinition && topDefinition->entityPath &&
         std::ranges::find(kOverriddenEntityPaths, *topDefinition->entityPath) != kOverriddenEntityPaths.end()) {
         TransactionPoster& poster = *_session.services().poster;
-        result = poster.overrideDataMap(_session, result, *topDefinition->entityPath).value_or(result);
+        result = poster.overrideDataMap(_session.now(), result, *topDefinition->entityPath).value_or(result);
     }
     if (!result.empty())
         (*document.changedData)[getSaveEntityPath(document)] = std::move(result);

@@ -10,7 +10,8 @@ std::string UnavailableTransactionPoster::saveCloudEntityChangedData(Session&, c
     return "";
 }
 
-std::optional<Json> UnavailableTransactionPoster::overrideDataMap(Session&, const Json& data, const std::string&)
+std::optional<Json> UnavailableTransactionPoster::overrideDataMap(std::chrono::system_clock::time_point,
+                                                                  const Json& data, const std::string&)
 {
     return data;
 }

@@ -15,7 +15,8 @@ class UnavailableTransactionPoster final : public TransactionPoster {
 public:
     std::string saveCloudEntityChangedData(Session& session, const std::optional<AppInstance>& appInstance,
                                            FormHeader& document) override;
-    std::optional<Json> overrideDataMap(Session& session, const Json& data, const std::string& entityPath) override;
+    std::optional<Json> overrideDataMap(std::chrono::system_clock::time_point now, const Json& data,
+                                        const std::string& entityPath) override;
 };
 
 }  // namespace plexar

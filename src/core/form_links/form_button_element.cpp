@@ -64,7 +64,7 @@ Result<> FormButtonElement::onPress(Session& session, ShowFormCubit& cubit, Link
     const bool programRequest = menuPath && _params.link.linkType != HrefLinkType::action &&
                                 menuPath->navigationGroup == "REQUEST" && menuPath->pathType == "DATA";
     if (programRequest) {
-        const auto completed = _completeForProgramRequest(session, cubit);
+        const auto completed = _completeForProgramRequest(localData(session), cubit);
         if (!completed)
             return Error{completed.error()};
         if (*completed)
@@ -83,14 +83,15 @@ bool FormButtonElement::_completeForExistingChildForm(ShowFormCubit& cubit)
     return true;
 }
 
-Result<bool> FormButtonElement::_completeForProgramRequest(Session& session, ShowFormCubit& cubit)
+Result<bool> FormButtonElement::_completeForProgramRequest(const LocalDataRepository& localTables,
+                                                            ShowFormCubit& cubit)
 {
-    const auto childMenuPath = _getChildMenuPath(session);
+    const auto childMenuPath = _getChildMenuPath(localTables);
     if (!childMenuPath)
         return Error{childMenuPath.error()};
     if (!*childMenuPath)
         return false;
-    const auto found = ChildMenuPath::definitionOf(localData(session), **childMenuPath);
+    const auto found = ChildMenuPath::definitionOf(localTables, **childMenuPath);
     if (!found)
         return Error{found.error()};
     if (!*found)
@@ -141,7 +142,7 @@ Result<> FormButtonElement::_completeForNoExistingData(Session& session, ShowFor
         cubit.emitShowFormUpdated(cubit.getFormWidget(), textForm((*result)["message"]));
         return {};
     }
-    const auto child = _childDocumentOf(session, *result);
+    const auto child = _childDocumentOf(localData(session), *result);
     if (!child)
         return Error{child.error()};
     _storeChild(*child);
@@ -149,17 +150,17 @@ Result<> FormButtonElement::_completeForNoExistingData(Session& session, ShowFor
     return {};
 }
 
-Result<FormHeaderPtr> FormButtonElement::_childDocumentOf(Session& session, Json result)
+Result<FormHeaderPtr> FormButtonElement::_childDocumentOf(const LocalDataRepository& localTables, Json result)
 {
     if (result.empty())
         result["error"] = kNoRecords;
     const EntityDefinition* recordDefinition = _params.formHeader->entityDefinition.get();
-    const auto childMenuPath = _getChildMenuPath(session);
+    const auto childMenuPath = _getChildMenuPath(localTables);
     if (!childMenuPath)
         return Error{childMenuPath.error()};
     std::shared_ptr<const EntityDefinition> definition;
     if (*childMenuPath) {
-        auto found = ChildMenuPath::definitionOf(localData(session), **childMenuPath);
+        auto found = ChildMenuPath::definitionOf(localTables, **childMenuPath);
         if (!found)
             return Error{found.error()};
         definition = std::move(*found);
@@ -198,11 +199,12 @@ void FormButtonElement::_storeChild(const FormHeaderPtr& child)
         store(*_params.parentFormHeader);
 }
 
-Result<std::shared_ptr<const MenuPath>> FormButtonElement::_getChildMenuPath(Session& session)
+Result<std::shared_ptr<const MenuPath>> FormButtonElement::_getChildMenuPath(
+    const LocalDataRepository& localTables)
 {
     if (_childMenuPath)
         return _childMenuPath;
-    auto found = ChildMenuPath::find(localData(session), *_params.formHeader, _params.link.menuPath, _params.link.name);
+    auto found = ChildMenuPath::find(localTables, *_params.formHeader, _params.link.menuPath, _params.link.name);
     if (found)
         _childMenuPath = *found;
     return found;

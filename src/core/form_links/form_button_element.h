@@ -19,6 +19,7 @@
 
 namespace plexar {
 
+class LocalDataRepository;
 class Session;
 
 class FormButtonElement {
@@ -64,11 +65,11 @@ public:
 
 private:
     bool _completeForExistingChildForm(ShowFormCubit& cubit);
-    Result<bool> _completeForProgramRequest(Session& session, ShowFormCubit& cubit);
+    Result<bool> _completeForProgramRequest(const LocalDataRepository& localTables, ShowFormCubit& cubit);
     Result<> _completeForNoExistingData(Session& session, ShowFormCubit& cubit, LinkNavigator& navigator);
     void _storeChild(const FormHeaderPtr& child);
-    Result<FormHeaderPtr> _childDocumentOf(Session& session, Json result);
-    Result<std::shared_ptr<const MenuPath>> _getChildMenuPath(Session& session);
+    Result<FormHeaderPtr> _childDocumentOf(const LocalDataRepository& localTables, Json result);
+    Result<std::shared_ptr<const MenuPath>> _getChildMenuPath(const LocalDataRepository& localTables);
 
     Params _params;
     std::shared_ptr<const MenuPath> _childMenuPath;

@@ -126,7 +126,7 @@ void ActionForFormLines::completeFormActionOnEntity(Session& session, FormAction
 {
     const FormHeader& child = *_params.childFormHeader;
     if (action == FormAction::updateEntity) {
-        LineActions::updateEntity(session, navigator, child);
+        LineActions::updateEntity(localData(session), navigator, child);
         return;
     }
     if (_params.formTabTitle.name == "entity_definition") {

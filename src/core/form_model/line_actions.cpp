@@ -64,9 +64,10 @@ std::optional<std::string> LineActions::recordLinkOf(const Json& row, const Form
     return href ? href : lineDocument.entityPath;
 }
 
-void LineActions::updateEntity(Session& session, FormNavigator& navigator, const FormHeader& lineDocument)
+void LineActions::updateEntity(const LocalDataRepository& localTables, FormNavigator& navigator,
+                               const FormHeader& lineDocument)
 {
-    const Result<bool> updated = MenuPathIntegrator::updateEntityDefinition(localData(session), lineDocument);
+    const Result<bool> updated = MenuPathIntegrator::updateEntityDefinition(localTables, lineDocument);
     if (!updated)
         navigator.showBottomSheet(updated.error(), kFailureDeepOrange);
     else if (*updated)
@@ -86,7 +87,7 @@ UserAction LineActions::completeFormActionOnEntity(Session& session, FormAction 
         return answer;
     }
     if (isUpdate) {
-        updateEntity(session, navigator, lineDocument);
+        updateEntity(localData(session), navigator, lineDocument);
         return answer;
     }
     const auto href = recordLinkOf(row, lineDocument);

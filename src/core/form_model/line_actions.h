@@ -13,6 +13,7 @@
 
 namespace plexar {
 
+class LocalDataRepository;
 class Session;
 
 class LineActions final {
@@ -28,7 +29,8 @@ public:
 
     // Rebuilds the entity definition of the line's path and tells the outcome: the success
     // notice, or why it failed.
-    static void updateEntity(Session& session, FormNavigator& navigator, const FormHeader& lineDocument);
+    static void updateEntity(const LocalDataRepository& localTables, FormNavigator& navigator,
+                             const FormHeader& lineDocument);
 
     // The address of the row's record: its only link, else its last "self" link, else
     // the line document's entity path.

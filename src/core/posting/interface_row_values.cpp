@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "session/default_value_tokens.h"
-#include "session/session.h"
 #include "util/percent_encoding.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
@@ -16,14 +15,14 @@ bool hasValue(const Json& map, const char* key)
     return map.contains(key) && !map[key].is_null();
 }
 
-std::string interfaceTransactionDate(Session& session)
+std::string interfaceTransactionDate(std::chrono::system_clock::time_point now)
 {
-    return DefaultValueTokens::getDefaultValueOverride(session, "QV_CURRENT_DATE_TIME_EBS").value_or("");
+    return DefaultValueTokens::currentDateTimeValue(now);
 }
 
-void stampInterfaceDates(Session& session, Json& line)
+void stampInterfaceDates(std::chrono::system_clock::time_point now, Json& line)
 {
-    const std::string date = interfaceTransactionDate(session);
+    const std::string date = interfaceTransactionDate(now);
     line["transactionDate"] = date;
     line["lastUpdateDate"] = date;
     line["creationDate"] = date;

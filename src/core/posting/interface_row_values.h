@@ -12,14 +12,12 @@
 
 namespace plexar {
 
-class Session;
-
 // Whether the map holds the key with a value other than null.
 bool hasValue(const Json& map, const char* key);
 // The value of "QV_CURRENT_DATE_TIME_EBS": the previous local day at "00:00:00".
-std::string interfaceTransactionDate(Session& session);
+std::string interfaceTransactionDate(std::chrono::system_clock::time_point now);
 // "transactionDate", "lastUpdateDate" and "creationDate" set to the transaction date.
-void stampInterfaceDates(Session& session, Json& line);
+void stampInterfaceDates(std::chrono::system_clock::time_point now, Json& line);
 // The time in microseconds followed by the line number (counted from 1).
 std::string interfaceIdOfLine(std::chrono::system_clock::time_point now, std::size_t lineNumber);
 // Every entry of the row under its camel-case key ("WIP_ENTITY_ID" gives "wipEntityId");

@@ -107,7 +107,7 @@ Result<> FormOverrideController::receivingLines(PendingState state)
         for (const auto& [key, value] : pendingLine.items())
             if (!isEmptyColumn(value))
                 line[key] = value;
-        stampInterfaceDates(_session, line);
+        stampInterfaceDates(_session.now(), line);
         line["transactionInterfaceId"] = interfaceIdOfLine(_session.now(), index + 1);
         line["lastUpdatedBy"] = "1";
         line["createdBy"] = "1";

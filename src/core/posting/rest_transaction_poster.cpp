@@ -13,10 +13,10 @@ std::string RestTransactionPoster::saveCloudEntityChangedData(Session& session,
     return FormHeaderRepositoryCloud(session, appInstance, document).saveCloudEntityChangedData();
 }
 
-std::optional<Json> RestTransactionPoster::overrideDataMap(Session& session, const Json& data,
+std::optional<Json> RestTransactionPoster::overrideDataMap(std::chrono::system_clock::time_point now, const Json& data,
                                                            const std::string& entityPath)
 {
-    return TransactionRewrites::overrideDataMap(session.now(), data, entityPath);
+    return TransactionRewrites::overrideDataMap(now, data, entityPath);
 }
 
 }  // namespace plexar

@@ -23,7 +23,7 @@ void stampActingUser(Json& line)
 // The who-columns of a material or cycle-count interface row.
 void stampMaterialWho(Session& session, Json& line)
 {
-    const std::string date = interfaceTransactionDate(session);
+    const std::string date = interfaceTransactionDate(session.now());
     line["transactionDate"] = date;
     line["lastUpdatedBy"] = "1";
     line["createdBy"] = "1";
@@ -106,7 +106,7 @@ Result<> FormOverrideController::_wipComponentIssueLines()
                              }
                              line.update(renamedCopy(Json{{key, value}}, kComponentRenames));
                          }
-                         stampInterfaceDates(_session, line);
+                         stampInterfaceDates(_session.now(), line);
                          line["transactionInterfaceId"] = interfaceIdOfLine(_session.now(), index + 1);
                          line["lastUpdatedBy"] = "1";
                          line["createdBy"] = "1";
@@ -131,7 +131,7 @@ Result<> FormOverrideController::_wipResourceCostLines()
                                                                            {"resourceTransactionQty", "transactionQuantity"},
                                                                            {"uomCode", "transactionUom"}}));
                          }
-                         stampInterfaceDates(_session, line);
+                         stampInterfaceDates(_session.now(), line);
                          stampActingUser(line);
                          line["transactionType"] = 1;
                          Json quantity = line.contains("transactionQuantity") ? line["transactionQuantity"] : Json();
@@ -146,7 +146,7 @@ Result<> FormOverrideController::_wipResourceCostLines()
 void FormOverrideController::_wipMoveLine()
 {
     Json line = camelCaseCopy(row());
-    stampInterfaceDates(_session, line);
+    stampInterfaceDates(_session.now(), line);
     stampActingUser(line);
     fetchedData = Json::array({std::move(line)});
 }
@@ -177,7 +177,7 @@ Result<> FormOverrideController::_cycleCountEntryLine()
     }
     line.update(camelCaseCopy(source));
     stampMaterialWho(_session, line);
-    line["CountDate"] = interfaceTransactionDate(_session);
+    line["CountDate"] = interfaceTransactionDate(_session.now());
     if (const auto name = defaultEmployeeName())
         line["CountedByEmployeeName"] = *name;
     fetchedData = Json::array({std::move(line)});

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "backend/lov/lov_cloud.h"
 #include "backend/backend_system.h"
+#include "backend/lov/lov_cloud.h"
+#include "backend/rest_service.h"
 #include "definition/changed_copy.h"
 #include "definition/local_data_repository.h"
+#include "definition/value_list_cache.h"
 #include "session/local_menu_paths.h"
-#include "session/local_data.h"
-#include "session/session.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -57,10 +57,10 @@ Result<LovValues> fixedList(const ValueListCache& caches, LovCloud& cloud, const
 
 }  // namespace
 
-Result<> SearchFieldPreparation::addMenuFields(Session& session)
+Result<> SearchFieldPreparation::addMenuFields(DefinitionCaches& definitions, const LocalDataRepository& localTables)
 {
     if ((!menuPath || !menuPath->id) && entityDefinition && entityDefinition->entityPath) {
-        auto found = LocalMenuPaths(session.definitions(), localData(session))
+        auto found = LocalMenuPaths(definitions, localTables)
                          .getMenuPathFromEntityPath(*entityDefinition->entityPath);
         if (!found)
             return Error{found.error()};
@@ -68,7 +68,7 @@ Result<> SearchFieldPreparation::addMenuFields(Session& session)
     }
     if (!menuPath || !menuPath->id || !menuPath->entityDefinition)
         return {};
-    auto fields = localData(session).getRecordsAsObjectsFromSQL<MenuFormField>(
+    auto fields = localTables.getRecordsAsObjectsFromSQL<MenuFormField>(
         "SELECT * FROM menu_form_field WHERE menu_path_id = ?", {Json(*menuPath->id)});
     if (!fields)
         return Error{fields.error()};
@@ -89,48 +89,52 @@ std::string SearchFieldPreparation::listPath() const
 // The lists a system may ask for before the search form shows its fields.
 class SearchFieldPreparation::PreparedLists final : public SearchListPreparation {
 public:
-    PreparedLists(const SearchFieldPreparation& preparation, Session& session, Json& pending)
-        : _preparation(preparation), _session(session), _pending(pending)
+    PreparedLists(const SearchFieldPreparation& preparation, ValueListCache& lists, const RestClients& clients,
+                  Json& pending)
+        : _preparation(preparation), _lists(lists), _clients(clients), _pending(pending)
     {
     }
 
-    Result<> readRequiredLists() override { return _preparation.fetchGoodsMovementLists(_session); }
+    Result<> readRequiredLists() override { return _preparation.fetchGoodsMovementLists(_lists, _clients); }
     Result<> startEmptyTransactionTypes() override
     {
-        _session.valueLists().startInterfaceTransactionTypes();
+        _lists.startInterfaceTransactionTypes();
         return {};
     }
     Result<> readTransactionTypesOnce() override
     {
-        if (!_session.valueLists().inventoryTransactionTypes().empty())
+        if (!_lists.inventoryTransactionTypes().empty())
             return {};
-        return _preparation.fetchInventoryTransactionLists(_session, _pending);
+        return _preparation.fetchInventoryTransactionLists(_lists, _clients, _pending);
     }
 
 private:
     const SearchFieldPreparation& _preparation;
-    Session& _session;
+    ValueListCache& _lists;
+    const RestClients& _clients;
     Json& _pending;
 };
 
-Result<> SearchFieldPreparation::getAllSelectElements(Session& session)
+Result<> SearchFieldPreparation::getAllSelectElements(ValueListCache& lists, const RestClients& clients,
+                                                      const LocalDataRepository& localTables)
 {
     if (!entityDefinition)
         return Error{"The search has no entity definition"};
     Json pending = Json::object();
-    if (auto fetched = fetchFieldLists(session, pending); !fetched)
+    if (auto fetched = fetchFieldLists(lists, clients, localTables, pending); !fetched)
         return fetched;
-    PreparedLists lists(*this, session, pending);
-    if (auto prepared = backendSystemOf(entityDefinition->entityType).prepareSearchLists(lists); !prepared)
-        return prepared;
-    session.valueLists().addInventoryTransactionTypes(pending.value("transactionTypeData", Json()));
+    PreparedLists prepared(*this, lists, clients, pending);
+    if (auto done = backendSystemOf(entityDefinition->entityType).prepareSearchLists(prepared); !done)
+        return done;
+    lists.addInventoryTransactionTypes(pending.value("transactionTypeData", Json()));
     return {};
 }
 
-Result<> SearchFieldPreparation::fetchFieldLists(Session& session, Json& pending) const
+Result<> SearchFieldPreparation::fetchFieldLists(ValueListCache& lists, const RestClients& clients,
+                                                 const LocalDataRepository& localTables, Json& pending) const
 {
     const auto type = entityDefinition->entityType;
-    LovCloud cloud(session.valueLists(), RestClients::of(session));
+    LovCloud cloud(lists, clients);
     cloud.appInstance = appInstance;
     cloud.entityDefinition = entityDefinition;
     if (entityDefinition->formFields && !entityDefinition->formFields->empty()) {
@@ -140,7 +144,7 @@ Result<> SearchFieldPreparation::fetchFieldLists(Session& session, Json& pending
                 const std::string code = trimmed(*field.selectPathCode);
                 const Json lookup = {{"path_code", code}, {"type", type ? std::string(toValue(*type)) : ""}};
                 const auto listed =
-                    localData(session).searchRecordsAsObjects<MenuPath>(lookup, MenuPath::kTableName, {}, true);
+                    localTables.searchRecordsAsObjects<MenuPath>(lookup, MenuPath::kTableName, {}, true);
                 if (!listed)
                     return Error{listed.error()};
                 if (listed->empty())
@@ -157,7 +161,7 @@ Result<> SearchFieldPreparation::fetchFieldLists(Session& session, Json& pending
                 if (!values)
                     return Error{values.error()};
                 keep(pending, code, *values);
-            } else if (isListedField(session.valueLists(), name, type)) {
+            } else if (isListedField(lists, name, type)) {
                 auto values = cloud.findLOVValue(name, {.entityPath = listPath(), .lovEntityType = type});
                 if (!values)
                     return Error{values.error()};
@@ -167,7 +171,7 @@ Result<> SearchFieldPreparation::fetchFieldLists(Session& session, Json& pending
     } else if (entityDefinition->elementNames) {
         for (const std::string& element : *entityDefinition->elementNames) {
             const std::string name = trimmed(element);
-            if (!session.valueLists().hasListOfValues(name))
+            if (!lists.hasListOfValues(name))
                 continue;
             auto values = cloud.findLOVValue(name, {.entityPath = listPath()});
             if (!values)
@@ -178,21 +182,22 @@ Result<> SearchFieldPreparation::fetchFieldLists(Session& session, Json& pending
     return {};
 }
 
-Result<> SearchFieldPreparation::fetchGoodsMovementLists(Session& session) const
+Result<> SearchFieldPreparation::fetchGoodsMovementLists(ValueListCache& lists, const RestClients& clients) const
 {
     const auto type = entityDefinition->entityType;
-    LovCloud cloud(session.valueLists(), RestClients::of(session));
+    LovCloud cloud(lists, clients);
     cloud.appInstance = appInstance;
     cloud.entityDefinition = entityDefinition;
     for (const char* field : {"GoodsMovementType", "GoodsMovementCode"})
         if (auto values = cloud.findLOVValue(field); !values)
             return Error{values.error()};
     // A plant list may be missing.
-    (void)fixedList(session.valueLists(), cloud, "Plant", type, {.lovEntityType = type});
+    (void)fixedList(lists, cloud, "Plant", type, {.lovEntityType = type});
     return {};
 }
 
-Result<> SearchFieldPreparation::fetchInventoryTransactionLists(Session& session, Json& pending) const
+Result<> SearchFieldPreparation::fetchInventoryTransactionLists(ValueListCache& lists, const RestClients& clients,
+                                                                Json& pending) const
 {
     struct Fetch {
         const char* field;
@@ -218,11 +223,11 @@ Result<> SearchFieldPreparation::fetchInventoryTransactionLists(Session& session
                                              "subInventoryList", "organizationId",      "organizationName",
                                              "subInventoryCode", "transferSubInventory"};
     std::map<std::string, LovValues> arrived;
-    LovCloud cloud(session.valueLists(), RestClients::of(session));
+    LovCloud cloud(lists, clients);
     cloud.appInstance = appInstance;
     cloud.entityDefinition = entityDefinition;
     for (const Fetch& fetch : fetches) {
-        auto values = fixedList(session.valueLists(), cloud, fetch.field, type,
+        auto values = fixedList(lists, cloud, fetch.field, type,
                                 {.entityPath = fetch.withPath ? path : std::nullopt,
                                  .fieldLabel = fetch.label,
                                  .lovEntityType = type});

@@ -17,7 +17,10 @@
 
 namespace plexar {
 
-class Session;
+class DefinitionCaches;
+class LocalDataRepository;
+class RestClients;
+class ValueListCache;
 
 class SearchFieldPreparation {
 public:
@@ -28,26 +31,28 @@ public:
     // Finds the menu path of a local entity by its path when none is known, then reads
     // its search fields from menu_form_field into its own definition. Fails when the
     // local configuration cannot be read.
-    Result<> addMenuFields(Session& session);
+    Result<> addMenuFields(DefinitionCaches& definitions, const LocalDataRepository& localTables);
 
     // Fetches the list of every field that has one, then the fixed lists the back-end
     // system of the type asks for (BackendSystem::prepareSearchLists); the keys of a
     // transaction-type list that arrives join the known transaction types.
     // Fails with the first failed fetch (but the SAP plant list's).
-    Result<> getAllSelectElements(Session& session);
+    Result<> getAllSelectElements(ValueListCache& lists, const RestClients& clients,
+                                  const LocalDataRepository& localTables);
 
     // The lists of an inventory transaction search (subinventories, organisations,
     // transaction types, ...), of the definition's type, added to `pending` (key -> the
     // list, null for none) in the order the form reads them; "actionCode" only for the
     // "shipments" path.
-    Result<> fetchInventoryTransactionLists(Session& session, Json& pending) const;
+    Result<> fetchInventoryTransactionLists(ValueListCache& lists, const RestClients& clients, Json& pending) const;
 
 private:
     class PreparedLists;
 
-    Result<> fetchFieldLists(Session& session, Json& pending) const;
+    Result<> fetchFieldLists(ValueListCache& lists, const RestClients& clients, const LocalDataRepository& localTables,
+                             Json& pending) const;
     // The goods movement types and codes, and the plants, of the definition's type.
-    Result<> fetchGoodsMovementLists(Session& session) const;
+    Result<> fetchGoodsMovementLists(ValueListCache& lists, const RestClients& clients) const;
     // The path lists are asked for: the menu path's prefix, "/" and the entity path.
     std::string listPath() const;
 };

@@ -1,6 +1,7 @@
 #include "search/search_screen_session.h"
 
 #include "backend/backend_system.h"
+#include "backend/rest_service.h"
 #include "definition/changed_copy.h"
 #include "definition/local_data_repository.h"
 #include "form_model/entity_form_utils.h"
@@ -75,7 +76,7 @@ SearchFormView SearchScreenSession::prepare(Session& session)
                               .formName = actions.entityDefinition->entityPath.value_or("")};
     };
     SearchFieldPreparation preparation{actions.appInstance, actions.menuPath, actions.entityDefinition};
-    if (auto added = preparation.addMenuFields(session); !added)
+    if (auto added = preparation.addMenuFields(session.definitions(), localData(session)); !added)
         return failedForm(added.error());
     actions.menuPath = preparation.menuPath;
     const auto& configured = preparation.menuPath && preparation.menuPath->entityDefinition
@@ -97,7 +98,8 @@ SearchFormView SearchScreenSession::prepare(Session& session)
         useDefinition(changedCopy(actions.entityDefinition,
                                   [&](EntityDefinition& copy) { copy.formFields = std::move(fresh); }));
     }
-    (void)preparation.getAllSelectElements(session);  // a missing list leaves its field a text field
+    // A missing list leaves its field a text field.
+    (void)preparation.getAllSelectElements(session.valueLists(), RestClients::of(session), localData(session));
     if (auto children = loadChildMenus(localData(session)); !children)
         return failedForm(children.error());
     groupFieldsAsShown();

@@ -5,6 +5,7 @@
 // RestTransactionPoster (posting/rest_transaction_poster.h); UnavailableTransactionPoster
 // (form/unavailable_transaction_poster.h) serves where nothing may be posted. Used from the
 // core worker only.
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,9 +28,10 @@ public:
     // document.
     virtual std::string saveCloudEntityChangedData(Session& session, const std::optional<AppInstance>& appInstance,
                                                    FormHeader& document) = 0;
-    // The outgoing map rewritten for the transaction entity path; none for a path the
-    // posting layer does not know.
-    virtual std::optional<Json> overrideDataMap(Session& session, const Json& data, const std::string& entityPath) = 0;
+    // The outgoing map rewritten for the transaction entity path, its dates taken at `now`
+    // (the session's clock); none for a path the posting layer does not know.
+    virtual std::optional<Json> overrideDataMap(std::chrono::system_clock::time_point now, const Json& data,
+                                                const std::string& entityPath) = 0;
 };
 
 }  // namespace plexar

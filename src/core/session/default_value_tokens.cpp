@@ -81,7 +81,7 @@ std::optional<std::string> DefaultValueTokens::getDefaultValueOverride(Session& 
     // The date-time tokens name the start of the previous day; CURRENT_TIME gives a date
     // and CURRENT_DATE a time of day: the texts posted documents have always carried.
     if (token == "QV_CURRENT_DATE_TIME" || token == "QV_CURRENT_DATE_TIME_EBS")
-        return previousDayMidnight(localTime(now));
+        return currentDateTimeValue(now);
     if (token == "QV_EBS_USERNAME")
         return session.settings().actingUserName();
     if (token == "QV_USER_ID")
@@ -99,6 +99,11 @@ std::optional<std::string> DefaultValueTokens::getDefaultValueOverride(Session& 
     if (value->find("{{") != std::string_view::npos && value->find("}}") != std::string_view::npos)
         return "";
     return std::nullopt;
+}
+
+std::string DefaultValueTokens::currentDateTimeValue(TimePoint now)
+{
+    return previousDayMidnight(localTime(now));
 }
 
 std::string DefaultValueTokens::getUserDetailsFromServerData(const LoginState& logins,

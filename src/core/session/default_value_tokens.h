@@ -1,6 +1,7 @@
 #pragma once
 // The tokens a default value may name ("QV_CURRENT_DATE", "QV_UNIQUE_ID" ...) and their values.
 #include <array>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ public:
     static std::optional<std::string> getDefaultValueOverride(
         Session& session, std::optional<std::string_view> value, const AppInstance* appInstance = nullptr,
         std::optional<std::string_view> fieldName = std::nullopt);
+    // The value of "QV_CURRENT_DATE_TIME" and "QV_CURRENT_DATE_TIME_EBS" at `now`: the previous
+    // local day at "00:00:00".
+    static std::string currentDateTimeValue(std::chrono::system_clock::time_point now);
     // The text of a user detail that the instance's login answer delivered; "" when missing.
     static std::string getUserDetailsFromServerData(const LoginState& logins, std::optional<std::string_view> fieldName,
                                                     const AppInstance* instance);

@@ -5,6 +5,8 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include "core/session/local_data.h"
+#include "core/session/session.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/window_device.h"
@@ -33,7 +35,9 @@ void AppDefaultListScreen::showEvent(QShowEvent* event)
     _requested = true;
     showInBody(new ShowCircularProgressIndicator(std::nullopt, windowDevice(this), _screens.colorScheme()));
     _screens.worker().call<Result<std::vector<AppDefaultEntry>>>(
-        [](Session& session) { return AppDefaultIntegrator::getAllNavigation(session); }, this,
+        [](Session& session) {
+            return AppDefaultIntegrator::getAllNavigation(session.definitions(), session.logins(), localData(session));
+        }, this,
         [this](Result<std::vector<AppDefaultEntry>> entries) { showEntries(std::move(entries)); });
 }
 

@@ -126,7 +126,8 @@ public:
     {
         return "";
     }
-    std::optional<Json> overrideDataMap(Session&, const Json& data, const std::string& entityPath) override
+    std::optional<Json> overrideDataMap(std::chrono::system_clock::time_point, const Json& data,
+                                        const std::string& entityPath) override
     {
         return Json{{"rewrittenFor", entityPath}, {"data", data}};
     }

@@ -32,7 +32,11 @@ public:
         document.statusMessage = rejected ? "rejected " + name : "saved";
         return "";
     }
-    std::optional<Json> overrideDataMap(Session&, const Json& data, const std::string&) override { return data; }
+    std::optional<Json> overrideDataMap(std::chrono::system_clock::time_point, const Json& data,
+                                        const std::string&) override
+    {
+        return data;
+    }
 
     std::vector<std::string> posts;
     std::vector<Json> sent;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "backend/rest_service.h"
 #include "core/search/search_fixture.h"
 #include "search/search_field_preparation.h"
+#include "session/local_data.h"
 #include "session/session.h"
 #include "support/editable.h"
 #include "support/test_services.h"
@@ -17,6 +19,18 @@ protected:
         preparation.entityDefinition = definitionOf(type, path);
         return preparation;
     }
+
+    // The session's lists and clients, which every fetch of the search form goes through.
+    static Result<> allSelectElements(SearchFieldPreparation& preparation)
+    {
+        return preparation.getAllSelectElements(test::session().valueLists(), RestClients::of(test::session()),
+                                                localData(test::session()));
+    }
+    static Result<> inventoryLists(const SearchFieldPreparation& preparation, Json& pending)
+    {
+        return preparation.fetchInventoryTransactionLists(test::session().valueLists(), RestClients::of(test::session()),
+                                                          pending);
+    }
 };
 
 std::vector<std::string> keysOf(const Json& pending)
@@ -30,14 +44,12 @@ std::vector<std::string> keysOf(const Json& pending)
 TEST_F(SearchFieldPreparationTest, OracleCloudShipmentsAddTheActionCodesFirst)
 {
     Json pending = Json::object();
-    ASSERT_TRUE(
-        preparationOf(EntityType::oracleCloud, "shipments").fetchInventoryTransactionLists(test::session(), pending));
+    ASSERT_TRUE(inventoryLists(preparationOf(EntityType::oracleCloud, "shipments"), pending));
     EXPECT_EQ(keysOf(pending), (std::vector<std::string>{"actionCode", "transactionTypeData", "organizationList",
                                                          "subInventoryList", "organizationId", "organizationName",
                                                          "subInventoryCode", "transferSubInventory"}));
     pending = Json::object();
-    ASSERT_TRUE(
-        preparationOf(EntityType::oracleCloud, "receipts").fetchInventoryTransactionLists(test::session(), pending));
+    ASSERT_TRUE(inventoryLists(preparationOf(EntityType::oracleCloud, "receipts"), pending));
     EXPECT_EQ(pending.size(), 7u);
     EXPECT_FALSE(pending.contains("actionCode"));
 }
@@ -45,13 +57,13 @@ TEST_F(SearchFieldPreparationTest, OracleCloudShipmentsAddTheActionCodesFirst)
 TEST_F(SearchFieldPreparationTest, ArrivedTransactionTypesStopTheOracleCloudExtras)
 {
     SearchFieldPreparation preparation = preparationOf(EntityType::oracleCloud, "shipments");
-    ASSERT_TRUE(preparation.getAllSelectElements(test::session()));
+    ASSERT_TRUE(allSelectElements(preparation));
     EXPECT_TRUE(test::session().valueLists().inventoryTransactionTypes().empty()) << "nothing arrived: asked again next time";
 
     test::session().valueLists().keepValues("shipments-TransactionType", {{"RECEIPT", "Receipt"}, {"ISSUE", "Issue"}});
-    ASSERT_TRUE(preparation.getAllSelectElements(test::session()));
+    ASSERT_TRUE(allSelectElements(preparation));
     EXPECT_EQ(test::session().valueLists().inventoryTransactionTypes(), (std::vector<std::string>{"RECEIPT", "ISSUE"}));
-    ASSERT_TRUE(preparation.getAllSelectElements(test::session()));
+    ASSERT_TRUE(allSelectElements(preparation));
     EXPECT_EQ(test::session().valueLists().inventoryTransactionTypes().size(), 2u);
 }
 
@@ -60,7 +72,7 @@ TEST_F(SearchFieldPreparationTest, SapAsksForItsFixedListsAndBearsAMissingPlantL
     SearchFieldPreparation preparation = preparationOf(EntityType::sapHanaCloud, "A_MaterialDocumentHeader");
     preparation.appInstance = logIn(EntityType::sapHanaCloud);
     answer({200, "not json", "application/json"});
-    ASSERT_TRUE(preparation.getAllSelectElements(test::session()));
+    ASSERT_TRUE(allSelectElements(preparation));
     EXPECT_TRUE(test::session().valueLists().lovMapValues().contains("GoodsMovementType"));
     EXPECT_TRUE(test::session().valueLists().lovMapValues().contains("GoodsMovementCode"));
 }
@@ -74,7 +86,7 @@ TEST_F(SearchFieldPreparationTest, FixedListsAreReadFromTheCollectionsTheService
     answerJson({{"items", Json::array({{{"OrganizationId", 204}, {"OrganizationCode", "M1"},
                                         {"OrganizationName", "Seattle Manufacturing"}}})}});
     Json pending = Json::object();
-    ASSERT_TRUE(oracle.fetchInventoryTransactionLists(test::session(), pending));
+    ASSERT_TRUE(inventoryLists(oracle, pending));
     ASSERT_FALSE(server.requests().empty());
     for (const RecordedRequest& request : server.requests())
         EXPECT_TRUE(request.path.ends_with("/inventoryOrganizations")) << request.path;
@@ -87,7 +99,7 @@ TEST_F(SearchFieldPreparationTest, FixedListsAreReadFromTheCollectionsTheService
     sap.appInstance = logIn(EntityType::sapHanaCloud);
     const std::size_t before = server.requests().size();
     answerJson({{"d", {{"results", Json::array({{{"Plant", "1710"}, {"PlantName", "Plant 1 US"}}})}}}});
-    ASSERT_TRUE(sap.getAllSelectElements(test::session()));
+    ASSERT_TRUE(allSelectElements(sap));
     ASSERT_EQ(server.requests().size(), before + 1);
     EXPECT_TRUE(server.requests().back().path.ends_with("/API_PLANT_SRV/A_Plant")) << server.requests().back().path;
 }
@@ -101,14 +113,14 @@ TEST_F(SearchFieldPreparationTest, SelectFieldWithoutMenuPathOfItsCodeGetsNoList
     field.inputType = InputType::select;
     test::editable(preparation.entityDefinition).formFields = std::make_shared<std::vector<MenuFormField>>(1, field);
     preparation.appInstance = logIn(EntityType::serviceNow);
-    ASSERT_TRUE(preparation.getAllSelectElements(test::session()));
+    ASSERT_TRUE(allSelectElements(preparation));
     EXPECT_TRUE(server.requests().empty());
 }
 
 TEST_F(SearchFieldPreparationTest, MenuFieldsOfALocalEntityAreFoundByItsPath)
 {
     SearchFieldPreparation preparation = preparationOf(EntityType::local, "menu_path");
-    ASSERT_TRUE(preparation.addMenuFields(test::session()));
+    ASSERT_TRUE(preparation.addMenuFields(test::session().definitions(), localData(test::session())));
     ASSERT_TRUE(preparation.menuPath);
     EXPECT_EQ(preparation.menuPath->pathUrl, "menu_path");
     ASSERT_TRUE(preparation.menuPath->entityDefinition && preparation.menuPath->entityDefinition->formFields);
