@@ -10,8 +10,6 @@
 #include "definition/local_data_repository.h"
 #include "definition/qorvane_application.h"
 #include "definition/rest_type.h"
-#include "session/local_data.h"
-#include "session/session.h"
 #include "util/enum_traits.h"
 
 namespace plexar {

@@ -14,7 +14,6 @@
 #include "definition/navigation_group.h"
 #include "definition/qorvane_application.h"
 #include "definition/record_repositories.h"
-#include "session/local_data.h"
 #include "session/login_state.h"
 
 namespace plexar {

@@ -1,8 +1,7 @@
 #include "admin/user_favourite_integrator.h"
 
 #include "definition/local_data_repository.h"
-#include "session/local_data.h"
-#include "session/session.h"
+#include "session/login_state.h"
 #include "util/text_basics.h"
 
 namespace plexar {

@@ -3,7 +3,6 @@
 #include "definition/entity_definition.h"
 #include "definition/local_data_repository.h"
 #include "definition/module_group_integrator.h"
-#include "session/local_data.h"
 
 namespace plexar {
 namespace {

@@ -1,8 +1,7 @@
 #include "dashboard/menu_entry.h"
 
+#include "definition/local_data_repository.h"
 #include "definition/table_repository.h"
-#include "session/local_data.h"
-#include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/text_basics.h"
 

@@ -5,10 +5,9 @@
 
 #include "dashboard/dashboard_tile_sets.h"
 #include "dashboard/menu_entry.h"
+#include "definition/definition_caches.h"
 #include "definition/local_data_repository.h"
 #include "definition/module_names.h"
-#include "session/local_data.h"
-#include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"

@@ -5,8 +5,7 @@
 #include "definition/local_data_repository.h"
 #include "definition/module_group.h"
 #include "definition/module_group_integrator.h"
-#include "session/local_data.h"
-#include "session/session.h"
+#include "session/login_state.h"
 #include "util/string_extension.h"
 
 namespace plexar {

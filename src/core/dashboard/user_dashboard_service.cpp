@@ -5,8 +5,7 @@
 #include "definition/dashboard_tab.h"
 #include "definition/icon_name_map.h"
 #include "definition/local_data_repository.h"
-#include "session/local_data.h"
-#include "session/session.h"
+#include "session/login_state.h"
 #include "util/string_extension.h"
 
 namespace plexar {

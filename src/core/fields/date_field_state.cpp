@@ -2,7 +2,6 @@
 
 #include "backend/backend_system.h"
 #include "fields/field_look.h"
-#include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"

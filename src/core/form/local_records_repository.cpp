@@ -3,7 +3,6 @@
 #include "definition/db_repository.h"
 #include "definition/local_data_repository.h"
 #include "form/local_records_tables.h"
-#include "session/local_data.h"
 
 namespace plexar {
 namespace {

@@ -5,7 +5,6 @@
 
 #include "backend/backend_system.h"
 #include "form/unfilled_row.h"
-#include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"

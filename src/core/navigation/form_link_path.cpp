@@ -3,7 +3,8 @@
 #include <string_view>
 
 #include "backend/entity_urls.h"
-#include "session/session.h"
+#include "session/global_settings.h"
+#include "session/login_state.h"
 #include "util/text_replace.h"
 #include "util/value_text.h"
 

@@ -7,7 +7,6 @@
 #include "definition/icon_name_map.h"
 #include "definition/local_data_repository.h"
 #include "definition/saved_search_result.h"
-#include "session/local_data.h"
 
 namespace plexar {
 namespace {

@@ -10,8 +10,6 @@
 #include "form/new_record.h"
 #include "posting/transaction_lines.h"
 #include "posting/transaction_target.h"
-#include "session/local_data.h"
-#include "session/session.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
 

@@ -5,10 +5,9 @@
 
 #include "backend/backend_system.h"
 #include "definition/changed_copy.h"
+#include "definition/definition_caches.h"
 #include "definition/local_data_repository.h"
 #include "definition/parse_to_string.h"
-#include "session/local_data.h"
-#include "session/session.h"
 #include "util/string_extension.h"
 
 namespace plexar {

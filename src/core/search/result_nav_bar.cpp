@@ -2,8 +2,6 @@
 
 #include "definition/local_data_repository.h"
 #include "form/form_header_service.h"
-#include "session/local_data.h"
-#include "session/session.h"
 #include "util/identifier_labels.h"
 
 namespace plexar {

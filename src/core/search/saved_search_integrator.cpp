@@ -1,15 +1,14 @@
 #include "search/saved_search_integrator.h"
 
-#include "backend/request_origin.h"
 #include "backend/backend_system.h"
+#include "backend/request_origin.h"
+#include "backend/search_fetch.h"
 #include "definition/changed_copy.h"
 #include "definition/local_data_repository.h"
 #include "definition/module_records.h"
-#include "search/search_paging.h"
-#include "backend/search_fetch.h"
-#include "session/local_data.h"
-#include "session/session.h"
 #include "definition/module_records.h"
+#include "search/search_paging.h"
+#include "session/session.h"
 #include "util/string_extension.h"
 
 namespace plexar {

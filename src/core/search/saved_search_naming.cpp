@@ -7,8 +7,6 @@
 #include "definition/local_data_repository.h"
 #include "definition/record_from_row.h"
 #include "search/saved_search_of_page.h"
-#include "session/local_data.h"
-#include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"

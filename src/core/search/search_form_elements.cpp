@@ -1,10 +1,10 @@
 #include "search/search_form_elements.h"
 
-#include "backend/entity_urls.h"
 #include "backend/backend_system.h"
+#include "backend/entity_urls.h"
+#include "definition/value_list_cache.h"
 #include "form_model/entity_form_utils.h"
 #include "search/search_layout.h"
-#include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"

@@ -7,8 +7,6 @@
 #include "definition/local_data_repository.h"
 #include "definition/user_favourite.h"
 #include "form/menu_path_repository.h"
-#include "session/local_data.h"
-#include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"

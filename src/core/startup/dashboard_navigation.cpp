@@ -1,11 +1,10 @@
 #include "startup/dashboard_navigation.h"
 
+#include "backend/backend_system.h"
 #include "backend/local_schedule_program.h"
 #include "backend/request.h"
-#include "backend/backend_system.h"
 #include "definition/local_data_repository.h"
-#include "session/local_data.h"
-#include "session/session.h"
+#include "session/global_settings.h"
 #include "util/string_extension.h"
 
 namespace plexar {

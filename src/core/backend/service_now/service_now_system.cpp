@@ -9,7 +9,6 @@
 #include "backend/search_query.h"
 #include "backend/service_now/service_now_rest.h"
 #include "backend/system_parts.h"
-#include "session/session.h"
 #include "util/percent_encoding.h"
 #include "util/string_extension.h"
 #include "util/text_replace.h"
