@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 namespace plexar {
@@ -26,12 +28,15 @@ bool prepareDescriptor(int descriptor)
 
 Result<FileHandle> listenOnLoopback(int port)
 {
-    const Error cannot{"Port " + std::to_string(port) + " cannot be bound"};
+    // The system's words for why, after what failed.
+    const auto cannot = [port] {
+        return Error{"Port " + std::to_string(port) + " cannot be bound: " + std::strerror(errno)};
+    };
     if (port <= 0 || port > 65535)
-        return cannot;
+        return Error{"Port " + std::to_string(port) + " is no port number"};
     FileHandle socket(::socket(AF_INET, SOCK_STREAM, 0));
     if (socket.get() < 0 || !prepareDescriptor(socket.get()))
-        return cannot;
+        return cannot();
     // Lets the port be bound again while connections of an earlier listener linger in
     // TIME_WAIT; unlike SO_REUSEPORT it lets no second listener share it.
     const int yes = 1;
@@ -42,7 +47,7 @@ Result<FileHandle> listenOnLoopback(int port)
     address.sin_port = htons(static_cast<std::uint16_t>(port));
     if (::bind(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0
         || ::listen(socket.get(), SOMAXCONN) != 0)
-        return cannot;
+        return cannot();
     return socket;
 }
 

@@ -278,11 +278,6 @@ std::optional<Json> BackendSystem::changeAsPost(const Json&, const Json&) const
     return std::nullopt;
 }
 
-std::string BackendSystem::successMessage(const Json&) const
-{
-    return {};
-}
-
 // A POST to the link without its action segment, the action's name in the body.
 Result<> BackendSystem::shapeActionCall(ActionCall& call, const std::optional<std::string>&,
                                         const std::optional<Json>&) const

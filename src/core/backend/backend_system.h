@@ -297,9 +297,6 @@ public:
     // as a POST to the record's entity; none where the changes travel as a PATCH (or a
     // PUT) to the record itself.
     virtual std::optional<Json> changeAsPost(const Json& record, const Json& changes) const;
-    // The words an accepted write's answer `reply` shows besides its status; empty where it
-    // shows none.
-    virtual std::string successMessage(const Json& reply) const;
     // Shapes the request of a record's action link; fails for a link it cannot call.
     virtual Result<> shapeActionCall(ActionCall& call, const std::optional<std::string>& recordAddress,
                                      const std::optional<Json>& formData) const;

@@ -126,7 +126,7 @@ FormOutcome FormScreenRules::updatedOutcome(const FormHeader* document)
             return {Channel::formMessage, *document->statusWarning + "\nUpdate action is completed.", kWarningAmber};
         if (!usable(message))
             return {Channel::snackBar, "Update is successfully completed. ", kSuccessGreen};
-        return {Channel::formMessage, withMessage("Update action is completed. ", message), kSuccessGreen};
+        return {Channel::formMessage, *message, kSuccessGreen};  // the record saved, in one line
     case FormHeaderStatus::updateFailed:
     case FormHeaderStatus::accessDenied:
     case FormHeaderStatus::loadingFailed:

@@ -40,6 +40,16 @@ BackendProfile dynamicsProfile(const WriteRules& write, const LinkRules& links, 
     return profile;
 }
 
+// Its records are kept per company: the company is a setting (D365bcCompanyName).
+BackendProfile businessCentralProfile()
+{
+    BackendProfile profile = dynamicsProfile({.numbersAsNumbers = true, .linesNamedByService = true}, {},
+                                             {.applicationType = ApplicationType::D365BC},
+                                             {.lovFollowsNextLinks = true});
+    profile.roles.companyIsASetting = true;
+    return profile;
+}
+
 std::string hostOf(const std::optional<AppInstance>& instance)
 {
     return instance ? instance->hostName.value_or("") : "";
@@ -188,8 +198,7 @@ std::optional<std::string> FinanceAndOperationsSystem::childUrl(const GlobalSett
 // --- Business Central ---
 
 BusinessCentralSystem::BusinessCentralSystem()
-    : DynamicsSystem(dynamicsProfile({.numbersAsNumbers = true, .linesNamedByService = true}, {},
-                                     {.applicationType = ApplicationType::D365BC}, {.lovFollowsNextLinks = true}))
+    : DynamicsSystem(businessCentralProfile())
 {
 }
 
