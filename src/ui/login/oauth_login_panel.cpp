@@ -51,6 +51,7 @@ OAuthLoginPanel::OAuthLoginPanel(const ScreenContext& screens, AppInstance insta
     layout->addWidget(_status);
     auto* addressLines = new QVBoxLayout(_addressRow);
     addressLines->setContentsMargins(0, 0, 0, 0);
+    _addressHint->setText(QString::fromLatin1(kIfNoBrowserShows));
     _addressHint->setWordWrap(true);
     _addressHint->setAlignment(Qt::AlignCenter);
     addressLines->addWidget(_addressHint);
@@ -151,7 +152,6 @@ void OAuthLoginPanel::showAddress(const QString& url, bool browserOpened)
     // Without a browser the progress text, which points to it, gives way.
     if (!browserOpened)
         showStatus(QString::fromLatin1(kOpenTheAddress));
-    _addressHint->setText(QString::fromLatin1(kIfNoBrowserShows));
     _addressHint->setVisible(browserOpened);
     _address->setText(url);
     _addressRow->show();

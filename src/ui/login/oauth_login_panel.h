@@ -4,12 +4,12 @@
 // While it waits it shows the address the browser was sent to, selectable and with a copy
 // button: a desktop's opener may start and still show no browser, and the program cannot
 // tell; where no browser could be launched at all it says so. The listener waits all the
-// same. An instance without a kept client
-// secret (no credential store) asks for it in a masked field. The listener takes only the
-// answer of the attempt under way (core/auth/oauth_login.h); after a failed attempt it is
-// bound again, and the button serves again once it is. A press while the port is taken
-// tries to bind it again first, so a port freed meanwhile serves. Closing the panel closes the
-// listener, which ends a login still waiting.
+// same. An instance without a kept client secret (no credential store) asks for it in a
+// masked field. The listener takes only the answer of the attempt under way
+// (core/auth/oauth_login.h); after a failed attempt it is bound again, and the button
+// serves again once it is. A press while the port is taken tries to bind it again first,
+// so a port freed meanwhile serves. Closing the panel closes the listener, which ends a
+// login still waiting.
 #include <QWidget>
 #include <functional>
 #include <memory>
