@@ -214,7 +214,7 @@ TEST_F(OAuthLoginTest, LocalhostRedirectHoldsBothLoopbackAddresses)
     {
         auto login = makeLogin();
         ASSERT_TRUE(login.openListener());
-        EXPECT_FALSE(test::HeldPort(port, AF_INET6).held) << "another listener took the port on ::1";
+        ASSERT_FALSE(test::HeldPort(port, AF_INET6).held) << "another listener took the port on ::1";
         browser->host = "::1";
         browser->redirectQuery = "code=abc&state={state}";
         auto client = login.run(test::session().logins(), test::session().valueLists());

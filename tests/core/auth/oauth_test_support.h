@@ -188,9 +188,10 @@ public:
         if (const auto at = query.find("{state}"); at != std::string::npos)
             query.replace(at, 7, percentEncode(queryValue(url, "state")));
         httplib::Client client(host, port);
+        const auto statusOf = [](const httplib::Result& answer) { return answer ? answer->status : 0; };
         for (const auto& path : strayPaths)
-            strayStatuses.push_back(client.Get(path)->status);
-        strayStatuses.push_back(client.Post("/auth?code=posted", "", "text/plain")->status);
+            strayStatuses.push_back(statusOf(client.Get(path)));
+        strayStatuses.push_back(statusOf(client.Post("/auth?code=posted", "", "text/plain")));
         auto page = client.Get("/auth?" + query);
         pageShown = page ? page->body : "";
         return true;

@@ -50,8 +50,8 @@ TEST(RedirectListenerUnderFlood, TheBrowsersAnswerIsTakenEveryTime)
                                           checkedBy);
             for (auto* browser : {&atOnce, &afterAPause}) {
                 const std::string answer = browser->get();
-                EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 ")) << "[" << answer.substr(0, 40) << "]";
-                EXPECT_TRUE(answer.ends_with(RedirectListener::kReceivedPage));
+                EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 ") && answer.ends_with(RedirectListener::kReceivedPage))
+                    << (answer.empty() ? "closed unanswered" : answer);
             }
         }
         EXPECT_GT(resetting.made() + resettingToo.made(), 1'000u);
