@@ -2,20 +2,10 @@
 
 #include <algorithm>
 
+#include "form/configured_fields.h"
 #include "search/result_card.h"
 
 namespace plexar {
-namespace {
-
-const std::vector<MenuFormField>* configuredFields(const FormHeader& document)
-{
-    if (document.formFields && !document.formFields->empty())
-        return document.formFields.get();
-    const auto& definition = document.entityDefinition;
-    return definition && definition->formFields ? definition->formFields.get() : nullptr;
-}
-
-}  // namespace
 
 std::string savedRecordLine(const FormHeader& document, const Json& answered, bool created)
 {
