@@ -30,6 +30,11 @@ struct Uri {
 // "<what is wrong>: <the text with its control characters escaped>".
 Result<Uri> parseUri(std::string_view text);
 
+// Whether the text is a well-formed path and query as a URI holds them without escaping:
+// letters, digits, "-._~!$&'()*+,;=:@/?" and "%" followed by two hexadecimal digits, and
+// nothing else (no blank, "#", control character or byte beyond ASCII).
+bool isWellFormedPathAndQuery(std::string_view text);
+
 // Whether the text holds a control character (bytes 0 to 31 and 127).
 bool holdsControlCharacter(std::string_view text);
 // The text with its control characters written as "%XX", for messages.
