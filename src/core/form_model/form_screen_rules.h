@@ -55,7 +55,7 @@ public:
     // tells its message (the line naming the record saved); a failure tells why first (the
     // message's lines without their "Action Message : " lead), then "Error in completing
     // the last action."; a save with a warning tells the warning first, in the warning
-    // colour.
+    // colour, then its message.
     static FormOutcome updatedOutcome(const FormHeader* document);
 
     // The screen's title: the document's name, else the first of the names it carries.

@@ -124,6 +124,9 @@ TEST_F(FormScreenRulesTest, UpdatedOutcomeByStatus)
     EXPECT_EQ(FormScreenRules::updatedOutcome(&kept),
               (FormOutcome{C::formMessage, "The keyring did not keep the password\nUpdate action is completed.",
                            kWarningAmber}));
+    kept.statusMessage = "Created: Purchase Order 4500000003";
+    EXPECT_EQ(FormScreenRules::updatedOutcome(&kept).text,
+              "The keyring did not keep the password\nCreated: Purchase Order 4500000003");
     EXPECT_EQ(FormScreenRules::updatedOutcome(nullptr).text, "Document is successfully updated");
 }
 
