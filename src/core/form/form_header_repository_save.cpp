@@ -8,6 +8,7 @@
 #include <exception>
 #include <string_view>
 
+#include "backend/backend_system.h"
 #include "definition/changed_copy.h"
 #include "form/change_tracking.h"
 #include "form/created_record_read.h"
@@ -127,6 +128,11 @@ void takeRecordKeys(FormHeader& line, const FormHeader& record)
     }
 }
 
+bool createsLinesOnTheirOwn(const FormHeader& record)
+{
+    return backendSystemOf(record.entityType()).profile().write.linesAfterRecord;
+}
+
 bool sentLines(const FormHeader& child)
 {
     return child.formLines && std::ranges::any_of(*child.formLines, [](const FormHeaderPtr& line) {
@@ -191,7 +197,7 @@ public:
         if (document.childForms) {
             for (const auto& [key, child] : *document.childForms) {
                 if (child)
-                    walkChildForm(*child);
+                    walkChildForm(*child, document);
             }
         }
         if (document.formLines) {
@@ -206,7 +212,8 @@ public:
 private:
     // A child without lines is posted itself; a child with lines posts its lines only,
     // each first taking the child's own child documents under the keys the line shares.
-    void walkChildForm(FormHeader& child)
+    // Where lines are made on their own, a line added to the record names it by its keys.
+    void walkChildForm(FormHeader& child, const FormHeader& record)
     {
         if (!child.formLines || child.formLines->empty()) {
             if (!isUnfilledRow(child))
@@ -221,6 +228,8 @@ private:
                         document = shared->second;
                 }
             }
+            if (line && createsLinesOnTheirOwn(record) && isNewElement(*line))
+                takeRecordKeys(*line, record);
             walkPart(line);
         }
     }
