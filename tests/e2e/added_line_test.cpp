@@ -53,7 +53,7 @@ const std::string kBusinessCentralOrder =
 
 const std::vector<LineCase> kLineCases = {
     {{"SapPurchaseOrder", runSap, "SAP_PURCHASE_ORDERS", {{"Supplier", "17300001"}}, {{"PurchaseOrder", "4500000001"}}},
-     "PurchaseOrderItem", "PurchaseOrderItem",
+     "PurchaseOrderItem", "ITEMS",
      {{"CompanyCode", "1710"}, {"PurchaseOrderType", "NB"}, {"Supplier", "17300002"}},
      {{"Material", "TG11"}, {"OrderQuantity", "3"}, {"Plant", "1710"}},
      {{"Material", "TG12"}, {"OrderQuantity", "4"}, {"Plant", "1710"}},
@@ -161,7 +161,8 @@ TEST_P(AddedLine, ANewRecordIsCreatedWithEveryLineAddedAndFilled)
     ASSERT_EQ(form->state().kind, FormHeaderStateKind::loaded) << form->state().message.value_or("");
     drawForm(*form);
     const std::vector<std::string> tabs = tabTitles(*form);
-    ASSERT_NE(std::ranges::find(tabs, row.newTab), tabs.end()) << "a new record offers its lines tab";
+    ASSERT_NE(std::ranges::find(tabs, row.newTab), tabs.end())
+        << "a new record offers its lines tab: " << testing::PrintToString(tabs);
     for (const auto& [field, text] : row.header)
         typeInto(form->formHeaderService().formHeader, field, text);
     typeLine(*form, row.newTab, 0, row.first);

@@ -2,7 +2,8 @@
 // form (or each of its lines, one after another), then each of its own lines. Every part
 // decides for itself whether it may be posted, whether it is a new record and whether it
 // goes out as one merged single-form post. The walk waits for every post in order; a part
-// that fails keeps its own outcome, and the top document then reports the save as failed.
+// that fails keeps its own outcome, and the top document then reports the save as failed,
+// as it does for a filled new part that may not be posted.
 #include <algorithm>
 #include <array>
 #include <exception>
@@ -170,8 +171,14 @@ public:
 
     void walk(FormHeader& document)
     {
-        if (isForbidden(document))
+        if (isForbidden(document)) {
+            // A part the user filled in as new (a line added) that the service takes no new
+            // entries of is not sent, and the save does not say it was.
+            if (&document != _repository.formHeader.get() && document.formViewMode == FormViewMode::create &&
+                !isUnfilledRow(document))
+                _failures.push_back(partLabel(document) + ": not saved, new entries are not allowed here");
             return;
+        }
         if (document.formViewMode == FormViewMode::update && isNewElement(document))
             document.formViewMode = FormViewMode::create;
 
@@ -228,7 +235,7 @@ private:
                         document = shared->second;
                 }
             }
-            if (line && createsLinesOnTheirOwn(record) && isNewElement(*line))
+            if (line && createsLinesOnTheirOwn(record) && isNewElement(*line) && !isUnfilledRow(*line))
                 takeRecordKeys(*line, record);
             walkPart(line);
         }
