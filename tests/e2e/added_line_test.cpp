@@ -6,13 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "backend/rest_service.h"
+#include "e2e/business_central_service.h"
+#include "e2e/oracle_cloud_service.h"
 #include "e2e/program_roads.h"
 #include "e2e/running_systems.h"
+#include "e2e/sap_service.h"
 #include "form_model/form_screen_rules.h"
 #include "session/session.h"
 #include "support/test_services.h"
@@ -35,6 +41,7 @@ struct LineCase {
     std::string linesOf;                // the path a line of the open record is created at
     std::vector<std::string> lineKey;   // what the service names a line by: never copied from another line
     std::vector<std::string> fromHeader = {};  // members a new line takes from its record, as the record holds them
+    std::vector<std::string> alsoSent = {};    // members besides the typed ones a new line is sent with
 };
 
 void PrintTo(const LineCase& row, std::ostream* out)
@@ -47,9 +54,11 @@ std::string lineCaseName(const ::testing::TestParamInfo<LineCase>& info)
     return info.param.record.system;
 }
 
-const std::string kBusinessCentralOrder =
-    "/v2.0/0f6c3d41-5a0e-4d3b-9a35-0b7c8e3f2a19/production/api/v2.0/companies(a4d8c3f0-2b6e-ee11-8df0-6045bdc8c1a9)"
-    "/purchaseOrders(5d110005-2b6e-ee11-8df0-00000000000e)";
+// The first purchase order of the Business Central service, at its own address.
+const std::string kBusinessCentralOrder = business_central::kRoot + "/companies(" + business_central::kCompanyId +
+                                          ")/purchaseOrders(5d110005-2b6e-ee11-8df0-00000000000e)";
+const std::string kSapOrders = std::string(sap::kRoot) + "API_PURCHASEORDER_PROCESS_SRV/";
+const std::string kOracleOrders = kOracleRoot + "/purchaseOrders";
 
 const std::vector<LineCase> kLineCases = {
     {{"SapPurchaseOrder", runSap, "SAP_PURCHASE_ORDERS", {{"Supplier", "17300001"}}, {{"PurchaseOrder", "4500000001"}}},
@@ -58,7 +67,7 @@ const std::vector<LineCase> kLineCases = {
      {{"Material", "TG11"}, {"OrderQuantity", "3"}, {"Plant", "1710"}},
      {{"Material", "TG12"}, {"OrderQuantity", "4"}, {"Plant", "1710"}},
      {"OrderQuantity", "8"},
-     "/sap/opu/odata/sap/API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder('4500000001')/to_PurchaseOrderItem",
+     kSapOrders + "A_PurchaseOrder('4500000001')/to_PurchaseOrderItem",
      {"PurchaseOrderItem"}},
     {{"BusinessCentralPurchaseOrder", runBusinessCentral, "BC_PURCHASE_ORDERS", {{"number", "106001"}},
       {{"number", "106001"}}},
@@ -71,19 +80,20 @@ const std::vector<LineCase> kLineCases = {
      "LINES", "LINES", {{"dataAreaId", "usmf"}, {"OrderVendorAccountNumber", "US-104"}},
      {{"ItemNumber", "D0003"}, {"OrderedPurchaseQuantity", "3"}, {"PurchaseUnitSymbol", "ea"}},
      {{"ItemNumber", "D0004"}, {"OrderedPurchaseQuantity", "2"}},
-     {"OrderedPurchaseQuantity", "12"}, "/data/PurchaseOrderLinesV2", {"LineNumber"}, {"dataAreaId"}},
+     {"OrderedPurchaseQuantity", "12"}, "/data/PurchaseOrderLinesV2", {"LineNumber"}, {"dataAreaId"},
+     {"dataAreaId", "PurchaseOrderNumber"}},
     {{"OracleCloudPurchaseOrder", runOracleCloud, "ORA_PURCHASE_ORDERS", {{"OrderNumber", "US164"}},
       {{"OrderNumber", "US164"}}},
      "LINES", "LINES", {{"ProcurementBU", "Vision Operations"}, {"Supplier", "Lee Supplies"}},
      {{"LineNumber", "1"}, {"Description", "Standing desk"}, {"Quantity", "3"}, {"Price", "410.5"}},
      {{"LineNumber", "2"}, {"Description", "Desk lamp"}, {"Quantity", "6"}},
-     {"Quantity", "7"}, "/fscmRestApi/resources/11.13.18.05/purchaseOrders/300100/child/lines", {"POLineId"}},
+     {"Quantity", "7"}, kOracleOrders + "/300100/child/lines", {"POLineId"}},
     {{"OracleCloudRequisition", runOracleCloud, "ORA_PURCHASE_REQUISITIONS", {{"Requisition", "REQ-400"}},
       {{"Requisition", "REQ-400"}}},
      "LINES", "LINES", {{"RequisitioningBU", "Vision Operations"}, {"Description", "Monitors"}},
      {{"LineNumber", "1"}, {"ItemDescription", "Monitor 27 inch"}, {"Quantity", "2"}, {"CurrencyCode", "USD"}},
      {{"LineNumber", "3"}, {"ItemDescription", "Monitor arm"}, {"Quantity", "2"}},
-     {"Quantity", "3"}, "/fscmRestApi/resources/11.13.18.05/purchaseRequisitions/400/child/lines",
+     {"Quantity", "3"}, kOracleRoot + "/purchaseRequisitions/400/child/lines",
      {"RequisitionLineId", "LineStatus"}},
 };
 
@@ -216,6 +226,14 @@ TEST_P(AddedLine, ALineAddedToAnOpenRecordLandsOnceUnderItWithOnlyWhatWasTyped)
     typeLine(form, row.openTab, shownBefore, row.second);
     expectSaidSaved(pressSave(form), system);
     EXPECT_EQ(writesSince(system.server(), first), std::vector<std::string>{"POST " + row.linesOf});
+    const Json body = Json::parse(lastWrite(system.server()).body, nullptr, false);
+    std::set<std::string> sent;
+    for (const auto& [member, value] : body.items())
+        sent.insert(member);
+    std::set<std::string> expected(row.alsoSent.begin(), row.alsoSent.end());
+    for (const auto& [member, text] : row.second)
+        expected.insert(member);
+    EXPECT_EQ(sent, expected) << "what was typed, and nothing of another line";
     const std::vector<Json> lines = system.linesOf(path, record);
     ASSERT_EQ(lines.size(), linesBefore.size() + 1) << linesText(lines);
     EXPECT_EQ(std::vector<Json>(lines.begin(), lines.begin() + std::ptrdiff_t(linesBefore.size())), linesBefore)
@@ -251,6 +269,65 @@ TEST_P(AddedLine, AChangedLineAndAnAddedLineLandInOneSave)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBundledSystemWithLines, AddedLine, ::testing::ValuesIn(kLineCases), lineCaseName);
+
+// What the services refuse, as the real ones do: a new line naming the key of a line the
+// record has, and a line posted anywhere but under its record.
+struct RefusedLine {
+    std::string system;
+    std::function<std::unique_ptr<RunningSystem>()> start;
+    std::string menuPath;
+    Json record;             // the record the lines belong to
+    std::string path;        // where the line is posted
+    Json line;
+};
+
+void PrintTo(const RefusedLine& row, std::ostream* out)
+{
+    *out << row.system << " " << row.path;
+}
+
+
+const std::vector<RefusedLine> kRefusedLines = {
+    {"SapDuplicateItem", runSap, "SAP_PURCHASE_ORDERS", {{"PurchaseOrder", "4500000001"}},
+     kSapOrders + "A_PurchaseOrder('4500000001')/to_PurchaseOrderItem", {{"PurchaseOrderItem", "10"}, {"Material", "TG12"}}},
+    {"SapItemOutsideItsOrder", runSap, "SAP_PURCHASE_ORDERS", {{"PurchaseOrder", "4500000001"}},
+     kSapOrders + "A_PurchaseOrderItem", {{"PurchaseOrder", "4500000001"}, {"Material", "TG12"}}},
+    {"BusinessCentralLineWithAnotherLinesId", runBusinessCentral, "BC_PURCHASE_ORDERS", {{"number", "106001"}},
+     kBusinessCentralOrder + "/purchaseOrderLines",
+     {{"id", "5d110009-2b6e-ee11-8df0-000000000012"}, {"lineObjectNumber", "1896-S"}}},
+    {"BusinessCentralLineOutsideItsOrder", runBusinessCentral, "BC_PURCHASE_ORDERS", {{"number", "106001"}},
+     business_central::kRoot + "/purchaseOrderLines?company=CRONUS%20USA%2C%20Inc.",
+     {{"lineObjectNumber", "1896-S"}, {"quantity", 1}}},
+    {"FinanceOperationsDuplicateLine", runFinanceOperations, "D365_PURCHASE_ORDERS",
+     {{"dataAreaId", "usmf"}, {"PurchaseOrderNumber", "00000101"}}, "/data/PurchaseOrderLinesV2",
+     {{"dataAreaId", "usmf"}, {"PurchaseOrderNumber", "00000101"}, {"LineNumber", 1}, {"ItemNumber", "D0009"}}},
+    {"FinanceOperationsLineUnderItsOrdersAddress", runFinanceOperations, "D365_PURCHASE_ORDERS",
+     {{"dataAreaId", "usmf"}, {"PurchaseOrderNumber", "00000101"}},
+     "/data/PurchaseOrderHeadersV2(dataAreaId='usmf',PurchaseOrderNumber='00000101')/PurchaseOrderLinesV2",
+     {{"ItemNumber", "D0009"}, {"OrderedPurchaseQuantity", 1}}},
+    {"OracleDuplicateLineNumber", runOracleCloud, "ORA_PURCHASE_ORDERS", {{"OrderNumber", "US164"}},
+     kOracleOrders + "/300100/child/lines", {{"LineNumber", 1}, {"Description", "Desk lamp"}, {"Quantity", 1}}},
+    {"OracleLineAtTheConfiguredPath", runOracleCloud, "ORA_PURCHASE_ORDERS", {{"OrderNumber", "US164"}},
+     kOracleOrders + "-lines", {{"LineNumber", 2}, {"Description", "Desk lamp"}, {"Quantity", 1}}},
+};
+
+class LineServices : public ::testing::TestWithParam<RefusedLine> {};
+
+TEST_P(LineServices, RefuseWhatTheRealServicesRefuse)
+{
+    const RefusedLine& row = GetParam();
+    const std::unique_ptr<RunningSystem> system = row.start();
+    const Json record = recordWith(system->records(row.menuPath), row.record);
+    const std::vector<Json> lines = system->linesOf(row.menuPath, record);
+    const RestAnswer answer =
+        RestService::init(test::session(), system->instance)->post(system->server().baseUrl() + row.path, row.line);
+    ASSERT_TRUE(answer && *answer) << (answer ? "no answer" : answer.error());
+    EXPECT_GE((*answer)->statusCode, 400) << (*answer)->body;
+    EXPECT_EQ(system->linesOf(row.menuPath, record), lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBundledSystemWithLines, LineServices, ::testing::ValuesIn(kRefusedLines),
+                         [](const ::testing::TestParamInfo<RefusedLine>& info) { return info.param.system; });
 
 }  // namespace
 }  // namespace plexar::test
