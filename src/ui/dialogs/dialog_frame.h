@@ -25,7 +25,7 @@ public:
     // Grows the dialog, at its width, to the height its content needs there: a text that
     // appeared or grew since the dialog opened shows whole, its wrapped lines included.
     void fitContent();
-    // A raised button with white text on `background`.
+    // A raised button with white text on `background`, darkened where they would not read.
     static QPushButton* colouredButton(const QString& text, Argb background, QWidget* parent = nullptr);
 
 private:
