@@ -74,7 +74,7 @@ bool OAuthLogin::openListener()
         tls = std::move(*files);
     }
     auto opened = RedirectListener::open(_redirect.port, _redirect.path, tls,
-        [awaited = _awaited](const QueryParams& answer) { return awaited->takes(answer); });
+        [awaited = _awaited](const QueryParams& answer) { return awaited->takes(answer); }, _redirect.listenOn);
     if (!opened)
         return false;
     std::lock_guard lock(_listenerMutex);

@@ -45,7 +45,8 @@ public:
     OAuthLogin(AppInstance instance, OAuthLoginContext context);
 
     const OAuthRedirect& redirect() const { return _redirect; }
-    // Binds the listener (closing an earlier one); false when the port is taken.
+    // Binds the listener (closing an earlier one); false when the port is taken on one of
+    // the loopback addresses it holds.
     bool openListener();
     bool hasListener() const;
     // "Invalid Port" dialog text for a listener that could not be bound.

@@ -203,6 +203,34 @@ TEST_F(OAuthLoginTest, BusyPortIsAnInvalidPort)
     EXPECT_TRUE(browser->launchedUrl.empty());
 }
 
+// A redirect to "localhost" reaches whichever loopback address the browser tries first:
+// the listener holds the port on both, so no other program on ::1 takes the answer, and
+// it fails to open, as any taken port does, when one already listens there.
+TEST_F(OAuthLoginTest, LocalhostRedirectHoldsBothLoopbackAddresses)
+{
+    if (!test::hasIpv6Loopback())
+        GTEST_SKIP() << "this machine has no ::1";
+    instance.desktopRedirectUrl = "http://localhost:" + std::to_string(port) + "/auth";
+    {
+        auto login = makeLogin();
+        ASSERT_TRUE(login.openListener());
+        ASSERT_FALSE(test::HeldPort(port, AF_INET6).held) << "another listener took the port on ::1";
+        browser->host = "::1";
+        browser->redirectQuery = "code=abc&state={state}";
+        auto client = login.run(test::session().logins(), test::session().valueLists());
+        ASSERT_TRUE(client.ok()) << client.error();
+        EXPECT_EQ(browser->pageShown, RedirectListener::kReceivedPage);
+    }
+
+    port = test::freeLoopbackPort();  // the answered connection lingers on the first
+    instance.desktopRedirectUrl = "http://localhost:" + std::to_string(port) + "/auth";
+    test::HeldPort other(port, AF_INET6);
+    ASSERT_TRUE(other.held);
+    auto login = makeLogin();
+    EXPECT_FALSE(login.openListener()) << "the port on ::1 is another program's";
+    EXPECT_TRUE(test::HeldPort(port).held) << "the listener that failed kept 127.0.0.1";
+}
+
 TEST_F(OAuthLoginTest, LocalVariantDecodesTheLoginAnswer)
 {
     instance.authorizationType = AuthorizationType::OAuth2Local;

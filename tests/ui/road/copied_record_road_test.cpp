@@ -8,11 +8,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "core/form_model/form_navigator.h"
 #include "core/posting/rest_transaction_poster.h"
 #include "core/session/session.h"
 #include "e2e/bundled_application.h"
@@ -161,6 +163,52 @@ TEST_F(CopiedRecordRoad, ACopiedSapPurchaseOrderShowsItsNewNumberAndItems)
     EXPECT_EQ(linesColumn(*screen, "Purchase Order Item", "Purchase Order", "copy_sap_3_items"),
               QStringList({QString::fromStdString(textForm(made["PurchaseOrder"])),
                            QString::fromStdString(textForm(made["PurchaseOrder"]))}));
+}
+
+// The service makes the copy but names it only on another host: the message bar says, in
+// the warning colour, that the order was made and that its address was not taken, and
+// nothing is read there.
+TEST_F(CopiedRecordRoad, ACopyTheServiceNamesOnAnotherHostIsMadeAndTheBarSaysItsAddressWasNotTaken)
+{
+    test::sap::SapService service;
+    const std::string elsewhere = "https://elsewhere.example/sap/opu/odata/sap/API_PURCHASEORDER_PROCESS_SRV/"
+                                  "A_PurchaseOrder('4500000099')";
+    service.server.alterAnswers([&elsewhere](const test::RecordedRequest& request, test::FakeReply& reply) {
+        if (request.method != "POST" || reply.status != 201)
+            return;
+        Json body = Json::parse(reply.body);
+        body["d"]["__metadata"]["uri"] = elsewhere;
+        reply.body = body.dump();
+        for (auto& [name, value] : reply.headers)
+            if (name == "Location")
+                value = elsewhere;
+    });
+    test::BundledApplication application("SAP");
+    const AppInstance instance = application.logIn(
+        {.name = "S/4HANA Cloud", .code = "S4", .type = "sapHanaCloud", .authorizationType = "basic",
+         .hostName = service.server.baseUrl(), .applicationCode = "SAP"},
+        test::sap::kUser, test::sap::kPassword);
+    auto screen = openFound(application, instance, "SAP_PURCHASE_ORDERS", {{"Supplier", "17300001"}});
+    ASSERT_TRUE(screen);
+    const std::string set = "API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder";
+    const std::size_t orders = service.set(set).rows.size();
+
+    copyAndSave(*screen, "elsewhere");
+
+    EXPECT_EQ(service.set(set).rows.size(), orders + 1) << message(*screen).toStdString();
+    EXPECT_EQ(message(*screen).toStdString(),
+              "The record was created, but its address in the service's answer is not taken: the address " + elsewhere
+                  + " is not under the service's address " + service.server.baseUrl()
+                  + ". Open the record from a search to read or change it.\nUpdate action is completed.");
+    const auto* bar = screen->findChild<FormMessageBar*>();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->color().rgba(), kWarningAmber);
+    for (QPushButton* close : screen->window()->findChildren<QPushButton*>())
+        if (close->text() == "Close Message" && close->isVisible())
+            QTest::mouseClick(close, Qt::LeftButton);
+    settle();
+    test::saveScreenshot(*screen, "copy_elsewhere_3_told");
+    EXPECT_EQ(service.server.unserved(), std::vector<std::string>{});
 }
 
 TEST_F(CopiedRecordRoad, ACopiedOracleRequisitionShowsItsNewNumberAndLines)
