@@ -42,6 +42,7 @@
 #include "ui/home/home_page.h"
 #include "ui/home/sign_in_again.h"
 #include "ui/install/application_list_screen.h"
+#include "ui/login/oauth_login_panel.h"
 #include "ui/shell/full_page_card.h"
 
 namespace plexar {
@@ -308,10 +309,20 @@ TEST_F(RoadContrast, TheBrowserSignInIsReadableInEveryScheme)
         QWidget* content = contentIn(each);
         auto* column = new QVBoxLayout(content);
         column->setContentsMargins(0, 0, 0, 0);
-        column->addWidget(new AuthLogin(screens.on(worker), instance));
+        auto* page = new AuthLogin(screens.on(worker), instance);
+        column->addWidget(page);
         pictureOf(*content, QSize(900, 600));
         measureWindow(*content, "sign_in_page");
-        done(content, {"label", "button"});
+        // While the browser is open: the waiting words, the address and its copy button.
+        browser->launchedUrl.clear();
+        settle();
+        QTest::mouseClick(page->panel()->findChild<QPushButton*>(), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            settle();
+            return !browser->launchedUrl.empty();
+        }, 5000));
+        measureWindow(*content, "sign_in_waiting");
+        done(content, {"label", "button", "input"});
 
         // A request whose sign-in has ended asks to sign in again, then shows the login.
         content = contentIn(each);
