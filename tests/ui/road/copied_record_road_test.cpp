@@ -4,7 +4,6 @@
 // gave it and its lines as the service holds them. One OData system (SAP) and one REST
 // system (Oracle Cloud), against the in-process services of the end-to-end tests.
 #include <QAbstractItemModel>
-#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -15,54 +14,21 @@
 #include <gtest/gtest.h>
 
 #include "core/form_model/form_navigator.h"
-#include "core/posting/rest_transaction_poster.h"
-#include "core/session/session.h"
-#include "e2e/bundled_application.h"
 #include "e2e/oracle_cloud_service.h"
-#include "e2e/program_roads.h"
 #include "e2e/sap_service.h"
 #include "support/screenshot.h"
-#include "support/test_screens.h"
-#include "support/test_services.h"
-#include "ui/common/core_worker.h"
 #include "ui/field_widgets/generic_form_field.h"
 #include "ui/form_lines/form_lines_view.h"
 #include "ui/form_lines/line_table_view.h"
-#include "ui/form_screen/entity_form_screen.h"
 #include "ui/form_screen/form_menu.h"
-#include "ui/form_screen/form_message_bar.h"
+#include "ui/road/record_form_road.h"
 #include "util/value_text.h"
 
 namespace plexar {
 namespace {
 
-class CopiedRecordRoad : public ::testing::Test {
+class CopiedRecordRoad : public test::RecordFormRoad {
 protected:
-    // The form of the record the search finds, on screen.
-    std::unique_ptr<EntityFormScreen> openFound(test::BundledApplication& application, const AppInstance& instance,
-                                                const std::string& pathCode,
-                                                const std::map<std::string, std::string>& criteria)
-    {
-        const MenuPath path = application.menuPath(pathCode);
-        test::SearchRoad road(instance, path, test::BundledApplication::openMenuPath(path));
-        const ResultPageView page = road.search(criteria);
-        if (page.rows.size() != 1) {
-            ADD_FAILURE() << "the search found " << page.rows.size() << " rows";
-            return nullptr;
-        }
-        const auto request = road.openRequest(page.rows[0]);
-        if (!request) {
-            ADD_FAILURE() << request.error();
-            return nullptr;
-        }
-        auto screen = std::make_unique<EntityFormScreen>(screens.on(worker), *request,
-                                                         EntityFormScreen::Options{.isCloud = true, .deviceWidth = 1200});
-        screen->resize(1200, 800);
-        screen->show();
-        settle();
-        return screen;
-    }
-
     // "Copy Form" from the form's menu, then the Save button.
     void copyAndSave(EntityFormScreen& screen, const QString& road)
     {
@@ -122,24 +88,6 @@ protected:
         return texts;
     }
 
-    static QString message(const EntityFormScreen& screen)
-    {
-        const auto* bar = screen.findChild<FormMessageBar*>();
-        return bar ? bar->message() : QString();
-    }
-
-    void settle()
-    {
-        for (int round = 0; round < 8; ++round) {
-            worker.drain();
-            QApplication::processEvents();
-        }
-    }
-
-    // Records are saved as the program saves them.
-    test::ScopedServices posting{[](CoreServices& core) { core.poster = std::make_shared<RestTransactionPoster>(); }};
-    CoreWorker worker{test::session()};
-    test::TestScreens screens;
 };
 
 TEST_F(CopiedRecordRoad, ACopiedSapPurchaseOrderShowsItsNewNumberAndItems)
