@@ -13,7 +13,7 @@
 #include "e2e/typed_criteria_table.h"
 #include "e2e/sap_service.h"
 #include "e2e/service_server.h"
-#include "form_model/form_screen_rules.h"
+#include "form/save_outcome.h"
 #include "posting/rest_transaction_poster.h"
 #include "session/session.h"
 #include "backend/login_urls.h"
@@ -246,7 +246,7 @@ TEST_F(SapHanaCloudEndToEnd, AnOrderNamedOnAnotherHostIsNotTakenAndTheFormSaysSo
     const std::string set = "API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder";
     EXPECT_EQ(service.set(set).rows.size(), 3u);
     EXPECT_EQ(order->entityPath, std::nullopt);
-    const FormOutcome shown = FormScreenRules::updatedOutcome(order.get());
+    const FormOutcome shown = shownOutcome(order.get());
     EXPECT_EQ(shown.channel, FormOutcome::Channel::formMessage);
     EXPECT_EQ(shown.text,
               "The record was created, but its address in the service's answer is not taken: the address " + elsewhere

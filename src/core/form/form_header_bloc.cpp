@@ -143,18 +143,26 @@ FormHeaderState FormHeaderBloc::completeSaveAndUpdate()
             return FormHeaderState::error(checked.error());
         service.formHeader = *checked;
         if (isDenied(service.formHeader))
-            return FormHeaderState::updated(service.formHeader);
+            return saved(service.formHeader);
         return std::nullopt;
     };
     if (auto stopped = runHook(JsCallPoint::beforePost, JsCallPoint::beforePatch))
         return *stopped;
     if (auto stopped = runHook(JsCallPoint::afterPost, JsCallPoint::afterPatch))
         return *stopped;
-    const Result<FormHeaderPtr> saved = service.saveFormHeaderData();
+    const Result<FormHeaderPtr> done = service.saveFormHeaderData();
     service.page->showProgress = false;
-    if (!saved)
-        return FormHeaderState::error(saved.error());
-    return FormHeaderState::updated(*saved);
+    if (!done)
+        return FormHeaderState::error(done.error());
+    return saved(*done);
+}
+
+FormHeaderState FormHeaderBloc::saved(const FormHeaderPtr& document)
+{
+    FormOutcome outcome = shownOutcome(document.get());
+    if (outcome.channel == FormOutcome::Channel::formMessage)
+        _service->session.formMessages().show(outcome.text, outcome.color);
+    return FormHeaderState::updated(document, std::move(outcome));
 }
 
 FormHeaderState FormHeaderBloc::completeEntityDefinitionUpdate()
