@@ -150,11 +150,11 @@ FormHeaderState FormHeaderBloc::completeSaveAndUpdate()
         return *stopped;
     if (auto stopped = runHook(JsCallPoint::afterPost, JsCallPoint::afterPatch))
         return *stopped;
-    const Result<FormHeaderPtr> done = service.saveFormHeaderData();
+    const SaveOutcome outcome = service.saveFormHeaderData();
     service.page->showProgress = false;
-    if (!done)
-        return FormHeaderState::error(done.error());
-    return saved(*done);
+    if (outcome.failure)
+        return FormHeaderState::error(*outcome.failure);
+    return saved(service.formHeader);
 }
 
 FormHeaderState FormHeaderBloc::saved(const FormHeaderPtr& document)

@@ -199,24 +199,28 @@ void FormHeaderService::applyViewMode()
     }
 }
 
-Result<FormHeaderPtr> FormHeaderService::saveFormHeaderData()
+SaveOutcome FormHeaderService::saveFormHeaderData()
 {
-    return resultOf([this] { return saveDocument(); });
+    Result<SaveOutcome> saved = resultOf([this] { return saveDocument(); });
+    return saved ? *std::move(saved) : SaveOutcome{.parts = {}, .failure = saved.error()};
 }
 
-FormHeaderPtr FormHeaderService::saveDocument()
+SaveOutcome FormHeaderService::saveDocument()
 {
     if (!formHeader)
         throw std::runtime_error("The form has no document to save");
     const auto type = formHeader->entityType();
-    FormHeaderPtr saved;
-    if (backendSystemOf(type).profile().address.localTable)
-        saved = formHeaderRepository->saveLocalEntityDetails();
-    else if (isRestEntityType(type))
-        saved = formHeaderRepository->saveCloudEntityDetails();
-    if (saved)
-        formHeader = std::move(saved);
-    return formHeader;
+    if (backendSystemOf(type).profile().address.localTable) {
+        if (FormHeaderPtr saved = formHeaderRepository->saveLocalEntityDetails())
+            formHeader = std::move(saved);
+        return {};
+    }
+    if (!isRestEntityType(type))
+        return {};
+    SaveOutcome outcome = formHeaderRepository->saveCloudEntityDetails();
+    if (formHeaderRepository->formHeader)  // the document the repository saved
+        formHeader = formHeaderRepository->formHeader;
+    return outcome;
 }
 
 Result<bool> FormHeaderService::updateEntityDefinition()

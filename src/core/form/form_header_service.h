@@ -42,8 +42,10 @@ public:
     // A copy or copy-to-new event of a back-end record works on a new record made from
     // the loaded one (form/record_copy.h): the loaded record is never the one saved.
     Result<FormHeaderPtr> getFormHeaderData();
-    // Saves a local or back-end document; other documents are returned unchanged.
-    Result<FormHeaderPtr> saveFormHeaderData();
+    // Saves a local or back-end document into the service's document (other documents
+    // stay unchanged) and tells how the save ended: the parts of a back-end save, or why
+    // the save broke off.
+    SaveOutcome saveFormHeaderData();
     // Rebuilds the form fields of the document's menu path from the loaded record.
     Result<bool> updateEntityDefinition();
     // Prepares the document as a new record: loaded, or access denied by the
@@ -71,7 +73,7 @@ public:
 
 private:
     FormHeaderPtr loadDocument();
-    FormHeaderPtr saveDocument();
+    SaveOutcome saveDocument();
     FormHeaderPtr readLocal();
     FormHeaderPtr readOrServeFromCache();
     void applyViewMode();

@@ -1,5 +1,7 @@
 #include "form/save_outcome.h"
 
+#include <algorithm>
+
 #include "form/form_screen_utils.h"
 #include "util/text_basics.h"
 #include "util/text_replace.h"
@@ -31,6 +33,45 @@ std::string reasonFirst(const std::optional<std::string>& message)
 }
 
 }  // namespace
+
+std::vector<const SavedPart*> SaveOutcome::failedParts() const
+{
+    std::vector<const SavedPart*> failed;
+    for (const SavedPart& part : parts)
+        if (!part.isRecord && part.failed())
+            failed.push_back(&part);
+    return failed;
+}
+
+const SavedPart* SaveOutcome::record() const
+{
+    const auto own = std::ranges::find_if(
+        parts, [](const SavedPart& part) { return part.isRecord && part.end != SaveEnd::nothingSent; });
+    return own == parts.end() ? nullptr : &*own;
+}
+
+void writeSaveOutcome(FormHeader& record, const SaveOutcome& outcome)
+{
+    const SavedPart* own = outcome.record();
+    const std::vector<const SavedPart*> failed = outcome.failedParts();
+    if (failed.empty()) {
+        // A save of its lines alone tells what it saved, not what the record's last save did.
+        const auto landed =
+            std::ranges::find_if(outcome.parts, [](const SavedPart& part) { return part.end == SaveEnd::landed; });
+        if (!own && landed != outcome.parts.end()) {
+            record.status = FormHeaderStatus::updated;
+            record.statusMessage = landed->message.empty() ? std::nullopt : std::optional(landed->message);
+        }
+        return;
+    }
+    // The record's own failure stays first in the message.
+    std::string message =
+        own && own->failed() && !own->message.empty() ? own->message : "Not every part of the document was saved";
+    for (const SavedPart* part : failed)
+        message += "\n" + part->name + ": " + part->message;
+    record.status = FormHeaderStatus::updateFailed;
+    record.statusMessage = message;
+}
 
 FormOutcome shownOutcome(const FormHeader* document)
 {

@@ -1,14 +1,54 @@
 #pragma once
-// What the form tells when a save ends: the words, their colour and where they go (a
-// short snack bar on the screen, or the form's message bar). Made on the core worker, in
-// one place, from the saved document; the message bar's text is shown there, and the
-// state that ends the save carries the rest to the screen.
+// What a save did, part by part, and what the form tells when it ends. The walk of a
+// back-end save gathers one outcome; its end is written into the record in one place
+// (writeSaveOutcome), and the words, their colour and where they go (a short snack bar on
+// the screen, or the form's message bar) are made from the record in one place
+// (shownOutcome), on the core worker.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "form/form_header.h"
 #include "util/argb.h"
 
 namespace plexar {
+
+// How one part of a save (the record, one of its child forms or lines) ended.
+enum class SaveEnd {
+    landed,       // the back-end took it
+    refused,      // it went out and failed: refused, not answered, or broken off
+    heldBack,     // it could not go out, and the save says so
+    nothingSent,  // it had nothing to send
+};
+
+struct SavedPart {
+    std::string name;       // the part as the user reads it: its name, else its entity path
+    bool isRecord = false;  // the record the form shows, not one of its child forms or lines
+    SaveEnd end = SaveEnd::nothingSent;
+    std::string message;    // the record saved ("Saved: Order 12"), or why the part was not saved
+
+    bool failed() const { return end == SaveEnd::refused || end == SaveEnd::heldBack; }
+    bool operator==(const SavedPart&) const = default;
+};
+
+// What a save did: every part it sent or held back, in the order it handled them, or why
+// it could not run at all.
+struct SaveOutcome {
+    std::vector<SavedPart> parts;
+    std::optional<std::string> failure;  // the save broke off before its parts could tell
+
+    // The child forms and lines that were not saved.
+    std::vector<const SavedPart*> failedParts() const;
+    // The record's own part; none when the record sent nothing.
+    const SavedPart* record() const;
+};
+
+// Writes the end of a back-end save into the record, where peers, hooks and the form read
+// it. With no child form or line failed, the record keeps its own outcome; one that sent
+// nothing itself tells the first part that landed. A failed child form or line makes the
+// record updateFailed, its message the record's own failure (else "Not every part of the
+// document was saved"), then one line per failed part ("<part>: <why>").
+void writeSaveOutcome(FormHeader& record, const SaveOutcome& outcome);
 
 struct FormOutcome {
     enum class Channel { snackBar, formMessage };

@@ -46,7 +46,11 @@ public:
 
     FormHeaderPtr fetchEntityDetails(std::optional<AppInstance>) override { return read("fetchEntity"); }
     FormHeaderPtr fetchLocalEntityDetails(std::optional<FormHeaderEvent>) override { return read("fetchLocal"); }
-    FormHeaderPtr saveCloudEntityDetails() override { return record("saveCloud"); }
+    SaveOutcome saveCloudEntityDetails() override
+    {
+        record("saveCloud");
+        return {};
+    }
     FormHeaderPtr saveLocalEntityDetails() override { return record("saveLocal"); }
     Result<FormHeaderPtr> prepareNewRecord() override { return record("prepareNewRecord"); }
     Result<bool> updateEntityDefinition() override

@@ -218,7 +218,9 @@ TEST_F(FormHeaderServiceTest, SaveTakesTheRoadOfTheBackEndType)
     for (const auto& c : cases) {
         log->clear();
         auto document = FormHeader::withEntity("rec/1", c.type ? definitionOf(*c.type) : nullptr);
-        EXPECT_EQ(*makeService(document)->saveFormHeaderData(), document);
+        const auto service = makeService(document);
+        EXPECT_FALSE(service->saveFormHeaderData().failure);
+        EXPECT_EQ(service->formHeader, document);
         EXPECT_EQ(*log, c.calls);
     }
 }
