@@ -3,7 +3,8 @@
 // for showing it, and hands each edit to the live documents, which it never touches
 // itself. applyFieldEdit runs where the documents live (the core worker) and writes the
 // edit into the field's definition in the document, the document's data and its change
-// record, runs the field's formula and, for items and products, the organisation check.
+// record, runs the field's formula and, for a typed item or product, the organisation
+// check, which empties the field where its text was written when no organisation is chosen.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -128,6 +128,7 @@ FormOutcome FormScreenRules::updatedOutcome(const FormHeader* document)
             return {Channel::snackBar, "Update is successfully completed. ", kSuccessGreen};
         return {Channel::formMessage, withMessage("Update action is completed. ", message), kSuccessGreen};
     case FormHeaderStatus::updateFailed:
+    case FormHeaderStatus::validationFailedForSave:
     case FormHeaderStatus::accessDenied:
     case FormHeaderStatus::loadingFailed:
         return {Channel::formMessage, reasonFirst(message), kFailureDeepOrange};

@@ -37,7 +37,7 @@ struct CardTitleField {
 std::vector<CardTitleField> cardTitleFieldsOf(const std::vector<MenuFormField>& formFields);
 
 // A title field has a name of 3 or more characters that neither ends in "id" (any case)
-// nor starts with "@", and a value whose shown text (its words, fields/date_texts.h) is
+// nor starts with "@", and a value whose shown text (its words, util/date_texts.h) is
 // not empty and shorter than 40 characters. The configured fields the row carries title
 // the card first, by their labels; the row's own fields fill the rest, in the row's order
 // and by their names in capital words. The bookkeeping of the system of `type` is neither

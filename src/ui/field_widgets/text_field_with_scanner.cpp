@@ -61,6 +61,7 @@ TextFieldWithScanner::TextFieldWithScanner(const ScreenContext& screens, const F
         connectScanner(screens, *_scan, *_editor, [this](const QString& scanned) { fillScanned(scanned); });
     }
     fitHeight();
+    showError(_state.typingError(text().toStdString()));  // a text typed before, still to be mended
     connect(_editor, &QPlainTextEdit::textChanged, this, &TextFieldWithScanner::textEdited);
 }
 
@@ -107,6 +108,7 @@ void TextFieldWithScanner::fillScanned(const QString& scanned)
 
 void TextFieldWithScanner::left()
 {
+    showError(_state.typingError(text().toStdString()));  // the text goes on, to be mended
     if (!_sink)
         return;
     _sink->send(_state.leave(text().toStdString()), this,

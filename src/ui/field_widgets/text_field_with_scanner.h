@@ -3,7 +3,8 @@
 // its label, and a camera action that fills the field from a scanned code (without a
 // camera it says so; Tab passes it by, see ui/field_widgets/scan_input.h); a field with a
 // list-of-values path also offers its lookups (ui/field_widgets/text_field_lookups.h). Leaving
-// the field hands the text on, when the user changed it, and runs the field's formula.
+// the field hands the text on, when the user changed it, and runs the field's formula; a
+// number field shows below a typed text it cannot read what to type instead.
 // Enter adds no line to a text shown on one line, and ends the edit of a table cell.
 #include <QString>
 #include <memory>
