@@ -14,8 +14,9 @@
 namespace plexar {
 
 // One line per such field, in the order the required check tests them: its label as the
-// form shows it (else its name in words), the text and what to type: `Order Date: "2025-13-45" cannot be read. Type the
-// date as YYYY-MM-DD`. None when every typed text is read.
+// form shows it (else its name in words), the text and what to type, as in `Order Date:
+// "2025-13-45" cannot be read. Type the date as YYYY-MM-DD`. None when every typed text
+// is read.
 std::optional<std::string> unreadableValuesMessage(const FormHeader& document);
 
 }  // namespace plexar
