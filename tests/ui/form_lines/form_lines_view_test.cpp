@@ -275,6 +275,14 @@ TEST_F(FormLinesViewTest, HiddenRowActionsLeaveNoMenus)
     FormLinesView hidden(screens.on(worker), tabView(true), findDocuments(), std::nullopt);
     EXPECT_EQ(hidden.listView()->menuButton(0), nullptr);
     EXPECT_EQ(hidden.tableView()->rowMenu(0), nullptr);
+    // The step form's menu then only goes to a row, and its tooltip says so.
+    hidden.switchButtons()[0]->click();
+    ASSERT_EQ(hidden.displayType(), FormDisplayType::step);
+    QStringList entries;
+    for (QAction* action : hidden.stepView()->rowMenuButton()->menu()->actions())
+        entries << action->text();
+    EXPECT_EQ(entries, (QStringList{"View Row No 1", "View Row No 2", "View Row No 3"}));
+    EXPECT_EQ(hidden.stepView()->rowMenuButton()->toolTip(), "View a row");
 }
 
 TEST_F(FormLinesViewTest, ListShowsAPanelPerRowAndSwitchesChangeOnlyTheView)
@@ -392,6 +400,7 @@ TEST_F(FormLinesViewTest, StepFormWalksTheRequiredFieldsOfEachRow)
         if (!action->isSeparator())
             entries << action->text();
     EXPECT_EQ(entries, (QStringList{"Add New Row", "Duplicate Row", "View Row No 1", "View Row No 2", "View Row No 3"}));
+    EXPECT_EQ(step->rowMenuButton()->toolTip(), "Add, duplicate or view a row");  // what its menu does
     step->rowMenuButton()->menu()->actions().last()->trigger();
     EXPECT_EQ(step->rowIndex(), 2);
     EXPECT_TRUE(step->button("<<")->isEnabled());
