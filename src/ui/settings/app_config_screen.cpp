@@ -141,7 +141,7 @@ GenericFormField* AppConfigScreen::control(const MenuFormField& field)
     if (auto* text = qobject_cast<TextFieldWithScanner*>(made->fieldControl()))
         // A company picked by its name shows its id too, and the save writes both.
         connect(text, &TextFieldWithScanner::otherFieldFilled, this, [this](const QString& key, const QString& shown) {
-            GenericFormField* other = field(key);
+            GenericFormField* other = this->field(key);
             if (auto* filled = other ? qobject_cast<TextFieldWithScanner*>(other->fieldControl()) : nullptr)
                 filled->showFilledText(shown);
         });

@@ -105,7 +105,7 @@ TEST(AppConfigModel, TheBusinessCentralCompanyTakesEffectAtOnce)
 TEST(AppConfigModel, APickedCompanyFillsItsIdBesideItsName)
 {
     const Json row = {{"id", "b7e1"}, {"name", "My Company"}, {"displayName", "My Company"}};
-    for (const std::optional<std::string> storedId : {std::optional<std::string>(), std::optional<std::string>("c-1")}) {
+    for (const std::optional<std::string>& storedId : {std::optional<std::string>(), std::optional<std::string>("c-1")}) {
         SCOPED_TRACE(storedId.value_or("no id stored"));
         InMemoryPreferenceStore store;
         if (storedId)
