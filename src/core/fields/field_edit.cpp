@@ -111,7 +111,8 @@ bool FieldEditOutcome::operator==(const FieldEditOutcome& other) const
         return a.has_value() == b.has_value() &&
                (!a || (a->text == b->text && a->color == b->color && a->duration == b->duration));
     };
-    return text == other.text && error == other.error && sameMessage(message, other.message);
+    return text == other.text && error == other.error && sameMessage(message, other.message) &&
+           otherTexts == other.otherTexts;
 }
 
 FieldEditOutcome applyFieldEdit(Session& session, const FieldEdit& edit, const FieldDocuments& documents)

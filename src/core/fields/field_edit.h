@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <memory>
 
@@ -61,6 +63,9 @@ struct FieldEditOutcome {
     std::optional<std::string> text;         // the field now shows this text
     std::optional<SnackBarMessage> message;  // to show the user
     std::optional<std::string> error;        // a failure for the error handler
+    // The record's other fields the edit filled (a pick copies the picked row into them),
+    // with the texts they hold now, in field order.
+    std::vector<std::pair<std::string, std::string>> otherTexts{};
 
     bool operator==(const FieldEditOutcome&) const;
 };

@@ -115,17 +115,23 @@ void TextFieldWithScanner::left()
                 [this](const FieldEditOutcome& outcome) { showOutcome(outcome); });
 }
 
+void TextFieldWithScanner::showFilledText(const QString& text)
+{
+    {
+        const QSignalBlocker quiet(_editor);
+        _editor->setPlainText(text);
+    }
+    _state.typed(text.toStdString());
+    fitHeight();
+    emit textReplaced();
+}
+
 void TextFieldWithScanner::showOutcome(const FieldEditOutcome& outcome)
 {
-    if (outcome.text) {
-        {
-            const QSignalBlocker quiet(_editor);
-            _editor->setPlainText(QString::fromStdString(*outcome.text));
-        }
-        _state.typed(*outcome.text);
-        fitHeight();
-        emit textReplaced();
-    }
+    if (outcome.text)
+        showFilledText(QString::fromStdString(*outcome.text));
+    for (const auto& [key, text] : outcome.otherTexts)
+        emit otherFieldFilled(QString::fromStdString(key), QString::fromStdString(text));
     if (outcome.message)
         customSnackBar(screens().textStyles(), this, QString::fromStdString(outcome.message->text),
                        QColor::fromRgba(outcome.message->color));

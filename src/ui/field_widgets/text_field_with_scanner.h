@@ -38,11 +38,16 @@ public:
     TextFieldLookups* lookups() const { return _lookups; }
     // The lines the text shows, 1 to 4.
     int shownLines() const { return _lines; }
+    // Shows the text its field took by an edit of another field (a pick there), as a
+    // pick of its own would.
+    void showFilledText(const QString& text);
 
 signals:
     // The field shows a text that its edit brought back rather than one typed: a pick from
     // its list of values, or what the edit left of the typed text.
     void textReplaced();
+    // A pick in this field filled another field of its record (by key) with that text.
+    void otherFieldFilled(const QString& key, const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
