@@ -75,19 +75,6 @@ bool isSingleFormPost(const FormHeader& document)
             definition->enableSingleFormSubmission == 1 || definition->singleFormSubmissionEnabled);
 }
 
-// How a post ended, by the status it left on the part.
-SaveEnd endOf(const std::optional<FormHeaderStatus>& status)
-{
-    using enum FormHeaderStatus;
-    if (status == updated)
-        return SaveEnd::landed;
-    if (status == validationFailedForSave)
-        return SaveEnd::heldBack;
-    if (status == updateFailed || status == accessDenied)
-        return SaveEnd::refused;
-    return SaveEnd::nothingSent;
-}
-
 // The new-element ids a document in create mode carries: those of its lines joined, or
 // its own; empty when it carries none.
 std::string newElementKey(const FormHeader& document)
@@ -303,14 +290,14 @@ private:
             _repository.qvNewElementId = newElement;
         }
         TransactionPoster& poster = *_repository.session.services().poster;
-        poster.saveCloudEntityChangedData(_repository.session, _repository.appInstance, document);
-        if (!newElement.empty() && document.status == FormHeaderStatus::validationFailedForSave)
+        SavedPart part = poster.saveCloudEntityChangedData(_repository.session, _repository.appInstance, document);
+        if (!newElement.empty() && part.end == SaveEnd::heldBack)
             std::erase(posted, newElement);
-        const SaveEnd end = endOf(document.status);
-        _outcome.parts.push_back({.name = partLabel(document),
-                                  .isRecord = &document == _repository.formHeader.get(),
-                                  .end = end,
-                                  .message = document.statusMessage.value_or(end == SaveEnd::landed ? "" : "not saved")});
+        part.name = partLabel(document);
+        part.isRecord = &document == _repository.formHeader.get();
+        if (part.failed() && part.message.empty())
+            part.message = "not saved";
+        _outcome.parts.push_back(std::move(part));
     }
 
     FormHeaderRepository& _repository;

@@ -122,9 +122,9 @@ TEST_F(ChangeTrackingTest, TheSavePathPrefersRecordUrls)
 
 class RecordingOverride final : public TransactionPoster {
 public:
-    std::string saveCloudEntityChangedData(Session&, const std::optional<AppInstance>&, FormHeader&) override
+    SavedPart saveCloudEntityChangedData(Session&, const std::optional<AppInstance>&, FormHeader&) override
     {
-        return "";
+        return {};
     }
     std::optional<Json> overrideDataMap(std::chrono::system_clock::time_point, const Json& data,
                                         const std::string& entityPath) override

@@ -20,7 +20,7 @@ namespace {
 // Records every post as "<name>:<create|update>" and answers as the back-end would.
 class FakePoster final : public TransactionPoster {
 public:
-    std::string saveCloudEntityChangedData(Session&, const std::optional<AppInstance>&, FormHeader& document) override
+    SavedPart saveCloudEntityChangedData(Session&, const std::optional<AppInstance>&, FormHeader& document) override
     {
         const std::string name = document.name.value_or("?");
         posts.push_back(name + (document.formViewMode == FormViewMode::create ? ":create" : ":update"));
@@ -30,7 +30,10 @@ public:
         const bool rejected = rejecting.contains(name);
         document.status = rejected ? FormHeaderStatus::updateFailed : FormHeaderStatus::updated;
         document.statusMessage = rejected ? "rejected " + name : "saved";
-        return "";
+        return {.name = "",
+                .isRecord = false,
+                .end = rejected ? SaveEnd::refused : SaveEnd::landed,
+                .message = *document.statusMessage};
     }
     std::optional<Json> overrideDataMap(std::chrono::system_clock::time_point, const Json& data,
                                         const std::string&) override
