@@ -45,8 +45,9 @@ std::string definitionNameOf(const FieldEdit& edit)
     return edit.definition ? edit.definition->name : edit.fieldName;
 }
 
-// A typed item or product needs an organisation chosen first; without one the field is
-// emptied in the control and in the top-level document.
+// A typed item or product of a record whose system looks items up needs an organisation
+// chosen first; without one the field is emptied in the control and in the top-level
+// document.
 void checkOrganization(Session& session, const FieldEdit& edit, const FieldDocuments& documents,
                        FieldEditOutcome& outcome)
 {
@@ -58,7 +59,7 @@ void checkOrganization(Session& session, const FieldEdit& edit, const FieldDocum
     validation.fieldValue = edit.text;
     validation.formName = edit.formName ? Json(*edit.formName) : Json();
     validation.assignValidation();
-    if (validation.validationStatus == true)
+    if (validation.validationStatus != false)
         return;
     outcome.text = "";
     outcome.message = SnackBarMessage{std::string(AssignFormValidation::kNoOrganization),

@@ -24,6 +24,7 @@ TEST(SystemRoles, EachRoleIsPlayedByOneSystem)
         {"untyped_lists", &SystemRoles::typesUntypedLists, EntityType::oracleCloud},
         {"erp", &SystemRoles::reachesErp, EntityType::oracleCloud},
         {"configuration", &SystemRoles::keepsConfiguration, EntityType::oracleCloudSimilar},
+        {"outside_addresses", &SystemRoles::readsOutsideAddresses, EntityType::externalREST},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -33,7 +34,6 @@ TEST(SystemRoles, EachRoleIsPlayedByOneSystem)
         EXPECT_EQ(players, 1);
         EXPECT_EQ(typePlaying(c.role), c.player);
     }
-    EXPECT_EQ(configurationServerType(), EntityType::oracleCloudSimilar);
 }
 
 TEST(SystemRoles, MessagesNameTheSystemByItsNameElseByItsType)

@@ -32,6 +32,14 @@ protected:
                 .valueChanged = changed};
     }
 
+    // The document as a record of the system.
+    static FormHeaderPtr of(EntityType type, FormHeaderPtr document)
+    {
+        document->entityDefinition =
+            std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityType = type}));
+        return document;
+    }
+
     static constexpr const char* kFormula = "total={{qty}}*{{price}}";
 };
 
@@ -78,7 +86,7 @@ TEST_F(FieldEditTest, RowsUnderItemsAreLeftToTheSaveWalk)
 
 TEST_F(FieldEditTest, AnItemWithoutOrganisationIsClearedEverywhere)
 {
-    auto top = FormHeader::withData(Json{{"Item", "AS100"}});
+    auto top = of(EntityType::oracleCloud, FormHeader::withData(Json{{"Item", "AS100"}}));
     top->formFields->push_back(MenuFormField("Item"));
     const FieldEdit edit{.kind = FieldEditKind::leftText,
                          .fieldName = "Item",
@@ -97,11 +105,16 @@ TEST_F(FieldEditTest, AnItemWithoutOrganisationIsClearedEverywhere)
 
     (*top->changedData)["transactions"] = Json{{"OrganizationCode", "M1"}};
     EXPECT_EQ(applyFieldEdit(test::session(), edit, {top, top}).text, std::nullopt);
+
+    // A record of a system that looks no items up asks for no organisation.
+    auto incident = of(EntityType::serviceNow, FormHeader::withData(Json{{"Item", "AS100"}}));
+    EXPECT_EQ(applyFieldEdit(test::session(), edit, {incident, incident}), FieldEditOutcome{});
+    EXPECT_EQ((*incident->formData)["Item"], "AS100");
 }
 
 TEST_F(FieldEditTest, AResetThatTheDocumentRefusesIsReportedAsAnError)
 {
-    auto top = FormHeader::withData(Json::array());
+    auto top = of(EntityType::oracleCloud, FormHeader::withData(Json::array()));
     const FieldEdit edit{.fieldName = "Product", .definition = MenuFormField("Product"), .text = "P1"};
     const FieldEditOutcome outcome = applyFieldEdit(test::session(), edit, {nullptr, top});
     EXPECT_EQ(outcome.text, "");

@@ -45,6 +45,13 @@ std::string hostOf(const std::optional<AppInstance>& instance)
     return instance ? instance->hostName.value_or("") : "";
 }
 
+// The standard files of the Finance and Operations and the Business Central applications.
+constexpr StandardFile kD365Files[] = {{"assets/init/plexar_MsDynamics_1.txt"},
+                                       {"assets/init/plexar_MsDynamics_2.txt"},
+                                       {"assets/init/plexar_MsDynamics_mff_1.txt"}};
+constexpr StandardFile kD365BcFiles[] = {{"assets/init/plexar_MsDynamicsBusiness_1.txt"},
+                                         {"assets/init/mff/plexar_MsDynamicsBusiness_mff_1.txt"}};
+
 }  // namespace
 
 std::unique_ptr<RestService> DynamicsSystem::restClient(const RestClientParts& parts, AppInstance instance,
@@ -161,7 +168,7 @@ Result<Json> DynamicsSystem::readChildData(ChildDataReads& reads, const std::opt
 FinanceAndOperationsSystem::FinanceAndOperationsSystem()
     : DynamicsSystem(dynamicsProfile({.numbersAsNumbers = true, .linesAfterRecord = true},
                                      {.addressesLinesInOwnSet = true, .linksByNamedKeys = true},
-                                     {.applicationType = ApplicationType::D365}))
+                                     {.applicationType = ApplicationType::D365, .standardFiles = kD365Files}))
 {
 }
 
@@ -189,7 +196,8 @@ std::optional<std::string> FinanceAndOperationsSystem::childUrl(const GlobalSett
 
 BusinessCentralSystem::BusinessCentralSystem()
     : DynamicsSystem(dynamicsProfile({.numbersAsNumbers = true, .linesNamedByService = true}, {},
-                                     {.applicationType = ApplicationType::D365BC}, {.lovFollowsNextLinks = true}))
+                                     {.applicationType = ApplicationType::D365BC, .standardFiles = kD365BcFiles},
+                                     {.lovFollowsNextLinks = true}))
 {
 }
 
