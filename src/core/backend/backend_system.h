@@ -321,11 +321,13 @@ public:
     void keepRecordVersion(Json& record, const std::string& etag) const;
     // Whether the member is the version a record names, which no write sends.
     bool isVersionMember(std::string_view member) const;
-    // The address of a record the system created, as its create answered it; none when
-    // the answer does not tell it. Unless a system says otherwise: the address of the
-    // record the answer holds, as a search row of it names it, else its OData id, else the
-    // Location header.
-    virtual std::optional<std::string> addressOfCreatedRecord(const CreateAnswer& answer) const;
+    // The address of a record the system created, as its create answered it and as
+    // answeredRecordAddress takes it; none when the answer does not tell it.
+    // Unless a system says otherwise: the first of the address of the record the answer
+    // holds, as a search row of it names it, its OData id and the Location header that is
+    // under the instance's service root. Fails, saying why, when the answer names only
+    // addresses that are not.
+    virtual Result<std::optional<std::string>> addressOfCreatedRecord(const CreateAnswer& answer) const;
 
     // --- Writes ---
 

@@ -2,12 +2,14 @@
 // form (or each of its lines, one after another), then each of its own lines. Every part
 // decides for itself whether it may be posted, whether it is a new record and whether it
 // goes out as one merged single-form post. The walk waits for every post in order; a part
-// that fails keeps its own outcome, and the top document then reports the save as failed.
+// that fails keeps its own outcome, and the top document then reports the save as failed,
+// as it does for a filled new part that may not be posted.
 #include <algorithm>
 #include <array>
 #include <exception>
 #include <string_view>
 
+#include "backend/backend_system.h"
 #include "definition/changed_copy.h"
 #include "form/change_tracking.h"
 #include "form/created_record_read.h"
@@ -127,6 +129,11 @@ void takeRecordKeys(FormHeader& line, const FormHeader& record)
     }
 }
 
+bool createsLinesOnTheirOwn(const FormHeader& record)
+{
+    return backendSystemOf(record.entityType()).profile().write.linesAfterRecord;
+}
+
 bool sentLines(const FormHeader& child)
 {
     return child.formLines && std::ranges::any_of(*child.formLines, [](const FormHeaderPtr& line) {
@@ -164,8 +171,14 @@ public:
 
     void walk(FormHeader& document)
     {
-        if (isForbidden(document))
+        if (isForbidden(document)) {
+            // A part the user filled in as new (a line added) that the service takes no new
+            // entries of is not sent, and the save does not say it was.
+            if (&document != _repository.formHeader.get() && document.formViewMode == FormViewMode::create &&
+                !isUnfilledRow(document))
+                _failures.push_back(partLabel(document) + ": not saved, new entries are not allowed here");
             return;
+        }
         if (document.formViewMode == FormViewMode::update && isNewElement(document))
             document.formViewMode = FormViewMode::create;
 
@@ -191,7 +204,7 @@ public:
         if (document.childForms) {
             for (const auto& [key, child] : *document.childForms) {
                 if (child)
-                    walkChildForm(*child);
+                    walkChildForm(*child, document);
             }
         }
         if (document.formLines) {
@@ -206,7 +219,8 @@ public:
 private:
     // A child without lines is posted itself; a child with lines posts its lines only,
     // each first taking the child's own child documents under the keys the line shares.
-    void walkChildForm(FormHeader& child)
+    // Where lines are made on their own, a line added to the record names it by its keys.
+    void walkChildForm(FormHeader& child, const FormHeader& record)
     {
         if (!child.formLines || child.formLines->empty()) {
             if (!isUnfilledRow(child))
@@ -221,6 +235,8 @@ private:
                         document = shared->second;
                 }
             }
+            if (line && createsLinesOnTheirOwn(record) && isNewElement(*line) && !isUnfilledRow(*line))
+                takeRecordKeys(*line, record);
             walkPart(line);
         }
     }

@@ -175,7 +175,7 @@ MessageBarPlacement FormScreenRules::messageBarPlacement(double deviceWidth, Sea
 bool FormScreenRules::startsInStepForm(const FormTabTitle& tab, const FormHeader* document)
 {
     return document && document->formViewMode == FormViewMode::create &&
-           toLowerText(tab.name.value_or("")) != "actions";
+           document->entityType() != EntityType::local && toLowerText(tab.name.value_or("")) != "actions";
 }
 
 }  // namespace plexar

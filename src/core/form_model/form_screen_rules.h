@@ -70,8 +70,11 @@ public:
     // give it the whole width.
     static MessageBarPlacement messageBarPlacement(double deviceWidth, SearchResultDisplayType display);
 
-    // A one-record tab opens on its step form for a record being created, except on the
-    // "Actions" tab; otherwise on the detailed form.
+    // A one-record tab opens on its step form for a back-end record being created, except
+    // on the "Actions" tab; otherwise on the detailed form. A new local configuration
+    // record (an instance, a menu path, ...) opens on its detailed form: the columns it
+    // needs beyond the required ones (an instance's authorization and its end points)
+    // are no steps.
     static bool startsInStepForm(const FormTabTitle& tab, const FormHeader* document);
 
     // The expand/fold button is offered from this width on.

@@ -173,23 +173,31 @@ TEST(MessageBarPlacementTest, WidthAndRaiseFollowTheWindowAndTheDisplay)
             << c.deviceWidth << " " << toText(c.display);
 }
 
-TEST(StartsInStepFormTest, OnlyARecordBeingCreatedOutsideTheActionsTab)
+TEST(StartsInStepFormTest, OnlyABackEndRecordBeingCreatedOutsideTheActionsTab)
 {
     struct Case {
         const char* tab;
         FormViewMode mode;
+        EntityType type;
         bool stepForm;
     };
     const Case cases[] = {
-        {"Basics", FormViewMode::create, true},  {"lines", FormViewMode::create, true},
-        {"Actions", FormViewMode::create, false}, {"actions", FormViewMode::create, false},
-        {"Basics", FormViewMode::update, false},  {"Basics", FormViewMode::readOnly, false},
+        {"Basics", FormViewMode::create, EntityType::sapHanaCloud, true},
+        {"lines", FormViewMode::create, EntityType::serviceNow, true},
+        {"Actions", FormViewMode::create, EntityType::sapHanaCloud, false},
+        {"actions", FormViewMode::create, EntityType::sapHanaCloud, false},
+        {"Basics", FormViewMode::update, EntityType::sapHanaCloud, false},
+        {"Basics", FormViewMode::readOnly, EntityType::sapHanaCloud, false},
+        // A new instance, menu path or other local configuration record shows every field.
+        {"Basics", FormViewMode::create, EntityType::local, false},
     };
     for (const Case& c : cases) {
         auto document = FormHeader::noParams();
         document->formViewMode = c.mode;
+        document->entityDefinition =
+            std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityType = c.type}));
         EXPECT_EQ(FormScreenRules::startsInStepForm(FormTabTitle{c.tab, "", std::nullopt}, document.get()), c.stepForm)
-            << c.tab << " " << toText(c.mode);
+            << c.tab << " " << toText(c.mode) << " " << toText(c.type);
     }
     EXPECT_FALSE(FormScreenRules::startsInStepForm(FormTabTitle{"Basics", "", std::nullopt}, nullptr));
 }

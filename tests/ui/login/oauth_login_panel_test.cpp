@@ -94,6 +94,10 @@ TEST_F(OAuthLoginPanelTest, TheCoreWorkerStaysFreeWhileTheBrowserIsOpen)
     worker.post([&](Session&) { ran.release(); });
     EXPECT_TRUE(ran.tryAcquire(1, 5000));
     EXPECT_TRUE(statusText(*panel).contains("Login in progress."));
+    // Should the browser never show, the address is at hand.
+    EXPECT_TRUE(panel->addressField()->isVisible());
+    EXPECT_EQ(panel->addressField()->text().toStdString(), browser->launchedUrl);
+    test::saveScreenshot(*panel, "oauth_login_panel_waiting");
 }
 
 // No browser can be started and no store kept the client secret: the secret is typed,

@@ -31,7 +31,7 @@ std::string sysIdAddress(const std::string& host, const EntityDefinition& defini
                          const Json& sysId)
 {
     return joinUrl({host, EntityUrls::getPathPreFix(&definition, instance), definition.entityPath.value_or(""),
-                    percentEncode(textForm(sysId))});
+                    percentEncodeSegment(textForm(sysId))});
 }
 
 // The standard files of the ServiceNow application.
