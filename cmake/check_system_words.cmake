@@ -17,7 +17,7 @@
 # Names each line it refuses, by file and line; touches STAMP when there is none.
 
 set(SHARED_FOLDERS "lov")
-set(SYSTEMS_OWN "odata_records\\.h|system_parts\\.h|external_rest\\.h|local_system\\.h")
+set(SYSTEMS_OWN "odata_records\\.h|system_parts\\.h|criteria_queries\\.h|record_urls\\.h|external_rest\\.h|local_system\\.h")
 set(NO_SYSTEM_TYPES local webLocal Others chart scan modulePath demo)
 
 set(wire_words "__metadata|__deferred|@odata\\.|synctoken|sys_id|sysparm_|display_value|q=select|fscmrestapi|itemsv2|errorsexistflag|returnstatus|errorexplanation|errormessages")
