@@ -104,7 +104,7 @@ std::string firstCardTitle(const std::shared_ptr<SearchResultService>& page)
         ADD_FAILURE() << "The page has no rows";
         return {};
     }
-    return resultCardOf(view.rows[0], view.cardTitleFields, view.entityType).title;
+    return resultCardOf(view.rows[0], view.cardFields, view.entityType).title;
 }
 
 std::string failedSearchMessage(const AppInstance& instance, const MenuPath& path,

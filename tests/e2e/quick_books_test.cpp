@@ -283,8 +283,8 @@ TEST_F(QuickBooksEndToEnd, AVendorsAddressReadsAsAnAddressOnItsCardAndInItsForm)
     const MenuPath vendors = application.menuPath("QB_VENDORS");
     SearchRoad road(instance, vendors, application.openMenuPath(vendors));
     const ResultPageView page = road.search();
-    const ResultCard card = resultCardOf(page.rows.at(0), page.cardTitleFields, page.entityType);
-    EXPECT_NE(std::ranges::find(card.lines, ResultCardLine{"BillAddr", address}), card.lines.end());
+    const ResultCard card = resultCardOf(page.rows.at(0), page.cardFields, page.entityType);
+    EXPECT_NE(std::ranges::find(card.lines, ResultCardLine{"BillAddr", address, "Bill Addr"}), card.lines.end());
     for (const ResultCardLine& line : card.lines)
         EXPECT_EQ(line.value.find_first_of("{}"), std::string::npos) << line.name << ": " << line.value;
 

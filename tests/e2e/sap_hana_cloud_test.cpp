@@ -251,7 +251,8 @@ TEST_F(SapHanaCloudEndToEnd, AnOrderNamedOnAnotherHostIsNotTakenAndTheFormSaysSo
     EXPECT_EQ(shown.text,
               "The record was created, but its address in the service's answer is not taken: the address " + elsewhere
                   + " is not under the service's address " + server.baseUrl()
-                  + ". Open the record from a search to read or change it.\nUpdate action is completed.");
+                  + ". Open the record from a search to read or change it.\nCreated: Purchase Order "
+                  + service.set(set).rows.back().data.value("PurchaseOrder", ""));
     EXPECT_EQ(shown.color, kWarningAmber);
     EXPECT_EQ(writesSince(server, first), std::vector<std::string>{"POST " + pathOf(set)});
     for (std::size_t i = first; i < server.requests().size(); ++i)

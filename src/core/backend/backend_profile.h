@@ -183,6 +183,7 @@ struct SystemRoles {
     bool reachesErp = false;
     bool keepsConfiguration = false;  // its server keeps the program's REST API configuration
     bool readsOutsideAddresses = false;  // its client reads the outside address of a message tile
+    bool companyIsASetting = false;   // its records are per company, chosen on the Settings screen
 };
 
 struct BackendProfile {

@@ -362,11 +362,6 @@ std::optional<Json> BackendSystem::changeAsPost(const Json&, const Json&) const
     return std::nullopt;
 }
 
-std::string BackendSystem::successMessage(const Json&) const
-{
-    return {};
-}
-
 std::optional<std::vector<std::string>> BackendSystem::businessErrorOf(const Json& reply) const
 {
     if (!reply.is_object() || !reportsError(reply))

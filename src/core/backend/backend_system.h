@@ -352,9 +352,6 @@ public:
     // as a POST to the record's entity; none where the changes travel as a PATCH (or a
     // PUT) to the record itself.
     virtual std::optional<Json> changeAsPost(const Json& record, const Json& changes) const;
-    // The words an accepted write's answer `reply` shows besides its status; empty where it
-    // shows none.
-    virtual std::string successMessage(const Json& reply) const;
     // The business error an accepted write's answer `reply` reports in place of the record:
     // the service's explanation, one entry per message it gives (there may be none); none
     // when the answer reports no error.

@@ -215,6 +215,8 @@ public:
 
     // Outcomes of the child forms and lines that failed, one text each.
     const std::vector<std::string>& failures() const { return _failures; }
+    // The parts the back-end took, in the order they were posted.
+    const std::vector<const FormHeader*>& saved() const { return _saved; }
 
 private:
     // A child without lines is posted itself; a child with lines posts its lines only,
@@ -293,6 +295,8 @@ private:
         poster.saveCloudEntityChangedData(_repository.session, _repository.appInstance, document);
         if (!newElement.empty() && document.status == FormHeaderStatus::validationFailedForSave)
             std::erase(posted, newElement);
+        if (document.status == FormHeaderStatus::updated)
+            _saved.push_back(&document);
         if (&document != _repository.formHeader.get() && isFailedStatus(document.status))
             recordFailure(document);
     }
@@ -305,6 +309,7 @@ private:
     FormHeaderRepository& _repository;
     ChangeTracking _tracking;
     std::vector<std::string> _failures;
+    std::vector<const FormHeader*> _saved;
 };
 
 }  // namespace
@@ -319,6 +324,12 @@ FormHeaderPtr FormHeaderRepository::saveCloudEntityDetails()
     walk.walk(*formHeader);
     if (walk.failures().empty() && creates && formHeader->status == FormHeaderStatus::updated)
         readBackCreatedRecord(*this);
+    // A save of its lines alone tells what it saved, not what the record's last save did.
+    const auto& saved = walk.saved();
+    if (walk.failures().empty() && !saved.empty() && std::ranges::find(saved, formHeader.get()) == saved.end()) {
+        formHeader->status = FormHeaderStatus::updated;
+        formHeader->statusMessage = saved.front()->statusMessage;
+    }
     if (!walk.failures().empty()) {
         // The document's own failed post stays first in the message.
         std::string message = isFailedStatus(formHeader->status) && formHeader->statusMessage

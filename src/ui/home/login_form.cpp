@@ -26,6 +26,7 @@
 #include "ui/common/message_sheet.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/common/shell_colors.h"
+#include "ui/common/snack_bar.h"
 #include "ui/common/window_device.h"
 #include "ui/dashboard_screens/dashboard_opener.h"
 #include "ui/home/auth_login.h"
@@ -388,6 +389,9 @@ void LoginForm::showOutcome(const LoginOutcome& outcome, QWidget* processing)
         _message->setText(QString::fromStdString(*outcome.messageLine));
     if (outcome.bottomSheet)
         showBottomSheet(_screens.look(), this, QString::fromStdString(*outcome.bottomSheet));
+    if (outcome.notice)  // along the window's bottom, over the dashboard that opens
+        customSnackBar(_screens.textStyles(), this, QString::fromStdString(*outcome.notice),
+                       QColor::fromRgba(kLightGreen));
     if (outcome.loggedIn)
         openDashboard(_screens, outcome.instance, this);
     emit loginFinished(outcome.loggedIn);

@@ -25,6 +25,7 @@ TEST(SystemRoles, EachRoleIsPlayedByOneSystem)
         {"erp", &SystemRoles::reachesErp, EntityType::oracleCloud},
         {"configuration", &SystemRoles::keepsConfiguration, EntityType::oracleCloudSimilar},
         {"outside_addresses", &SystemRoles::readsOutsideAddresses, EntityType::externalREST},
+        {"company_setting", &SystemRoles::companyIsASetting, EntityType::msDynamicsBusiness},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -147,7 +147,8 @@ TEST_F(CopiedRecordRoad, ACopyTheServiceNamesOnAnotherHostIsMadeAndTheBarSaysIts
     EXPECT_EQ(message(*screen).toStdString(),
               "The record was created, but its address in the service's answer is not taken: the address " + elsewhere
                   + " is not under the service's address " + service.server.baseUrl()
-                  + ". Open the record from a search to read or change it.\nUpdate action is completed.");
+                  + ". Open the record from a search to read or change it.\nCreated: Purchase Order "
+                  + service.set(set).rows.back().data.value("PurchaseOrder", ""));
     const auto* bar = screen->findChild<FormMessageBar*>();
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->color().rgba(), kWarningAmber);

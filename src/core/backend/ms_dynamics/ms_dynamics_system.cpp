@@ -41,17 +41,27 @@ BackendProfile dynamicsProfile(const WriteRules& write, const LinkRules& links, 
     return profile;
 }
 
-std::string hostOf(const std::optional<AppInstance>& instance)
-{
-    return instance ? instance->hostName.value_or("") : "";
-}
-
 // The standard files of the Finance and Operations and the Business Central applications.
 constexpr StandardFile kD365Files[] = {{"assets/init/plexar_MsDynamics_1.txt"},
                                        {"assets/init/plexar_MsDynamics_2.txt"},
                                        {"assets/init/plexar_MsDynamics_mff_1.txt"}};
 constexpr StandardFile kD365BcFiles[] = {{"assets/init/plexar_MsDynamicsBusiness_1.txt"},
                                          {"assets/init/mff/plexar_MsDynamicsBusiness_mff_1.txt"}};
+
+// Its records are kept per company: the company is a setting (D365bcCompanyName).
+BackendProfile businessCentralProfile()
+{
+    BackendProfile profile = dynamicsProfile({.numbersAsNumbers = true, .linesNamedByService = true}, {},
+                                             {.applicationType = ApplicationType::D365BC, .standardFiles = kD365BcFiles},
+                                             {.lovFollowsNextLinks = true});
+    profile.roles.companyIsASetting = true;
+    return profile;
+}
+
+std::string hostOf(const std::optional<AppInstance>& instance)
+{
+    return instance ? instance->hostName.value_or("") : "";
+}
 
 }  // namespace
 
@@ -198,9 +208,7 @@ std::optional<std::string> FinanceAndOperationsSystem::childUrl(const GlobalSett
 // --- Business Central ---
 
 BusinessCentralSystem::BusinessCentralSystem()
-    : DynamicsSystem(dynamicsProfile({.numbersAsNumbers = true, .linesNamedByService = true}, {},
-                                     {.applicationType = ApplicationType::D365BC, .standardFiles = kD365BcFiles},
-                                     {.lovFollowsNextLinks = true}))
+    : DynamicsSystem(businessCentralProfile())
 {
 }
 
