@@ -15,6 +15,7 @@
 #include "definition/menu_path.h"
 #include "session/session.h"
 #include "util/audit_fields.h"
+#include "util/date_texts.h"
 #include "util/service_keys.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -272,6 +273,11 @@ RecordMember BackendSystem::recordMember(std::string_view member, const Json& va
     return isAuditField(member) ? RecordMember::bookkeeping : RecordMember::value;
 }
 
+std::optional<InputType> BackendSystem::serviceOnlyMember(std::string_view) const
+{
+    return std::nullopt;
+}
+
 std::optional<std::string> BackendSystem::addressOfLine(const GlobalSettings&, const AppInstance*,
                                                         const EntityDefinition&, const Json&) const
 {
@@ -296,6 +302,13 @@ void BackendSystem::keepRecordVersion(Json& record, const std::string& etag) con
 bool BackendSystem::isVersionMember(std::string_view member) const
 {
     return isODataVersionMember(member);
+}
+
+std::optional<std::string> BackendSystem::ownDateText(const DateAndTime& utc) const
+{
+    if (!_profile.write.datesAsODataText)
+        return std::nullopt;
+    return oDataDateText(utc, false);
 }
 
 // A record link that is a path (a system's own form of it) is no address of the answer's.

@@ -34,6 +34,7 @@ class RestService;
 struct RestClientParts;
 class RestClients;
 struct FirstPage;
+struct DateAndTime;
 class GlobalSettings;
 struct LoginSession;
 class LoginState;
@@ -308,6 +309,10 @@ public:
     // metadata, links to data not read: isBookkeeping) name it; the common audit values
     // are the service's own.
     virtual RecordMember recordMember(std::string_view member, const Json& value, const Json& row) const;
+    // The kind of value of a member the service keeps itself and takes in no write (a
+    // system's own audit values): a form shows it read-only, as a value of that kind. None
+    // for every other member, and for every member unless a system names them.
+    virtual std::optional<InputType> serviceOnlyMember(std::string_view member) const;
     // The address of a line row of a document, when the row names one.
     virtual std::optional<std::string> addressOfLine(const GlobalSettings& settings, const AppInstance* instance,
                                                      const EntityDefinition& definition, const Json& row) const;
@@ -321,6 +326,10 @@ public:
     void keepRecordVersion(Json& record, const std::string& etag) const;
     // Whether the member is the version a record names, which no write sends.
     bool isVersionMember(std::string_view member) const;
+    // The text a UTC date and time is written as in a record of the system where the value
+    // has no stored form to follow ("/Date(<ms>)/" for a service that writes dates so);
+    // none where the service takes the ISO text.
+    std::optional<std::string> ownDateText(const DateAndTime& utc) const;
     // The address of a record the system created, as its create answered it and as
     // answeredRecordAddress takes it; none when the answer does not tell it.
     // Unless a system says otherwise: the first of the address of the record the answer

@@ -2,8 +2,9 @@
 // Dates and times of the date, date-time and time fields, and their stored texts. A
 // picked time is a local time; it is stored in UTC ("+00:00"), the zone's rules of the
 // picked day applied. A date alone is a day, not a moment, and is stored as picked.
-// SAP's OData services write dates in their own JSON form, "/Date(1714521600000)/": such
-// a value is shown as the texts above and written back in the form it came in.
+// OData services of the JSON form of version 2 write dates as "/Date(1714521600000)/":
+// such a value is shown as the texts above and written back in the form it came in; which
+// system writes a new date so is its own (BackendSystem::ownDateText).
 #include <chrono>
 #include <compare>
 #include <optional>
@@ -25,7 +26,7 @@ struct CivilDate {
 struct TimeOfDay {
     int hour = 0;    // 0 to 23
     int minute = 0;  // 0 to 59
-    int second = 0;  // 0 to 59; the pickers leave it at 0
+    int second = 0;  // 0 to 59; the pickers leave it at 0, a typed time keeps it
 
     auto operator<=>(const TimeOfDay&) const = default;
 };
@@ -40,9 +41,10 @@ struct DateAndTime {
 // The local date and time of a moment.
 DateAndTime localDateAndTime(std::chrono::system_clock::time_point moment);
 
-// The UTC date and time of a local date and time, by the zone's rules of that day.
+// The UTC date and time of a local date and time, by the zone's rules of that day, and
+// the local date and time of a UTC date and time: to the second, for every moment of the
+// years 1 to 9999.
 DateAndTime utcOfLocal(const DateAndTime& local);
-// The local date and time of a UTC date and time.
 DateAndTime localOfUtc(const DateAndTime& utc);
 // The UTC date and time of a date and time `offsetMinutes` east of UTC.
 DateAndTime utcOfOffset(const DateAndTime& at, int offsetMinutes);
