@@ -20,7 +20,7 @@ set(SHARED_FOLDERS "lov")
 set(SYSTEMS_OWN "odata_records\\.h|system_parts\\.h|criteria_queries\\.h|record_urls\\.h|external_rest\\.h|local_system\\.h")
 set(NO_SYSTEM_TYPES local webLocal Others chart scan modulePath demo)
 
-set(wire_words "__metadata|__deferred|@odata\\.|synctoken|sys_id|sysparm_|display_value|q=select|fscmrestapi|itemsv2|errorsexistflag|returnstatus|errorexplanation|errormessages")
+set(wire_words "__metadata|__deferred|@odata\\.|synctoken|sys_id|sysparm_|display_value|q=select|fscmrestapi|itemsv2|errorsexistflag|returnstatus|errorexplanation|errormessages|vnd\\.oracle")
 set(whole_texts "\"(d|a_|to_|attributes|sparse|visma)\"")
 set(aliases "erplogintype|kdefaultentitytype|kdocumentedapitype|configurationservertype|kserialprofilecontrol|no oracle cloud login")
 
