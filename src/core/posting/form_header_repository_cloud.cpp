@@ -164,7 +164,7 @@ SavedPart FormHeaderRepositoryCloud::_saveDataUsingRest(const AppInstance* insta
             continue;
         landed = true;
         const HttpResponse reply = answer->value_or(HttpResponse{});
-        if (const auto version = answeredVersion(reply))
+        if (const auto version = answeredVersion(_formHeader, reply))
             keepVersion(_formHeader, *version);
         if (creating && instance)
             addressCreatedRecord(_session.settings(), _formHeader, reply, *instance, request.url);
