@@ -161,8 +161,9 @@ class SaveWalk {
 public:
     explicit SaveWalk(FormHeaderRepository& repository)
         : _repository(repository),
-          _tracking(repository.session, repository.appInstance ? &*repository.appInstance : nullptr,
-                    repository.formHeader)
+          _tracking(repository.session.settings(), *repository.session.services().poster,
+                    [&session = repository.session] { return session.now(); },
+                    repository.appInstance ? &*repository.appInstance : nullptr, repository.formHeader)
     {}
 
     void walk(FormHeader& document)
