@@ -2,8 +2,8 @@
 // The service of one open form: it owns the document and the repository, the page of the
 // form's screen and the documents open in its tabs, and chooses by back-end type and event
 // which repository operation runs. Loaded back-end documents are kept in the document
-// cache (the session's DocumentCache) under their entityPath and served again
-// to later forms.
+// cache (the session's DocumentCache) under their entityPath and served again, as a
+// copy, to later loads; a save or the form's own choice of layout replaces the copy kept.
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +44,9 @@ public:
     Result<FormHeaderPtr> getFormHeaderData();
     // Saves a local or back-end document; other documents are returned unchanged.
     Result<FormHeaderPtr> saveFormHeaderData();
+    // Every section of the form opens (or not) when it is next laid out; a reload of the
+    // record served from the document cache shows the document as the form holds it now.
+    void expandAll(bool expanded);
     // Rebuilds the form fields of the document's menu path from the loaded record.
     Result<bool> updateEntityDefinition();
     // Prepares the document as a new record: loaded, or access denied by the
@@ -74,6 +77,9 @@ private:
     FormHeaderPtr saveDocument();
     FormHeaderPtr readLocal();
     FormHeaderPtr readOrServeFromCache();
+    // The document as the form holds it now replaces the copy the document cache keeps of
+    // its record, when one is kept.
+    void keepInDocumentCache();
     void applyViewMode();
 };
 

@@ -243,7 +243,7 @@ Json ScriptingFormula::_getValueForQVFields(std::string_view keyword)
                            DefaultValueTokens::kAlwaysDefaultValueTokens.end();
     if (!known)
         return nullptr;
-    const auto value = DefaultValueTokens::getDefaultValueOverride(_session, keyword);
+    const auto value = DefaultValueTokens::getDefaultValueOverride(TokenSources::of(_session), keyword);
     return value ? Json(*value) : Json(nullptr);
 }
 

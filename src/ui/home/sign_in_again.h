@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <map>
 
-#include "core/backend/ended_sign_ins.h"
+#include "core/session/ended_sign_ins.h"
 #include "ui/common/screen_context.h"
 #include "ui/common/worker_state_feed.h"
 
