@@ -51,10 +51,11 @@ public:
     static std::vector<FormAction> menuEntries(bool allowEdit);
     static std::string menuEntryText(FormAction action);
 
-    // What the form tells after an update, by the status of the updated document. A failure
-    // tells why first (the message's lines without their "Action Message : " lead), then
-    // "Error in completing the last action."; a save with a warning tells the warning
-    // first, in the warning colour.
+    // What the form tells after an update, by the status of the updated document. A success
+    // tells its message (the line naming the record saved); a failure tells why first (the
+    // message's lines without their "Action Message : " lead), then "Error in completing
+    // the last action."; a save with a warning tells the warning first, in the warning
+    // colour, then its message.
     static FormOutcome updatedOutcome(const FormHeader* document);
 
     // The screen's title: the document's name, else the first of the names it carries.

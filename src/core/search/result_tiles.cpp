@@ -111,7 +111,7 @@ ResultTile resultTileOf(const Json& tile)
             }
             continue;
         }
-        made.lines.push_back({name, text});
+        made.lines.push_back({name, text, name});  // a tile names its lines as its rows hold them
     }
     return made;
 }

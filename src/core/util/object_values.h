@@ -12,7 +12,8 @@
 namespace plexar {
 
 // The member of the object that the user reads: "value" of a reference, else the one
-// member of an object of one member; none for other objects and for other values.
+// member of an object of one member unless that is the service's bookkeeping (util/
+// service_keys.h); none for other objects and for other values.
 std::optional<std::string> shownMember(const Json& value);
 
 // What the user reads of a value: its shown member's value, else the value itself.

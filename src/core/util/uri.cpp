@@ -185,7 +185,7 @@ bool holdsControlCharacter(std::string_view text)
 
 bool isWholeAddress(const std::optional<std::string>& path)
 {
-    return path && path->starts_with("http");
+    return path && (path->starts_with("http://") || path->starts_with("https://"));
 }
 
 std::string lastPathSegment(std::string_view address)

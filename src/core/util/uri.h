@@ -40,8 +40,8 @@ bool holdsControlCharacter(std::string_view text);
 // The text with its control characters written as "%XX", for messages.
 std::string withControlCharactersEscaped(std::string_view text);
 
-// Whether a record's path is a whole address (it starts with "http") rather than a path
-// under the instance's host.
+// Whether a record's path is a whole address (it starts with "http://" or "https://")
+// rather than a path under the instance's host.
 bool isWholeAddress(const std::optional<std::string>& path);
 
 // The last segment of an address's path: its query and fragment aside, and trailing

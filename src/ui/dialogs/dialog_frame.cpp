@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/session/color_schemes.h"
+#include "core/session/readable_colors.h"
 #include "ui/common/text_styles.h"
 
 namespace plexar {
@@ -92,7 +93,7 @@ QPushButton* DialogFrame::colouredButton(const QString& text, Argb background, Q
     auto* button = new QPushButton(text, parent);
     button->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 4px; padding: 8px 18px; }")
-            .arg(cssColour(background)));
+            .arg(cssColour(fillUnderWhiteText(background))));
     return button;
 }
 

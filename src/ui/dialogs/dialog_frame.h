@@ -26,7 +26,7 @@ public:
     // in place of another) the dialog grows, at its width, to the height the content needs
     // there, wrapped lines included, and stays centred over its parent's window.
     void followContent();
-    // A raised button with white text on `background`.
+    // A raised button with white text on `background`, darkened where they would not read.
     static QPushButton* colouredButton(const QString& text, Argb background, QWidget* parent = nullptr);
 
 protected:

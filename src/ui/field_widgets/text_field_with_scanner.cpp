@@ -116,10 +116,13 @@ void TextFieldWithScanner::left()
 void TextFieldWithScanner::showOutcome(const FieldEditOutcome& outcome)
 {
     if (outcome.text) {
-        const QSignalBlocker quiet(_editor);
-        _editor->setPlainText(QString::fromStdString(*outcome.text));
+        {
+            const QSignalBlocker quiet(_editor);
+            _editor->setPlainText(QString::fromStdString(*outcome.text));
+        }
         _state.typed(*outcome.text);
         fitHeight();
+        emit textReplaced();
     }
     if (outcome.message)
         customSnackBar(screens().textStyles(), this, QString::fromStdString(outcome.message->text),

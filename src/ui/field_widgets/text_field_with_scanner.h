@@ -38,6 +38,11 @@ public:
     // The lines the text shows, 1 to 4.
     int shownLines() const { return _lines; }
 
+signals:
+    // The field shows a text that its edit brought back rather than one typed: a pick from
+    // its list of values, or what the edit left of the typed text.
+    void textReplaced();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -136,15 +136,20 @@ void OAuthLoginPanel::listenThenStart()
 {
     auto login = _login;
     _running = true;  // a second press waits for this one
-    _screens.worker().call<bool>([login](Session&) { return login->openListener(); }, this, [this](bool bound) {
-        _running = false;
-        _listening = bound;
-        if (bound)
-            return startLogin();
-        QorDialog::showDialogMessage(this,
-            QString::fromStdString(OAuthLogin::invalidPortMessage(_login->redirect().port)), nullptr,
-            QStringLiteral("Invalid Port"));
-    });
+    _screens.worker().call<std::optional<std::string>>(
+        [login](Session&) -> std::optional<std::string> {
+            if (login->openListener())
+                return std::nullopt;
+            return login->listenerFailure();
+        },
+        this, [this](std::optional<std::string> failure) {
+            _running = false;
+            _listening = !failure;
+            if (!failure)
+                return startLogin();
+            QorDialog::showDialogMessage(this, QString::fromStdString(*failure), nullptr,
+                                         QStringLiteral("Invalid Port"));
+        });
 }
 
 void OAuthLoginPanel::showAddress(const QString& url, bool browserOpened)

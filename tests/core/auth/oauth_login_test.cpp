@@ -197,9 +197,14 @@ TEST_F(OAuthLoginTest, BusyPortIsAnInvalidPort)
     EXPECT_FALSE(login.openListener());
     auto client = login.run(test::session().logins(), test::session().valueLists());
     ASSERT_FALSE(client.ok());
-    EXPECT_NE(client.error().find("Invalid Port"), std::string::npos);
-    EXPECT_EQ(OAuthLogin::invalidPortMessage(63638),
-        "Port  63638 is not available. Restart your device or contact your IT Admin.");
+    // What is wrong and what to do, then the system's words.
+    const std::string busy = std::to_string(port);
+    EXPECT_EQ(client.error(),
+              "The sign-in cannot hear the browser's answer: another program may be using port " + busy +
+                  " of this computer. Close that program and press the button again, or give the instance another "
+                  "port in its Desktop Redirect Url and register that address with the identity provider (Port " +
+                  busy + " cannot be bound: Address already in use)");
+    EXPECT_EQ(login.listenerFailure(), client.error());
     EXPECT_TRUE(browser->launchedUrl.empty());
 }
 

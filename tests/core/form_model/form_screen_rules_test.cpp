@@ -97,8 +97,8 @@ TEST_F(FormScreenRulesTest, UpdatedOutcomeByStatus)
         {"loaded with message", FormHeaderStatus::loaded, "PO 12 saved", {C::formMessage, "PO 12 saved", kSuccessGreen}},
         {"updated, no message", FormHeaderStatus::updated, {},
          {C::snackBar, "Update is successfully completed. ", kSuccessGreen}},
-        {"updated with message", FormHeaderStatus::updated, "ok",
-         {C::formMessage, "Update action is completed.  : ok", kSuccessGreen}},
+        {"updated with message", FormHeaderStatus::updated, "Saved: Purchase Order 4500000001",
+         {C::formMessage, "Saved: Purchase Order 4500000001", kSuccessGreen}},
         {"update failed", FormHeaderStatus::updateFailed, "refused",
          {C::formMessage, "refused\nError in completing the last action.", kFailureDeepOrange}},
         {"refusals of two requests", FormHeaderStatus::updateFailed,
@@ -124,6 +124,9 @@ TEST_F(FormScreenRulesTest, UpdatedOutcomeByStatus)
     EXPECT_EQ(FormScreenRules::updatedOutcome(&kept),
               (FormOutcome{C::formMessage, "The keyring did not keep the password\nUpdate action is completed.",
                            kWarningAmber}));
+    kept.statusMessage = "Created: Purchase Order 4500000003";
+    EXPECT_EQ(FormScreenRules::updatedOutcome(&kept).text,
+              "The keyring did not keep the password\nCreated: Purchase Order 4500000003");
     EXPECT_EQ(FormScreenRules::updatedOutcome(nullptr).text, "Document is successfully updated");
 }
 

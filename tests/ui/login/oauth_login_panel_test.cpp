@@ -222,7 +222,8 @@ TEST_F(OAuthLoginPanelTest, BusyPortShowsInvalidPortUntilItIsFreed)
                 worker.drain();
                 return !dialogTexts.isEmpty();
             }, 5000));
-            EXPECT_TRUE(dialogTexts.join("|").contains("Port  " + QString::number(browser->port) + " is not available."))
+            EXPECT_TRUE(dialogTexts.join("|").contains("another program may be using port " +
+                                                      QString::number(browser->port) + " of this computer"))
                 << dialogTexts.join("|").toStdString();
             EXPECT_TRUE(dialogTexts.join("|").contains("Invalid Port")) << dialogTexts.join("|").toStdString();
             EXPECT_TRUE(browser->launchedUrl.empty());

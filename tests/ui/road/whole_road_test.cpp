@@ -133,12 +133,12 @@ protected:
         ASSERT_TRUE(criterion) << name;
         EXPECT_EQ(criterion->fieldControl()->errorText().toStdString(), "") << name;
     }
-    // The form tells the service's answer to its update.
-    static void expectUpdateAnswered(const EntityFormScreen& record)
+    // The form tells, in one line, the record the service took.
+    static void expectUpdateAnswered(const EntityFormScreen& record, const QString& line)
     {
         const auto* answer = record.findChild<FormMessageBar*>();
         ASSERT_TRUE(answer);
-        EXPECT_TRUE(answer->message().startsWith("Update action is completed")) << answer->message().toStdString();
+        EXPECT_EQ(answer->message(), line);
     }
     // Back from the results to their search screen, then "Create New" from its menu: the
     // new record's form, switched to its detailed form; null when it did not open.
@@ -714,7 +714,7 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     EXPECT_EQ(savedOrder->data["Supplier"], "17300002");
     EXPECT_EQ(savedOrder->data["PurchaseOrderDate"], "/Date(1715731200000)/");
     EXPECT_EQ(service.find(item, "(PurchaseOrder='4500000001',PurchaseOrderItem='20')")->data["OrderQuantity"], "7");
-    expectUpdateAnswered(*record);
+    expectUpdateAnswered(*record, "Saved: Purchase Order 4500000001");
 
     // 6. A new purchase order from the search screen's menu, saved with POST.
     auto* created = createNewFrom(*results, *orderSearch);
@@ -732,8 +732,9 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     ASSERT_EQ(creates.size(), beforeCreate + 4);
     EXPECT_EQ(creates[beforeCreate].header("x-csrf-token"), "fetch");
     const test::RecordedRequest& post = creates[beforeCreate + 1];
-    const std::string madeOrder = ordersPath + "('" +
-        service.set("API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder").rows.back().data.value("PurchaseOrder", "") + "')";
+    const std::string madeNumber =
+        service.set("API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder").rows.back().data.value("PurchaseOrder", "");
+    const std::string madeOrder = ordersPath + "('" + madeNumber + "')";
     EXPECT_EQ(creates[beforeCreate + 2].method + " " + creates[beforeCreate + 2].path, "GET " + madeOrder);
     EXPECT_EQ(creates[beforeCreate + 3].path, madeOrder + "/to_PurchaseOrderItem");
     EXPECT_EQ(post.method + " " + post.path, "POST " + ordersPath);
@@ -742,7 +743,7 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     EXPECT_EQ(service.set("API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder").rows.size(), 3u);
     const auto* createdAnswer = created->findChild<FormMessageBar*>();
     ASSERT_TRUE(createdAnswer);
-    EXPECT_TRUE(createdAnswer->message().contains("Created")) << createdAnswer->message().toStdString();
+    EXPECT_EQ(createdAnswer->message(), "Created: Purchase Order " + QString::fromStdString(madeNumber));
 
     // Found again by its supplier.
     QTest::mouseClick(created->findChild<QToolButton*>("formBack"), Qt::LeftButton);
@@ -912,7 +913,7 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     EXPECT_EQ(service.find(bc::kCompanyId, "purchaseOrders", orderId)->data["vendorNumber"], "30000");
     EXPECT_EQ(service.find(bc::kCompanyId, "purchaseOrders", orderId)->data["orderDate"], "2025-05-01");
     EXPECT_EQ(service.linesOf(bc::kCompanyId, orderId)[1].data["quantity"], 7);
-    expectUpdateAnswered(*record);
+    expectUpdateAnswered(*record, "Saved: Number 106001");
 
     // 6. A new order with one line: the header created first, with POST in the company;
     // its line, typed on the Lines tab afterwards, is added under the order.
@@ -957,7 +958,7 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     ASSERT_EQ(service.linesOf(bc::kCompanyId, newOrderId).size(), 1u);
     EXPECT_EQ(service.linesOf(bc::kCompanyId, newOrderId)[0].data["quantity"], 3);
     EXPECT_TRUE(service.server.unserved().empty()) << service.server.unserved().front();
-    expectUpdateAnswered(*created);
+    expectUpdateAnswered(*created, "Created: No. 1896-S");
 
     // Found again by its number, which the service gave it.
     QTest::mouseClick(created->findChild<QToolButton*>("formBack"), Qt::LeftButton);
@@ -1066,7 +1067,7 @@ TEST_F(WholeRoad, ServiceNowThroughTheBrowserFromAFreshInstallToASavedChange)
     EXPECT_EQ(patch.body, R"({"short_description":"Unable to connect to email on the laptop"})");
     EXPECT_EQ(patch.header("Authorization"), "Bearer " + token);
     EXPECT_EQ(service.records("incident").front()["short_description"], "Unable to connect to email on the laptop");
-    expectUpdateAnswered(*record);
+    expectUpdateAnswered(*record, "Saved: Number INC0010002");
 
     // Back to work from the Sessions page: the session's row opens its dashboard.
     auto* sessions = openSessionsPage();

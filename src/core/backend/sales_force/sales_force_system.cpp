@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/answered_address.h"
 #include "backend/entity_urls.h"
 #include "backend/sales_force/sales_force_rest.h"
 #include "backend/search_fetch.h"
@@ -131,14 +132,14 @@ std::optional<std::string> SalesForceSystem::documentName(const EntityDefinition
 
 // A create answers {"id": ..., "success": true, "errors": []} and no Location: the record
 // lives at "<object's collection>/<id>".
-std::optional<std::string> SalesForceSystem::addressOfCreatedRecord(const CreateAnswer& answer) const
+Result<std::optional<std::string>> SalesForceSystem::addressOfCreatedRecord(const CreateAnswer& answer) const
 {
-    if (isWholeAddress(answer.location))
-        return answer.location;
     const Json id = answer.reply.is_object() ? answer.reply.value("id", Json()) : Json();
-    if (!id.is_string() || id.get<std::string>().empty() || !isWholeAddress(answer.collectionUrl))
-        return std::nullopt;
-    return joinUrl({answer.collectionUrl, percentEncode(id.get<std::string>())});
+    const std::string key = id.is_string() ? id.get<std::string>() : std::string();
+    const std::string underCollection = !key.empty() && isWholeAddress(answer.collectionUrl)
+                                            ? joinUrl({answer.collectionUrl, percentEncodeSegment(key)})
+                                            : std::string();
+    return firstAnsweredRecordAddress({answer.location.value_or(""), underCollection}, answer.instance);
 }
 
 std::string SalesForceSystem::createUrl(const GlobalSettings& settings, const AppInstance* instance,
