@@ -239,7 +239,7 @@ private:
     // The failure of a request for which `client` had no token to give, for `reason`.
     Error noToken(const OAuth2Client& client, const std::string& reason);
     // "The sign-in to <instance> has ended: <reason>. Sign in again to go on.", told to
-    // the session's EndedSignIns (backend/ended_sign_ins.h).
+    // the session's EndedSignIns (session/ended_sign_ins.h).
     Error signInEnded(const std::string& reason);
     // The headers of one OAuth request with `accessToken`.
     HeaderMap oauthHeaders(const std::string& accessToken, bool upload, const HeaderMap& extra);
