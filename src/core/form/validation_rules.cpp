@@ -8,7 +8,8 @@
 #include "backend/backend_system.h"
 #include "backend/default_systems.h"
 #include "backend/rest_service.h"
-#include "session/session.h"
+#include "session/login_state.h"
+#include "util/log.h"
 #include "util/percent_encoding.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -87,16 +88,16 @@ Json AssignFormValidation::_validateAjxSelectFieldForItem() const
 std::optional<Json> AssignFormValidation::fetchCloudEntityDetails(const std::string& query) const
 {
     const EntityType lookup = typePlaying(&SystemRoles::reachesErp);
-    const auto instance = _session.logins().getAppInstance(lookup);
+    const auto instance = _clients.logins().getAppInstance(lookup);
     if (!instance) {
-        _session.log("AssignFormValidation: no " + systemNameOf(lookup) + " login to look the item up");
+        _clients.log().write("AssignFormValidation: no " + systemNameOf(lookup) + " login to look the item up");
         return std::nullopt;
     }
     const auto& definition = formHeader ? formHeader->entityDefinition : nullptr;
     const std::optional<std::string> module = definition ? definition->entityModule : std::nullopt;
-    auto found = RestService::init(_session, *instance)->fetchEntityDetails(module, "itemsV2", query);
+    auto found = _clients.clientOf(*instance)->fetchEntityDetails(module, "itemsV2", query);
     if (!found) {
-        _session.log("AssignFormValidation: " + found.error());
+        _clients.log().write("AssignFormValidation: " + found.error());
         return std::nullopt;
     }
     return *found;

@@ -10,14 +10,13 @@
 #include <string>
 #include <string_view>
 
+#include "backend/rest_service.h"
 #include "form/form_header.h"
 #include "util/argb.h"
 #include "util/enums.h"
 #include "util/json.h"
 
 namespace plexar {
-
-class Session;
 
 // A short message for the user, shown where the run was started.
 struct SnackBarMessage {
@@ -34,7 +33,9 @@ public:
     static constexpr std::string_view kNoOrganization = "First select an organization";
     static constexpr Argb kNoOrganizationColor = 0xFFFF4081;  // pink accent
 
-    explicit AssignFormValidation(Session& session) : _session(session) {}
+    // Items are looked up through `clients`, with the logins they sign in with; what fails
+    // goes to their log.
+    explicit AssignFormValidation(RestClients clients) : _clients(std::move(clients)) {}
 
     FormHeaderPtr formHeader;                 // receives the conditions
     std::optional<std::string> fieldName;     // "Item", "ItemNumber" or "Product"
@@ -67,7 +68,7 @@ private:
     void _addSerialProfileValidation(const std::optional<std::string>& profile);
     void addCondition(FormValidationCondition condition);
 
-    Session& _session;
+    RestClients _clients;
 };
 
 class GenericFormValidation {
