@@ -207,6 +207,11 @@ RecordMember BackendSystem::recordMember(std::string_view member, const Json& va
     return isAuditField(member) ? RecordMember::bookkeeping : RecordMember::value;
 }
 
+std::optional<InputType> BackendSystem::serviceOnlyMember(std::string_view) const
+{
+    return std::nullopt;
+}
+
 std::optional<std::string> BackendSystem::addressOfLine(const GlobalSettings&, const AppInstance*,
                                                         const EntityDefinition&, const Json&) const
 {

@@ -265,6 +265,10 @@ public:
     // metadata, links to data not read: isBookkeeping) name it; the common audit values
     // are the service's own.
     virtual RecordMember recordMember(std::string_view member, const Json& value, const Json& row) const;
+    // The kind of value of a member the service keeps itself and takes in no write (a
+    // system's own audit values): a form shows it read-only, as a value of that kind. None
+    // for every other member, and for every member unless a system names them.
+    virtual std::optional<InputType> serviceOnlyMember(std::string_view member) const;
     // The address of a line row of a document, when the row names one.
     virtual std::optional<std::string> addressOfLine(const GlobalSettings& settings, const AppInstance* instance,
                                                      const EntityDefinition& definition, const Json& row) const;

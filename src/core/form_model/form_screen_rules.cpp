@@ -130,6 +130,7 @@ FormOutcome FormScreenRules::updatedOutcome(const FormHeader* document)
             return {Channel::snackBar, "Update is successfully completed. ", kSuccessGreen};
         return {Channel::formMessage, *message, kSuccessGreen};  // the record saved, in one line
     case FormHeaderStatus::updateFailed:
+    case FormHeaderStatus::validationFailedForSave:
     case FormHeaderStatus::accessDenied:
     case FormHeaderStatus::loadingFailed:
         return {Channel::formMessage, reasonFirst(message), kFailureDeepOrange};

@@ -1,10 +1,10 @@
 #include "form_model/line_collection.h"
 
-#include "fields/date_texts.h"
 #include "form/unfilled_row.h"
 #include "form_model/line_permissions.h"
 #include "form_model/title_fields.h"
 #include "session/session.h"
+#include "util/date_texts.h"
 #include "util/identifier_labels.h"
 
 namespace plexar {

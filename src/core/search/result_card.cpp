@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "backend/backend_system.h"
-#include "fields/date_texts.h"
 #include "form_model/title_fields.h"
 #include "session/session.h"
+#include "util/date_texts.h"
 #include "util/identifier_labels.h"
 #include "util/text_basics.h"
 

@@ -43,7 +43,7 @@ struct CardField {
 std::vector<CardField> cardFieldsOf(const std::vector<MenuFormField>& formFields);
 
 // A title field has a name of 3 or more characters that neither ends in "id" (any case)
-// nor starts with "@", and a value whose shown text (its words, fields/date_texts.h) is
+// nor starts with "@", and a value whose shown text (its words, util/date_texts.h) is
 // not empty and shorter than 40 characters. The configured fields the row carries title
 // the card first; the row's own fields fill the rest, in the row's order. Title and lines
 // name a field by its configured label, else by its name in capital words. The

@@ -75,6 +75,12 @@ TokenSources TokenSources::of(Session& session)
     return {session.settings(), session.logins(), session.ids(), session.clock()};
 }
 
+bool DefaultValueTokens::isToken(std::string_view text)
+{
+    return std::ranges::find(kDefaultValueTokens, text) != kDefaultValueTokens.end() ||
+           std::ranges::find(kAlwaysDefaultValueTokens, text) != kAlwaysDefaultValueTokens.end();
+}
+
 std::optional<std::string> DefaultValueTokens::getDefaultValueOverride(const TokenSources& sources,
                                                                        std::optional<std::string_view> value,
                                                                        const AppInstance* appInstance,

@@ -139,22 +139,29 @@ bool InstanceLogin::hasActiveSession(const LoginState& logins, const AppInstance
     return activeSessionOf(logins, instance).has_value();
 }
 
+std::optional<LoginOutcome> InstanceLogin::resumeListedSession(Session& session, const AppInstance& instance)
+{
+    const auto listed = activeSessionOf(session.logins(), instance);
+    if (!listed)
+        return std::nullopt;
+    // Signed in already: back to work in that session, as its row on the Sessions page
+    // leads back, rather than a second sign-in.
+    LoginOutcome outcome;
+    outcome.instance = instance;
+    if (auto resumed = resumeSession(session, *listed)) {
+        outcome.instance = std::move(*resumed);
+        outcome.loggedIn = true;
+    }
+    outcome.notice = displayName(instance) + " is signed in already: its dashboard opens. To sign in again, end its "
+                     "session on the Sessions page first.";
+    return outcome;
+}
+
 LoginOutcome InstanceLogin::login(Session& session, AppInstance instance, const LoginCredentials& typed)
 {
+    if (auto resumed = resumeListedSession(session, instance))
+        return std::move(*resumed);
     LoginOutcome outcome;
-    if (const auto listed = activeSessionOf(session.logins(), instance)) {
-        // Signed in already: back to work in that session, as its row on the Sessions page
-        // leads back, rather than a second sign-in.
-        const std::string name = displayName(instance);
-        outcome.instance = std::move(instance);
-        if (auto resumed = resumeSession(session, *listed)) {
-            outcome.instance = std::move(*resumed);
-            outcome.loggedIn = true;
-        }
-        outcome.notice = name + " is signed in already: its dashboard opens. To sign in again, end its session on "
-                         "the Sessions page first.";
-        return outcome;
-    }
     if (!instance.type)
         instance.type = typePlaying(&SystemRoles::signsInUntypedInstances);
     if (auto refusal = authorizationRefusal(instance)) {

@@ -64,9 +64,13 @@ public:
     // Where the instance stands in the session list; none while it has no session.
     static std::optional<std::size_t> activeSessionOf(const LoginState& logins, const AppInstance& instance);
 
+    // Where the instance holds a session already, whatever its authorization type: that
+    // session is resumed (resumeSession) and the notice says so; nothing is sent, no
+    // credentials are looked at, no browser sign-in starts. None while it has no session.
+    static std::optional<LoginOutcome> resumeListedSession(Session& session, const AppInstance& instance);
+
     // A login that is not an OAuth one. An instance that holds a session already resumes it
-    // (resumeSession): nothing is sent, the credentials are not looked at, and the notice
-    // says so. Refused for an authorization type its back-end type cannot serve
+    // (resumeListedSession). Refused for an authorization type its back-end type cannot serve
     // (authorizationRefusal, backend/backend_system.h), and without a user name and a
     // password (typed or stored) where credentials are required; a JWT instance posts the
     // credentials and must get a token back (a host that cannot be reached is named, 401

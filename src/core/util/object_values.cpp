@@ -83,12 +83,12 @@ Json shownValue(const Json& value)
 
 Json withTypedText(const Json& value, const std::string& text)
 {
+    if (!value.is_null() && textForm(shownValue(value)) == text)
+        return value;
     const auto member = shownMember(value);
     if (!member)
         return text;
-    Json typed = value;
-    typed[*member] = text;
-    return typed;
+    return Json{{*member, text}};
 }
 
 std::string fieldText(const Json& value)

@@ -190,7 +190,10 @@ QWidget* StepFormView::closingRow()
         next->setToolTip(QStringLiteral("Next Row"));
         next->setEnabled(StepForm::nextRowEnabled(index, rowCount));
         connect(next, &QPushButton::clicked, this, [this] { showRow(_rowIndex + 1); });
-        _rowMenu = plexar::rowMenuButton(QStringLiteral("Next Row"), nullptr, row);
+        // Its menu adds or duplicates a row (unless those are hidden) and goes to any row.
+        _rowMenu = plexar::rowMenuButton(_layout.hideRowActions ? QStringLiteral("View a row")
+                                                                : QStringLiteral("Add, duplicate or view a row"),
+                                         nullptr, row);
         auto* menu = new QMenu(_rowMenu);
         for (const StepRowMenuEntry& entry : StepForm::rowMenu(rowCount, _layout.hideRowActions)) {
             QAction* action = menu->addAction(QString::fromStdString(entry.label));

@@ -367,7 +367,16 @@ void LoginForm::signIn()
 void LoginForm::completeLogin(const AppInstance& instance)
 {
     if (InstanceLogin::routeFor(instance) == LoginRoute::oauth) {
-        openOAuthLogin(instance);
+        // Signed in already, it resumes its session as every other instance does; only
+        // without one does the browser sign-in start.
+        _screens.worker().call<std::optional<LoginOutcome>>(
+            [instance](Session& session) { return InstanceLogin::resumeListedSession(session, instance); }, this,
+            [this, instance](std::optional<LoginOutcome> resumed) {
+                if (resumed)
+                    showOutcome(*resumed, nullptr);
+                else
+                    openOAuthLogin(instance);
+            });
         return;
     }
     QPointer<QWidget> processing = showCustomModalBottomSheet(_screens.look(), 

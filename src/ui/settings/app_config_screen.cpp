@@ -22,6 +22,7 @@
 #include "ui/common/snack_bar.h"
 #include "ui/field_widgets/field_edit_sink.h"
 #include "ui/field_widgets/generic_form_field.h"
+#include "ui/field_widgets/text_field_with_scanner.h"
 #include "ui/shell/loading_views.h"
 
 namespace plexar {
@@ -137,6 +138,13 @@ GenericFormField* AppConfigScreen::control(const MenuFormField& field)
     }
     auto* made = new GenericFormField(_screens, std::move(description), _sink);
     onFieldEdited(*made, this, [this, key = QString::fromStdString(field.name)] { _changed.insert(key); });
+    if (auto* text = qobject_cast<TextFieldWithScanner*>(made->fieldControl()))
+        // A company picked by its name shows its id too, and the save writes both.
+        connect(text, &TextFieldWithScanner::otherFieldFilled, this, [this](const QString& key, const QString& shown) {
+            GenericFormField* other = this->field(key);
+            if (auto* filled = other ? qobject_cast<TextFieldWithScanner*>(other->fieldControl()) : nullptr)
+                filled->showFilledText(shown);
+        });
     _controls.append(made);
     return made;
 }

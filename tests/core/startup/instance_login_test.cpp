@@ -151,6 +151,34 @@ TEST_F(InstanceLoginTest, ASecondLoginToAListedInstanceResumesItsSession)
     EXPECT_TRUE(server.requests().empty());
 }
 
+// Every authorization type resumes a listed session the same way, an OAuth one with the
+// token its sign-in left; an instance without a session is left to its sign-in.
+TEST_F(InstanceLoginTest, EveryAuthorizationTypeResumesItsListedSession)
+{
+    for (AuthorizationType authorization : {AuthorizationType::basic, AuthorizationType::noAuth,
+                                            AuthorizationType::JWT, AuthorizationType::OAuth2,
+                                            AuthorizationType::OAuth2Local}) {
+        SCOPED_TRACE(toValue(authorization));
+        test::session().resetForTests();
+        AppInstance signedIn = instance(1, EntityType::serviceNow, authorization);
+        signedIn.token = "T1";
+        InstanceLogin::recordOAuthSession(test::session().logins(), signedIn);
+        InstanceLogin::recordSession(test::session().logins(), instance(2, EntityType::serviceNow, authorization), ann);
+        EXPECT_FALSE(InstanceLogin::resumeListedSession(test::session(), instance(3, EntityType::serviceNow,
+                                                                                  authorization)));
+
+        const auto resumed = InstanceLogin::resumeListedSession(test::session(), instance(1, EntityType::serviceNow,
+                                                                                          authorization));
+        ASSERT_TRUE(resumed);
+        EXPECT_TRUE(resumed->loggedIn);
+        EXPECT_EQ(resumed->notice, "Instance 1 is signed in already: its dashboard opens. To sign in again, end its "
+                                   "session on the Sessions page first.");
+        EXPECT_EQ(test::session().logins().getLoginSession(EntityType::serviceNow)->instance->token, "T1");
+        EXPECT_EQ(listedIds(), (std::vector<std::int64_t>{1, 2}));
+    }
+    EXPECT_TRUE(server.requests().empty());
+}
+
 TEST_F(InstanceLoginTest, OneSessionTypesEndTheEarlierSessionOthersKeepBoth)
 {
     for (EntityType type : {EntityType::oracleCloud, EntityType::sapHana, EntityType::sapHanaCloud}) {

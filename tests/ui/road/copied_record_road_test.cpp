@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -17,11 +18,13 @@
 #include "e2e/oracle_cloud_service.h"
 #include "e2e/sap_service.h"
 #include "support/screenshot.h"
+#include "ui/common/message_sheet.h"
 #include "ui/field_widgets/generic_form_field.h"
 #include "ui/form_lines/form_lines_view.h"
 #include "ui/form_lines/line_table_view.h"
 #include "ui/form_screen/form_menu.h"
 #include "ui/road/record_form_road.h"
+#include "ui/shell/status_views.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -44,6 +47,16 @@ protected:
         QTest::mouseClick(screen.saveButton(), Qt::LeftButton);
         settle();
         test::saveScreenshot(screen, "copy_" + road + "_2_saved");
+    }
+
+    // The texts of the message sheets shown over the form's window.
+    static std::vector<std::string> shownSheets(const EntityFormScreen& screen)
+    {
+        std::vector<std::string> texts;
+        for (const MessageSheet* sheet : screen.window()->findChildren<MessageSheet*>())
+            if (sheet->isVisible())
+                texts.push_back(sheet->text().toStdString());
+        return texts;
     }
 
     // The text the field of that name shows in its input.
@@ -115,7 +128,7 @@ TEST_F(CopiedRecordRoad, ACopiedSapPurchaseOrderShowsItsNewNumberAndItems)
 
 // The service makes the copy but names it only on another host: the message bar says, in
 // the warning colour, that the order was made and that its address was not taken, and
-// nothing is read there.
+// nothing is read there, neither for the record nor for its items tab.
 TEST_F(CopiedRecordRoad, ACopyTheServiceNamesOnAnotherHostIsMadeAndTheBarSaysItsAddressWasNotTaken)
 {
     test::sap::SapService service;
@@ -152,11 +165,25 @@ TEST_F(CopiedRecordRoad, ACopyTheServiceNamesOnAnotherHostIsMadeAndTheBarSaysIts
     const auto* bar = screen->findChild<FormMessageBar*>();
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->color().rgba(), kWarningAmber);
-    for (QPushButton* close : screen->window()->findChildren<QPushButton*>())
-        if (close->text() == "Close Message" && close->isVisible())
-            QTest::mouseClick(close, Qt::LeftButton);
-    settle();
+    EXPECT_EQ(shownSheets(*screen), std::vector<std::string>()) << "only the bar tells";
     test::saveScreenshot(*screen, "copy_elsewhere_3_told");
+
+    // The items tab has no record address to read under: it reads nothing and says why.
+    const std::size_t requests = service.server.requests().size();
+    QTabBar* tabBar = screen->tabs()->tabBar();
+    for (int index = 0; index < tabBar->count(); ++index)
+        if (tabBar->tabText(index) == "Purchase Order Item")
+            QTest::mouseClick(tabBar, Qt::LeftButton, {}, tabBar->tabRect(index).center());
+    settle();
+    ASSERT_EQ(screen->tabs()->tabText(screen->tabs()->currentIndex()), "Purchase Order Item");
+    const auto* said = screen->tabs()->currentWidget()->findChild<StatusText*>();
+    ASSERT_TRUE(said);
+    EXPECT_EQ(said->text().toStdString(),
+              "Nothing is read for this tab: the record was saved, but the service's answer named no address of it "
+              "that the program can take. Open the record from a search to see what this tab holds.");
+    EXPECT_EQ(shownSheets(*screen), std::vector<std::string>());
+    test::saveScreenshot(*screen, "copy_elsewhere_4_items");
+    EXPECT_EQ(service.server.requests().size(), requests);
     EXPECT_EQ(service.server.unserved(), std::vector<std::string>{});
 }
 

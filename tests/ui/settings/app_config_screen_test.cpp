@@ -145,9 +145,11 @@ TEST_F(AppConfigScreenTest, TheAppActionsButtonOpensTheActions)
 }
 
 // The Business Central company is picked from the companies the service lists, with the
-// sign-in's token; the pick is saved and serves at once.
+// sign-in's token; the id field shows the picked company's id in place of the one chosen
+// before; both are saved and serve at once.
 TEST_F(AppConfigScreenTest, TheBusinessCentralCompanyIsPickedFromTheCompaniesTheServiceLists)
 {
+    store.setString("D365bcCompanyId", test::business_central::kCompanyId);  // the other company's
     test::BundledApplication application("D365BC");
     test::business_central::BusinessCentralService service;
     application.logInWithToken({.name = "Business Central",
@@ -189,12 +191,16 @@ TEST_F(AppConfigScreenTest, TheBusinessCentralCompanyIsPickedFromTheCompaniesThe
     EXPECT_EQ(asked.path, test::business_central::kRoot + "/companies");
     EXPECT_EQ(asked.header("authorization"), "Bearer " + test::business_central::kToken);
     EXPECT_EQ(company->text(), "My Company");
+    const QString picked = "b7e1f2a3-2b6e-ee11-8df0-6045bdc8c1a9";
+    EXPECT_EQ(controlOf<TextFieldWithScanner>(screen, "D365bcCompanyId")->text(), picked);
     test::saveScreenshot(navigator, "settings_company_picked");
 
     QTest::mouseClick(screen.saveButton(), Qt::LeftButton);
     settle();
     EXPECT_EQ(store.getString("D365bcCompanyName"), "My Company");
+    EXPECT_EQ(store.getString("D365bcCompanyId"), picked.toStdString());
     EXPECT_EQ(test::session().settings().instanceCompanyName(), "My Company");
+    EXPECT_EQ(test::session().settings().instanceCompanyId(), picked.toStdString());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "backend/sales_force/sales_force_system.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "backend/answered_address.h"
 #include "backend/entity_urls.h"
@@ -113,15 +114,27 @@ std::optional<RecordRead> SalesForceSystem::recordRead(const GlobalSettings&, co
     return readAtRecordAddress(logins, record);
 }
 
-// Deletion, audit and activity values are the service's.
+// Deletion, audit and activity values are the service's: every object has them, and no
+// write may name them.
 RecordMember SalesForceSystem::recordMember(std::string_view member, const Json& value, const Json& row) const
 {
-    static constexpr std::string_view kKeptByTheService[] = {
-        "IsDeleted",        "MasterRecordId",   "CreatedDate",      "CreatedById",       "LastModifiedDate",
-        "LastModifiedById", "SystemModstamp",   "LastActivityDate", "LastViewedDate",    "LastReferencedDate"};
-    if (std::ranges::find(kKeptByTheService, member) != std::end(kKeptByTheService))
+    if (serviceOnlyMember(member))
         return RecordMember::bookkeeping;
     return BackendSystem::recordMember(member, value, row);
+}
+
+std::optional<InputType> SalesForceSystem::serviceOnlyMember(std::string_view member) const
+{
+    static constexpr std::pair<std::string_view, InputType> kKeptByTheService[] = {
+        {"IsDeleted", InputType::checkBox},        {"MasterRecordId", InputType::textField},
+        {"CreatedDate", InputType::dateTime},      {"CreatedById", InputType::textField},
+        {"LastModifiedDate", InputType::dateTime}, {"LastModifiedById", InputType::textField},
+        {"SystemModstamp", InputType::dateTime},   {"LastActivityDate", InputType::date},
+        {"LastViewedDate", InputType::dateTime},   {"LastReferencedDate", InputType::dateTime}};
+    const auto kept = std::ranges::find(kKeptByTheService, member, &std::pair<std::string_view, InputType>::first);
+    if (kept == std::end(kKeptByTheService))
+        return std::nullopt;
+    return kept->second;
 }
 
 std::optional<std::string> SalesForceSystem::documentName(const EntityDefinition* definition,
