@@ -2,13 +2,15 @@
 // Serial-number rules of inventory and material transactions. A run of
 // AssignFormValidation checks one field value of a document ("Item", "ItemNumber" or
 // "Product") and records on the document that the item or product needs serial numbers,
-// as a FormValidationCondition (at most one per code). GenericFormValidation classifies
-// a transaction document by its entity path.
+// as a FormValidationCondition (at most one per code); the document's back-end system
+// says which rule an item has (BackendSystem::serialRuleOfItem, serialRuleOfMember).
+// GenericFormValidation classifies a transaction document by its entity path.
 #include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "backend/rest_service.h"
 #include "form/form_header.h"
@@ -17,6 +19,8 @@
 #include "util/json.h"
 
 namespace plexar {
+
+class BackendSystem;
 
 // A short message for the user, shown where the run was started.
 struct SnackBarMessage {
@@ -47,25 +51,21 @@ public:
     // Set by a run that looked for the form's organization: whether it found one.
     std::optional<bool> validationStatus;
 
-    // Typed items and products look their serial control up for the form's organization
-    // (Oracle Cloud item "SerialGenerationValue"); values from search rows carry it
-    // ("serialGenerationValue", "SerialNumberProfile", in any letter case).
+    // A typed item or product (no control given) of a document whose system looks items up
+    // needs an organisation chosen in the form, for which the system looks its rule up;
+    // without one the user is told and `validationStatus` is false. A value from a search
+    // row carries its rule in the control member (controlName) the system reads.
     void assignValidation();
 
-    // The Oracle Cloud item of the query ("ItemNumber=...;OrganizationCode=...;") through
-    // the logged-in instance; none without a login or an answer. Answers are kept by URL,
-    // so asking again sends nothing.
-    std::optional<Json> fetchCloudEntityDetails(const std::string& query) const;
-
 private:
+    const BackendSystem& system() const;
+    bool looksUpTypedItems() const;
     void runOrganizationCheck();
     // The first "OrganizationId" or "OrganizationCode" of the form's changes, at the top
     // or inside one of its rows: {name: text of the value}; empty without one.
     Json _validateAjxSelectFieldForItem() const;
 
     void _createFormValidationConditionForItems(const Json& organization);
-    void _addSerialFormValidation(const std::optional<std::string>& serialGeneration);
-    void _addSerialProfileValidation(const std::optional<std::string>& profile);
     void addCondition(FormValidationCondition condition);
 
     RestClients _clients;
