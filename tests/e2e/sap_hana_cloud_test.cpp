@@ -20,6 +20,7 @@
 #include "support/test_services.h"
 #include "util/base64.h"
 #include "util/text_basics.h"
+#include "support/kept_lists.h"
 
 namespace plexar::test {
 namespace {
@@ -297,10 +298,7 @@ TEST_F(SapHanaCloudEndToEnd, EverySearchFormAsksOnlyForListsTheServiceHas)
     ASSERT_FALSE(server.requests().empty());
     for (const RecordedRequest& request : server.requests())
         EXPECT_EQ(request.path, pathOf("API_PLANT_SRV/A_Plant"));
-    const auto& lists = test::session().valueLists().lovMapValues();
-    const auto plants = lists.find("S4-API_PLANT_SRV/A_Plant-Plant");
-    ASSERT_NE(plants, lists.end());
-    EXPECT_EQ(plants->second, Json({{"1710", "Plant 1 US"}, {"1010", "Plant 1 DE"}}));
+    EXPECT_EQ(test::keptList("S4-API_PLANT_SRV/A_Plant-Plant"), Json({{"1710", "Plant 1 US"}, {"1010", "Plant 1 DE"}}));
 }
 
 TEST_F(SapHanaCloudEndToEnd, TheSearchScreenFiltersPurchaseOrdersAndPagesOn)

@@ -360,10 +360,7 @@ void EntityFormScreen::refreshScreen()
 void EntityFormScreen::toggleExpandAll()
 {
     _expanded = !_expanded;
-    onWorker([expanded = _expanded](FormWorkerSide& side) {
-        if (const auto& document = side.bloc->formHeaderService().formHeader)
-            document->formExpanded = expanded;
-    });
+    onWorker([expanded = _expanded](FormWorkerSide& side) { side.bloc->formHeaderService().expandAll(expanded); });
     _signals->add(FormHeaderEvent::fetch);
 }
 
