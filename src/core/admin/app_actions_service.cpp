@@ -8,7 +8,7 @@
 #include "admin/field_attribute_actions.h"
 #include "admin/screen_boxes.h"
 #include "session/action_parameters.h"
-#include "session/session.h"
+#include "session/login_state.h"
 #include "util/identifier_labels.h"
 #include "util/text_basics.h"
 
@@ -96,14 +96,15 @@ Json applicationChoices(const AppActionsService::Applications& applications)
 
 }  // namespace
 
-AppActionsService::AppActionsService(Session& session, ApplicationSource applications)
-    : _session(session), _applications(std::move(applications))
+AppActionsService::AppActionsService(const LoginState& logins, ActionParameters& parameters,
+                                     ApplicationSource applications)
+    : _logins(logins), _parameters(parameters), _applications(std::move(applications))
 {
 }
 
 AppActionsService::Applications AppActionsService::applications() const
 {
-    return _applications ? _applications() : _session.logins().allAplications();
+    return _applications ? _applications() : _logins.allAplications();
 }
 
 Result<ScreenParts> AppActionsService::getFormWidgets(const Json&, const std::optional<std::string>& actionName)
@@ -158,7 +159,7 @@ FormFields AppActionsService::getAllFormFieldsForActions(const std::optional<std
         MenuFormField field(capitalWords(parameter), {.label = capitalWords(parameter),
                                                       .inputType = InputType::textField,
                                                       .dbColumnName = key,
-                                                      .textEditingController = _session.actionParameters().text(key)});
+                                                      .textEditingController = _parameters.text(key)});
         if (parameter == "selectCriteriaType") {
             field.inputType = InputType::select;
             field.selectList = criteriaChoices();

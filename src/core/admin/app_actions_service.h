@@ -15,8 +15,9 @@
 
 namespace plexar {
 
+class ActionParameters;
 class AppActionsCubit;
-class Session;
+class LoginState;
 
 class AppActionsService final : public AppActionsContent {
 public:
@@ -28,9 +29,9 @@ public:
     static constexpr std::string_view kRunActionForm = "appActionWithForm";
 
     // `applications`: the catalogue the per-application entries and the application
-    // choices come from; the session's catalogue when none is given. The session also
-    // keeps the texts last entered for the actions' parameters.
-    explicit AppActionsService(Session& session, ApplicationSource applications = {});
+    // choices come from; that of `logins` when none is given. `parameters` keeps the texts
+    // last entered for the actions' parameters.
+    AppActionsService(const LoginState& logins, ActionParameters& parameters, ApplicationSource applications = {});
 
     Result<ScreenParts> getFormWidgets(const Json& formValues, const std::optional<std::string>& actionName) override;
 
@@ -51,7 +52,8 @@ public:
 private:
     Applications applications() const;
 
-    Session& _session;
+    const LoginState& _logins;
+    ActionParameters& _parameters;
     ApplicationSource _applications;
     FormFields _fields;
 };

@@ -47,7 +47,8 @@ AppActionsScreen::AppActionsScreen(const ScreenContext& screens, JobServices ser
       _signals(new AppActionsCubitSignals(
           screens.worker(),
           [services, applications, actionName = std::move(actionName)](Session& session) {
-              auto content = std::make_shared<AppActionsService>(session, applications);
+              auto content = std::make_shared<AppActionsService>(session.logins(), session.actionParameters(),
+                                                                 applications);
               return std::make_shared<AppActionsCubit>(session, std::move(content), Json::object(), services(session),
                                                        actionName);
           },

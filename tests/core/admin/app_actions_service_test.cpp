@@ -19,9 +19,15 @@ QorvaneApplication application(std::string name, std::string code, std::optional
     return made;
 }
 
+// The service on the test session's logins and action parameters.
+AppActionsService serviceOn(AppActionsService::ApplicationSource applications)
+{
+    return AppActionsService(test::session().logins(), test::session().actionParameters(), std::move(applications));
+}
+
 ScreenParts catalogue(std::vector<QorvaneApplication> applications)
 {
-    AppActionsService service(test::session(), [applications] { return std::optional(applications); });
+    AppActionsService service = serviceOn([applications] { return std::optional(applications); });
     auto boxes = service.getFormWidgets(Json::object(), std::nullopt);
     EXPECT_TRUE(boxes) << boxes.error();
     return boxes ? *boxes : ScreenParts{};
@@ -75,7 +81,7 @@ TEST(AppActionsCatalogue, OnlyApplicationsWithADatabaseTypeAndAConcreteCodeGetEn
         EXPECT_EQ(labels(boxes[0]), (std::vector<std::string>{"Create All Paths For Oracle EBS"}));
     }
     // No catalogue loaded at all is no failure either.
-    AppActionsService service(test::session(), [] { return AppActionsService::Applications{}; });
+    AppActionsService service = serviceOn([] { return AppActionsService::Applications{}; });
     EXPECT_TRUE(service.getFormWidgets(Json::object(), std::nullopt));
 }
 
@@ -101,8 +107,7 @@ TEST(AppActionsCatalogue, TheTenDisabledEntriesAreReadOnlyAndConfirmedEntriesAsk
 TEST(AppActionsCatalogue, TheMakeHiddenFormShowsItsParametersAndRemembersTheirTexts)
 {
     test::session().actionParameters().setText("MakeHidden_fieldName", "SUPPLIER_ID");
-    AppActionsService service(test::session(),
-                              [] { return std::optional(std::vector{application("Orders", "ORD", "x")}); });
+    AppActionsService service = serviceOn([] { return std::optional(std::vector{application("Orders", "ORD", "x")}); });
     auto boxes = service.getFormWidgets(Json::object(), std::string("MakeHidden"));
     ASSERT_TRUE(boxes) << boxes.error();
     ASSERT_EQ(boxes->size(), 1u);
@@ -126,7 +131,7 @@ TEST(AppActionsCatalogue, AFormWhoseApplicationsCannotBeListedFails)
         auto withoutName = applications;
         if (withoutName && !withoutName->empty())
             (*withoutName)[0].name.reset();
-        AppActionsService service(test::session(), [withoutName] { return withoutName; });
+        AppActionsService service = serviceOn([withoutName] { return withoutName; });
         EXPECT_FALSE(service.getFormWidgets(Json::object(), std::string("MakeReadOnly")));
     }
 }
