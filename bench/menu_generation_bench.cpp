@@ -8,12 +8,9 @@
 #include "generation/generated_rows.h"
 #include "generation/menu_bulk_insert.h"
 #include "generation/menu_generator.h"
-#include "services/preference_store.h"
 #include "session/session.h"
 #include "store/db_connection.h"
-#include "support/asset_fixture.h"
-#include "support/temp_dir.h"
-#include "util/log.h"
+#include "support/bench_session.h"
 
 namespace {
 
@@ -47,11 +44,9 @@ QorvaneApplication application()
 }
 
 struct Fixture {
-    test::TempDir home;
-    std::shared_ptr<FolderAssetReader> assets = std::make_shared<FolderAssetReader>(PLEXAR_BENCH_ASSET_ROOT);
-    std::shared_ptr<Log> log = std::make_shared<Log>();
-    DbConnection db{PlatformDirs::under(home.path()), assets, log};
-    Session session{std::make_unique<InMemoryPreferenceStore>()};
+    bench::BenchSession run;
+    Session& session = run.session;
+    DbConnection& db = *session.services().database;
     Json entries = description();
 
     Fixture() { (void)db.database(); }
@@ -65,7 +60,8 @@ struct Fixture {
 void BM_GenerateMenuPaths(benchmark::State& state)
 {
     Fixture f;
-    MenuGenerator generator(f.session, f.db, application());
+    MenuGenerator generator(DescriptionSource::of(f.session), f.session.definitions(), f.session.randomSource(), f.db,
+                            application());
     for (auto _ : state) {
         auto paths = generator.pathsFromDescription(f.entries);
         auto outcome = insertGeneratedMenuPaths(f.db, *paths, "BENCH");
@@ -95,7 +91,8 @@ void insertRows(sqlite3* db, const RowsInsert& oneRow, const std::vector<Json>& 
 void BM_BarePreparedInsertOfSameRows(benchmark::State& state)
 {
     Fixture f;
-    MenuGenerator generator(f.session, f.db, application());
+    MenuGenerator generator(DescriptionSource::of(f.session), f.session.definitions(), f.session.randomSource(), f.db,
+                            application());
     auto paths = *generator.pathsFromDescription(f.entries);
     std::vector<const MenuPath*> pathRecords;
     std::vector<const MenuFormField*> fieldRecords;

@@ -29,13 +29,18 @@ Result<std::optional<Json>> entriesOf(const Json& reply)
 
 }  // namespace
 
+DescriptionSource DescriptionSource::of(Session& session)
+{
+    return DescriptionSource{RestClients::of(session), session.replies()};
+}
+
 void DatabaseDescription::keep(ReplyCaches& caches) const
 {
     if (entries && !fromCache)
         caches.keepDataReadAt(url, *entries);
 }
 
-Result<DatabaseDescription> fetchDatabaseDescription(Session& session, DbConnection& database,
+Result<DatabaseDescription> fetchDatabaseDescription(const DescriptionSource& source, DbConnection& database,
                                                      const QorvaneApplication& application, std::string path)
 {
     if (path.empty())
@@ -52,14 +57,14 @@ Result<DatabaseDescription> fetchDatabaseDescription(Session& session, DbConnect
     const AppInstance& instance = *read;
     const std::string url = joinUrl({instance.hostName.value_or(""), path});
 
-    if (const Json* cached = session.replies().dataReadAt(url)) {
+    if (const Json* cached = source.replies.dataReadAt(url)) {
         auto entries = entriesOf(*cached);
         if (!entries)
             return Error{entries.error()};
         return DatabaseDescription{url, std::move(*entries), true};
     }
 
-    auto answer = RestService::init(session, instance)->get(url);
+    auto answer = source.clients.clientOf(instance)->get(url);
     if (!answer)
         return Error{answer.error()};
     if (!*answer)

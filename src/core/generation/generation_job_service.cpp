@@ -90,7 +90,8 @@ Result<std::string> GenerationJobService::createRestApis(Session& session, DbCon
     const auto application = parsedRecord<QorvaneApplication>(rows->at(0));
     if (!application)
         return Error{application.error()};
-    MenuGenerator generator(session, database, *application);
+    MenuGenerator generator(DescriptionSource::of(session), session.definitions(), session.randomSource(), database,
+                            *application);
     if (auto created = generator.createAllMenuPaths(); !created)
         return Error{created.error()};
     return "\nREST APIs are successfully created for  " + application->name.value_or("");

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "definition/definition_caches.h"
 #include "definition/navigation_group.h"
 #include "generation/database_description.h"
 #include "generation/defined_child_paths.h"
@@ -15,7 +16,6 @@
 #include "generation/stored_records.h"
 #include "generation/view_objects.h"
 #include "session/random_source.h"
-#include "session/session.h"
 #include "store/db_connection.h"
 
 namespace plexar {
@@ -29,8 +29,9 @@ void sortBySequence(std::vector<MenuFormField>& fields)
 
 }  // namespace
 
-MenuGenerator::MenuGenerator(Session& session, DbConnection& database, std::optional<QorvaneApplication> application)
-    : _session(session), _database(database), _application(std::move(application))
+MenuGenerator::MenuGenerator(DescriptionSource source, DefinitionCaches& definitions, RandomSource& random,
+                             DbConnection& database, std::optional<QorvaneApplication> application)
+    : _source(std::move(source)), _definitions(definitions), _random(random), _database(database), _application(std::move(application))
 {}
 
 Result<> MenuGenerator::createAllMenuPaths()
@@ -57,7 +58,7 @@ Result<std::vector<MenuPath>> MenuGenerator::pathsFromDescription(const Json& en
         const auto known = tableIndex.find(name);
         if (known == tableIndex.end()) {
             pathSequence += 10;
-            auto path = generatedMenuPath(_session.randomSource(), entry, pathSequence, *_application, _session.definitions().allNavGroups());
+            auto path = generatedMenuPath(_random, entry, pathSequence, *_application, _definitions.allNavGroups());
             if (!path)
                 return Error{path.error()};
             tableIndex.emplace(name, paths.size());
@@ -82,19 +83,19 @@ Result<> MenuGenerator::createMenuPaths(const std::string& path)
 {
     if (!_application)
         return Error{"no application to generate menu paths for"};
-    auto description = fetchDatabaseDescription(_session, _database, *_application, path);
+    auto description = fetchDatabaseDescription(_source, _database, *_application, path);
     if (!description)
         return Error{description.error()};
     if (!description->entries)
         return {};
-    if (auto groups = _session.definitions().readNavigationGroupsOnce(
+    if (auto groups = _definitions.readNavigationGroupsOnce(
             [this] { return storedNavigationGroups(_database); });
         !groups)
         return groups;
     auto paths = pathsFromDescription(*description->entries);
     if (!paths)
         return Error{paths.error()};
-    description->keep(_session.replies());
+    description->keep(_source.replies);
     _paths = std::move(*paths);
     markViewObjects(_paths);
     auto defined = withDefinedChildPaths(_database, std::move(_paths), _application->code.value_or(""));
@@ -107,7 +108,7 @@ Result<> MenuGenerator::createMenuPaths(const std::string& path)
         return Error{_lastInsert.failureText()};
     if (auto refined = completePostMenuPathActions(_database, *_application); !refined)
         return Error{refined.error()};
-    auto programs = createProgramPaths(_session, _database, *_application);
+    auto programs = createProgramPaths(_source, _database, *_application);
     if (!programs)
         return Error{programs.error()};
     return {};

@@ -9,6 +9,7 @@
 
 #include "definition/menu_path.h"
 #include "definition/qorvane_application.h"
+#include "generation/database_description.h"
 #include "generation/menu_bulk_insert.h"
 #include "util/json.h"
 #include "util/result.h"
@@ -16,11 +17,15 @@
 namespace plexar {
 
 class DbConnection;
-class Session;
+class DefinitionCaches;
+class RandomSource;
 
 class MenuGenerator {
 public:
-    MenuGenerator(Session& session, DbConnection& database, std::optional<QorvaneApplication> application);
+    // `definitions`: where the navigation groups are read once; `random`: what makes the
+    // paths' codes.
+    MenuGenerator(DescriptionSource source, DefinitionCaches& definitions, RandomSource& random, DbConnection& database,
+                  std::optional<QorvaneApplication> application);
 
     // The run over "<base path>/DbInfo", ending with the refining passes and the program
     // request menus. Fails when the description cannot be read, an entry is malformed, a
@@ -36,7 +41,9 @@ public:
     const BulkInsertOutcome& lastInsert() const { return _lastInsert; }
 
 private:
-    Session& _session;
+    DescriptionSource _source;
+    DefinitionCaches& _definitions;
+    RandomSource& _random;
     DbConnection& _database;
     std::optional<QorvaneApplication> _application;
     std::vector<MenuPath> _paths;

@@ -12,7 +12,6 @@
 #include "generation/database_description.h"
 #include "generation/generated_rows.h"
 #include "generation/stored_records.h"
-#include "session/session.h"
 #include "store/db_connection.h"
 #include "util/common_utils.h"
 #include "util/identifier_labels.h"
@@ -34,10 +33,10 @@ Result<std::optional<MenuPath>> firstStoredPath(DbConnection& database, std::str
 
 // The reply under the application's base path followed by `path`; its entries are none
 // when the application has no instance. The caller keeps it once it has read all of it.
-Result<DatabaseDescription> backEndList(Session& session, DbConnection& database,
+Result<DatabaseDescription> backEndList(const DescriptionSource& source, DbConnection& database,
                                         const QorvaneApplication& application, const std::string& path)
 {
-    return fetchDatabaseDescription(session, database, application, application.basePath.value_or("") + path);
+    return fetchDatabaseDescription(source, database, application, application.basePath.value_or("") + path);
 }
 
 // The text under `key`: none when absent or null, an error when it holds anything else.
@@ -144,8 +143,8 @@ MenuPath parameterPath(const MenuPath& line, const MenuPath& program, const std:
 
 class ProgramPass {
 public:
-    ProgramPass(Session& session, DbConnection& database, const QorvaneApplication& application)
-        : _session(session), _database(database), _application(application)
+    ProgramPass(const DescriptionSource& source, DbConnection& database, const QorvaneApplication& application)
+        : _source(source), _database(database), _application(application)
     {}
 
     Result<ProgramPathsOutcome> run()
@@ -159,7 +158,7 @@ public:
             return Error{line.error()};
         if (!*header || !*line)
             return _outcome;
-        auto programs = backEndList(_session, _database, _application, "/" + std::string(kHeaderUrl));
+        auto programs = backEndList(_source, _database, _application, "/" + std::string(kHeaderUrl));
         if (!programs)
             return Error{programs.error()};
         if (!programs->entries)
@@ -170,7 +169,7 @@ public:
             if (auto created = createFor(program, **header, **line); !created)
                 return Error{created.error()};
         }
-        programs->keep(_session.replies());
+        programs->keep(_source.replies);
         if (auto failed = _failures.outcome(); !failed)
             return Error{failed.error()};
         return _outcome;
@@ -193,7 +192,7 @@ private:
             ++_outcome.programPaths;
         const MenuPath parameters = parameterPath(line, request, **code);
 
-        auto list = backEndList(_session, _database, _application,
+        auto list = backEndList(_source, _database, _application,
                                 "/" + std::string(kLineUrl) + "(sysProgramHeaderId=" + *id + ")");
         if (!list)
             return Error{list.error()};
@@ -206,7 +205,7 @@ private:
                 return Error{field.error()};
             fields.push_back(std::move(*field));
         }
-        list->keep(_session.replies());
+        list->keep(_source.replies);
 
         auto pathId = insertNewPath(_database, parameters);
         if (!_failures.keep(pathId))
@@ -230,7 +229,7 @@ private:
         return {};
     }
 
-    Session& _session;
+    const DescriptionSource& _source;
     DbConnection& _database;
     const QorvaneApplication& _application;
     ProgramPathsOutcome _outcome;
@@ -239,10 +238,10 @@ private:
 
 }  // namespace
 
-Result<ProgramPathsOutcome> createProgramPaths(Session& session, DbConnection& database,
+Result<ProgramPathsOutcome> createProgramPaths(const DescriptionSource& source, DbConnection& database,
                                                const QorvaneApplication& application)
 {
-    return ProgramPass(session, database, application).run();
+    return ProgramPass(source, database, application).run();
 }
 
 }  // namespace plexar

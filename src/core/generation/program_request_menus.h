@@ -12,7 +12,7 @@
 namespace plexar {
 
 class DbConnection;
-class Session;
+struct DescriptionSource;
 
 struct ProgramPathsOutcome {
     std::size_t programPaths = 0;
@@ -25,7 +25,7 @@ struct ProgramPathsOutcome {
 // error; what was stored before stays stored. A path that cannot be stored is reported
 // as an error once the pass is over, and the fields of an unstored parameter path are
 // left out rather than stored without their path.
-Result<ProgramPathsOutcome> createProgramPaths(Session& session, DbConnection& database,
+Result<ProgramPathsOutcome> createProgramPaths(const DescriptionSource& source, DbConnection& database,
                                                const QorvaneApplication& application);
 
 }  // namespace plexar

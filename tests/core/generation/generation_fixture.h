@@ -47,7 +47,12 @@ protected:
     {
         return rows("SELECT COUNT(*) AS n FROM " + table + " WHERE application_code = 'ERP'")[0]["n"].get<std::int64_t>();
     }
-    MenuGenerator generator() { return MenuGenerator(test::session(), db, application); }
+    MenuGenerator generator()
+    {
+        Session& session = test::session();
+        return MenuGenerator(DescriptionSource::of(session), session.definitions(), session.randomSource(), db,
+                             application);
+    }
 
     TempDir home;
     ScopedServices scope{home.path()};

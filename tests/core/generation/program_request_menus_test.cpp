@@ -64,7 +64,7 @@ TEST_F(ProgramRequestMenusTest, EachProgramGetsARequestPathAndAParameterFormWith
     });
     parameters["8"] = Json::array();
 
-    auto outcome = createProgramPaths(test::session(), db, application);
+    auto outcome = createProgramPaths(DescriptionSource::of(test::session()), db, application);
 
     ASSERT_TRUE(outcome) << outcome.error();
     EXPECT_EQ(std::tuple(outcome->programPaths, outcome->parameterPaths, outcome->fields), std::tuple(2, 2, 5));
@@ -107,12 +107,12 @@ TEST_F(ProgramRequestMenusTest, NothingIsAskedOrStoredWithoutBothSourcePathsOrAn
 {
     programs = Json::array({Json{{"programCode", "PAYROLL_RUN"}, {"sysProgramHeaderId", "7"}}});
     storeSourcePaths();
-    auto withoutInstance = createProgramPaths(test::session(), db, application);
+    auto withoutInstance = createProgramPaths(DescriptionSource::of(test::session()), db, application);
     ASSERT_TRUE(withoutInstance) << withoutInstance.error();
 
     addInstance();
     ASSERT_TRUE(db.execute("DELETE FROM menu_path WHERE path_url = 'SysProgramLineSubmissionV'"));
-    auto withoutLinePath = createProgramPaths(test::session(), db, application);
+    auto withoutLinePath = createProgramPaths(DescriptionSource::of(test::session()), db, application);
     ASSERT_TRUE(withoutLinePath) << withoutLinePath.error();
 
     EXPECT_TRUE(server.received().empty());
@@ -132,7 +132,7 @@ TEST_F(ProgramRequestMenusTest, AMalformedElementEndsThePassKeepingWhatWasStored
     for (const auto& [program, programParameters] : cases) {
         programs = Json::array({program, Json{{"programCode", "LATER"}, {"sysProgramHeaderId", "9"}}});
         parameters[program["sysProgramHeaderId"].get<std::string>()] = programParameters;
-        EXPECT_FALSE(createProgramPaths(test::session(), db, application)) << program.dump();
+        EXPECT_FALSE(createProgramPaths(DescriptionSource::of(test::session()), db, application)) << program.dump();
     }
     // The program paths were stored before their parameters were read; nothing after the
     // fault, and the failed runs left no program list in the cache for the next one.
@@ -152,7 +152,7 @@ TEST_F(ProgramRequestMenusTest, AParameterFormThatCannotBeStoredFailsThePassAndK
     parameters["7"] = Json::array({Json{{"paramName", "ReportDate"}}});
     parameters["8"] = Json::array({Json{{"paramName", "Period"}}});
 
-    auto outcome = createProgramPaths(test::session(), db, application);
+    auto outcome = createProgramPaths(DescriptionSource::of(test::session()), db, application);
 
     EXPECT_FALSE(outcome);
     // Both programs were still visited; no field was stored without its form.
