@@ -8,36 +8,36 @@
 #include "admin/menu_path_service.h"
 #include "admin/navigation_group_service.h"
 #include "admin/qorvane_application_service.h"
-#include "session/local_data.h"
-#include "session/session.h"
+#include "definition/local_data_repository.h"
+#include "session/login_state.h"
 
 namespace plexar {
 namespace {
 
 struct TableForm {
     std::string_view table;
-    Result<FormFields> (*build)(Session&);
+    Result<FormFields> (*build)(LoginState&, const LocalDataRepository&);
 };
 
 template <class Service>
-Result<FormFields> fieldsOf(Session&)
+Result<FormFields> fieldsOf(LoginState&, const LocalDataRepository&)
 {
     return Service::getEntityDefinitionFormFields();
 }
 
 // A form that offers choices read from the stored records.
 template <class Service>
-Result<FormFields> storedChoicesFieldsOf(Session& session)
+Result<FormFields> storedChoicesFieldsOf(LoginState&, const LocalDataRepository& localTables)
 {
-    return Service::getEntityDefinitionFormFields(localData(session));
+    return Service::getEntityDefinitionFormFields(localTables);
 }
 
 // A form that offers choices read in the session: its stored records, the instance codes
 // of the logged-in back-ends.
 template <class Service>
-Result<FormFields> sessionFieldsOf(Session& session)
+Result<FormFields> sessionFieldsOf(LoginState& logins, const LocalDataRepository& localTables)
 {
-    return Service::getEntityDefinitionFormFields(session.logins(), localData(session));
+    return Service::getEntityDefinitionFormFields(logins, localTables);
 }
 
 constexpr TableForm kTableForms[] = {
@@ -67,12 +67,13 @@ constexpr TableForm kTableForms[] = {
 
 }  // namespace
 
-Result<std::optional<FormFields>> administrationFormFields(Session& session, std::string_view tableName)
+Result<std::optional<FormFields>> administrationFormFields(LoginState& logins, const LocalDataRepository& localTables,
+                                                           std::string_view tableName)
 {
     for (const TableForm& form : kTableForms) {
         if (form.table != tableName)
             continue;
-        auto fields = form.build(session);
+        auto fields = form.build(logins, localTables);
         if (!fields)
             return Error{fields.error()};
         return std::optional<FormFields>(std::move(*fields));

@@ -128,9 +128,15 @@ DiscoveredDefinition outcome(const Log& log, std::string_view operation,
 
 }  // namespace
 
-EntityDefinitionRepository::EntityDefinitionRepository(Session& session, PageState& page,
+EntityDefinitionParts EntityDefinitionParts::of(Session& session)
+{
+    return EntityDefinitionParts{session.valueLists(), localData(session), session.logins(), RestClients::of(session),
+                                 *session.services().tableForms};
+}
+
+EntityDefinitionRepository::EntityDefinitionRepository(EntityDefinitionParts parts, PageState& page,
                                                        std::shared_ptr<EntityDefinition> entityDefinition)
-    : _session(session), _page(page), _entityDefinition(std::move(entityDefinition))
+    : _parts(std::move(parts)), _page(page), _entityDefinition(std::move(entityDefinition))
 {
 }
 
@@ -180,7 +186,7 @@ Result<std::shared_ptr<EntityDefinition>> EntityDefinitionRepository::getEntityD
 {
     const std::string tableName = _entityDefinition->entityPath.value_or("");
     auto sample =
-        EntityDefinitionRepositoryLocal::getLocalEntityResponse(_session.valueLists(), localData(_session), tableName);
+        EntityDefinitionRepositoryLocal::getLocalEntityResponse(_parts.lists, _parts.localTables, tableName);
     if (!sample)
         return Error{sample.error()};
     pointPageAtEntity();
@@ -205,19 +211,19 @@ DiscoveredDefinition EntityDefinitionRepository::probeEntityDetails()
     if (onInstance)
         _page.pageUrl = probePath;
     const auto& code = _entityDefinition->entityInstanceCode;
-    const auto instance = _session.logins().getAppInstance(probe.login, probe.byInstanceCode && code ? std::optional<std::string_view>(*code) : std::nullopt);
+    const auto instance = _parts.logins.getAppInstance(probe.login, probe.byInstanceCode && code ? std::optional<std::string_view>(*code) : std::nullopt);
     // An instance found by its code must also say what it is.
     if (!instance || (probe.byInstanceCode && !instance->type))
-        return outcome(*_session.services().log, probe.operation, _entityDefinition,
+        return outcome(_parts.clients.log(), probe.operation, _entityDefinition,
                        Error{std::string(probe.missingLogin)});
-    const auto url = onInstance ? findEntityDefinitionURL(_session.logins(), *_entityDefinition, probePath)
-                                : getFullUrlForEntity(_session.logins(), *_entityDefinition, _page);
-    const auto answer = RestService::init(_session, *instance)->get(url);
+    const auto url = onInstance ? findEntityDefinitionURL(_parts.logins, *_entityDefinition, probePath)
+                                : getFullUrlForEntity(_parts.logins, *_entityDefinition, _page);
+    const auto answer = _parts.clients.clientOf(*instance)->get(url);
     const auto status =
         readProbeReply(*this, answer, probe.recordInODataResults ? firstSapResult : firstItem);
     if (probe.savesInMenuPaths && status && *status == 200)
         saveInMenuPaths();
-    return outcome(*_session.services().log, probe.operation, _entityDefinition, status);
+    return outcome(_parts.clients.log(), probe.operation, _entityDefinition, status);
 }
 
 void EntityDefinitionRepository::saveInMenuPaths()
@@ -227,24 +233,25 @@ void EntityDefinitionRepository::saveInMenuPaths()
         return;
     // The column search matches parts of the path; only the entity's own paths take
     // its definition, or "items" would overwrite the definition of "items_lines".
-    auto found = localData(_session).searchRecordsAsObjectsForMenuPaths({{"path_url", *entityPath}});
+    const Log& log = _parts.clients.log();
+    auto found = _parts.localTables.searchRecordsAsObjectsForMenuPaths({{"path_url", *entityPath}});
     if (!found) {
-        _session.log("getEntityDetailsForOracleCloudSimilar: the menu paths were not read: " + found.error());
+        log.write("getEntityDetailsForOracleCloudSimilar: the menu paths were not read: " + found.error());
         return;
     }
     for (MenuPath& menuPath : *found) {
         if (menuPath.pathUrl != entityPath)
             continue;
         menuPath.entityDefinition = _entityDefinition;
-        const auto saved = localData(_session).repository<MenuPath>().save(menuPath);
+        const auto saved = _parts.localTables.repository<MenuPath>().save(menuPath);
         if (!saved)
-            _session.log("getEntityDetailsForOracleCloudSimilar: saving the menu path failed: " + saved.error());
+            log.write("getEntityDetailsForOracleCloudSimilar: saving the menu path failed: " + saved.error());
     }
 }
 
 Result<SharedList<MenuFormField>> EntityDefinitionRepository::getEntityDefinitionFormFields(std::string_view tableName) const
 {
-    auto form = _session.services().tableForms->formFieldsOf(_session, tableName);
+    auto form = _parts.tableForms.formFieldsOf(_parts.logins, _parts.localTables, tableName);
     if (!form)
         return Error{form.error()};
     if (!*form)

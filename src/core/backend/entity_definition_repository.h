@@ -15,14 +15,32 @@
 #include <string>
 #include <string_view>
 
+#include "backend/rest_service.h"
 #include "definition/entity_definition.h"
+#include "definition/local_data_repository.h"
 #include "session/page_state.h"
 #include "util/json.h"
 #include "util/result.h"
 
 namespace plexar {
 
+class LocalTableForms;
 class Session;
+class ValueListCache;
+
+// What a resolution works with: the lists of values and the local tables a local table's
+// sample row is read from, the logins and REST clients of the back-ends probed (whose log
+// takes what a probe could not learn), and the forms of the local tables.
+struct EntityDefinitionParts {
+    ValueListCache& lists;
+    LocalDataRepository localTables;
+    LoginState& logins;
+    RestClients clients;
+    LocalTableForms& tableForms;
+
+    // The session's.
+    static EntityDefinitionParts of(Session& session);
+};
 
 // The definition a back-end discovery worked on, and whether the back-end told it the
 // element names (a record, or the attribute list of a refused probe).
@@ -35,9 +53,10 @@ class EntityDefinitionRepository {
 public:
     static constexpr std::string_view kForbiddenMessage = "Forbidden : You are not allowed to query this entity";
 
-    // Works in `session`; `page` is the page of the screen being opened. Both outlive the
-    // repository.
-    EntityDefinitionRepository(Session& session, PageState& page, std::shared_ptr<EntityDefinition> entityDefinition);
+    // `page` is the page of the screen being opened; it and what `parts` refer to outlive
+    // the repository.
+    EntityDefinitionRepository(EntityDefinitionParts parts, PageState& page,
+                               std::shared_ptr<EntityDefinition> entityDefinition);
 
     // Appends every key of the JSON object text, in order, to the element names (with a
     // null element value) and to the page's elements, which start afresh. Names
@@ -71,7 +90,7 @@ private:
     // saved is logged, the probe's outcome stands.
     void saveInMenuPaths();
 
-    Session& _session;
+    EntityDefinitionParts _parts;
     PageState& _page;
     std::shared_ptr<EntityDefinition> _entityDefinition;
 };

@@ -3,9 +3,10 @@
 #include <utility>
 
 #include "backend/backend_system.h"
-#include "session/session.h"
+#include "definition/definition_caches.h"
 #include "backend/login_urls.h"
 #include "util/identifier_labels.h"
+#include "util/log.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -43,15 +44,18 @@ bool hasElementNames(const EntityDefinition& definition)
 
 }  // namespace
 
-EntityDefinitionService::EntityDefinitionService(Session& session, PageState& page, std::optional<std::string> entityPath,
+EntityDefinitionService::EntityDefinitionService(EntityDefinitionParts parts, DefinitionCaches& definitions,
+                                                 PageState& page, std::optional<std::string> entityPath,
                                                  std::optional<std::string> entityModule,
                                                  std::optional<EntityType> entityType,
                                                  std::shared_ptr<EntityDefinition> entityDefinition)
-    : _session(session),
+    : _definitions(definitions),
+      _logins(parts.logins),
+      _log(parts.clients.log()),
       _entityPath(std::move(entityPath)),
       _entityModule(std::move(entityModule)),
-      _entityDefinitionRepository(
-          session, page, definitionToResolve(std::move(entityDefinition), _entityPath, _entityModule, entityType)),
+      _entityDefinitionRepository(std::move(parts), page,
+                                  definitionToResolve(std::move(entityDefinition), _entityPath, _entityModule, entityType)),
       _entityDefinition(_entityDefinitionRepository.entityDefinition())
 {
 }
@@ -60,7 +64,7 @@ template <class Discover, class Usable>
 std::shared_ptr<const EntityDefinition> EntityDefinitionService::cachedOrDiscovered(Discover discover, Usable usable)
 {
     const std::string url = probeUrl();
-    DefinitionCaches& caches = _session.definitions();
+    DefinitionCaches& caches = _definitions;
     if (auto cached = caches.definitionLearntAt(url); cached && usable(*cached))
         return cached;
     DiscoveredDefinition discovered = discover();
@@ -95,9 +99,9 @@ Result<std::shared_ptr<const EntityDefinition>> EntityDefinitionService::resolve
 
 std::string EntityDefinitionService::probeUrl() const
 {
-    const auto url = findEntityDefinitionURL(_session.logins(), *_entityDefinition, _entityPath, _entityModule);
+    const auto url = findEntityDefinitionURL(_logins, *_entityDefinition, _entityPath, _entityModule);
     if (!url)
-        _session.log("EntityDefinitionService: no probe URL for " + _entityPath.value_or("null"));
+        _log.write("EntityDefinitionService: no probe URL for " + _entityPath.value_or("null"));
     return url.value_or("");
 }
 

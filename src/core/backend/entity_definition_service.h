@@ -1,8 +1,8 @@
 #pragma once
 // Resolves the entity definition of a menu element, a local table or a screen before
 // the entity is searched or shown. Local tables are described from their columns every
-// time; back-end entities are discovered from one record and kept in the session's
-// cache (definitions().definitionLearntAt) under their probe URL, so later
+// time; back-end entities are discovered from one record and kept in the definitions'
+// cache (definitionLearntAt) under their probe URL, so later
 // resolutions share the cached definition. A discovery that learned no element names
 // is not cached: the next resolution asks the back-end again.
 //
@@ -18,14 +18,18 @@
 
 namespace plexar {
 
+class DefinitionCaches;
+
 class EntityDefinitionService {
 public:
     // Works on `entityDefinition` (not copied: the caller's own, read by nobody else), or
     // on a new parent definition of the path, module and type when none is given. Either
     // way the definition's entityName becomes the label made from the entity path. A
     // discovery points `page` (the page of the screen being opened) at the entity.
-    // `session` and `page` outlive the service.
-    EntityDefinitionService(Session& session, PageState& page, std::optional<std::string> entityPath,
+    // `definitions` keeps what discoveries learn. It, `page` and what `parts` refer to
+    // outlive the service.
+    EntityDefinitionService(EntityDefinitionParts parts, DefinitionCaches& definitions, PageState& page,
+                            std::optional<std::string> entityPath,
                             std::optional<std::string> entityModule, std::optional<EntityType> entityType,
                             std::shared_ptr<EntityDefinition> entityDefinition = nullptr);
 
@@ -47,7 +51,9 @@ private:
     template <class Discover, class Usable>
     std::shared_ptr<const EntityDefinition> cachedOrDiscovered(Discover discover, Usable usable);
 
-    Session& _session;
+    DefinitionCaches& _definitions;
+    const LoginState& _logins;
+    const Log& _log;
     std::optional<std::string> _entityPath;
     std::optional<std::string> _entityModule;
     EntityDefinitionRepository _entityDefinitionRepository;  // fills the definition being resolved

@@ -45,7 +45,8 @@ std::shared_ptr<const EntityDefinition> lookUpDefinition(Session& session, const
     std::shared_ptr<EntityDefinition> resolved = given ? std::make_shared<EntityDefinition>(*given) : nullptr;
     if (resolved && FormLinkPath::isMissing(resolved->entityPath))
         resolved->entityPath = tap.uriPath;
-    EntityDefinitionService service(session, page, tap.uriPath, tap.module, tap.entityType, std::move(resolved));
+    EntityDefinitionService service(EntityDefinitionParts::of(session), session.definitions(), page, tap.uriPath,
+                                    tap.module, tap.entityType, std::move(resolved));
     auto found = service.getEntityDefinition();
     return found ? *found : nullptr;
 }

@@ -41,8 +41,8 @@ void useLocalTableForm(Session& session, MenuPath& menuPath, PageState& page)
         (definition.formFields && !definition.formFields->empty()))
         return;
     auto working = std::make_shared<EntityDefinition>(definition);
-    EntityDefinitionService service(session, page, definition.entityPath, definition.entityModule, EntityType::local,
-                                    working);
+    EntityDefinitionService service(EntityDefinitionParts::of(session), session.definitions(), page,
+                                    definition.entityPath, definition.entityModule, EntityType::local, working);
     const auto resolved = service.getEntityDefinition();
     menuPath.entityDefinition = resolved && *resolved ? *resolved : working;
     if (menuPath.label && !menuPath.label->empty())

@@ -11,16 +11,19 @@
 
 namespace plexar {
 
-class Session;
+class LocalDataRepository;
+class LoginState;
 class MenuFormField;
 
 class LocalTableForms {
 public:
     virtual ~LocalTableForms() = default;
 
-    // The form fields of the table's administration form; none when the table has no form.
-    // A failure of the table's service is passed on unchanged.
-    virtual Result<std::optional<std::vector<MenuFormField>>> formFieldsOf(Session& session,
+    // The form fields of the table's administration form, its choices read from `logins`
+    // and `localTables`; none when the table has no form. A failure of the table's service
+    // is passed on unchanged.
+    virtual Result<std::optional<std::vector<MenuFormField>>> formFieldsOf(LoginState& logins,
+                                                                          const LocalDataRepository& localTables,
                                                                           std::string_view tableName) = 0;
 };
 

@@ -21,6 +21,7 @@
 #include "definition/rest_type.h"
 #include "services/asset_reader.h"
 #include "session/local_data.h"
+#include "session/session.h"
 #include "store/db_connection.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
@@ -227,7 +228,7 @@ protected:
 
 TEST_P(AdministrationFormDispatch, GivesTheFormOfTheTableByName)
 {
-    auto result = administrationFormFields(test::session(), GetParam().table);
+    auto result = administrationFormFields(test::session().logins(), localData(test::session()), GetParam().table);
     ASSERT_TRUE(result) << result.error();
     ASSERT_TRUE(result->has_value());
     EXPECT_EQ(namesOf(**result), GetParam().columns);
@@ -262,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AdministrationFormDispatch, TablesWithoutAFormGiveNone)
 {
     for (const char* table : {"user_favourite", "print_template", "list_of_value", "", "MenuPath", "Rest_Type"}) {
-        auto result = administrationFormFields(test::session(), table);
+        auto result = administrationFormFields(test::session().logins(), localData(test::session()), table);
         ASSERT_TRUE(result) << table;
         EXPECT_FALSE(result->has_value()) << table;
     }

@@ -53,7 +53,8 @@ protected:
                                               std::optional<EntityType> type,
                                               std::shared_ptr<EntityDefinition> given = nullptr)
     {
-        EntityDefinitionService service(test::session(), page, std::move(path), std::move(module), type, std::move(given));
+        EntityDefinitionService service(EntityDefinitionParts::of(test::session()), test::session().definitions(), page,
+                                        std::move(path), std::move(module), type, std::move(given));
         return resolve(service);
     }
     std::shared_ptr<const EntityDefinition> purchaseOrders()
@@ -155,7 +156,7 @@ TEST_F(EntityDefinitionServiceTest, WithoutALoginNothingIsRequestedOrCached)
 TEST_F(EntityDefinitionServiceTest, ElementNamesAppendOnEveryCall)
 {
     auto definition = std::make_shared<EntityDefinition>();
-    EntityDefinitionRepository repository(test::session(), page, definition);
+    EntityDefinitionRepository repository(EntityDefinitionParts::of(test::session()), page, definition);
     ASSERT_TRUE(repository.setEntityElements(R"({"a":1,"b":null})").ok());
     definition->elementCount = 5;
     ASSERT_TRUE(repository.setEntityElements(R"({"a":2})").ok());
@@ -309,7 +310,8 @@ TEST_F(EntityDefinitionServiceTest, LocalTablesWithAnAdministrationFormGetItsFie
 TEST_F(EntityDefinitionServiceTest, UnknownLocalPathHasNoNamesAndRelatedActionsFail)
 {
     EXPECT_FALSE(resolve("purchase_orders", std::nullopt, EntityType::local)->elementNames);
-    EntityDefinitionService relatedActions(test::session(), page, "related_actions", std::nullopt, EntityType::local);
+    EntityDefinitionService relatedActions(EntityDefinitionParts::of(test::session()), test::session().definitions(),
+                                           page, "related_actions", std::nullopt, EntityType::local);
     EXPECT_FALSE(relatedActions.getEntityDefinition().ok());
 }
 

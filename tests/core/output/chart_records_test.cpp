@@ -102,7 +102,8 @@ TEST_F(ChartDefinitionStore, SavingAnEditedChartUpdatesIt)
 TEST_F(ChartDefinitionStore, FormOffersTheSavedQueriesOrNone)
 {
     const auto select = [](const char* column) {
-        const auto fields = administrationFormFields(test::session(), "chart_definition");
+        const auto fields =
+            administrationFormFields(test::session().logins(), localData(test::session()), "chart_definition");
         for (const MenuFormField& field : **fields)
             if (field.name == column)
                 return field;

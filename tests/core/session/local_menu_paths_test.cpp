@@ -36,7 +36,8 @@ TEST_F(LocalMenuPathsTest, EveryLocalTableHasAMenuPathThatResolvesToItsColumns)
         EXPECT_TRUE(kept("local_" + name)) << name;
 
         PageState page;
-        EntityDefinitionService service(test::session(), page, path->pathUrl, path->moduleApi, path->type,
+        EntityDefinitionService service(EntityDefinitionParts::of(test::session()), test::session().definitions(), page,
+                                        path->pathUrl, path->moduleApi, path->type,
                                         std::make_shared<EntityDefinition>(*path->entityDefinition));
         const auto definition = service.getEntityDefinition();
         ASSERT_TRUE(definition.ok()) << name;
