@@ -5,8 +5,8 @@
 // paged by $top and $skip, at most a page size of the service's own at a time, the rest
 // behind "@odata.nextLink"; "@odata.etag" and If-Match on every change. A purchase
 // order's lines are read and added under the order (purchaseOrders(<id>)/purchaseOrderLines),
-// or come inside a new order under "purchaseOrderLines", and each line is also a record of
-// the company. A record is answered with every property of its entity, those never written
+// or come inside a new order under "purchaseOrderLines", never on their own, and each line
+// is also a record of the company. A record is answered with every property of its entity, those never written
 // null (a number 0, a status that of a new document). A write names only properties of its entity and none the service keeps
 // itself (ids, numbers of its number series, statuses, totals); a change goes to a
 // record, never to a collection (405).
@@ -333,6 +333,8 @@ private:
         }
         if (auto refused = badBody(entity, body))
             return *refused;
+        if (entity == "purchaseOrderLines" && parent.empty())
+            return badRequest("A purchase order line is made under its purchase order.");
         if (std::find(kNumberedByTheService.begin(), kNumberedByTheService.end(), entity) !=
                 kNumberedByTheService.end() && body.contains("number"))
             return badRequest("The number of a new " + entity + " record is given by its number series.");

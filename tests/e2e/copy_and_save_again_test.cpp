@@ -69,9 +69,12 @@ const std::vector<CopyCase> kCopyCases = {
       {{"Requisition", "REQ-400"}}, {{"Requisition", "REQ-400"}}},
      {"RequisitioningBU", "PreparerEmail", "Description"}, {"RequisitionHeaderId", "Requisition"},
      {"LineNumber", "ItemDescription", "Quantity", "UOM", "Price", "CurrencyCode"}},
+    // A "2 - High" incident: the copy takes its impact and urgency, from which the service
+    // gives it the same priority.
     {{"ServiceNowIncident", runServiceNow, "SN_INCIDENTS", {},
       {{"short_description", "Unable to connect to email"}}},
-     {"short_description", "caller_id", "priority", "state", "assignment_group"}, {"sys_id", "number"}, {}},
+     {"short_description", "caller_id", "impact", "urgency", "priority", "state", "assignment_group"},
+     {"sys_id", "number"}, {}},
     {{"SalesforceAccount", runSalesforce, "SF_ACCOUNTS", {},
       {{"Name", "Edge Communications"}}},
      {"Name", "AccountNumber", "Type", "Industry", "Phone"}, {"Id"}, {}},
@@ -163,7 +166,7 @@ const std::vector<SaveAgainCase> kSaveAgainCases = {
      {"Buyer", "Lee, Pat"}, {"SupplierSite", "Lee US2"}, "Lee US2"},
     {{"ServiceNowIncident", runServiceNow, "SN_INCIDENTS", {},
       {{"number", "INC0010003"}}},
-     {"short_description", "Mail is down"}, {"priority", "2"}, "2"},
+     {"short_description", "Mail is down"}, {"urgency", "2"}, "2"},
     {{"SalesforceAccount", runSalesforce, "SF_ACCOUNTS", {},
       {{"Id", "001Dn00000ABCDeIAH"}}},
      {"Phone", "(512) 757-6001"}, {"Industry", "Energy"}, "Energy"},

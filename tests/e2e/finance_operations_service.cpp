@@ -334,6 +334,10 @@ FakeReply FinanceOperationsService::create(const RecordedRequest& request, const
     for (const std::string& key : entityKeys().at(entitySet))
         if (!row.contains(key))
             return odataError(400, "The key field " + key + " has no value");
+    for (const Json& existing : rowsOf(entitySet))
+        if (sharesFields(existing, row, entityKeys().at(entitySet)))
+            return odataError(400, "Write failed for table row of type '" + entitySet +
+                                       "'. Infolog: The record already exists.");
     Json body = {{"@odata.context", server.baseUrl() + "/data/$metadata#" + entitySet + "/$entity"}};
     body.update(store(entitySet, row));
     // The new record's address, as the service names it in the Location header.

@@ -70,13 +70,26 @@ const std::vector<MadeCase> kMadeCases = {
      {"RequisitionLineId", "LineStatus"}, true},
     {{"ServiceNowIncident", runServiceNow, "SN_INCIDENTS", {}, {{"short_description", "Unable to connect to email"}}},
      {"sys_id"}, {{"short_description", "Printer jammed"}, {"caller_id", kServiceNowCaller}},
-     {"priority", "2"}, "2", "number", {}},
+     {"urgency", "2"}, "2", "number", {}},
     {{"SalesforceAccount", runSalesforce, "SF_ACCOUNTS", {}, {{"Name", "Edge Communications"}}},
      {"Id"}, {{"Name", "Plexar Works"}}, {"Industry", "Energy"}, "Energy", "Id", {}},
     {{"QuickBooksCustomer", runQuickBooks, "QB_CUSTOMERS", {}, {{"Id", "1"}}},
      {"Id"}, {{"DisplayName", "Plexar Customer"}}, {"CompanyName", "Plexar Works"}, "Plexar Works", "Id", {}},
     {{"QuickBooksInvoice", runQuickBooks, "QB_INVOICES", {}, {{"DocNumber", "1037"}}},
      {"Id"}, {}, {"DueDate", "2024-05-01"}, "2024-05-01", "DocNumber", {}, true},
+};
+
+// The field whose label and value name each system's record in the line a save tells.
+const std::map<std::string, std::pair<std::string, std::string>> kNamedBy = {
+    {"SapPurchaseOrder", {"Purchase Order", "PurchaseOrder"}},
+    {"BusinessCentralPurchaseOrder", {"Number", "number"}},
+    {"FinanceOperationsPurchaseOrder", {"Purchase Order", "PurchaseOrderNumber"}},
+    {"OracleCloudPurchaseOrder", {"Order Number", "OrderNumber"}},
+    {"OracleCloudRequisition", {"Requisition", "Requisition"}},
+    {"ServiceNowIncident", {"Number", "number"}},
+    {"SalesforceAccount", {"Account Name", "Name"}},
+    {"QuickBooksCustomer", {"Display Name", "DisplayName"}},
+    {"QuickBooksInvoice", {"Invoice No.", "DocNumber"}},
 };
 
 struct MadeRoad {
@@ -212,9 +225,12 @@ TEST_P(MadeRecord, IsTheNewRecordFromItsFirstSaveOn)
         EXPECT_EQ(madeLines.size(), sourceLines.size()) << lastWrite(system.server()).body;
     }
 
-    // The form shows the new record as the service holds it.
+    // The form shows the new record as the service holds it, and tells in one line which
+    // record was made.
     const FormHeaderPtr record = form->formHeaderService().formHeader;
     EXPECT_EQ(shownText(*record, row.number), textForm(made[0].value(row.number, Json())));
+    const auto& [label, member] = kNamedBy.at(row.record.system);
+    EXPECT_EQ(saved->statusMessage, "Created: " + label + " " + shownText(*record, member));
     // It keeps every field it showed, those the service does not answer too; a tab of lines
     // the create made none in shows what any record without lines shows.
     for (const auto& [title, shown] : shownBefore) {
@@ -236,6 +252,7 @@ TEST_P(MadeRecord, IsTheNewRecordFromItsFirstSaveOn)
     const FormHeaderPtr changed = pressSave(*form, &questions);
     ASSERT_EQ(changed->status, FormHeaderStatus::updated) << changed->statusMessage.value_or("") << "\n"
                                                           << lastWrite(system.server()).body;
+    EXPECT_EQ(changed->statusMessage, "Saved: " + label + " " + shownText(*record, member));
     EXPECT_EQ(questions, std::vector<std::string>{});
     EXPECT_EQ(writesSince(system.server(), first).size(), 1u);
     const std::vector<Json> now = system.records(path);

@@ -376,6 +376,52 @@ TEST_F(BusinessCentralEndToEnd, CreateNewFromAnOpenOrderMakesANewOrderAndNeverWr
         EXPECT_EQ(service.linesOf(kCompanyId, openId)[i].data, openLines[i].data);
 }
 
+// The service makes the order but its Location names an address the instance does not
+// reach, or one that is not the order's: with a blank, without a scheme, on another host,
+// climbing out of the service root. The address is not taken: the order is found by its
+// id under the company, read back there, and a change typed then lands on it.
+TEST_F(BusinessCentralEndToEnd, ALocationOutsideTheServiceRootIsNotTakenAndTheOrderIsFoundByItsId)
+{
+    const MenuPath orders = application.menuPath("BC_PURCHASE_ORDERS");
+    const std::string root = server.baseUrl() + kRoot;
+    const std::string companyOrders = root + "/companies(" + kCompanyId + ")/purchaseOrders";
+    const struct {
+        const char* name;
+        std::string location;
+    } cases[] = {
+        {"a blank", companyOrders + "(an id)"},
+        {"no scheme", "httpp.example/x"},
+        {"another host", "http://elsewhere.example" + kRoot + "/companies(" + kCompanyId + ")/purchaseOrders(1)"},
+        {"out of the root", root + "/../../../admin/users(1)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.alterAnswers([&c](const RecordedRequest& request, FakeReply& reply) {
+            if (request.method == "POST")
+                reply.headers = {{"Location", c.location}};
+        });
+        SearchRoad road(instance, orders, application.openMenuPath(orders));
+        const auto created = road.createNew();
+        ASSERT_TRUE(created);
+        const FormHeaderPtr order = created->formHeaderService().formHeader;
+        typeInto(order, "vendorNumber", "30000");
+        const std::size_t first = server.requests().size();
+        ASSERT_EQ(save(*created)->status, FormHeaderStatus::updated) << order->statusMessage.value_or("");
+        const std::string madeId = service.records("purchaseOrders").back().data["id"];
+        const std::string madeOrder = kRoot + "/companies(" + kCompanyId + ")/purchaseOrders(" + madeId + ")";
+        EXPECT_EQ(order->entityPath, server.baseUrl() + madeOrder);
+        EXPECT_EQ(order->statusWarning, std::nullopt);
+        const std::vector<RecordedRequest> sent = server.requests();
+        ASSERT_GT(sent.size(), first + 1);
+        EXPECT_EQ(sent[first + 1].method + " " + sent[first + 1].path, "GET " + madeOrder) << "read back";
+
+        typeInto(order, "orderDate", "2024-07-01");
+        ASSERT_EQ(save(*created)->status, FormHeaderStatus::updated) << order->statusMessage.value_or("");
+        EXPECT_EQ(lastWrite(server).method + " " + lastWrite(server).path, "PATCH " + madeOrder);
+        EXPECT_EQ(service.find(kCompanyId, "purchaseOrders", madeId)->data["orderDate"], "2024-07-01");
+    }
+}
+
 // Someone else saves the order, or one of its lines, after this user opened it: the change
 // names the version it was opened in and is refused, the form says so and how to see the
 // new version, and keeps what was typed. Opened again, the order shows the other change,

@@ -64,7 +64,7 @@ const Json& oracleResources()
     {"POHeaderId": 300101, "OrderNumber": "US165", "ProcurementBU": "Vision Operations",
      "Supplier": "Staffing Services", "SupplierSite": "Staffing US1", "Buyer": "Brown, Casey", "Status": "OPEN",
      "Total": 80, "CurrencyCode": "USD"}],
-   "children": {"lines": {"key": "POLineId", "readOnly": ["POLineId"], "items": {
+   "children": {"lines": {"key": "POLineId", "readOnly": ["POLineId"], "unique": ["LineNumber"], "items": {
      "300100": [{"POLineId": 1, "LineNumber": 1, "Item": "AS54888", "Description": "Standard Desktop",
                  "Quantity": 5, "UOM": "Each", "Price": 250.1}],
      "300101": [{"POLineId": 2, "LineNumber": 1, "Item": "SRV-10", "Description": "Consulting", "Quantity": 8,
@@ -74,7 +74,7 @@ const Json& oracleResources()
     "items": [
     {"RequisitionHeaderId": 400, "Requisition": "REQ-400", "RequisitioningBU": "Vision Operations",
      "PreparerEmail": "casey.brown@example.com", "DocumentStatus": "INCOMPLETE", "Description": "Laptops"}],
-   "children": {"lines": {"key": "RequisitionLineId",
+   "children": {"lines": {"key": "RequisitionLineId", "unique": ["LineNumber"],
      "readOnly": ["RequisitionLineId", "LineStatus", "CreationDate", "CreatedBy", "LastUpdateDate", "LastUpdatedBy"],
      "assigned": {"LineStatus": "INCOMPLETE", "CreationDate": "2024-06-03T09:00:00+00:00", "CreatedBy": "CASEY.BROWN",
                   "LastUpdateDate": "2024-06-03T09:00:00+00:00", "LastUpdatedBy": "CASEY.BROWN"},
@@ -121,6 +121,8 @@ OracleCloudService::OracleCloudService()
     server.on("GET", resource + "/(\\d+)/child/(\\w+)",
               [this](const auto& r, const auto& m) { return childCollection(r, m[1], m[2], m[3]); });
     server.on("POST", resource, [this](const auto& r, const auto& m) { return create(r, m[1]); });
+    server.on("POST", resource + "/(\\d+)/child/(\\w+)",
+              [this](const auto& r, const auto& m) { return createChild(r, m[1], m[2], m[3]); });
     server.on("PATCH", resource + "/(\\d+)", [this](const auto& r, const auto& m) { return update(r, m[1], m[2]); });
     server.on("PATCH", resource + "/(\\d+)/child/(\\w+)/(\\d+)",
               [this](const auto& r, const auto& m) { return updateChild(r, m[1], m[2], m[3], m[4]); });
@@ -267,25 +269,60 @@ Result<Json> OracleCloudService::childItems(Json& record, const std::string& res
             continue;
         if (!record[name].is_array())
             return Error{"The child " + name + " is not a list of items."};
-        const Json sample = allChildItems(child).front();
-        const Json readOnly = child.value("readOnly", Json::array());
         Json items = Json::array();
-        std::int64_t next = nextItemKey(allChildItems(child), child["key"]);
         for (const Json& item : record[name]) {
             RecordedRequest one;
             one.headers = {{"Content-Type", kOracleItemType}};
             one.body = item.dump();
-            auto written = writtenRecord(one, sample, readOnly, name);
+            auto written = childItem(one, child, items, name);
             if (!written)
                 return Error{written.error()};
-            (*written)[child["key"].get<std::string>()] = next++;
-            written->update(child.value("assigned", Json::object()));
             items.push_back(std::move(*written));
         }
         made[name] = std::move(items);
         record.erase(name);
     }
     return made;
+}
+
+Result<Json> OracleCloudService::childItem(const RecordedRequest& request, const Json& child, const Json& siblings,
+                                           const std::string& name) const
+{
+    const Json all = allChildItems(child);
+    auto written = writtenRecord(request, all.front(), child.value("readOnly", Json::array()), name);
+    if (!written)
+        return written;
+    for (const std::string unique : child.value("unique", Json::array()))
+        for (const Json& sibling : siblings)
+            if (written->contains(unique) && sibling.value(unique, Json()) == (*written)[unique])
+                return Error{"The value " + textForm((*written)[unique]) + " of " + unique +
+                             " is already used by another item of " + name + "."};
+    std::int64_t next = nextItemKey(all, child["key"]);
+    for (const Json& sibling : siblings)
+        next = std::max(next, sibling[child["key"].get<std::string>()].get<std::int64_t>() + 1);
+    (*written)[child["key"].get<std::string>()] = next;
+    written->update(child.value("assigned", Json::object()));
+    return written;
+}
+
+FakeReply OracleCloudService::createChild(const RecordedRequest& request, const std::string& resource,
+                                          const std::string& key, const std::string& child)
+{
+    std::lock_guard lock(_mutex);
+    Json& children = _resources[resource]["children"];
+    if (!children.contains(child) || !indexOf(resource, key))
+        return ServiceServer::notFound();
+    Json& items = children[child]["items"][key];
+    if (!items.is_array())
+        items = Json::array();
+    auto made = childItem(request, children[child], items, child);
+    if (!made)
+        return refusedReply(Error{made.error()});
+    items.push_back(*made);
+    const std::string self = server.baseUrl() + request.path + "/" + textForm((*made)[children[child]["key"].get<std::string>()]);
+    Json shown = *made;
+    shown["links"] = {oracleLink("self", self, child, "item")};
+    return adfReply(201, shown, kOracleItemType);
 }
 
 FakeReply OracleCloudService::create(const RecordedRequest& request, const std::string& resource)

@@ -4,8 +4,9 @@
 // login, its ADF media types and the links of its items; 404 to any other address. A
 // write names only attributes of the resource and none the service keeps itself (keys,
 // numbers, statuses, totals: "JBO-27008 ... is read only"); a new item may bring the items
-// of its child collections under the child's name ("lines": [...]); a change goes to an
-// item, never to a collection (405).
+// of its child collections under the child's name ("lines": [...]), and an item gets new
+// child items posted to its child collection, neither with a line number another line of
+// the item has; a change goes to an item, never to a collection (405).
 #include <functional>
 #include <mutex>
 #include <string>
@@ -55,6 +56,12 @@ private:
                                       const std::string& resource);
     // The items of the new record's child collections, each taken as its child takes a write.
     Result<Json> childItems(Json& record, const std::string& resource) const;
+    // A new item of a child collection (`child` as the resource describes it), beside the
+    // items its parent holds (`siblings`): keyed anew, with the values the service assigns.
+    Result<Json> childItem(const RecordedRequest& request, const Json& child, const Json& siblings,
+                           const std::string& name) const;
+    FakeReply createChild(const RecordedRequest& request, const std::string& resource, const std::string& key,
+                          const std::string& child);
     FakeReply create(const RecordedRequest& request, const std::string& resource);
     FakeReply update(const RecordedRequest& request, const std::string& resource, const std::string& key);
     FakeReply updateChild(const RecordedRequest& request, const std::string& resource, const std::string& key,

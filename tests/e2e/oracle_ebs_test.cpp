@@ -348,7 +348,7 @@ TEST_F(OracleEbsEndToEnd, ALoginThatFailsSaysWhy)
          std::nullopt, true},
         {"unreachable", "welcome", std::nullopt, "http://127.0.0.1:" + std::to_string(closed) + kEbsRoot + "/login",
          "JWT", "Connection Error : Make sure you are online",
-         "Unable to login  : Could not reach 127.0.0.1:" + std::to_string(closed) + ": ", false},
+         "Unable to login  : The server http://127.0.0.1:" + std::to_string(closed) + " cannot be reached: ", false},
         {"basic", "welcome", std::nullopt, server.baseUrl() + kEbsRoot + "/login", "basic", "",
          "An instance of type oracleCloudSimilar signs in with JWT (its Login Url answers a token and the user's "
          "roles) or with OAuth2Local",

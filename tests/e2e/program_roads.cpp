@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "backend/entity_urls.h"
 #include "backend/lov/lov_cloud.h"
 #include "backend/rest_replies.h"
@@ -10,6 +12,7 @@
 #include "fields/field_edit.h"
 #include "form/rest_cloud.h"
 #include "form_model/form_tab_documents.h"
+#include "form_model/line_rows.h"
 #include "navigation/form_link_request.h"
 #include "posting/rest_transaction_poster.h"
 #include "search/result_card.h"
@@ -101,7 +104,7 @@ std::string firstCardTitle(const std::shared_ptr<SearchResultService>& page)
         ADD_FAILURE() << "The page has no rows";
         return {};
     }
-    return resultCardOf(view.rows[0], view.cardTitleFields, view.entityType).title;
+    return resultCardOf(view.rows[0], view.cardFields, view.entityType).title;
 }
 
 std::string failedSearchMessage(const AppInstance& instance, const MenuPath& path,
@@ -248,6 +251,44 @@ void typeInto(const FormHeaderPtr& document, const std::string& field, const std
         {document, form ? form : document});
     if (outcome.error)
         ADD_FAILURE() << "Typing into " << field << " failed: " << *outcome.error;
+}
+
+void pressRowMenu(FormHeaderBloc& form, const std::string& title, std::size_t index, FormAction action)
+{
+    ViewDocuments documents;
+    const FormTabView tab = showTab(form, title, documents);
+    if (index >= tab.lines.rows.size()) {
+        ADD_FAILURE() << "The tab " << title << " has no line " << index;
+        return;
+    }
+    const LineRowLayout& row = tab.lines.rows[index];
+    const auto entry = std::ranges::find_if(row.listMenu, [&](const ChildLineMenuEntry& shown) {
+        return shown.action == action;
+    });
+    if (entry == row.listMenu.end() || !entry->enabled) {
+        ADD_FAILURE() << "The row menu of line " << index << " of " << title << " offers no enabled "
+                      << toText(action);
+        return;
+    }
+    const std::optional<FieldDocuments> shown = documents.find(tab.documents);
+    if (!shown) {
+        ADD_FAILURE() << "The tab " << title << " names no documents";
+        return;
+    }
+    RecordingNavigator navigator;
+    bool redrawn = false;
+    LineRows::choose(test::session(),
+                     {.tabDocument = shown->formHeader,
+                      .parentDocument = shown->enclosingFormHeader(),
+                      .formTabTitle = tab.title,
+                      .appInstance = form.formHeaderService().appInstance,
+                      .index = index,
+                      .action = action,
+                      .row = row.values,
+                      .page = shown->page},
+                     navigator, [&redrawn] { redrawn = true; });
+    if (!redrawn)
+        ADD_FAILURE() << "The tab " << title << " was not drawn again: " << testing::PrintToString(navigator.log);
 }
 
 FormHeaderPtr save(FormHeaderBloc& form)

@@ -110,6 +110,10 @@ FormHeaderPtr lineOf(const FormTabView& tab, std::size_t index, const ViewDocume
 // form's own), as its control hands it on.
 void typeInto(const FormHeaderPtr& document, const std::string& field, const std::string& text,
               const FormHeaderPtr& form = nullptr);
+// An entry of the row menu of the line at `index` of the tab of that title chosen ("Add
+// New Entity", "Duplicate Entity", ...), as the tab's list view runs it on the values its
+// panel shows; a test failure when the row has no such entry or the entry is disabled.
+void pressRowMenu(FormHeaderBloc& form, const std::string& title, std::size_t index, FormAction action);
 // The form saved by its Save button; its document afterwards.
 FormHeaderPtr save(FormHeaderBloc& form);
 // An entry of the form's menu ("Create New", "Copy Form", ...) chosen, and the form's Save

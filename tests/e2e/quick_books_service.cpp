@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "e2e/query_languages.h"
@@ -102,7 +103,9 @@ QuickBooksService::QuickBooksService()
     server.on("GET", kQuickBooksCompany + "/query", [this](const RecordedRequest& request, const std::smatch&) {
         return answer(request, query(queryParameters(request)["query"]));
     });
-    server.on("GET", kQuickBooksCompany + "/(\\w+)/(\\d+)",
+    // The Id is the rest of the path with its escapes read: a client sends an Id that holds
+    // "/" as one escaped segment.
+    server.on("GET", kQuickBooksCompany + "/(\\w+)/(.+)",
               [this](const RecordedRequest& request, const std::smatch& path) {
                   const auto entity = quickBooksEntities().find(path[1]);
                   if (entity == quickBooksEntities().end())
@@ -153,7 +156,7 @@ Json QuickBooksService::write(const std::string& entity, Json body)
             if (body.contains(kept))
                 return unsupportedProperty(kept);
         const int serial = records.nextSerial();
-        body["Id"] = std::to_string(1000 + serial);
+        body["Id"] = std::exchange(idOfNextRecord, std::nullopt).value_or(std::to_string(1000 + serial));
         body["SyncToken"] = "0";
         if (entity == "Invoice" && !body.contains("DocNumber"))
             body["DocNumber"] = std::to_string(1100 + serial);

@@ -9,6 +9,7 @@
 // each in its own shape (an object stays an object: PrimaryPhone {FreeFormNumber}), and a
 // create none the service keeps itself (SyncToken, totals, balances).
 #include <map>
+#include <optional>
 #include <string>
 
 #include "e2e/service_records.h"
@@ -31,6 +32,8 @@ public:
     QuickBooksService();
 
     ServiceRecords records{quickBooksRecords()};
+    // The Id the next record made gets, once, instead of the next number.
+    std::optional<std::string> idOfNextRecord;
     ServiceServer server;  // after the records: it stops before they go
 
 private:

@@ -207,6 +207,38 @@ TEST_F(QuickBooksEndToEnd, CreateNewFromAnOpenCustomerMakesANewCustomerAndNeverW
     EXPECT_EQ(Json(std::vector<Json>(now.begin(), now.end() - 1)), open);
 }
 
+// A new customer whose Id holds "/" and ".." segments: its address, and the link of its
+// search row, hold the Id as one escaped segment, so that its read-back, its change and
+// its opening from a search reach that customer and never the company's other resources.
+TEST_F(QuickBooksEndToEnd, ANewRecordsIdIsOneSegmentOfItsAddressWhateverItHolds)
+{
+    const std::string id = "1/../../companyinfo/1";
+    service.idOfNextRecord = id;
+    const MenuPath customers = application.menuPath("QB_CUSTOMERS");
+    SearchRoad road(instance, customers, application.openMenuPath(customers));
+    const auto created = road.createNew();
+    ASSERT_TRUE(created);
+    const FormHeaderPtr customer = created->formHeaderService().formHeader;
+    typeInto(customer, "DisplayName", "Slash Customer");
+    ASSERT_EQ(save(*created)->status, FormHeaderStatus::updated) << customer->statusMessage.value_or("");
+    const std::string address = server.baseUrl() + kQuickBooksCompany + "/customer/1%2F..%2F..%2Fcompanyinfo%2F1";
+    EXPECT_EQ(customer->entityPath, address);
+    const std::string readBack = "GET " + kQuickBooksCompany + "/customer/" + id;  // as the service reads it
+    EXPECT_EQ(server.received().back(), readBack);
+
+    typeInto(customer, "CompanyName", "Slash Works");
+    ASSERT_EQ(save(*created)->status, FormHeaderStatus::updated) << customer->statusMessage.value_or("");
+    EXPECT_EQ(service.records.find("Customer", id).value_or(Json())["CompanyName"], "Slash Works");
+
+    const ResultPageView found = road.search({{"DisplayName", "Slash Customer"}});
+    ASSERT_EQ(found.rows.size(), 1u);
+    const Result<FormOpenRequest> opened = road.openRequest(found.rows[0]);
+    ASSERT_TRUE(opened) << opened.error();
+    EXPECT_EQ(opened->entityPath, address);
+    for (const std::string& request : server.received())
+        EXPECT_EQ(request.find(kQuickBooksCompany + "/companyinfo"), std::string::npos) << request;
+}
+
 // What the Basics tab of the form shows of the field of that name.
 FieldDescription shownField(FormHeaderBloc& form, const std::string& field)
 {
@@ -251,8 +283,8 @@ TEST_F(QuickBooksEndToEnd, AVendorsAddressReadsAsAnAddressOnItsCardAndInItsForm)
     const MenuPath vendors = application.menuPath("QB_VENDORS");
     SearchRoad road(instance, vendors, application.openMenuPath(vendors));
     const ResultPageView page = road.search();
-    const ResultCard card = resultCardOf(page.rows.at(0), page.cardTitleFields, page.entityType);
-    EXPECT_NE(std::ranges::find(card.lines, ResultCardLine{"BillAddr", address}), card.lines.end());
+    const ResultCard card = resultCardOf(page.rows.at(0), page.cardFields, page.entityType);
+    EXPECT_NE(std::ranges::find(card.lines, ResultCardLine{"BillAddr", address, "Bill Addr"}), card.lines.end());
     for (const ResultCardLine& line : card.lines)
         EXPECT_EQ(line.value.find_first_of("{}"), std::string::npos) << line.name << ": " << line.value;
 

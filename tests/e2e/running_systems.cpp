@@ -171,7 +171,7 @@ public:
         service.add("sys_user", {{"sys_id", kServiceNowCaller}, {"name", "Abel Tuter"}, {"user_name", "abel.tuter"}});
         const std::string desk = service.add("sys_user_group", {{"name", "Service Desk"}});
         service.add("incident", {{"short_description", "Unable to connect to email"},
-                                 {"caller_id", service.reference("sys_user", kServiceNowCaller)}, {"priority", "1"},
+                                 {"caller_id", service.reference("sys_user", kServiceNowCaller)}, {"priority", "2"},
                                  {"state", "1"}, {"assignment_group", service.reference("sys_user_group", desk)}});
         instance = application.logIn({.name = "Acme ServiceNow", .code = "SN", .type = "serviceNow",
                                       .authorizationType = "basic", .hostName = server().baseUrl(),

@@ -10,8 +10,14 @@ namespace plexar::test {
 namespace {
 
 // Fields no write may name: the service keeps them itself.
-const std::vector<std::string> kSalesforceKeeps = {"Id",          "attributes", "IsDeleted", "MasterRecordId",
-                                                    "CaseNumber",  "OrderNumber", "TotalAmount"};
+const std::vector<std::string> kSalesforceKeeps = {
+    "Id",       "attributes",       "IsDeleted",      "MasterRecordId", "CreatedDate", "CreatedById", "LastModifiedDate",
+    "LastModifiedById", "SystemModstamp", "CaseNumber", "OrderNumber", "TotalAmount"};
+
+// The audit values the service gives every record it holds.
+const Json kAudit = {{"CreatedDate", "2024-03-01T09:30:00.000+0000"}, {"CreatedById", "005Dn00000ABCDeIAH"},
+                     {"LastModifiedDate", "2024-03-04T16:05:00.000+0000"}, {"LastModifiedById", "005Dn00000ABCDeIAH"},
+                     {"SystemModstamp", "2024-03-04T16:05:00.000+0000"}};
 
 FakeReply salesforceError(int status, const std::string& code, const std::string& message)
 {
@@ -119,10 +125,11 @@ void SalesforceService::hold(const std::string& object, const std::vector<Json>&
 
 void SalesforceService::add(const std::string& object, Json row)
 {
-    // The service gives every record's bookkeeping first.
+    // The service gives every record's bookkeeping first, its audit values last.
     const std::string url = kSalesforceApi + "/sobjects/" + object + "/" + row["Id"].get<std::string>();
     Json record = {{"attributes", {{"type", object}, {"url", url}}}};
     record.update(row);
+    record.update(kAudit);
     records.add(object, std::move(record));
 }
 

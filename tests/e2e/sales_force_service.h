@@ -2,8 +2,9 @@
 // Salesforce's REST API played on a ServiceServer: the API version in the path, SOQL
 // queries at "query" (e2e/query_languages.h; a FIELDS(ALL) query needs a LIMIT of at most
 // 200), sObject records at "sobjects/<object>/<id>", a bearer token, "records" with
-// "attributes", 201 with the new id, 204 for updates and deletes. A write names only fields
-// of the object and none the service keeps itself (ids, numbers it gives, totals); a change
+// "attributes" and the audit values of every record (created and modified when and by whom),
+// 201 with the new id, 204 for updates and deletes. A write names only fields of the object
+// and none the service keeps itself (ids, audit values, numbers it gives, totals); a change
 // goes to a record, never to an object's collection (405).
 #include <string>
 #include <vector>

@@ -189,7 +189,7 @@ TEST_F(SalesforceEndToEnd, AnAccountsCardAndFormShowNoneOfTheServicesBookkeeping
     SearchRoad road(instance, accounts, application.openMenuPath(accounts));
     const ResultPageView page = road.search();
     ASSERT_TRUE(page.rows.at(0).contains("attributes")) << "the service sends it";
-    const ResultCard card = resultCardOf(page.rows[0], page.cardTitleFields, page.entityType);
+    const ResultCard card = resultCardOf(page.rows[0], page.cardFields, page.entityType);
     EXPECT_EQ(card.title, kCardTitles.at("Account"));
     for (const ResultCardLine& line : card.lines) {
         EXPECT_NE(line.name, "attributes");

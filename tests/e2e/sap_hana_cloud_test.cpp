@@ -13,6 +13,7 @@
 #include "e2e/typed_criteria_table.h"
 #include "e2e/sap_service.h"
 #include "e2e/service_server.h"
+#include "form_model/form_screen_rules.h"
 #include "posting/rest_transaction_poster.h"
 #include "session/session.h"
 #include "backend/login_urls.h"
@@ -211,6 +212,51 @@ TEST_F(SapHanaCloudEndToEnd, SuppliersAreFoundAndANewOrderChangesAfterItsCreate)
     EXPECT_EQ(patch.header("if-match"), "W/\"datetimeoffset'2024-05-01T10:00:00.1234567Z'\"") << "the version it was made in";
     EXPECT_EQ(service.set(set).rows.size(), 3u) << "created once";
     EXPECT_EQ(service.find(set, predicate)->data["DocumentCurrency"], "EUR");
+}
+
+// The service makes the order but names it only on another host, in its "__metadata" and
+// in the Location header. Neither is taken, and SAP addresses a record by no key the
+// program builds: the form says plainly that the order was made and how to reach it, and
+// nothing is read or written at the other address.
+TEST_F(SapHanaCloudEndToEnd, AnOrderNamedOnAnotherHostIsNotTakenAndTheFormSaysSo)
+{
+    const std::string elsewhere = "https://elsewhere.example/sap/opu/odata/sap/API_PURCHASEORDER_PROCESS_SRV/"
+                                  "A_PurchaseOrder('4500000099')";
+    server.alterAnswers([&elsewhere](const RecordedRequest& request, FakeReply& reply) {
+        if (request.method != "POST" || reply.status != 201)
+            return;
+        Json body = Json::parse(reply.body);
+        body["d"]["__metadata"]["uri"] = elsewhere;
+        reply.body = body.dump();
+        for (auto& [name, value] : reply.headers)
+            if (name == "Location")
+                value = elsewhere;
+    });
+    const MenuPath orders = application.menuPath("SAP_PURCHASE_ORDERS");
+    SearchRoad road(instance, orders, application.openMenuPath(orders));
+    const auto created = road.createNew();
+    ASSERT_TRUE(created);
+    const FormHeaderPtr order = created->formHeaderService().formHeader;
+    for (const auto& [field, text] : {std::pair{"CompanyCode", "1710"}, std::pair{"PurchaseOrderType", "NB"},
+                                      std::pair{"Supplier", "17400001"}})
+        typeInto(order, field, text);
+    const std::size_t first = server.requests().size();
+    ASSERT_EQ(save(*created)->status, FormHeaderStatus::updated) << order->statusMessage.value_or("");
+
+    const std::string set = "API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder";
+    EXPECT_EQ(service.set(set).rows.size(), 3u);
+    EXPECT_EQ(order->entityPath, std::nullopt);
+    const FormOutcome shown = FormScreenRules::updatedOutcome(order.get());
+    EXPECT_EQ(shown.channel, FormOutcome::Channel::formMessage);
+    EXPECT_EQ(shown.text,
+              "The record was created, but its address in the service's answer is not taken: the address " + elsewhere
+                  + " is not under the service's address " + server.baseUrl()
+                  + ". Open the record from a search to read or change it.\nCreated: Purchase Order "
+                  + service.set(set).rows.back().data.value("PurchaseOrder", ""));
+    EXPECT_EQ(shown.color, kWarningAmber);
+    EXPECT_EQ(writesSince(server, first), std::vector<std::string>{"POST " + pathOf(set)});
+    for (std::size_t i = first; i < server.requests().size(); ++i)
+        EXPECT_EQ(server.requests()[i].path.find("elsewhere"), std::string::npos) << server.requests()[i].path;
 }
 
 // "Create New" in the menu of an open purchase order with items: a POST to the entity set,

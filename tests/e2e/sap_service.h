@@ -8,7 +8,11 @@
 // service (a key in the body is refused) and may bring its entries under its navigation
 // property (to_PurchaseOrderItem), without the key of the order they belong to and
 // without the link of an item back to its order (to_PurchaseOrder, a property no write
-// names); a change goes to an entity, never to an entity set (405).
+// names); an entry of an existing entity is made under its navigation property the same
+// way, numbered by the service unless it names a number no other entry has; a change goes
+// to an entity, never to an entity set (405).
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <regex>
@@ -138,6 +142,9 @@ public:
         });
         server.on("GET", sets + "\\((.+)\\)/(to_\\w+)", [this](const RecordedRequest& r, const std::smatch& m) {
             return navigate(r, m[1], m[2], m[3]);
+        });
+        server.on("POST", sets + "\\((.+)\\)/(to_\\w+)", [this](const RecordedRequest& r, const std::smatch& m) {
+            return createUnder(r, m[1], m[2], m[3]);
         });
     }
 
@@ -393,6 +400,40 @@ private:
         const Json shown = entity(request, name, made);
         return ServiceServer::json(201, {{"d", shown}},
                                    {{"Location", shown["__metadata"]["uri"].get<std::string>()}, {"ETag", etagOf(made)}});
+    }
+
+    // A new entry of an entity under its navigation property (an item of an order): it
+    // takes the entity's key, and the next number of its entries unless it names one; an
+    // entry naming the entity's key, or the number of an entry the entity has, is refused.
+    FakeReply createUnder(const RecordedRequest& request, const std::string& name, const std::string& predicate,
+                          const std::string& navigation)
+    {
+        if (auto refused = csrfRefusal(request))
+            return *refused;
+        const EntitySet& entitySet = _sets.at(name);
+        const Row* parent = find(name, "(" + predicate + ")");
+        if (!parent || navigation != entitySet.navigation)
+            return ServiceServer::notFound();
+        Json entry = Json::parse(request.body, nullptr, false);
+        if (auto refused = refusedItems(entitySet, Json::array({entry})))
+            return *refused;
+        const std::string& parentKey = entitySet.keys[0];
+        entry[parentKey] = parent->data[parentKey];
+        EntitySet& target = _sets.at(entitySet.navigationTarget);
+        int last = 0;
+        for (const Row& row : target.rows)
+            if (row.data.value(parentKey, "") == parent->data.value(parentKey, ""))
+                last = std::max(last, std::atoi(row.data.value(target.keys.back(), "0").c_str()));
+        if (!entry.contains(target.keys.back()))
+            entry[target.keys.back()] = std::to_string(last + 10);
+        if (find(entitySet.navigationTarget, predicateOf(target, entry)))
+            return ServiceServer::json(
+                400, {{"error", {{"code", "ME/083"},
+                                 {"message", {{"value", "Entry " + predicateOf(target, entry) + " already exists"}}}}}});
+        target.rows.push_back({entry});
+        const Json shown = entity(request, entitySet.navigationTarget, target.rows.back());
+        return ServiceServer::json(201, {{"d", shown}},
+                                   {{"Location", shown["__metadata"]["uri"].get<std::string>()}});
     }
 
     FakeReply update(const RecordedRequest& request, const std::string& name, const std::string& predicate)

@@ -62,9 +62,9 @@ const std::map<std::string, std::vector<std::string>>& tableColumns()
 {
     static const std::map<std::string, std::vector<std::string>> columns = {
         {"incident",
-         {"sys_id", "number", "short_description", "description", "caller_id", "priority", "state", "active",
-          "category", "assignment_group", "opened_at"}},
-        {"problem", {"sys_id", "number", "short_description", "priority", "state", "assigned_to"}},
+         {"sys_id", "number", "short_description", "description", "caller_id", "impact", "urgency", "priority",
+          "state", "active", "category", "assignment_group", "opened_at"}},
+        {"problem", {"sys_id", "number", "short_description", "impact", "urgency", "priority", "state", "assigned_to"}},
         {"sc_request", {"sys_id", "number", "requested_for", "short_description", "request_state", "opened_at"}},
         {"sc_req_item", {"sys_id", "number", "request", "cat_item", "quantity", "stage"}},
         {"change_request", {"sys_id", "number", "short_description", "type", "state", "start_date", "end_date"}},
@@ -97,6 +97,48 @@ std::optional<FakeReply> refusedTableWrite(const std::string& table, const Json&
                            "A reference is written as the sys_id of the record it names");
     }
     return std::nullopt;
+}
+
+// The tables whose priority the instance computes from impact and urgency (its priority
+// lookup), 3 - Low each where a record names none; a priority written is replaced.
+const std::vector<std::string> kPrioritisedTables = {"incident", "problem"};
+// By impact, then urgency: 1 and 1 give 1 - Critical, 1 and 2 give 2 - High ... 3 and 3
+// give 5 - Planning.
+const char* const kPriorities[3][3] = {{"1", "2", "3"}, {"2", "3", "4"}, {"3", "4", "5"}};
+
+bool isPrioritised(const std::string& table)
+{
+    return std::find(kPrioritisedTables.begin(), kPrioritisedTables.end(), table) != kPrioritisedTables.end();
+}
+
+void computePriority(const std::string& table, Json& record)
+{
+    if (!isPrioritised(table))
+        return;
+    const auto level = [&record](const char* field) {
+        const Json value = record.value(field, Json());
+        return value == "1" ? 1 : value == "2" ? 2 : 3;
+    };
+    const int impact = level("impact");
+    const int urgency = level("urgency");
+    record["impact"] = std::to_string(impact);
+    record["urgency"] = std::to_string(urgency);
+    record["priority"] = kPriorities[impact - 1][urgency - 1];
+}
+
+// A record a test puts in place with a priority alone gets the impact and urgency that
+// give it that priority, as every record of the instance has them.
+void completeLevels(const std::string& table, Json& record)
+{
+    if (!isPrioritised(table) || record.contains("impact") || record.contains("urgency") ||
+        !record.contains("priority"))
+        return;
+    for (int impact = 1; impact <= 3; ++impact)
+        for (int urgency = 1; urgency <= 3; ++urgency)
+            if (record["priority"] == kPriorities[impact - 1][urgency - 1] && !record.contains("impact")) {
+                record["impact"] = std::to_string(impact);
+                record["urgency"] = std::to_string(urgency);
+            }
 }
 
 std::string numberPrefix(const std::string& table)
@@ -172,6 +214,7 @@ std::string ServiceNowService::store(const std::string& table, Json record)
         std::snprintf(number, sizeof number, "%07d", 10000 + _created);
         record["number"] = prefix + number;
     }
+    completeLevels(table, record);
     const std::string sysId = record["sys_id"];
     _tables[table].push_back(std::move(record));
     return sysId;
@@ -253,6 +296,7 @@ FakeReply ServiceNowService::create(const RecordedRequest& request, const std::s
         return failure(400, "Exception while reading request", "The payload is not valid JSON.");
     if (auto refused = refusedTableWrite(table, body))
         return *refused;
+    computePriority(table, body);
     const std::string sysId = store(table, asStored(table, std::move(body)));
     return ServiceServer::json(201, {{"result", *find(table, sysId)}},
                                {{"Location", server.baseUrl() + "/api/now/table/" + table + "/" + sysId}});
@@ -277,6 +321,7 @@ FakeReply ServiceNowService::change(const RecordedRequest& request, const std::s
     for (const auto& [field, value] : changes.items())
         if (field != "sys_id")
             (*record)[field] = value;
+    computePriority(table, *record);
     return ServiceServer::json(200, {{"result", *record}});
 }
 

@@ -7,7 +7,9 @@
 // sysparm_offset, sysparm_limit and sysparm_display_value (true: references as their
 // display text); POST, PUT, PATCH and DELETE on records; every request with HTTP Basic
 // credentials. A write names only columns of its table and neither sys_id nor number,
-// which the instance gives; a change goes to a record, never to a table (405).
+// which the instance gives; a change goes to a record, never to a table (405). An
+// incident's or problem's priority follows from its impact and urgency whenever it is
+// written, as the instance's priority lookup computes it.
 #include <map>
 #include <mutex>
 #include <string>

@@ -66,6 +66,12 @@ void ServiceServer::answerUnknownAddressesWith(FakeReply reply)
     _unknownAddress = std::move(reply);
 }
 
+void ServiceServer::alterAnswers(std::function<void(const RecordedRequest&, FakeReply&)> alteration)
+{
+    std::lock_guard lock(_mutex);
+    _alteration = std::move(alteration);
+}
+
 RecordedRequest ServiceServer::lastRequest() const
 {
     const std::vector<RecordedRequest> all = requests();
@@ -107,11 +113,13 @@ FakeReply ServiceServer::answer(const RecordedRequest& request)
     std::vector<Entry> routes;
     CredentialCheck credentials;
     std::function<std::optional<FakeReply>(const RecordedRequest&)> refusal;
+    std::function<void(const RecordedRequest&, FakeReply&)> alteration;
     {
         std::lock_guard lock(_mutex);
         routes = _routes;
         credentials = _credentials;
         refusal = _refusal;
+        alteration = _alteration;
     }
     for (const Entry& entry : routes) {
         std::smatch match;
@@ -121,7 +129,10 @@ FakeReply ServiceServer::answer(const RecordedRequest& request)
             return json(401, {{"error", "Unauthorized"}});
         if (auto refused = refusal ? refusal(request) : std::nullopt)
             return *refused;
-        return entry.route(request, match);
+        FakeReply reply = entry.route(request, match);
+        if (alteration)
+            alteration(request, reply);
+        return reply;
     }
     std::lock_guard lock(_mutex);
     _unserved.push_back(requestLine(request));

@@ -44,6 +44,10 @@ public:
     std::string baseUrl() const { return _server.baseUrl(); }
     // The answer to a request that no route serves: ServiceServer::notFound() unless set.
     void answerUnknownAddressesWith(FakeReply reply);
+    // Each answer a route gives passes `alteration` before it goes: a service that does
+    // its work and then says something else of it (a Location header that names another
+    // address).
+    void alterAnswers(std::function<void(const RecordedRequest&, FakeReply&)> alteration);
 
     // Every request received, in order, with its headers and body.
     std::vector<RecordedRequest> requests() const { return _server.requests(); }
@@ -73,6 +77,7 @@ private:
     std::vector<Entry> _routes;
     CredentialCheck _credentials;
     std::function<std::optional<FakeReply>(const RecordedRequest&)> _refusal;  // a refusal with its own answer
+    std::function<void(const RecordedRequest&, FakeReply&)> _alteration;
     FakeReply _unknownAddress = notFound();
     std::vector<std::string> _unserved;
 };

@@ -1,5 +1,6 @@
 #include "admin/app_config_model.h"
 
+#include "backend/default_systems.h"
 #include "services/preference_store.h"
 #include "session/session_state.h"
 
@@ -71,9 +72,10 @@ MenuFormField settingField(const Setting& setting)
     if (setting.key == "InstalledApplicationCount")
         field.isReadonly = true;
     if (setting.inputType == InputType::defferedSelect) {
-        // A company of the Business Central back-end: its name or its id.
+        // A company of the Business Central back-end: its name or its id, picked from the
+        // companies its bundled application reads.
         field.lovHrefPath = "companies";
-        field.selectPathCode = "companies";
+        field.selectPathCode = "BC_COMPANIES";
         field.applicationCode = "MsDynamicsBusiness";
         field.selectPathCodeFieldLabel = "name|displayName|id";
         field.selectPathCodeFieldName = setting.key == "D365bcCompanyName" ? "name" : "id";
@@ -96,6 +98,14 @@ FormFields AppConfigModel::getAllFormFields()
     FormFields fields = settings();
     fields.emplace_back(std::string(kAppActions), MenuFormFieldAttributes{.inputType = InputType::button});
     return fields;
+}
+
+std::optional<EntityType> AppConfigModel::lookupTypeOf(std::string_view key)
+{
+    for (const Setting& setting : kSettings)
+        if (setting.key == key && setting.inputType == InputType::defferedSelect)
+            return typePlaying(&SystemRoles::companyIsASetting);
+    return std::nullopt;
 }
 
 SubListContainerName AppConfigModel::subListContainerName(std::string_view key)

@@ -2,9 +2,11 @@
 // The user settings the settings screen edits: 22 keys of the preference store, each a
 // field named by its key, in screen order, and the button that opens the administrator
 // actions. Nothing here has a default value: a key not in the store shows no value.
+#include <optional>
 #include <string_view>
 
 #include "definition/admin_form_fields.h"
+#include "util/enums.h"
 
 namespace plexar {
 
@@ -20,6 +22,9 @@ struct AppConfigModel {
     static FormFields getAllFormFields();
     // The box of a key; every key not listed, the button among them, goes to Actions.
     static SubListContainerName subListContainerName(std::string_view key);
+    // The back-end whose records a setting's list of values offers (the company of the
+    // system whose company is a setting); none for a setting without one.
+    static std::optional<EntityType> lookupTypeOf(std::string_view key);
 };
 
 // The settings as stored: the fields with each stored text as their value and control

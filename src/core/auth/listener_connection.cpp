@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 
@@ -26,8 +27,14 @@ bool wouldBlock()
 
 }  // namespace
 
-ListenerConnection::ListenerConnection(FileHandle socket, TlsSession tls, Clock::time_point deadline)
-    : _socket(std::move(socket)), _tls(std::move(tls)), _deadline(deadline), _awaited(POLLIN)
+ListenerConnection::ListenerConnection(FileHandle socket, TlsSession tls, Clock::time_point opened,
+                                       Clock::time_point deadline)
+    : _socket(std::move(socket)),
+      _tls(std::move(tls)),
+      _opened(opened),
+      _deadline(deadline),
+      _lastHeard(opened),
+      _awaited(POLLIN)
 {
 }
 
@@ -36,7 +43,21 @@ ListenerConnection::~ListenerConnection()
     _tls.reset();  // before the socket it uses closes
 }
 
+std::uint64_t ListenerConnection::bytesHeard() const
+{
+    return _tls ? BIO_number_read(SSL_get_rbio(_tls.get())) : _plainBytesHeard;
+}
+
 ListenerConnection::Progress ListenerConnection::proceed()
+{
+    const std::uint64_t heard = bytesHeard();
+    const Progress progress = proceedStage();
+    if (bytesHeard() != heard)
+        _lastHeard = Clock::now();
+    return progress;
+}
+
+ListenerConnection::Progress ListenerConnection::proceedStage()
 {
     switch (_stage) {
     case Stage::Reading: return readHead();
@@ -77,6 +98,7 @@ ListenerConnection::Io ListenerConnection::receive(char* into, std::size_t size,
     const auto read = ::recv(socket(), into, size, 0);
     if (read > 0) {
         got = static_cast<std::size_t>(read);
+        _plainBytesHeard += got;
         return Io::Moved;
     }
     return read < 0 && wouldBlock() ? Io::WantsRead : Io::Ended;
@@ -111,12 +133,15 @@ ListenerConnection::Progress ListenerConnection::readHead()
 {
     std::array<char, 4096> bytes;
     while (true) {
+        // Never more than one byte past the longest head: that byte tells a head too long.
+        const std::size_t wanted = std::min(bytes.size(), kLongestHead + 1 - _received.size());
         std::size_t got = 0;
-        const Io io = receive(bytes.data(), bytes.size(), got);
+        const Io io = receive(bytes.data(), wanted, got);
         if (io != Io::Moved)
             return waitFor(io);
         _received.append(bytes.data(), got);
-        if (const auto end = requestHeadEnd(_received)) {
+        const auto end = requestHeadEnd(_received);
+        if (end && *end <= kLongestHead) {
             _headLength = *end;
             _stage = Stage::Answering;
             return Progress::HeadReceived;

@@ -7,6 +7,7 @@
 // after which the listener drops it wherever it stands.
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,18 +19,23 @@ namespace plexar {
 class ListenerConnection {
 public:
     using Clock = std::chrono::steady_clock;
-    // The longest request head read; a longer one is answered without being read further.
+    // The longest request head read, empty lines before its request line included; a
+    // longer one is answered without being read further.
     static constexpr std::size_t kLongestHead = 16 * 1024;
+    // How long a connection just accepted is kept even while newer ones wait for its place:
+    // the time a browser has to send its request (and, with TLS, its handshake).
+    static constexpr std::chrono::milliseconds kTimeToSpeak{1'000};
 
     enum class Progress {
         Waiting,       // for the socket (poll awaitedEvents())
         HeadReceived,  // head() holds it: the listener answers
-        HeadTooLong,   // kLongestHead bytes came without the head's end: the listener answers
+        HeadTooLong,   // the head is longer than kLongestHead: the listener answers
         Done,          // answered or given up: the listener drops the connection
     };
 
-    // `tls` is the TLS session on the socket; none for a plain connection.
-    ListenerConnection(FileHandle socket, TlsSession tls, Clock::time_point deadline);
+    // `tls` is the TLS session on the socket; none for a plain connection. The connection
+    // was accepted at `opened` and is dropped at `deadline`.
+    ListenerConnection(FileHandle socket, TlsSession tls, Clock::time_point opened, Clock::time_point deadline);
     ~ListenerConnection();
     ListenerConnection(const ListenerConnection&) = delete;
     ListenerConnection& operator=(const ListenerConnection&) = delete;
@@ -38,6 +44,15 @@ public:
     Clock::time_point deadline() const { return _deadline; }
     // What to poll the socket for: POLLIN or POLLOUT.
     short awaitedEvents() const { return _awaited; }
+    // The bytes the client has sent so far (with TLS, its handshake and records as they
+    // came), and when the last of them came (the accept before the first).
+    std::uint64_t bytesHeard() const;
+    Clock::time_point lastHeard() const { return _lastHeard; }
+    // Whether the answer went out whole: only the client's close is awaited.
+    bool answered() const { return _stage == Stage::Draining; }
+    // From when the listener may drop it to make room for a new connection: once answered,
+    // or once its time to speak is up.
+    Clock::time_point droppableFrom() const { return answered() ? _opened : _opened + kTimeToSpeak; }
 
     // Goes on after poll() found the socket ready.
     Progress proceed();
@@ -50,6 +65,7 @@ private:
     enum class Io { Moved, WantsRead, WantsWrite, Ended };
     enum class Stage { Reading, Answering, Sending, Draining, Done };
 
+    Progress proceedStage();
     Io tlsOutcome(int result) const;
     Io receive(char* into, std::size_t size, std::size_t& got);
     Io send(const char* from, std::size_t size, std::size_t& sent);
@@ -61,7 +77,10 @@ private:
 
     FileHandle _socket;
     TlsSession _tls;
+    Clock::time_point _opened;
     Clock::time_point _deadline;
+    Clock::time_point _lastHeard;
+    std::uint64_t _plainBytesHeard = 0;
     short _awaited;
     Stage _stage = Stage::Reading;
     std::string _received;

@@ -54,10 +54,7 @@ Result<HttpResponse> postTokenRequest(HttpTransport& transport, const OAuth2Clie
     }
     request.body = formEncode(fields);
 
-    auto reply = transport.send(request);
-    if (!reply)
-        return Error{"The sign-in service cannot be reached (" + reply.error() + "): try again later"};
-    return reply;
+    return transport.send(request);  // a failure names the sign-in service's server and what to do
 }
 
 }  // namespace

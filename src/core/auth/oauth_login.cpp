@@ -66,19 +66,25 @@ OAuthLogin::OAuthLogin(AppInstance instance, OAuthLoginContext context)
 bool OAuthLogin::openListener()
 {
     cancel();
+    const auto failed = [this](std::string reason) {
+        std::lock_guard lock(_listenerMutex);
+        _listenerFailure = std::move(reason);
+        return false;
+    };
     std::optional<ListenerTls> tls;
     if (_redirect.tls) {
         auto files = _context.tlsFiles ? _context.tlsFiles() : Result<ListenerTls>(Error{"No listener certificate"});
         if (!files)
-            return false;
+            return failed(files.error());
         tls = std::move(*files);
     }
     auto opened = RedirectListener::open(_redirect.port, _redirect.path, tls,
-        [awaited = _awaited](const QueryParams& answer) { return awaited->takes(answer); });
+        [awaited = _awaited](const QueryParams& answer) { return awaited->takes(answer); }, _redirect.listenOn);
     if (!opened)
-        return false;
+        return failed(opened.error());
     std::lock_guard lock(_listenerMutex);
     _listener = std::move(*opened);
+    _listenerFailure.clear();
     return true;
 }
 
@@ -88,9 +94,17 @@ bool OAuthLogin::hasListener() const
     return _listener != nullptr;
 }
 
-std::string OAuthLogin::invalidPortMessage(int port)
+std::string OAuthLogin::listenerFailure() const
 {
-    return "Port  " + std::to_string(port) + " is not available. Restart your device or contact your IT Admin.";
+    const std::string port = std::to_string(_redirect.port);
+    std::string text = "The sign-in cannot hear the browser's answer: another program may be using port " + port
+                       + " of this computer. Close that program and press the button again";
+    // The local variant always answers at the default port.
+    if (_instance.authorizationType != AuthorizationType::OAuth2Local)
+        text += ", or give the instance another port in its Desktop Redirect Url and register that address with "
+                "the identity provider";
+    std::lock_guard lock(_listenerMutex);
+    return text + " (" + (_listenerFailure.empty() ? "port " + port + " is not listened at" : _listenerFailure) + ")";
 }
 
 void OAuthLogin::cancel()
@@ -134,7 +148,7 @@ void OAuthLogin::useClientSecret(std::string secret)
 Result<LoginStart> OAuthLogin::start()
 {
     if (!currentListener())
-        return Error{"Invalid Port: " + invalidPortMessage(_redirect.port)};
+        return Error{listenerFailure()};
     if (!StringExtension::isNotNull(_instance.identifier) || !StringExtension::isNotNull(_instance.secret))
         return Error{"ClientId and ClientSecret must be not empty. "};
 

@@ -45,11 +45,13 @@ public:
     OAuthLogin(AppInstance instance, OAuthLoginContext context);
 
     const OAuthRedirect& redirect() const { return _redirect; }
-    // Binds the listener (closing an earlier one); false when the port is taken.
+    // Binds the listener (closing an earlier one); false when the port is taken on one of
+    // the loopback addresses it holds.
     bool openListener();
     bool hasListener() const;
-    // "Invalid Port" dialog text for a listener that could not be bound.
-    static std::string invalidPortMessage(int port);
+    // Why the last openListener failed, for the "Invalid Port" dialog: what is wrong and what
+    // the user can do, then the system's own words in parentheses.
+    std::string listenerFailure() const;
 
     // The client secret typed at login, for an instance whose secret no store keeps.
     void useClientSecret(std::string secret);
@@ -95,6 +97,7 @@ private:
     std::optional<AuthorizationCodeGrant> _grant;  // from `start`
     mutable std::mutex _listenerMutex;
     std::shared_ptr<RedirectListener> _listener;
+    std::string _listenerFailure;  // of the last openListener that failed
 };
 
 }  // namespace plexar

@@ -6,6 +6,7 @@
 #include "util/common_utils.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
+#include "util/uri.h"
 
 namespace plexar {
 namespace {
@@ -23,6 +24,13 @@ std::string pathOf(const std::string& address)
     if (start == std::string::npos)
         return "/";
     return address.substr(start, address.find_first_of("?#", start) - start);
+}
+
+// The host an address names, in lower case; empty for an address that cannot be read.
+std::string hostOf(const std::string& address)
+{
+    const auto uri = parseUri(address);
+    return uri ? toLowerText(uri->host) : std::string();
 }
 
 }  // namespace
@@ -56,6 +64,8 @@ OAuthRedirect OAuthRedirect::forInstance(const AppInstance& instance, const std:
         redirect.redirectUri = redirect.redirectUrlText;
     }
     redirect.tls = redirect.redirectUrlText.rfind("https", 0) == 0;
+    if (hostOf(redirect.redirectUrlText) == "localhost")
+        redirect.listenOn = LoopbackAddresses::Ipv4AndIpv6;
 
     redirect.state = "redirect_url=" + listenerAddress() + "&nonce=" + nonce;
     return redirect;

@@ -4,15 +4,18 @@
 #include <optional>
 #include <string>
 
+#include "auth/loopback_socket.h"
 #include "definition/app_instance.h"
 
 namespace plexar {
 
 struct OAuthRedirect {
     static constexpr int kDefaultPort = 63638;
-    static constexpr const char* kListenHost = "127.0.0.1";  // the listener never binds elsewhere
 
     int port = kDefaultPort;
+    // The addresses the listener holds: both loopback addresses where the browser is sent
+    // to "localhost", which it may reach on either; 127.0.0.1 alone otherwise.
+    LoopbackAddresses listenOn = LoopbackAddresses::Ipv4;
     std::string path = "/auth";
     bool tls = false;
     std::string redirectUrlText;  // the address the listener answers at

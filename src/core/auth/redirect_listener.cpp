@@ -46,23 +46,39 @@ void keepBrokenPipesFromThisThread()
     pthread_sigmask(SIG_BLOCK, &brokenPipe, nullptr);
 }
 
-// Milliseconds until the earliest deadline (at least 1, so a deadline just reached is
-// passed when poll returns); -1 without connections.
-int pollTimeout(const std::vector<std::unique_ptr<ListenerConnection>>& connections, Clock::time_point now)
+// Milliseconds until `moment` (at least 1, so a moment just reached is passed when poll
+// returns, and at most a minute); -1 for none.
+int pollTimeout(std::optional<Clock::time_point> moment, Clock::time_point now)
 {
-    if (connections.empty())
+    if (!moment)
         return -1;
-    Clock::time_point earliest = connections.front()->deadline();
-    for (const auto& connection : connections)
-        earliest = std::min(earliest, connection->deadline());
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(earliest - now).count();
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*moment - now).count();
     return static_cast<int>(std::clamp<long long>(wait, 1, 60'000));
 }
+
+std::optional<Clock::time_point> earlier(std::optional<Clock::time_point> a, std::optional<Clock::time_point> b)
+{
+    if (!a || !b)
+        return a ? a : b;
+    return std::min(*a, *b);
+}
+
+std::optional<Clock::time_point> firstDeadline(const ListenerConnections& connections)
+{
+    if (connections.empty())
+        return std::nullopt;
+    return (*std::ranges::min_element(connections, {}, &ListenerConnection::deadline))->deadline();
+}
+
+// How long accepting rests when the process has no descriptor left and no connection can
+// make room.
+constexpr std::chrono::milliseconds kRestWithoutDescriptors{100};
 
 }  // namespace
 
 Result<std::unique_ptr<RedirectListener>> RedirectListener::open(int port, std::string path,
                                                                  std::optional<ListenerTls> tls, AnswerCheck check,
+                                                                 LoopbackAddresses addresses,
                                                                  std::chrono::milliseconds connectionTime)
 {
     std::optional<ListenerTlsContext> context;
@@ -72,23 +88,23 @@ Result<std::unique_ptr<RedirectListener>> RedirectListener::open(int port, std::
             return Error{loaded.error()};
         context = std::move(*loaded);
     }
-    auto socket = listenOnLoopback(port);
-    if (!socket)
-        return Error{socket.error()};
+    auto sockets = listenOnLoopback(port, addresses);
+    if (!sockets)
+        return Error{sockets.error()};
     auto wake = wakePipe();
     if (!wake)
         return Error{wake.error()};
-    std::unique_ptr<RedirectListener> listener(new RedirectListener(std::move(*socket), std::move(*wake), port,
+    std::unique_ptr<RedirectListener> listener(new RedirectListener(std::move(*sockets), std::move(*wake), port,
                                                                     std::move(path), std::move(context),
                                                                     std::move(check), connectionTime));
     listener->_thread = std::thread([self = listener.get()] { self->serve(); });
     return listener;
 }
 
-RedirectListener::RedirectListener(FileHandle socket, std::pair<FileHandle, FileHandle> wake, int port,
-                                   std::string path, std::optional<ListenerTlsContext> tls, AnswerCheck check,
-                                   std::chrono::milliseconds connectionTime)
-    : _socket(std::move(socket)),
+RedirectListener::RedirectListener(std::vector<FileHandle> sockets, std::pair<FileHandle, FileHandle> wake,
+                                   int port, std::string path, std::optional<ListenerTlsContext> tls,
+                                   AnswerCheck check, std::chrono::milliseconds connectionTime)
+    : _sockets(std::move(sockets)),
       _wakeRead(std::move(wake.first)),
       _wakeWrite(std::move(wake.second)),
       _port(port),
@@ -128,63 +144,136 @@ void RedirectListener::close()
     std::lock_guard joining(_joining);
     if (_thread.joinable())
         _thread.join();
-    _socket.reset();  // the port is free once close returns
+    _sockets.clear();  // the port is free once close returns
 }
 
 void RedirectListener::serve()
 {
     keepBrokenPipesFromThisThread();
-    std::vector<std::unique_ptr<ListenerConnection>> connections;  // in the order accepted
+    ListenerConnections connections;
     std::vector<pollfd> polled;
+    Clock::time_point restUntil;  // accepting rests until then for want of descriptors
     while (true) {
         const Clock::time_point now = Clock::now();
         std::erase_if(connections, [now](const auto& connection) { return connection->deadline() <= now; });
-        polled.assign({{_wakeRead.get(), POLLIN, 0}, {_socket.get(), POLLIN, 0}});
+        // With every place taken by a connection still within its time to speak, the next
+        // waits to be accepted until one ends or becomes droppable.
+        const bool noRoom = connections.size() >= kMostConnections && !connectionToDrop(connections, now);
+        const bool accepting = !noRoom && now >= restUntil;
+        std::optional<Clock::time_point> wakeAt = firstDeadline(connections);
+        if (noRoom)
+            wakeAt = earlier(wakeAt, firstDroppableAt(connections));
+        else if (!accepting)
+            wakeAt = earlier(wakeAt, restUntil);
+
+        polled.assign({{_wakeRead.get(), POLLIN, 0}});
+        for (const FileHandle& socket : _sockets)
+            polled.push_back({accepting ? socket.get() : -1, POLLIN, 0});  // poll passes over -1
         for (const auto& connection : connections)
             polled.push_back({connection->socket(), connection->awaitedEvents(), 0});
-        if (::poll(polled.data(), polled.size(), pollTimeout(connections, now)) < 0 && errno != EINTR)
+        if (::poll(polled.data(), polled.size(), pollTimeout(wakeAt, now)) < 0 && errno != EINTR)
             return;
         if (polled[0].revents != 0)
             return;  // close() asked
 
-        for (std::size_t i = 0; i < connections.size(); ++i) {
-            if (polled[i + 2].revents == 0)
-                continue;
-            ListenerConnection& connection = *connections[i];
-            auto progress = connection.proceed();
-            if (progress == ListenerConnection::Progress::HeadReceived)
-                progress = connection.answer(answerTo(connection.head()));
-            else if (progress == ListenerConnection::Progress::HeadTooLong)
-                progress = connection.answer(httpAnswer(431, "Request Header Fields Too Large", "text/plain",
-                                                        "Request header fields too large", true));
-            if (progress == ListenerConnection::Progress::Done)
-                connections[i].reset();
-        }
-        std::erase(connections, nullptr);
+        advanceReady(connections, polled.data() + 1 + _sockets.size());
+        const bool waiting = std::any_of(polled.begin() + 1, polled.begin() + 1 + _sockets.size(),
+                                         [](const pollfd& socket) { return (socket.revents & POLLIN) != 0; });
+        if (waiting && !acceptWaiting(connections))
+            restUntil = Clock::now() + kRestWithoutDescriptors;
+    }
+}
 
-        if ((polled[1].revents & POLLIN) == 0)
+bool RedirectListener::advance(ListenerConnection& connection)
+{
+    auto progress = connection.proceed();
+    if (progress == ListenerConnection::Progress::HeadReceived)
+        progress = connection.answer(answerTo(connection.head()));
+    else if (progress == ListenerConnection::Progress::HeadTooLong)
+        progress = connection.answer(httpAnswer(431, "Request Header Fields Too Large", "text/plain",
+                                                "Request header fields too large", true));
+    return progress != ListenerConnection::Progress::Done;
+}
+
+void RedirectListener::advanceReady(ListenerConnections& connections, const pollfd* ready)
+{
+    for (std::size_t i = 0; i < connections.size(); ++i) {
+        if (ready[i].revents != 0 && !advance(*connections[i]))
+            connections[i].reset();
+    }
+    std::erase(connections, nullptr);
+}
+
+void RedirectListener::advanceWaiting(ListenerConnections& connections)
+{
+    std::vector<pollfd> polled;
+    for (const auto& connection : connections)
+        polled.push_back({connection->socket(), connection->awaitedEvents(), 0});
+    if (::poll(polled.data(), polled.size(), 0) > 0)
+        advanceReady(connections, polled.data());
+}
+
+bool RedirectListener::acceptWaiting(ListenerConnections& connections)
+{
+    for (int accepted = 0; accepted < kAcceptsBetweenReads; ++accepted) {
+        if (connections.size() >= kMostConnections && !connectionToDrop(connections, Clock::now()))
+            return true;  // no room to be made yet: the next waits
+        bool outOfDescriptors = false;
+        auto socket = acceptOne(outOfDescriptors);
+        if (outOfDescriptors) {
+            // The connection that can make room does, and the next one is taken.
+            const auto drop = connectionToDrop(connections, Clock::now());
+            if (!drop)
+                return false;
+            connections.erase(connections.begin() + static_cast<std::ptrdiff_t>(*drop));
             continue;
+        }
+        if (!socket)
+            return true;  // none waiting any more
+        TlsSession tls = _tls ? _tls->sessionFor(socket->get()) : nullptr;
+        if (_tls && !tls)
+            continue;
+        const Clock::time_point now = Clock::now();
+        auto connection = std::make_unique<ListenerConnection>(std::move(*socket), std::move(tls), now,
+                                                               now + _connectionTime);
+        // What came with it (a request that waited to be accepted, a reset) is read at once.
+        if (!advance(*connection))
+            continue;
+        connections.push_back(std::move(connection));
+        if (connections.size() <= kMostConnections)
+            continue;
+        // One too many: every request that came is read and answered first, and only then
+        // does the connection that has sent the least for longest make room.
+        advanceWaiting(connections);
+        if (connections.size() <= kMostConnections)
+            continue;
+        // There is one: there was before the accept, and time only makes more.
+        if (const auto drop = connectionToDrop(connections, Clock::now()))
+            connections.erase(connections.begin() + static_cast<std::ptrdiff_t>(*drop));
+    }
+    return true;
+}
+
+std::optional<FileHandle> RedirectListener::acceptOne(bool& outOfDescriptors)
+{
+    for (std::size_t tried = 0; tried < _sockets.size(); ++tried) {
+        const int listening = _sockets[_nextSocket].get();
+        _nextSocket = (_nextSocket + 1) % _sockets.size();
         while (true) {
-            FileHandle accepted(::accept(_socket.get(), nullptr, nullptr));
+            FileHandle accepted(::accept(listening, nullptr, nullptr));
             if (accepted.get() < 0) {
-                // Out of descriptors: the oldest connection makes room for the next try.
-                if ((errno == EMFILE || errno == ENFILE) && !connections.empty()) {
-                    connections.erase(connections.begin());
-                    continue;
-                }
-                break;  // none waiting any more
+                if (errno == ECONNABORTED || errno == EINTR)
+                    continue;  // gone before it was taken
+                outOfDescriptors = errno == EMFILE || errno == ENFILE;
+                if (outOfDescriptors)
+                    return std::nullopt;
+                break;  // none waiting on this one
             }
-            if (!prepareDescriptor(accepted.get()))
-                continue;
-            TlsSession tls = _tls ? _tls->sessionFor(accepted.get()) : nullptr;
-            if (_tls && !tls)
-                continue;
-            if (connections.size() >= kMostConnections)
-                connections.erase(connections.begin());
-            connections.push_back(std::make_unique<ListenerConnection>(std::move(accepted), std::move(tls),
-                                                                       Clock::now() + _connectionTime));
+            if (prepareDescriptor(accepted.get()))
+                return accepted;
         }
     }
+    return std::nullopt;
 }
 
 std::string RedirectListener::answerTo(std::string_view head)

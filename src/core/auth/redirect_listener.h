@@ -1,6 +1,7 @@
 #pragma once
 // The small HTTP server on the loopback address that receives the browser's redirect at
-// the end of a desktop OAuth2 login. It binds 127.0.0.1 only. Of the GET requests on its
+// the end of a desktop OAuth2 login. It binds 127.0.0.1, and ::1 too for a redirect to
+// "localhost", so that no other program takes the answer there. Of the GET requests on its
 // path it takes the first that the login accepts as the answer of its attempt; any other
 // request on the path (a stray one, a forged one, the late answer of an earlier attempt,
 // another method) is answered with a page saying it was not taken, and dropped: the wait
@@ -10,8 +11,10 @@
 // together (poll), and each connection has a fixed time from its accept to send its
 // request's head (and, with TLS, its handshake) and take the answer; past it, it is closed.
 // So connections that send nothing or half a request hold no thread and keep no answer
-// waiting, however many a process on the machine opens: beyond kMostConnections the
-// oldest makes room.
+// waiting, however many a process on the machine opens. Reading and accepting take turns,
+// so a flood of connections cannot keep a request that came from being read; beyond
+// kMostConnections a connection that has sent the least for longest makes room
+// (connection_to_drop.h), once every request that came has been read and answered.
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -22,11 +25,15 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "auth/authorization_code_grant.h"
+#include "auth/connection_to_drop.h"
 #include "auth/listener_tls_context.h"
 #include "auth/loopback_socket.h"
 #include "util/result.h"
+
+struct pollfd;
 
 namespace plexar {
 
@@ -51,10 +58,11 @@ public:
     // The connections served at once.
     static constexpr std::size_t kMostConnections = 64;
 
-    // Binds 127.0.0.1:`port` and starts serving; fails when the port cannot be bound or
-    // the TLS files cannot be loaded.
+    // Binds the loopback addresses at `port` and starts serving; fails when the port
+    // cannot be bound on one of them or the TLS files cannot be loaded.
     static Result<std::unique_ptr<RedirectListener>> open(int port, std::string path,
                                                            std::optional<ListenerTls> tls, AnswerCheck check,
+                                                           LoopbackAddresses addresses = LoopbackAddresses::Ipv4,
                                                            std::chrono::milliseconds connectionTime = kConnectionTime);
     ~RedirectListener();
     RedirectListener(const RedirectListener&) = delete;
@@ -70,15 +78,31 @@ public:
     void close();
 
 private:
-    RedirectListener(FileHandle socket, std::pair<FileHandle, FileHandle> wake, int port, std::string path,
-                     std::optional<ListenerTlsContext> tls, AnswerCheck check,
+    // How many connections are accepted at most before those already open are read again.
+    static constexpr int kAcceptsBetweenReads = 8;
+
+    RedirectListener(std::vector<FileHandle> sockets, std::pair<FileHandle, FileHandle> wake, int port,
+                     std::string path, std::optional<ListenerTlsContext> tls, AnswerCheck check,
                      std::chrono::milliseconds connectionTime);
 
     void serve();
+    // Goes on with a connection whose socket is ready; false once it is done with.
+    bool advance(ListenerConnection& connection);
+    // Goes on with each connection whose socket poll found ready (`ready`, in their order),
+    // and drops those done with.
+    void advanceReady(ListenerConnections& connections, const pollfd* ready);
+    // Reads what came on any connection, without waiting.
+    void advanceWaiting(ListenerConnections& connections);
+    // Accepts the connections waiting, a few at most; false when none could be taken for
+    // want of descriptors.
+    bool acceptWaiting(ListenerConnections& connections);
+    // A connection waiting on one of the sockets, from each in turn; none when none waits.
+    std::optional<FileHandle> acceptOne(bool& outOfDescriptors);
     // The whole HTTP answer to a request's head.
     std::string answerTo(std::string_view head);
 
-    FileHandle _socket;
+    std::vector<FileHandle> _sockets;
+    std::size_t _nextSocket = 0;  // the one accepted from first next time
     FileHandle _wakeRead;   // readable once close() wants the thread to stop
     FileHandle _wakeWrite;
     int _port;

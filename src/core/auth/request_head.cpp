@@ -9,9 +9,27 @@
 namespace plexar {
 namespace {
 
+// A character of a method name: a token's (RFC 9110).
 bool isMethodCharacter(char c)
 {
-    return isCapitalLetter(c) || isSmallLetter(c) || c == '-' || c == '_';
+    return isCapitalLetter(c) || isSmallLetter(c) || (c >= '0' && c <= '9')
+           || std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+}
+
+// How many bytes of empty lines come before the request line: a client may send one after
+// the body of its previous request, and the server skips it.
+std::size_t emptyLinesBefore(std::string_view received)
+{
+    std::size_t start = 0;
+    while (true) {
+        const std::string_view rest = received.substr(start);
+        if (rest.starts_with("\r\n"))
+            start += 2;
+        else if (rest.starts_with('\n'))
+            start += 1;
+        else
+            return start;
+    }
 }
 
 // A query value: "+" stands for a blank (form encoding), then the escapes.
@@ -38,8 +56,9 @@ QueryParams queryOf(std::string_view query)
 
 std::optional<std::size_t> requestHeadEnd(std::string_view received)
 {
-    const std::size_t crlf = received.find("\r\n\r\n");
-    const std::size_t lf = received.find("\n\n");
+    const std::size_t start = emptyLinesBefore(received);
+    const std::size_t crlf = received.find("\r\n\r\n", start);
+    const std::size_t lf = received.find("\n\n", start);
     if (crlf == std::string_view::npos && lf == std::string_view::npos)
         return std::nullopt;
     if (lf == std::string_view::npos || (crlf != std::string_view::npos && crlf < lf))
@@ -49,18 +68,23 @@ std::optional<std::size_t> requestHeadEnd(std::string_view received)
 
 std::optional<RequestHead> readRequestHead(std::string_view head)
 {
+    head.remove_prefix(emptyLinesBefore(head));
     std::string_view line = head.substr(0, head.find('\n'));
     if (line.ends_with('\r'))
         line.remove_suffix(1);
+    // method SP origin-form SP HTTP-version, one blank between each.
     const std::size_t methodEnd = line.find(' ');
-    const std::size_t targetEnd = line.rfind(' ');
-    if (methodEnd == std::string_view::npos || methodEnd == 0 || targetEnd == methodEnd)
+    if (methodEnd == std::string_view::npos || methodEnd == 0)
         return std::nullopt;
     const std::string_view method = line.substr(0, methodEnd);
-    const std::string_view target = line.substr(methodEnd + 1, targetEnd - methodEnd - 1);
+    const std::string_view rest = line.substr(methodEnd + 1);
+    const std::size_t targetEnd = rest.find(' ');
+    if (targetEnd == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view target = rest.substr(0, targetEnd);
+    const std::string_view version = rest.substr(targetEnd + 1);
     if (!std::all_of(method.begin(), method.end(), isMethodCharacter) || !target.starts_with('/')
-        || target.find(' ') != std::string_view::npos || holdsControlCharacter(target)
-        || !line.substr(targetEnd + 1).starts_with("HTTP/1."))
+        || !isWellFormedPathAndQuery(target) || (version != "HTTP/1.1" && version != "HTTP/1.0"))
         return std::nullopt;
     const std::size_t question = target.find('?');
     RequestHead read{std::string(method), percentDecode(target.substr(0, question)), {}};

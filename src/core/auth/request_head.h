@@ -18,11 +18,14 @@ struct RequestHead {
 };
 
 // Just past the blank line that ends the head ("\r\n\r\n", or "\n\n" from a lax client);
-// none while the head is incomplete.
+// none while the head is incomplete. Empty lines before the request line belong to the
+// head but do not end it.
 std::optional<std::size_t> requestHeadEnd(std::string_view received);
 
-// The request line of a head: "<method> <path>[?<query>] HTTP/<version>". None for a line
-// of another form (a target that is no path, a control character, no HTTP version).
+// The request line of a head, after any empty lines: "<method> <path>[?<query>] HTTP/1.1"
+// (or HTTP/1.0), one blank between the three. None for a line of another form: a target
+// that is no path, a character a URI does not hold as it is (a blank, "#", a control
+// character, a byte beyond ASCII), a "%" that begins no escape, another HTTP version.
 std::optional<RequestHead> readRequestHead(std::string_view head);
 
 }  // namespace plexar

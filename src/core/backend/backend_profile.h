@@ -168,6 +168,7 @@ struct SystemRoles {
     // reads at an address of its records, the pages of a saved search, item look-ups.
     bool reachesErp = false;
     bool keepsConfiguration = false;  // its server keeps the program's REST API configuration
+    bool companyIsASetting = false;   // its records are per company, chosen on the Settings screen
 };
 
 struct BackendProfile {

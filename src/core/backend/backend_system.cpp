@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "backend/answered_address.h"
 #include "backend/criteria_queries.h"
 #include "backend/default_systems.h"
 #include "backend/entity_urls.h"
@@ -206,25 +207,28 @@ RecordMember BackendSystem::recordMember(std::string_view member, const Json& va
     return isAuditField(member) ? RecordMember::bookkeeping : RecordMember::value;
 }
 
+std::optional<InputType> BackendSystem::serviceOnlyMember(std::string_view) const
+{
+    return std::nullopt;
+}
+
 std::optional<std::string> BackendSystem::addressOfLine(const GlobalSettings&, const AppInstance*,
                                                         const EntityDefinition&, const Json&) const
 {
     return std::nullopt;
 }
 
-std::optional<std::string> BackendSystem::addressOfCreatedRecord(const CreateAnswer& answer) const
+// A record link that is a path (a system's own form of it) is no address of the answer's.
+Result<std::optional<std::string>> BackendSystem::addressOfCreatedRecord(const CreateAnswer& answer) const
 {
     EntityDefinition definition = answer.definition;  // the record link finds its key fields on it
     const Json record = recordOfReply(answer.reply);
     const std::string link = recordLinkOfRow(answer.settings, definition, record, answer.instance);
-    if (isWholeAddress(link))
-        return link;
     const Json id = record.is_object() ? record.value("@odata.id", Json()) : Json();
-    if (id.is_string() && isWholeAddress(id.get<std::string>()))
-        return id.get<std::string>();
-    if (isWholeAddress(answer.location))
-        return answer.location;
-    return std::nullopt;
+    return firstAnsweredRecordAddress({isWholeAddress(link) ? std::string_view(link) : std::string_view(),
+                                       id.is_string() ? id.get_ref<const std::string&>() : std::string_view(),
+                                       answer.location.value_or("")},
+                                      answer.instance);
 }
 
 // --- Writes ---
@@ -276,11 +280,6 @@ Json BackendSystem::lineChangeAsSent(Json changes) const
 std::optional<Json> BackendSystem::changeAsPost(const Json&, const Json&) const
 {
     return std::nullopt;
-}
-
-std::string BackendSystem::successMessage(const Json&) const
-{
-    return {};
 }
 
 // A POST to the link without its action segment, the action's name in the body.

@@ -265,14 +265,20 @@ public:
     // metadata, links to data not read: isBookkeeping) name it; the common audit values
     // are the service's own.
     virtual RecordMember recordMember(std::string_view member, const Json& value, const Json& row) const;
+    // The kind of value of a member the service keeps itself and takes in no write (a
+    // system's own audit values): a form shows it read-only, as a value of that kind. None
+    // for every other member, and for every member unless a system names them.
+    virtual std::optional<InputType> serviceOnlyMember(std::string_view member) const;
     // The address of a line row of a document, when the row names one.
     virtual std::optional<std::string> addressOfLine(const GlobalSettings& settings, const AppInstance* instance,
                                                      const EntityDefinition& definition, const Json& row) const;
-    // The address of a record the system created, as its create answered it; none when
-    // the answer does not tell it. Unless a system says otherwise: the address of the
-    // record the answer holds, as a search row of it names it, else its OData id, else the
-    // Location header.
-    virtual std::optional<std::string> addressOfCreatedRecord(const CreateAnswer& answer) const;
+    // The address of a record the system created, as its create answered it and as
+    // answeredRecordAddress takes it; none when the answer does not tell it.
+    // Unless a system says otherwise: the first of the address of the record the answer
+    // holds, as a search row of it names it, its OData id and the Location header that is
+    // under the instance's service root. Fails, saying why, when the answer names only
+    // addresses that are not.
+    virtual Result<std::optional<std::string>> addressOfCreatedRecord(const CreateAnswer& answer) const;
 
     // --- Writes ---
 
@@ -297,9 +303,6 @@ public:
     // as a POST to the record's entity; none where the changes travel as a PATCH (or a
     // PUT) to the record itself.
     virtual std::optional<Json> changeAsPost(const Json& record, const Json& changes) const;
-    // The words an accepted write's answer `reply` shows besides its status; empty where it
-    // shows none.
-    virtual std::string successMessage(const Json& reply) const;
     // Shapes the request of a record's action link; fails for a link it cannot call.
     virtual Result<> shapeActionCall(ActionCall& call, const std::optional<std::string>& recordAddress,
                                      const std::optional<Json>& formData) const;

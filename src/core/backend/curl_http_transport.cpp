@@ -7,6 +7,7 @@
 #include "services/http_transport.h"
 #include "backend/log_redaction.h"
 #include "backend/request_origin.h"
+#include "backend/transfer_failure.h"
 
 namespace plexar {
 namespace {
@@ -217,8 +218,8 @@ Result<HttpResponse> CurlHttpTransport::performOnce(const HttpRequest& request, 
     const CURLcode code = curl_easy_perform(c);
     if (exchange.tooLarge)
         return Error{"The reply of " + request.url + " is larger than the client accepts"};
-    if (code != CURLE_OK)
-        return Error{std::string(curl_easy_strerror(code)) + (errorText[0] ? std::string(": ") + errorText : "")};
+    if (code != CURLE_OK)  // the error buffer says it in more detail than the code's text
+        return Error{transferFailureMessage(code, url.origin(), errorText[0] ? errorText : curl_easy_strerror(code))};
     long status = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
     exchange.response.statusCode = static_cast<int>(status);

@@ -89,7 +89,7 @@ std::optional<std::string> RecordUrls::getLinkForServiceNow(EntityDefinition& de
     std::optional<std::string> link;
     for (const MenuFormField& field : primaryKeyFields(definition)) {
         if (std::optional<std::string> value = recordValue(data, field.name))
-            link = percentEncode(*value);
+            link = percentEncodeSegment(*value);
     }
     return link;
 }

@@ -126,22 +126,4 @@ std::optional<RequestOrigin> originOfInstance(const AppInstance& instance)
     return origin;
 }
 
-std::string onInstanceOrigin(const std::string& link, const AppInstance& instance)
-{
-    auto parsed = parseUri(link);
-    if (!parsed)
-        return link;
-    Uri& uri = *parsed;
-    const auto target = originOf(uri);
-    const auto own = originOfInstance(instance);
-    if (!target || !own || target == own)
-        return link;
-    const bool defaultPort = own->port == defaultPortOf(own->scheme);
-    uri.scheme = own->scheme;
-    uri.host = own->host;
-    uri.port = defaultPort ? std::nullopt : std::optional<int>(own->port);
-    uri.authority = own->host + (defaultPort ? "" : ":" + std::to_string(own->port));
-    return uri.toString();
-}
-
 }  // namespace plexar

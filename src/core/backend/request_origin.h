@@ -63,10 +63,4 @@ std::optional<RequestOrigin> originOf(const Uri& uri);
 // none when the host name is missing or has no origin.
 std::optional<RequestOrigin> originOfInstance(const AppInstance& instance);
 
-// A link the back-end wrote into a record, addressed to the instance: when it names
-// another scheme, host or port than the instance's (the same server under another name),
-// the same path and query on the instance's own origin; otherwise the link unchanged.
-// A link that cannot be parsed, or is no absolute http(s) URL, stays as it is.
-std::string onInstanceOrigin(const std::string& link, const AppInstance& instance);
-
 }  // namespace plexar

@@ -118,7 +118,7 @@ bool isWebPage(std::string_view text)
     std::size_t at = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;  // a byte order mark
     while (true) {
         at = text.find_first_not_of(kBlanks, at);
-        if (at == std::string_view::npos)
+        if (at == std::string_view::npos || text[at] != '<')
             return false;
         if (opensWith(text, at, "<!doctype")) {
             const std::size_t type = text.find_first_not_of(kBlanks, at + 9);

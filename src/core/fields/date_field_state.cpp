@@ -8,6 +8,21 @@
 #include "util/value_text.h"
 
 namespace plexar {
+namespace {
+
+// A date and time with its offset from UTC, in whichever form its service writes it
+// ("2024-03-02T10:15:00.000+0000", "...Z"), as every date and time of a form shows: in UTC,
+// as the field writes one. Any other text as it is.
+std::string momentText(const std::string& stored)
+{
+    const auto typed = readTypedMoment(stored);
+    if (!typed || !typed->date || !typed->time || !typed->offsetMinutes)
+        return stored;
+    const DateAndTime utc = utcOfOffset({*typed->date, *typed->time}, *typed->offsetMinutes);
+    return utc.date.year >= 1 && utc.date.year <= 9999 ? dateTimeText(utc) : stored;
+}
+
+}  // namespace
 
 DateFieldState::DateFieldState(FieldDescription description, std::chrono::system_clock::time_point createdAt)
     : _selected(localDateAndTime(createdAt))
@@ -55,9 +70,14 @@ std::optional<FieldEdit> DateFieldState::setFieldValue()
     if (!_description.entityFormField)
         _description.entityFormField = MenuFormField(_description.eName.value_or(""));
     MenuFormField& definition = *_description.entityFormField;
+    if (_description.eValue && _cameWith.empty())
+        _cameWith = textForm(*_description.eValue);
     if (definition.isValueChanged) {
-        if (StringExtension::isNotNull(definition.textEditingController) || !definition.defaultValue)
+        if (StringExtension::isNotNull(definition.textEditingController) || !definition.defaultValue) {
+            // A text typed before the field was drawn again is still to be mended.
+            _typingError = typingHint(kind(), storedText());
             return std::nullopt;
+        }
         definition.textEditingController = definition.defaultValue;
         if (isReadOnly())
             return std::nullopt;
@@ -106,10 +126,10 @@ std::string DateFieldState::storedText() const
 std::string DateFieldState::shownText() const
 {
     const std::string stored = storedText();
-    const auto date = dateOfODataText(stored);
+    const auto date = _typingError ? std::nullopt : dateOfODataText(stored);  // a text being mended shows as typed
     if (!date)
-        return stored;
-    switch (_description.inputType.value_or(InputType::date)) {
+        return kind() == InputType::dateTime && !_typingError ? momentText(stored) : stored;
+    switch (kind()) {
     case InputType::dateTime:
         return dateTimeText(*date);
     case InputType::time:
@@ -121,7 +141,10 @@ std::string DateFieldState::shownText() const
 
 std::string DateFieldState::storedForm(const DateAndTime& utc, const std::string& isoText) const
 {
-    const std::string stored = storedText();
+    // A text the field cannot read is no model: the value it came with is, when readable.
+    std::string stored = storedText();
+    if (typingHint(kind(), stored))
+        stored = typingHint(kind(), _cameWith) ? "" : _cameWith;
     if (auto oData = oDataDateTextLike(stored, utc))
         return std::move(*oData);
     if (stored.empty() && backendSystemOf(_description.entityType).profile().write.datesAsODataText)
@@ -170,37 +193,22 @@ std::optional<FieldEdit> DateFieldState::typeText(const std::string& text)
 {
     if (isReadOnly())
         return std::nullopt;
-    _typingError.reset();
     const bool blank = trimText(text).empty();
     if (text == shownText() || (blank && storedText().empty()))
         return std::nullopt;
-    if (blank)
-        return pickedEdit("");
-    const auto typed = readTypedMoment(text);
-    if (auto edit = typed ? writeTyped(*typed) : std::nullopt)
-        return edit;
-    switch (_description.inputType.value_or(InputType::date)) {
-    case InputType::dateTime:
-        _typingError = "Type the date as YYYY-MM-DD, or the date and time as YYYY-MM-DD HH:MM";
-        break;
-    case InputType::time:
-        _typingError = "Type the time as HH:MM";
-        break;
-    default:
-        _typingError = "Type the date as YYYY-MM-DD";
-        break;
-    }
-    return std::nullopt;
+    _typingError.reset();
+    if (const auto typed = typedMomentOf(kind(), text))
+        return writeTyped(*typed);
+    // An empty text empties the field; any other is kept as typed, to be mended. A date
+    // picked next is written, be it the one picked before.
+    _pickedDate.reset();
+    if (!blank)
+        _typingError = typingHint(kind(), text);
+    return pickedEdit(blank ? "" : text);
 }
 
 std::optional<FieldEdit> DateFieldState::writeTyped(const TypedMoment& typed)
 {
-    const InputType kind = _description.inputType.value_or(InputType::date);
-    const bool fits = kind == InputType::time       ? typed.time && !typed.date
-                      : kind == InputType::dateTime ? typed.date.has_value()
-                                                    : typed.date && !typed.time;
-    if (!fits)
-        return std::nullopt;
     if (!typed.time) {
         _pickedDate = *typed.date;
         _selected.date = *typed.date;
@@ -210,7 +218,7 @@ std::optional<FieldEdit> DateFieldState::writeTyped(const TypedMoment& typed)
     const DateAndTime utc = typed.offsetMinutes ? utcOfOffset(at, *typed.offsetMinutes) : utcOfLocal(at);
     const DateAndTime local = typed.offsetMinutes ? localOfUtc(utc) : at;
     _selected.time = local.time;
-    if (kind == InputType::time)
+    if (kind() == InputType::time)
         return pickedEdit(timeOnlyText(utc.time));
     _selected.date = local.date;
     _pickedDate = local.date;

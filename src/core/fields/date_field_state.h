@@ -7,21 +7,24 @@
 // An OData date ("/Date(ms)/") is shown as a date (or date and time) text; a pick is
 // written in that form when the stored value has it, or, without a stored date, for the
 // SAP back-ends, whose OData services read no other.
+// A typed text the field cannot read (util/typed_field_texts.h) is kept as typed, in the
+// field and in the document, and the field says what to type; a save then refuses it.
 #include <chrono>
 #include <optional>
 #include <string>
 
-#include "fields/date_texts.h"
 #include "fields/field_description.h"
 #include "fields/field_edit.h"
 #include "util/argb.h"
+#include "util/date_texts.h"
+#include "util/typed_field_texts.h"
 
 namespace plexar {
 
 class DateFieldState {
 public:
-    static constexpr CivilDate kFirstDate{1901, 1, 1};
-    static constexpr CivilDate kLastDate{2101, 1, 1};
+    static constexpr CivilDate kFirstDate = kFirstTypedDate;
+    static constexpr CivilDate kLastDate = kLastTypedDate;
 
     DateFieldState(FieldDescription description, std::chrono::system_clock::time_point createdAt);
 
@@ -33,7 +36,8 @@ public:
     // stored value. The edit hands the default on to the document's data; a read-only
     // field shows the default but writes nothing.
     std::optional<FieldEdit> setFieldValue();
-    // What the control shows: the stored text, an OData date as a readable text.
+    // What the control shows: the stored text, an OData date as a readable text, and a
+    // date and time with an offset from UTC, in any service's form, as the field writes one.
     std::string shownText() const;
     // The text the document holds for the field, as it goes to the back-end.
     std::string storedText() const;
@@ -44,14 +48,15 @@ public:
     // A time picked: the time alone for a time field, else the date picked before with
     // that time, both in UTC. None for a read-only field.
     std::optional<FieldEdit> pickTime(const TimeOfDay& time);
-    // The text the user typed, read as the field is left (fields/date_texts.h): a date
-    // field takes a date, a date-time field a date or a date and time, a time field a
-    // time. A time without an offset is a local time, as a picked one is. The value is
-    // written in the form a pick is; the text shown already writes nothing, an empty text
-    // empties the field. Any other text writes nothing, and the field's check then says
-    // what to type, until a text it takes or a pick.
+    // The text the user typed, read as the field is left (util/typed_field_texts.h): a
+    // date field takes a date, a date-time field a date or a date and time, a time field a
+    // time, the dates from kFirstDate to kLastDate. A time without an offset is a local
+    // time, as a picked one is. The value is written in the form a pick is; the text shown
+    // already writes nothing, an empty text empties the field. Any other text is written
+    // as typed, and the field's check then says what to type, until a text it takes or a
+    // pick.
     std::optional<FieldEdit> typeText(const std::string& text);
-    // What to type, after a text the field could not read.
+    // What to type, while the field holds a text it cannot read.
     const std::optional<std::string>& typingError() const { return _typingError; }
 
     bool offersDatePicker() const { return _description.inputType != InputType::time; }
@@ -70,12 +75,15 @@ private:
     // Where the pickers open: at the stored value, when it reads as a date or a time.
     void startPickersAtValue();
     std::optional<FieldEdit> writeTyped(const TypedMoment& typed);
-    // How a picked UTC date and time is written, by the stored value and the back-end.
+    // How a picked UTC date and time is written, by the stored value (while it is a text
+    // the field cannot read, by the value the field came with) and the back-end.
     std::string storedForm(const DateAndTime& utc, const std::string& isoText) const;
+    InputType kind() const { return _description.inputType.value_or(InputType::date); }
 
     FieldDescription _description;
     DateAndTime _selected;
     std::optional<CivilDate> _pickedDate;
+    std::string _cameWith;  // the stored text the field was given
     std::optional<std::string> _typingError;
     Argb _labelColor = kBlack;
 };

@@ -1,6 +1,5 @@
 #include "fields/field_edit.h"
 
-#include "form/form_field_update.h"
 #include "formula/formula_field.h"
 #include "session/session.h"
 #include "util/object_values.h"
@@ -12,15 +11,18 @@ namespace {
 constexpr auto kMessageDuration = std::chrono::seconds(3);
 
 // Every field of the document named like the edited definition shows the text and is
-// marked changed; change tracking collects it from there at the next save.
-void markDefinitions(FormHeader& document, const std::string& name, const std::string& text)
+// marked changed; change tracking collects it from there at the next save, and the save
+// first asks the field's kind whether it reads the text (form/unreadable_values.h).
+void markDefinitions(FormHeader& document, const MenuFormField& edited, const std::string& text)
 {
     if (!document.formFields)
         return;
     for (MenuFormField& field : *document.formFields) {
-        if (field.name == name) {
+        if (field.name == edited.name) {
             field.textEditingController = text;
             field.isValueChanged = true;
+            if (!field.inputType)
+                field.inputType = edited.inputType;  // the kind the control drew it as
         }
     }
 }
@@ -40,13 +42,24 @@ void writeDataAndChanges(FormHeader& document, const std::string& key, const std
         (*document.changedData)[key] = text;
 }
 
-std::string definitionNameOf(const FieldEdit& edit)
+MenuFormField definitionOf(const FieldEdit& edit)
 {
-    return edit.definition ? edit.definition->name : edit.fieldName;
+    return edit.definition ? *edit.definition : MenuFormField(edit.fieldName);
+}
+
+// A text left in a field: into the field's definitions and, for a record that does not
+// keep its rows under "items" (those the save walk writes), its data and change record.
+void writeLeftText(FormHeader& document, const FieldEdit& edit, const std::string& text)
+{
+    markDefinitions(document, definitionOf(edit), text);
+    const Json* data = dataMapOf(document);
+    if (data && !data->contains("items"))
+        writeDataAndChanges(document, edit.fieldName, text);
 }
 
 // A typed item or product needs an organisation chosen first; without one the field is
-// emptied in the control and in the top-level document.
+// emptied where its text was written, in the record it belongs to (a line of the form, or
+// the form itself), so that a save sends what the field shows.
 void checkOrganization(Session& session, const FieldEdit& edit, const FieldDocuments& documents,
                        FieldEditOutcome& outcome)
 {
@@ -63,24 +76,17 @@ void checkOrganization(Session& session, const FieldEdit& edit, const FieldDocum
     outcome.text = "";
     outcome.message = SnackBarMessage{std::string(AssignFormValidation::kNoOrganization),
                                       AssignFormValidation::kNoOrganizationColor, kMessageDuration};
-    if (auto cleared = FormFieldUpdate::updateOnChangedData(edit.fieldName, "",
-                                                            edit.formName.value_or(""),
-                                                            *documents.topLevelFormHeader, edit.rowIndex.value_or(0));
-        !cleared)
-        outcome.error = cleared.error();
+    if (documents.formHeader)
+        writeLeftText(*documents.formHeader, edit, "");
 }
 
 FieldEditOutcome leaveText(Session& session, const FieldEdit& edit, const FieldDocuments& documents)
 {
     FieldEditOutcome outcome;
     FormHeader* document = documents.formHeader.get();
-    if (edit.valueChanged && !edit.readOnly && document && edit.definition) {
-        markDefinitions(*document, definitionNameOf(edit), edit.text);
-        // Rows kept under "items" are written by the save walk instead.
-        const Json* data = dataMapOf(*document);
-        if (data && !data->contains("items"))
-            writeDataAndChanges(*document, edit.fieldName, edit.text);
-    }
+    const bool written = edit.valueChanged && !edit.readOnly && document && edit.definition;
+    if (written)
+        writeLeftText(*document, edit, edit.text);
     if (edit.definition && StringExtension::isNotNull(edit.definition->fieldFormula)) {
         const auto applied = FormulaField{.menuFormField = edit.definition,
                                           .formHeader = documents.formHeader,
@@ -91,7 +97,8 @@ FieldEditOutcome leaveText(Session& session, const FieldEdit& edit, const FieldD
         if (!applied)
             outcome.error = applied.error();
     }
-    if (!edit.readOnly && (edit.fieldName == "Item" || edit.fieldName == "Product"))
+    // Only a typed item is checked: one the user passes by keeps its value.
+    if (written && (edit.fieldName == "Item" || edit.fieldName == "Product"))
         checkOrganization(session, edit, documents, outcome);
     return outcome;
 }
@@ -104,7 +111,8 @@ bool FieldEditOutcome::operator==(const FieldEditOutcome& other) const
         return a.has_value() == b.has_value() &&
                (!a || (a->text == b->text && a->color == b->color && a->duration == b->duration));
     };
-    return text == other.text && error == other.error && sameMessage(message, other.message);
+    return text == other.text && error == other.error && sameMessage(message, other.message) &&
+           otherTexts == other.otherTexts;
 }
 
 FieldEditOutcome applyFieldEdit(Session& session, const FieldEdit& edit, const FieldDocuments& documents)
@@ -114,12 +122,12 @@ FieldEditOutcome applyFieldEdit(Session& session, const FieldEdit& edit, const F
     FormHeader* document = documents.formHeader.get();
     if (!document || edit.readOnly)
         return {};
-    markDefinitions(*document, definitionNameOf(edit), edit.text);
+    markDefinitions(*document, definitionOf(edit), edit.text);
     if (edit.kind == FieldEditKind::picked)
         writeDataAndChanges(*document, edit.fieldName, edit.text);
     else if (edit.kind == FieldEditKind::defaultShown) {
         if (Json* data = dataMapOf(*document))
-            (*data)[definitionNameOf(edit)] = edit.text;
+            (*data)[definitionOf(edit).name] = edit.text;
     }
     return {};
 }

@@ -3,10 +3,13 @@
 // for showing it, and hands each edit to the live documents, which it never touches
 // itself. applyFieldEdit runs where the documents live (the core worker) and writes the
 // edit into the field's definition in the document, the document's data and its change
-// record, runs the field's formula and, for items and products, the organisation check.
+// record, runs the field's formula and, for a typed item or product, the organisation
+// check, which empties the field where its text was written when no organisation is chosen.
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <memory>
 
@@ -60,6 +63,9 @@ struct FieldEditOutcome {
     std::optional<std::string> text;         // the field now shows this text
     std::optional<SnackBarMessage> message;  // to show the user
     std::optional<std::string> error;        // a failure for the error handler
+    // The record's other fields the edit filled (a pick copies the picked row into them),
+    // with the texts they hold now, in field order.
+    std::vector<std::pair<std::string, std::string>> otherTexts{};
 
     bool operator==(const FieldEditOutcome&) const;
 };

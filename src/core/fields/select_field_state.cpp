@@ -141,9 +141,12 @@ FieldDescription SelectFieldState::textFieldDescription() const
     text.inputType = InputType::textField;
     text.selectList.reset();
     text.resultDisplayType.reset();
-    text.controller = fieldValue();
+    // A choice shows by its words; what the user types in their place is the new value.
+    const auto selected = selectedIndex();
+    const std::string shown = selected ? choices()[*selected].label : fieldValue();
+    text.controller = shown;
     if (text.entityFormField)
-        text.entityFormField->textEditingController = fieldValue();
+        text.entityFormField->textEditingController = shown;
     return text;
 }
 

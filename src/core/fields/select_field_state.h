@@ -55,7 +55,8 @@ public:
 
     bool offersViewAsText() const;
     // The description of the text input that replaces the drop-down: the same field,
-    // showing the current value, so that an edit there is recorded like any text.
+    // showing the current value (a choice by its words), so that an edit there is recorded
+    // like any text.
     FieldDescription textFieldDescription() const;
 
     std::optional<std::string> validationError() const;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "util/string_extension.h"
+#include "util/typed_field_texts.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -38,6 +39,7 @@ void TextFieldState::update(const FieldDescription& description, bool wideScreen
     _rowIndex = description.rowIndex;
     _maxLength = description.maxLength;
     _callerText = description.controller;
+    _kind = description.inputType.value_or(InputType::textField);
     if (description.entityFormField) {
         const bool changed = _definition && _definition->isValueChanged;
         _definition = description.entityFormField;
@@ -118,11 +120,18 @@ FieldEdit TextFieldState::leave(const std::string& text) const
                      .rowIndex = _rowIndex};
 }
 
+std::optional<std::string> TextFieldState::typingError(const std::string& text) const
+{
+    if (_isReadOnly || !_definition || !_definition->isValueChanged)
+        return std::nullopt;
+    return typingHint(_kind, text);
+}
+
 std::optional<std::string> TextFieldState::validationError(const std::string& text) const
 {
     if (_isRequired && text.empty())
         return requiredError(_label);
-    return std::nullopt;
+    return typingError(text);
 }
 
 }  // namespace plexar

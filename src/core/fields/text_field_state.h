@@ -44,7 +44,11 @@ public:
     // always the formula. A read-only field never writes its text.
     FieldEdit leave(const std::string& text) const;
 
-    // For a required field left empty, the shown label followed by " is required ".
+    // What to type in place of a text the user typed that the field's kind cannot read (a
+    // number field's "12,5"; util/typed_field_texts.h); none for any other text.
+    std::optional<std::string> typingError(const std::string& text) const;
+    // For a required field left empty, the shown label followed by " is required "; else
+    // the typing error.
     std::optional<std::string> validationError(const std::string& text) const;
 
     bool isReadOnly() const { return _isReadOnly; }
@@ -72,6 +76,7 @@ private:
     std::optional<std::int64_t> _rowIndex;
     std::optional<std::int64_t> _maxLength;
     std::optional<std::string> _callerText;
+    InputType _kind = InputType::textField;
     Argb _labelColor = kTextLabelColor;
     Argb _textColor = kBlack;
     double _fontFactor = 0.9;

@@ -88,16 +88,6 @@ Json mergedChildValue(const Json& value)
     return copy;
 }
 
-// What an edited field's text makes of the value the row holds: the value itself when the
-// text is what it showed (a number stays a number), else the text in the value's shape (a
-// phone's text goes back into its object).
-Json typedChange(const Json& held, const std::string& text)
-{
-    if (!held.is_null() && textForm(shownValue(held)) == text)
-        return held;
-    return withTypedText(held, text);
-}
-
 bool hasLines(const FormHeader& document)
 {
     return document.formLines && !document.formLines->empty();
@@ -155,7 +145,7 @@ std::optional<Json> ChangeTracking::getChangedValueForUpdateChangedDataFromField
     if (document.formFields) {
         for (const MenuFormField& field : *document.formFields) {
             if (field.isValueChanged && field.name != kLinksKey && field.textEditingController) {
-                const Json typed = typedChange(row->value(field.name, Json()), *field.textEditingController);
+                const Json typed = withTypedText(row->value(field.name, Json()), *field.textEditingController);
                 changes[field.name] = typed;
                 (*row)[field.name] = typed;
             }

@@ -1,5 +1,6 @@
 // Tabs and child documents that a record announces: its links of kind collection, its
 // navigation properties, and the child menu paths both ways add.
+#include <algorithm>
 #include <functional>
 
 #include "backend/backend_system.h"
@@ -70,8 +71,10 @@ std::optional<std::string> childLinkHref(FormHeader& document, const std::string
     return href;
 }
 
-// The child menu paths under the record's menu path (the record's own one skipped).
-void addChildMenuTabs(DefinitionCaches& caches, FormHeader& document, std::vector<FormTabTitle>& tabs)
+// The child menu paths under the record's menu path (the record's own one skipped, and
+// those it reaches through a member already shown as a tab, `shownMembers`).
+void addChildMenuTabs(DefinitionCaches& caches, FormHeader& document, std::vector<FormTabTitle>& tabs,
+                      const std::vector<std::string>& shownMembers = {})
 {
     auto childMenus = childMenusToChange(document);
     if (!childMenus)
@@ -79,6 +82,8 @@ void addChildMenuTabs(DefinitionCaches& caches, FormHeader& document, std::vecto
     const EntityDefinition& definition = *document.entityDefinition;
     for (MenuPath& child : *childMenus) {
         if (child.entityDefinition && samePath(child.entityDefinition->entityPath, definition.entityPath))
+            continue;
+        if (child.pathUrlAsChild && std::ranges::find(shownMembers, *child.pathUrlAsChild) != shownMembers.end())
             continue;
         useCachedDefinition(caches, child);
         if (child.asChildShowInMain != 1)
@@ -168,6 +173,7 @@ Result<> setTabTitlesFromNavigationProperties(DefinitionCaches& definitions,
     const EntityDefinition& definition = *document.entityDefinition;
     // A navigation property is a reference member whose data was not read with the record.
     const std::string_view prefix = backendSystemOf(definition.entityType).profile().links.referencePrefix;
+    std::vector<std::string> shownMembers;
     if (document.formData && document.formData->is_object() && !prefix.empty()) {
         const Json data = *document.formData;
         for (const auto& [key, value] : data.items()) {
@@ -185,9 +191,10 @@ Result<> setTabTitlesFromNavigationProperties(DefinitionCaches& definitions,
             const SharedList<MenuFormField>& fields = *stored;
             addChildTab(tabs, name, found.pathType);
             childFormsOf(document)[name] = FormHeader::withEntity(uri, newChildDefinition(definition, uri, name, fields));
+            shownMembers.push_back(key);
         }
     }
-    addChildMenuTabs(definitions, document, tabs);
+    addChildMenuTabs(definitions, document, tabs, shownMembers);
     addPlainTab(tabs, "Actions");
     return {};
 }

@@ -1,12 +1,16 @@
 #include "form/child_member.h"
 
 #include "backend/backend_system.h"
+#include "util/string_extension.h"
 #include "util/uri.h"
 
 namespace plexar {
 
 std::string childCollectionName(const FormHeader& parent, const FormHeader& child)
 {
+    // The name the child's menu path gives the collection under its parent, when it gives one.
+    if (child.entityDefinition && StringExtension::isNotNull(child.entityDefinition->pathUrlAsChild))
+        return *child.entityDefinition->pathUrlAsChild;
     std::string path;
     if (isWholeAddress(child.fullEntityPath))
         path = *child.fullEntityPath;

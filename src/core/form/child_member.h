@@ -7,7 +7,8 @@
 
 namespace plexar {
 
-// The service's name of the child collection: the last segment of the child's address
+// The service's name of the child collection: the name its menu path gives it under the
+// parent ("path_url_as_child"), else the last segment of the child's address
 // (a navigation property "to_PurchaseOrderItem", a collection under the record
 // "purchaseOrderLines" or ".../child/lines"), else of its entity path; a path named after
 // its parent's ("purchaseOrders-lines") without the parent's part.

@@ -3,21 +3,13 @@
 #include <exception>
 
 #include "backend/log_redaction.h"
+#include "form/configured_fields.h"
 #include "form/record_copy.h"
 #include "session/session.h"
 #include "util/uri.h"
 
 namespace plexar {
 namespace {
-
-// The fields the entity of a document configures: its definition's, else its own.
-const std::vector<MenuFormField>* configuredFields(const FormHeader& document)
-{
-    if (document.entityDefinition && document.entityDefinition->formFields &&
-        !document.entityDefinition->formFields->empty())
-        return document.entityDefinition->formFields.get();
-    return document.formFields && !document.formFields->empty() ? document.formFields.get() : nullptr;
-}
 
 // Each configured field the service did not answer stays in `record`, so that the form
 // keeps showing it: with its value in `before` (what the form held), else empty.

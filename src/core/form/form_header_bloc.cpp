@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 
+#include "form/unreadable_values.h"
 #include "session/session.h"
 #include "util/exception_text.h"
 
@@ -134,6 +135,21 @@ FormHeaderState FormHeaderBloc::completeFetchAndGet()
 FormHeaderState FormHeaderBloc::completeSaveAndUpdate()
 {
     FormHeaderService& service = *_service;
+    // A text a field cannot read stops the save before its hooks: nothing is sent, and the
+    // form keeps every text for the user to mend.
+    if (service.formHeader) {
+        FormHeader& document = *service.formHeader;
+        if (auto unreadable = unreadableValuesMessage(document)) {
+            service.page->showProgress = false;
+            document.status = FormHeaderStatus::validationFailedForSave;
+            document.statusMessage = std::move(unreadable);
+            return FormHeaderState::updated(service.formHeader);
+        }
+        if (document.status == FormHeaderStatus::validationFailedForSave) {  // the refusal is no outcome of this save
+            document.status = FormHeaderStatus::loaded;
+            document.statusMessage.reset();
+        }
+    }
     const auto isNew = [&] { return service.formHeader && service.formHeader->formViewMode == FormViewMode::create; };
     // Both hooks run before the save; a failing or denying hook ends it.
     const auto runHook = [&](JsCallPoint forNew, JsCallPoint forChange) -> std::optional<FormHeaderState> {

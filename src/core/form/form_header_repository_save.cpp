@@ -2,12 +2,14 @@
 // form (or each of its lines, one after another), then each of its own lines. Every part
 // decides for itself whether it may be posted, whether it is a new record and whether it
 // goes out as one merged single-form post. The walk waits for every post in order; a part
-// that fails keeps its own outcome, and the top document then reports the save as failed.
+// that fails keeps its own outcome, and the top document then reports the save as failed,
+// as it does for a filled new part that may not be posted.
 #include <algorithm>
 #include <array>
 #include <exception>
 #include <string_view>
 
+#include "backend/backend_system.h"
 #include "definition/changed_copy.h"
 #include "form/change_tracking.h"
 #include "form/created_record_read.h"
@@ -127,6 +129,11 @@ void takeRecordKeys(FormHeader& line, const FormHeader& record)
     }
 }
 
+bool createsLinesOnTheirOwn(const FormHeader& record)
+{
+    return backendSystemOf(record.entityType()).profile().write.linesAfterRecord;
+}
+
 bool sentLines(const FormHeader& child)
 {
     return child.formLines && std::ranges::any_of(*child.formLines, [](const FormHeaderPtr& line) {
@@ -164,8 +171,14 @@ public:
 
     void walk(FormHeader& document)
     {
-        if (isForbidden(document))
+        if (isForbidden(document)) {
+            // A part the user filled in as new (a line added) that the service takes no new
+            // entries of is not sent, and the save does not say it was.
+            if (&document != _repository.formHeader.get() && document.formViewMode == FormViewMode::create &&
+                !isUnfilledRow(document))
+                _failures.push_back(partLabel(document) + ": not saved, new entries are not allowed here");
             return;
+        }
         if (document.formViewMode == FormViewMode::update && isNewElement(document))
             document.formViewMode = FormViewMode::create;
 
@@ -191,7 +204,7 @@ public:
         if (document.childForms) {
             for (const auto& [key, child] : *document.childForms) {
                 if (child)
-                    walkChildForm(*child);
+                    walkChildForm(*child, document);
             }
         }
         if (document.formLines) {
@@ -202,11 +215,14 @@ public:
 
     // Outcomes of the child forms and lines that failed, one text each.
     const std::vector<std::string>& failures() const { return _failures; }
+    // The parts the back-end took, in the order they were posted.
+    const std::vector<const FormHeader*>& saved() const { return _saved; }
 
 private:
     // A child without lines is posted itself; a child with lines posts its lines only,
     // each first taking the child's own child documents under the keys the line shares.
-    void walkChildForm(FormHeader& child)
+    // Where lines are made on their own, a line added to the record names it by its keys.
+    void walkChildForm(FormHeader& child, const FormHeader& record)
     {
         if (!child.formLines || child.formLines->empty()) {
             if (!isUnfilledRow(child))
@@ -221,6 +237,8 @@ private:
                         document = shared->second;
                 }
             }
+            if (line && createsLinesOnTheirOwn(record) && isNewElement(*line) && !isUnfilledRow(*line))
+                takeRecordKeys(*line, record);
             walkPart(line);
         }
     }
@@ -277,6 +295,8 @@ private:
         poster.saveCloudEntityChangedData(_repository.session, _repository.appInstance, document);
         if (!newElement.empty() && document.status == FormHeaderStatus::validationFailedForSave)
             std::erase(posted, newElement);
+        if (document.status == FormHeaderStatus::updated)
+            _saved.push_back(&document);
         if (&document != _repository.formHeader.get() && isFailedStatus(document.status))
             recordFailure(document);
     }
@@ -289,6 +309,7 @@ private:
     FormHeaderRepository& _repository;
     ChangeTracking _tracking;
     std::vector<std::string> _failures;
+    std::vector<const FormHeader*> _saved;
 };
 
 }  // namespace
@@ -303,6 +324,12 @@ FormHeaderPtr FormHeaderRepository::saveCloudEntityDetails()
     walk.walk(*formHeader);
     if (walk.failures().empty() && creates && formHeader->status == FormHeaderStatus::updated)
         readBackCreatedRecord(*this);
+    // A save of its lines alone tells what it saved, not what the record's last save did.
+    const auto& saved = walk.saved();
+    if (walk.failures().empty() && !saved.empty() && std::ranges::find(saved, formHeader.get()) == saved.end()) {
+        formHeader->status = FormHeaderStatus::updated;
+        formHeader->statusMessage = saved.front()->statusMessage;
+    }
     if (!walk.failures().empty()) {
         // The document's own failed post stays first in the message.
         std::string message = isFailedStatus(formHeader->status) && formHeader->statusMessage

@@ -1,9 +1,9 @@
 #include "form_links/child_collections.h"
 
 #include "backend/backend_system.h"
-#include "fields/date_texts.h"
 #include "form_model/title_fields.h"
 #include "session/session.h"
+#include "util/date_texts.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"

@@ -2,6 +2,7 @@
 
 #include "backend/backend_system.h"
 #include "form/record_delete.h"
+#include "form/unreadable_values.h"
 #include "form_model/derived_defaults.h"
 #include "form_model/required_fields.h"
 #include "session/session.h"
@@ -21,7 +22,8 @@ void FormCommands::saveForm()
         return;
     validateFormHeader(*document);
     _missingFields = RequiredFields::validateForMandatoryFields(*document);
-    if (_missingFields.empty()) {
+    // A text a field cannot read ends the save without a question: the save says which.
+    if (_missingFields.empty() || unreadableValuesMessage(*document)) {
         saveTheForm();
         return;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The commands of an open form: save (derived defaults, required check, confirmation,
-// then the save event by back-end type) and the actions of the form menu. They change no
-// record themselves; they prepare the document and add events to the form's state machine.
+// then the save event by back-end type; a form holding a text a field cannot read asks
+// nothing, its save is refused) and the actions of the form menu. They change no record
+// themselves; they prepare the document and add events to the form's state machine.
 #include <memory>
 #include <string>
 #include <vector>

@@ -122,12 +122,15 @@ FormOutcome FormScreenRules::updatedOutcome(const FormHeader* document)
         return {Channel::formMessage, usable(message) ? *message : "Form action is successfully submitted",
                 kSuccessGreen};
     case FormHeaderStatus::updated:
-        if (usable(document->statusWarning))  // what the user must know first
-            return {Channel::formMessage, *document->statusWarning + "\nUpdate action is completed.", kWarningAmber};
+        if (usable(document->statusWarning))  // what the user must know first, then what was saved
+            return {Channel::formMessage,
+                    *document->statusWarning + "\n" + (usable(message) ? *message : "Update action is completed."),
+                    kWarningAmber};
         if (!usable(message))
             return {Channel::snackBar, "Update is successfully completed. ", kSuccessGreen};
-        return {Channel::formMessage, withMessage("Update action is completed. ", message), kSuccessGreen};
+        return {Channel::formMessage, *message, kSuccessGreen};  // the record saved, in one line
     case FormHeaderStatus::updateFailed:
+    case FormHeaderStatus::validationFailedForSave:
     case FormHeaderStatus::accessDenied:
     case FormHeaderStatus::loadingFailed:
         return {Channel::formMessage, reasonFirst(message), kFailureDeepOrange};
@@ -175,7 +178,7 @@ MessageBarPlacement FormScreenRules::messageBarPlacement(double deviceWidth, Sea
 bool FormScreenRules::startsInStepForm(const FormTabTitle& tab, const FormHeader* document)
 {
     return document && document->formViewMode == FormViewMode::create &&
-           toLowerText(tab.name.value_or("")) != "actions";
+           document->entityType() != EntityType::local && toLowerText(tab.name.value_or("")) != "actions";
 }
 
 }  // namespace plexar

@@ -51,10 +51,11 @@ public:
     static std::vector<FormAction> menuEntries(bool allowEdit);
     static std::string menuEntryText(FormAction action);
 
-    // What the form tells after an update, by the status of the updated document. A failure
-    // tells why first (the message's lines without their "Action Message : " lead), then
-    // "Error in completing the last action."; a save with a warning tells the warning
-    // first, in the warning colour.
+    // What the form tells after an update, by the status of the updated document. A success
+    // tells its message (the line naming the record saved); a failure tells why first (the
+    // message's lines without their "Action Message : " lead), then "Error in completing
+    // the last action."; a save with a warning tells the warning first, in the warning
+    // colour, then its message.
     static FormOutcome updatedOutcome(const FormHeader* document);
 
     // The screen's title: the document's name, else the first of the names it carries.
@@ -70,8 +71,11 @@ public:
     // give it the whole width.
     static MessageBarPlacement messageBarPlacement(double deviceWidth, SearchResultDisplayType display);
 
-    // A one-record tab opens on its step form for a record being created, except on the
-    // "Actions" tab; otherwise on the detailed form.
+    // A one-record tab opens on its step form for a back-end record being created, except
+    // on the "Actions" tab; otherwise on the detailed form. A new local configuration
+    // record (an instance, a menu path, ...) opens on its detailed form: the columns it
+    // needs beyond the required ones (an instance's authorization and its end points)
+    // are no steps.
     static bool startsInStepForm(const FormTabTitle& tab, const FormHeader* document);
 
     // The expand/fold button is offered from this width on.

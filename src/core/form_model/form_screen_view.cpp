@@ -98,6 +98,10 @@ FormTabView tabView(Session& session, const FormTabTitle& title, const FormScree
         fillBody(session, tab, request.form, request, documents);
         return tab;
     }
+    if (auto unreadable = FormTabDocuments::unreadableChild(form, title)) {
+        tab.text = std::move(*unreadable);
+        return tab;
+    }
     auto found = FormTabDocuments::documentFor(session, request.form, title, request.appInstance,
                                                request.headerPending, *request.openForms);
     if (!found) {

@@ -5,12 +5,12 @@
 #include "backend/rest_replies.h"
 #include "backend/backend_system.h"
 #include "definition/changed_copy.h"
-#include "fields/date_texts.h"
 #include "form_model/entity_form_utils.h"
 #include "form_model/field_cells.h"
 #include "form_model/select_inputs.h"
 #include "session/default_value_tokens.h"
 #include "session/session.h"
+#include "util/date_texts.h"
 #include "util/identifier_labels.h"
 #include "util/object_values.h"
 #include "util/string_extension.h"
@@ -166,8 +166,11 @@ std::optional<CellLayout> FormSectionLayout::cellKeeping(Session& session, FormH
     std::optional<Json> value = FieldCells::cellValue(row, field.name);
     if (RestReplies::hideField(field.name, formHeader.entityDefinition.get()))
         return std::nullopt;
-    // An object that is no one value (an address) shows its words and takes no typing.
-    const bool readOnly = FieldCells::isReadOnly(formHeader, field, kind) || (value && isReadAsWords(*value));
+    // A value the service keeps itself shows as a value of its kind and takes no typing;
+    // nor does an object that is no one value (an address), which shows its words.
+    const std::optional<InputType> serviceOnly = backendSystemOf(formHeader.entityType()).serviceOnlyMember(field.name);
+    const bool readOnly =
+        FieldCells::isReadOnly(formHeader, field, kind) || (value && isReadAsWords(*value)) || serviceOnly;
 
     CellLayout cell;
     if (value && (isLinkList(field.name, kind) || isRecordReference(field.name, *value, formHeader.entityType()))) {
@@ -191,7 +194,7 @@ std::optional<CellLayout> FormSectionLayout::cellKeeping(Session& session, FormH
             field.inputType = InputType::select;
             field.selectList = options;
         } else if (!field.inputType)
-            field.inputType = FieldCells::inputTypeFromName(field.name, kind);
+            field.inputType = serviceOnly.value_or(FieldCells::inputTypeFromName(field.name, kind));
         if (definition && (field.inputType == InputType::defferedSelect || field.inputType == InputType::textField))
             deferredSource =
                 SelectInputs::checkDeferredSelectInput(session.settings(), instance, row, *definition, field);
@@ -203,7 +206,8 @@ std::optional<CellLayout> FormSectionLayout::cellKeeping(Session& session, FormH
             !(field.selectList && !field.selectList->empty()))
             field.inputType = InputType::textField;
     } else {
-        field.inputType = hasOptions(options) ? InputType::select : FieldCells::inputTypeFromName(field.name, kind);
+        field.inputType = hasOptions(options) ? InputType::select
+                                              : serviceOnly.value_or(FieldCells::inputTypeFromName(field.name, kind));
         field.isReadonly = readOnly;
         field.label = getCapitalWords(field.name);
         shown.push_back(field);

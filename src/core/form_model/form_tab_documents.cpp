@@ -4,6 +4,7 @@
 #include "form/rest_cloud.h"
 #include "form_model/configured_form_actions.h"
 #include "session/local_data.h"
+#include "util/uri.h"
 
 namespace plexar {
 namespace {
@@ -19,7 +20,35 @@ FormHeaderPtr childWithData(const FormHeader& form, const std::optional<std::str
     return data && !data->empty() ? found->second : nullptr;
 }
 
+FormHeaderPtr childOf(const FormHeader& form, const std::optional<std::string>& key)
+{
+    const auto found = key ? form.childForms->find(*key) : form.childForms->end();
+    return found != form.childForms->end() ? found->second : nullptr;
+}
+
+// Whether the child's rows are read at an address of their own, not under the record's.
+bool hasOwnAddress(const FormHeader& child)
+{
+    return isWholeAddress(child.fullEntityPath) || isWholeAddress(child.entityPath) ||
+           (child.entityDefinition && isWholeAddress(child.entityDefinition->entityPath));
+}
+
 }  // namespace
+
+std::optional<std::string> FormTabDocuments::unreadableChild(const FormHeader& form, const FormTabTitle& title)
+{
+    const std::string name = title.name.value_or("");
+    if (name == "Basics" || name == "Actions" || form.formViewMode == FormViewMode::create || form.entityPath ||
+        form.fullEntityPath || backendSystemOf(form.entityType()).profile().address.localTable)
+        return std::nullopt;
+    if (childWithData(form, title.path) || childWithData(form, title.name))
+        return std::nullopt;
+    const FormHeaderPtr child = childOf(form, title.path ? title.path : title.name);
+    if (child && hasOwnAddress(*child))
+        return std::nullopt;
+    return "Nothing is read for this tab: the record was saved, but the service's answer named no address of it "
+           "that the program can take. Open the record from a search to see what this tab holds.";
+}
 
 bool FormTabDocuments::isHeaderPending(const FormHeader& form)
 {

@@ -21,6 +21,12 @@ public:
     // A new record whose header is not saved yet keeps its child tabs waiting.
     static bool isHeaderPending(const FormHeader& form);
 
+    // Why a child tab reads nothing: the record was saved, but the program holds no address
+    // of it (the create's answer named none it could take), so rows that live under the
+    // record cannot be asked for. None where the tab holds its rows already, or they have
+    // an address of their own, or the record is new or a local one.
+    static std::optional<std::string> unreadableChild(const FormHeader& form, const FormTabTitle& title);
+
     // The link of a child tab's data: "A_<path>" for SAP HANA cloud, "<entity path>-<path>"
     // for Oracle Cloud, else the path.
     static std::string childLink(const FormHeader& form, const std::string& path);

@@ -1,9 +1,10 @@
 #include "form_model/line_collection.h"
 
-#include "fields/date_texts.h"
+#include "form/unfilled_row.h"
 #include "form_model/line_permissions.h"
 #include "form_model/title_fields.h"
 #include "session/session.h"
+#include "util/date_texts.h"
 #include "util/identifier_labels.h"
 
 namespace plexar {
@@ -52,7 +53,7 @@ std::string LineCollection::lineCaption(const Json& formData, std::size_t index)
             if (taken >= kMaxCaptionEntries)
                 break;
             const std::string text = shownValueText(value);
-            if (!namesATitleField(key) || !isTitleText(text, kMaxCaptionValueLength))
+            if (!namesATitleField(key) || isNewRowMarker(key, value) || !isTitleText(text, kMaxCaptionValueLength))
                 continue;
             caption += getCapitalWords(key).value_or(key) + " : " + text + (taken == 0 ? " | " : "  ");
             ++taken;
@@ -78,8 +79,12 @@ void LineCollection::alignLine(FormHeader& lineDocument, const FormHeader& tabDo
     auto renewed = std::make_shared<std::vector<MenuFormField>>();
     const auto& defined = definition ? definition->formFields : nullptr;
     if (defined && old && old->size() >= defined->size()) {
-        for (const MenuFormField& field : *old)
-            renewed->push_back(MenuFormField::withCopy(field));
+        // A copy of a field the user changed is still a change to save.
+        for (const MenuFormField& field : *old) {
+            MenuFormField copy = MenuFormField::withCopy(field);
+            copy.isValueChanged = field.isValueChanged;
+            renewed->push_back(std::move(copy));
+        }
     } else if (defined) {
         for (const MenuFormField& field : *defined) {
             MenuFormField copy = MenuFormField::withCopy(field);

@@ -35,16 +35,18 @@ public:
     static bool needsRebuild(const FormHeader& tabDocument, const FormHeader* parentDocument, std::size_t rowCount);
 
     // Up to two "Label : value" pairs from the row's values, each shown by its words,
-    // skipping short keys, keys ending in "id", keys starting with "@", empty values and
-    // values over 50 characters; "Item <index>" when nothing usable remains.
+    // skipping short keys, keys ending in "id", keys starting with "@", the marks of a row
+    // added on the screen, empty values and values over 50 characters; "Item <index>" when
+    // nothing usable remains.
     static std::string lineCaption(const Json& formData, std::size_t index);
     // "LineSeq <index + 1> - <caption>".
     static std::string lineTitle(const Json& formData, std::size_t index);
 
     // Brings a row's line document into line with the tab before it is drawn: a fresh copy
     // of the tab's definition, read-only when that allows neither posting nor patching, its
-    // field list renewed (kept when it covers the definition, else the definition's fields
-    // with the disabled marks of the old ones) and the tab's path when it has none.
+    // field list renewed (kept, with what the user changed, when it covers the definition,
+    // else the definition's fields with the disabled marks of the old ones) and the tab's
+    // path when it has none.
     static void alignLine(FormHeader& lineDocument, const FormHeader& tabDocument);
 
     // The row menu of the list view; "Post" is there, disabled, only when the tab's

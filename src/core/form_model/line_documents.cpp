@@ -40,6 +40,10 @@ RowPath selfLinkOf(const Json& row)
 
 std::optional<std::string> lineIdentity(const FormHeader& line)
 {
+    // A row added on the screen is known by its new-row id until it is saved.
+    if (line.formViewMode == FormViewMode::create && line.formData)
+        if (auto added = LineDocuments::rowIdentity(*line.formData))
+            return added;
     if (StringExtension::isNotNull(line.fullEntityPath))
         return line.fullEntityPath;
     return line.formData ? LineDocuments::rowIdentity(*line.formData) : std::nullopt;
@@ -81,6 +85,18 @@ Json valueFromPreviousLine(const FormHeader* previous, const std::string& key)
     if (!previous)
         return nullptr;
     return typedOrHeldValue(*previous, key, {previous->formData ? &*previous->formData : nullptr});
+}
+
+// The field of that name the user changed in the previous line, when it holds a text.
+const MenuFormField* changedFieldOf(const FormHeader* previous, const std::string& key)
+{
+    if (!previous || !previous->formFields)
+        return nullptr;
+    const MenuFormField* changed = nullptr;
+    for (const MenuFormField& field : *previous->formFields)
+        if (field.name == key && field.isValueChanged && field.textEditingController)
+            changed = &field;
+    return changed;
 }
 
 // The field of a row key: a copy of the last defined field of that name, else a new one
@@ -188,12 +204,16 @@ FormHeaderPtr lineForRow(const FormHeader& tab, const RowPath& rowPath, Json& ro
     const Json dataDefinition = row.value("dataDefinition", Json::object());
     Json texts = Json::object();
     for (auto& [key, value] : row.items()) {
-        Json shown = StringExtension::isNotNull(value) ? value : valueFromPreviousLine(previous, key);
+        // What the user changed in the row's previous line stays changed; an empty value
+        // shows what that line showed.
+        const MenuFormField* changed = changedFieldOf(previous, key);
+        Json shown = changed                              ? Json(*changed->textEditingController)
+                     : StringExtension::isNotNull(value) ? value
+                                                          : valueFromPreviousLine(previous, key);
         MenuFormField field = fieldForKey(key);
-        if (StringExtension::isNotNull(shown)) {
+        if (StringExtension::isNotNull(shown))
             field.textEditingController = textForm(shown);
-            field.isValueChanged = true;
-        }
+        field.isValueChanged = changed != nullptr;
         if (isMarkedReadOnly(dataDefinition, field.name)) {
             field.isDisabled = true;
             field.isReadonly = true;
@@ -224,10 +244,55 @@ FormHeaderPtr lineForRow(const FormHeader& tab, const RowPath& rowPath, Json& ro
             data[name] = text;
     line->formData = std::move(data);
     line->changedData = std::make_shared<Json>(Json::object());
-    if (row.value("qvIsNewElement", Json()) == true)
+    if (row.value("qvIsNewElement", Json()) == true) {
         line->formViewMode = FormViewMode::create;
+        // A row added on the screen has no address of its own: it is made in the
+        // collection the tab's rows were read from, the record's own lines.
+        if (!rowPath.path && tab.fullEntityPath && tab.fullEntityPath->starts_with("http"))
+            line->fullEntityPath = tab.fullEntityPath;
+    }
     return line;
 }
+
+// Builds the line documents of a tab's rows, one row at a time.
+class LineBuilder {
+public:
+    LineBuilder(const GlobalSettings& settings, const AppInstance* appInstance, const FormHeader& formHeader,
+                const FormHeader* parentFormHeader)
+        : _settings(settings), _appInstance(appInstance), _formHeader(formHeader), _fieldForKey(*formHeader.entityDefinition),
+          _definedFields(_fieldForKey),
+          _parentIsNew(parentFormHeader && parentFormHeader->formViewMode == FormViewMode::create)
+    {}
+
+    // The line document of the row at `index`; `previous` is the line it had before.
+    FormHeaderPtr lineOf(std::size_t index, Json& row, const FormHeader* previous)
+    {
+        if (_parentIsNew && _formHeader.childForms)
+            for (const auto& [key, child] : *_formHeader.childForms)
+                if (child)
+                    LineDocuments::updateDataUsingExistingParent(child->parentFormCopy.lock().get(), row);
+
+        RowPath rowPath = _formHeader.entityPath == kCycleCountLines
+                              ? RowPath{std::string(kCycleCountLines), std::string(kCycleCountLines)}
+                              : selfLinkOf(row);
+        if (auto address = backendSystemOf(_formHeader.entityType())
+                               .addressOfLine(_settings, _appInstance, *_formHeader.entityDefinition, row))
+            rowPath.path = address;
+
+        auto line = lineForRow(_formHeader, rowPath, row, previous, _fieldForKey, _definedFields);
+        if (_formHeader.childForms && !_formHeader.childForms->empty())
+            line->childForms = childFormsForRow(*_formHeader.childForms, index, row);
+        return line;
+    }
+
+private:
+    const GlobalSettings& _settings;
+    const AppInstance* _appInstance;
+    const FormHeader& _formHeader;
+    FieldsForKeys _fieldForKey;
+    DefinedLineFields _definedFields;
+    bool _parentIsNew;
+};
 
 }  // namespace
 
@@ -247,33 +312,27 @@ void LineDocuments::buildFormsForMultipleLines(const GlobalSettings& settings, c
     formHeader.formLines = std::make_shared<FormHeaderList>();
     if (!formHeader.entityDefinition || !rows.is_array())
         return;
-    const bool fixedPath = formHeader.entityPath == kCycleCountLines;
-    FieldsForKeys fieldForKey(*formHeader.entityDefinition);
-    DefinedLineFields definedFields(fieldForKey);
-    const bool parentIsNew = parentFormHeader && parentFormHeader->formViewMode == FormViewMode::create;
-
+    LineBuilder builder(settings, appInstance, formHeader, parentFormHeader);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         Json& row = rows[i];
-        if (!row.is_object())
-            continue;
-        if (parentIsNew && formHeader.childForms)
-            for (const auto& [key, child] : *formHeader.childForms)
-                if (child)
-                    updateDataUsingExistingParent(child->parentFormCopy.lock().get(), row);
-
-        RowPath rowPath = fixedPath ? RowPath{std::string(kCycleCountLines), std::string(kCycleCountLines)}
-                                    : selfLinkOf(row);
-        if (formHeader.entityDefinition)
-            if (auto address = backendSystemOf(formHeader.entityType())
-                                   .addressOfLine(settings, appInstance, *formHeader.entityDefinition, row))
-                rowPath.path = address;
-
-        const FormHeaderPtr previousLine = previous.of(rows.size(), i, row);
-        auto line = lineForRow(formHeader, rowPath, row, previousLine.get(), fieldForKey, definedFields);
-        if (formHeader.childForms && !formHeader.childForms->empty())
-            line->childForms = childFormsForRow(*formHeader.childForms, i, row);
-        formHeader.formLines->push_back(std::move(line));
+        if (row.is_object())
+            formHeader.formLines->push_back(builder.lineOf(i, row, previous.of(rows.size(), i, row).get()));
     }
+}
+
+bool LineDocuments::appendLineOfLastRow(const GlobalSettings& settings, const AppInstance* appInstance,
+                                        FormHeader& formHeader, const FormHeader* parentFormHeader)
+{
+    if (!formHeader.entityDefinition || !formHeader.formLines || !formHeader.formData ||
+        !formHeader.formData->is_object())
+        return false;
+    Json& rows = (*formHeader.formData)["items"];
+    if (!rows.is_array() || rows.empty() || !rows.back().is_object() ||
+        formHeader.formLines->size() + 1 != rows.size())
+        return false;
+    LineBuilder builder(settings, appInstance, formHeader, parentFormHeader);
+    formHeader.formLines->push_back(builder.lineOf(rows.size() - 1, rows.back(), nullptr));
+    return true;
 }
 
 void LineDocuments::buildFormsForMultipleFormFields(const std::vector<FieldOrData>& list, FormHeader& formHeader)

@@ -1,8 +1,10 @@
 #pragma once
 // The line documents of a tab whose data is a list of rows: one document per row, with
 // its own copy of the tab's definition, one field per row key, its own form data and cut
-// down copies of the tab's child forms. Rebuilding keeps what the user typed: a row value
-// that is empty takes the text of the same row's previous line document.
+// down copies of the tab's child forms. Rebuilding keeps what the user typed: a field the
+// user changed in the row's previous line document keeps its text and stays changed, and
+// a row value that is empty takes the text of that line. The row's own values are the
+// record's, not changes.
 #include <optional>
 #include <string>
 #include <variant>
@@ -30,6 +32,12 @@ public:
     static void buildFormsForMultipleLines(const GlobalSettings& settings, const AppInstance* appInstance,
                                            FormHeader& formHeader, Json& rows,
                                            const FormHeader* parentFormHeader);
+
+    // Appends the line document of the last of the tab's "items" when it is the one row
+    // without a line yet (a row just added), leaving the other lines, and what was typed
+    // in them, as they are. False when the rows and the lines do not match so.
+    static bool appendLineOfLastRow(const GlobalSettings& settings, const AppInstance* appInstance,
+                                    FormHeader& formHeader, const FormHeader* parentFormHeader);
 
     // One line document holding the given fields (the same objects) and the last map
     // as its form data.

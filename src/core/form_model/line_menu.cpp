@@ -1,7 +1,10 @@
 #include "form_model/line_menu.h"
 
+#include <algorithm>
+
 #include "definition/local_data_repository.h"
 #include "form_model/line_actions.h"
+#include "form_model/line_documents.h"
 #include "form_model/new_line_values.h"
 #include "session/local_data.h"
 #include "session/session.h"
@@ -30,12 +33,52 @@ Json copyOfRowKeys(const Json& row, FormAction action)
     return values;
 }
 
+// A key the line shares with the record that owns it, and that has to be given (an
+// order's company), starts with the record's value, as a foreign key does.
+std::vector<MenuFormField> withRecordKeys(const std::vector<MenuFormField>& fields, const FormHeader* record)
+{
+    std::vector<MenuFormField> marked = fields;
+    if (!record || !record->entityDefinition || !record->entityDefinition->formFields)
+        return marked;
+    const std::vector<MenuFormField>& recordFields = *record->entityDefinition->formFields;
+    for (MenuFormField& field : marked) {
+        const bool recordKey = std::ranges::any_of(recordFields, [&](const MenuFormField& own) {
+            return own.name == field.name && own.isPrimaryKey == true;
+        });
+        if (recordKey && field.isPrimaryKey == true && field.isRequired == true)
+            field.isForeignKey = true;
+    }
+    return marked;
+}
+
 std::string entityPathBeforeParenthesis(const EntityDefinition& definition)
 {
     const std::string path = definition.entityPath.value_or("");
     return path.substr(0, path.find('('));
 }
 
+// The tab's rows as its "items": a tab that shows its own data as its one row (the first
+// line of a new record) keeps that row as the first of them; "items" that are no list
+// start anew.
+Json& itemsOf(FormHeader& tab)
+{
+    Json& data = *tab.formData;
+    if (!data.is_object() || !data.contains("items")) {
+        Json items = Json::array();
+        if (data.is_object()) {
+            Json row = data;
+            row.erase("error");
+            items.push_back(std::move(row));
+        }
+        data = Json{{"items", std::move(items)}};
+    } else if (!data["items"].is_array()) {
+        data["items"] = Json::array();
+    }
+    return data["items"];
+}
+
+// The new row joins the tab's rows with a line document of its own; the rows before it
+// keep theirs, with what was typed in them. The row the menu was opened on stays as it is.
 Result<> addRow(Session& session, const LineMenuSelection& selection)
 {
     FormHeader& tab = *selection.tabDocument;
@@ -46,19 +89,14 @@ Result<> addRow(Session& session, const LineMenuSelection& selection)
     auto links = LineMenu::childLinks(session, *tab.entityDefinition);
     if (!links)
         return Error{links.error()};
-    Json& data = *tab.formData;
-    if (!data.contains("items") || !data["items"].is_array())
-        data["items"] = Json::array();
-    data.erase("error");
+    Json& items = itemsOf(tab);
+    tab.formData->erase("error");
     tab.qvNewElementId = row["qvNewElementId"].get<std::string>();
     if (!links->empty())
         row["links"] = std::move(*links);
-    data["items"].push_back(row);
-    data.erase("error");
-    if (selection.lineDocument) {
-        selection.lineDocument->formData = row;
-        selection.lineDocument->formViewMode = FormViewMode::create;
-    }
+    items.push_back(std::move(row));
+    LineDocuments::appendLineOfLastRow(session.settings(), selection.appInstance, tab,
+                                       selection.parentDocument.get());
     return {};
 }
 
@@ -94,7 +132,7 @@ Result<Json> LineMenu::newRow(Session& session, const LineMenuSelection& selecti
         !line->entityDefinition->formFields->empty()) {
         const FormHeader* parent = selection.parentDocument.get();
         auto made = newLineValues(
-            session, *line->entityDefinition->formFields, row, selection.action,
+            session, withRecordKeys(*line->entityDefinition->formFields, parent), row, selection.action,
             [parent](const MenuFormField& field) { return foreignKeyValue(field, parent); }, line);
         if (!made)
             return Error{made.error()};

@@ -49,6 +49,33 @@ void completeFromParent(FormHeader& record)
     }
 }
 
+// The texts the record's fields hold, in field order.
+std::vector<std::optional<std::string>> fieldTexts(const FormHeader& record)
+{
+    std::vector<std::optional<std::string>> texts;
+    if (record.formFields)
+        for (const MenuFormField& field : *record.formFields)
+            texts.push_back(field.textEditingController);
+    return texts;
+}
+
+// The fields other than `picking` whose texts differ from `before` (a field added since
+// counts when it holds a text).
+std::vector<std::pair<std::string, std::string>> textsChangedSince(
+    const FormHeader& record, const std::vector<std::optional<std::string>>& before, const std::string& picking)
+{
+    std::vector<std::pair<std::string, std::string>> changed;
+    if (!record.formFields)
+        return changed;
+    for (std::size_t index = 0; index < record.formFields->size(); ++index) {
+        const MenuFormField& field = (*record.formFields)[index];
+        const std::optional<std::string> was = index < before.size() ? before[index] : std::nullopt;
+        if (field.name != picking && field.textEditingController && field.textEditingController != was)
+            changed.emplace_back(field.name, *field.textEditingController);
+    }
+    return changed;
+}
+
 bool isCancel(const Json& value)
 {
     return value.is_string() && value.get<std::string>() == kNoUserActionIsSelected;
@@ -100,9 +127,13 @@ std::optional<PickedValue> pickedValueOf(const Json& dialogResult, const std::op
 FieldEditOutcome applyLookupPick(Session& session, LookupPick pick, const FieldDocuments& documents)
 {
     const auto& definition = pick.leave.definition;
+    std::vector<std::pair<std::string, std::string>> otherTexts;
     if (documents.formHeader && definition && definition->selectPathCodeFieldLabel) {
-        copyPickedRow(*documents.formHeader, *definition, pick.picked.row,
+        FormHeader& record = *documents.formHeader;
+        const std::vector<std::optional<std::string>> before = fieldTexts(record);
+        copyPickedRow(record, *definition, pick.picked.row,
                       copyNamesOf(*definition->selectPathCodeFieldLabel, pick.picked.row), *documents.page);
+        otherTexts = textsChangedSince(record, before, definition->name);
     }
     if (const auto text = pick.picked.text()) {
         // A read-only lookup field is filled by its pick alone, so the pick is written.
@@ -115,6 +146,7 @@ FieldEditOutcome applyLookupPick(Session& session, LookupPick pick, const FieldD
     FieldEditOutcome outcome = applyFieldEdit(session, pick.leave, documents);
     if (!outcome.text)
         outcome.text = pick.leave.text;
+    outcome.otherTexts = std::move(otherTexts);
     return outcome;
 }
 

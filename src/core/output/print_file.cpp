@@ -2,12 +2,12 @@
 
 #include <chrono>
 
-#include "fields/date_texts.h"
 #include "formula/formula_field.h"
 #include "output/output_file.h"
 #include "output/print_selection.h"
 #include "session/session.h"
 #include "session/local_data.h"
+#include "util/date_texts.h"
 
 namespace plexar {
 namespace {

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
-#include "backend/request_origin.h"
+#include "backend/answered_address.h"
 #include "backend/backend_system.h"
 #include "posting/reply_handling.h"
 #include "session/session.h"
@@ -44,23 +45,33 @@ void addressCreatedRecord(const GlobalSettings& settings, FormHeader& document, 
         return;
     const Json replyMap = readReplyMap(reply.body);
     const std::optional<std::string> location = reply.header("location");
-    std::optional<std::string> address = backendSystemOf(document.entityType())
-                                             .addressOfCreatedRecord({.settings = settings,
-                                                                      .instance = instance,
-                                                                      .definition = *document.entityDefinition,
-                                                                      .reply = replyMap,
-                                                                      .location = location,
-                                                                      .collectionUrl = collectionUrl});
-    if (!address)
+    // The reply handling took the answer's "self" link as the entity path: it is the
+    // record's address only when the system reads none of its own and it is taken too.
+    const std::optional<std::string> selfLink = std::exchange(document.entityPath, std::nullopt);
+    Result<std::optional<std::string>> found = backendSystemOf(document.entityType())
+                                                   .addressOfCreatedRecord({.settings = settings,
+                                                                            .instance = instance,
+                                                                            .definition = *document.entityDefinition,
+                                                                            .reply = replyMap,
+                                                                            .location = location,
+                                                                            .collectionUrl = collectionUrl});
+    if (found && !*found)
+        found = firstAnsweredRecordAddress({selfLink.value_or("")}, instance);
+    if (!found) {
+        document.statusWarning = "The record was created, but its address in the service's answer is not taken: " +
+                                 found.error() + ". Open the record from a search to read or change it.";
         return;
-    address = onInstanceOrigin(*address, instance);
+    }
+    if (!*found)
+        return;
+    const std::string address = std::move(**found);
     document.entityPath = address;
     if (!document.childForms || linksItsChildren(replyMap))
         return;
     for (auto& [key, child] : *document.childForms) {
         if (!child || !child->entityDefinition || isWholeAddress(child->entityDefinition->entityPath))
             continue;
-        const std::string collection = joinUrl({*address, child->entityDefinition->entityPath.value_or("")});
+        const std::string collection = joinUrl({address, child->entityDefinition->entityPath.value_or("")});
         moveUnder(*child, collection);
         child->entityPath = collection;
         if (child->formLines)

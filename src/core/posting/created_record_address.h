@@ -11,9 +11,10 @@
 namespace plexar {
 
 // After a successful create of the document at `collectionUrl`: the document's entity path
-// becomes the record's address (on the instance's own origin), and each child tab whose
-// rows have no address yet, with its lines, takes the collection under that record. So
-// the next save changes the record instead of creating it again.
+// becomes the record's address, and each child tab whose rows have no address yet, with
+// its lines, takes the collection under that record. So the next save changes the record
+// instead of creating it again. An answer that names only addresses outside the
+// instance's service root leaves the document without one, and its status warning says so.
 void addressCreatedRecord(const GlobalSettings& settings, FormHeader& document, const HttpResponse& reply,
                           const AppInstance& instance, const std::string& collectionUrl);
 

@@ -121,6 +121,7 @@ FormHeaderRepositoryCloud::FormHeaderRepositoryCloud(Session& session, const std
 
 std::string FormHeaderRepositoryCloud::saveCloudEntityChangedData()
 {
+    _formHeader.statusWarning.reset();  // a warning tells of the save that gave it
     if (!_formHeader.entityDefinition)
         return "";
     if (_appInstance) {

@@ -5,10 +5,10 @@
 #include "backend/rest_service.h"
 #include "backend/backend_system.h"
 #include "backend/login_urls.h"
-#include "fields/date_texts.h"
 #include "posting/interface_row_values.h"
 #include "session/session.h"
 #include "util/bounded_json.h"
+#include "util/date_texts.h"
 
 namespace plexar {
 namespace {

@@ -130,14 +130,7 @@ Json mergeChangedAndFormData(const Json& changes, const FormHeader& document)
 
 bool isDefaultValueToken(const Json& value)
 {
-    return value.is_string() && isDefaultValueText(value.get_ref<const std::string&>());
-}
-
-bool isDefaultValueText(std::string_view text)
-{
-    return std::ranges::find(DefaultValueTokens::kDefaultValueTokens, text) != DefaultValueTokens::kDefaultValueTokens.end() ||
-           std::ranges::find(DefaultValueTokens::kAlwaysDefaultValueTokens, text) !=
-               DefaultValueTokens::kAlwaysDefaultValueTokens.end();
+    return value.is_string() && DefaultValueTokens::isToken(value.get_ref<const std::string&>());
 }
 
 void updateQVConstants(Session& session, Json& map)

@@ -3,8 +3,6 @@
 // form data, its changes and the default values of its form fields; the default-value
 // tokens ("QV_TIMESTAMP", ...) replaced by their values at the moment of sending; the
 // form values a PUT carries besides the changes. Plain maps in, plain maps out.
-#include <string_view>
-
 #include "form/form_header.h"
 #include "util/json.h"
 
@@ -28,7 +26,6 @@ Json changesAsSent(Json changes, const FormHeader& document);
 
 // Whether the value is one of the default-value tokens (exact text).
 bool isDefaultValueToken(const Json& value);
-bool isDefaultValueText(std::string_view text);
 // Replaces the tokens among the map's values, in maps of its lists, and in maps of lists
 // held by those maps; deeper tokens stay.
 void updateQVConstants(Session& session, Json& map);

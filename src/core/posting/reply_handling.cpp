@@ -6,6 +6,7 @@
 #include "backend/service_refusal.h"
 #include "backend/backend_system.h"
 #include "form/load_completion.h"
+#include "posting/saved_record_line.h"
 #include "session/session.h"
 #include "session/session_log_key.h"
 #include "util/argb.h"
@@ -176,9 +177,13 @@ std::string logBusinessErrorFromRestReturn(Session& session, FormHeader& documen
                                           replyMap.empty() ? Json(replyText) : replyMap);
         document.status = FormHeaderStatus::updateFailed;
     } else if (isExaminedStatus(statusCode) && statusCode != 405) {
-        text = backendSystemOf(document.entityType()).successMessage(replyMap);
+        // The form tells the line once the whole save is done.
+        const bool created = document.formViewMode == FormViewMode::create;
         document.status = FormHeaderStatus::updated;
-        updateFormDataAfterPost(document, answeredRecord(document, replyMap, replyText));
+        const Json answered = answeredRecord(document, replyMap, replyText);
+        updateFormDataAfterPost(document, answered);
+        document.statusMessage = savedRecordLine(document, answered, created);
+        return *document.statusMessage;
     } else {
         text = " " + serviceWords(replyText);
         document.status = FormHeaderStatus::updateFailed;

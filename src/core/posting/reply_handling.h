@@ -22,18 +22,19 @@ inline constexpr std::string_view kErrorWhenProcessingResource = "Error when pro
 // failure text, text that is no JSON).
 Json readReplyMap(std::string_view replyText);
 
-// Examines one reply and returns the text the caller appends to its response message.
-// 200, 201 and 204 are successes unless the reply shows a business error: "ErrorsExistFlag"
-// true (as a boolean, or "true" in any letter case), "ReturnStatus" "ERROR" in any letter
-// case, an "error" key, or the failure text above. A business error (also inside a 405)
-// appends the back-end's explanation, keeps the reply in the session log under
-// `entityPath` and marks the document updateFailed; every other status appends " " and the
-// service's words in the reply (service_refusal.h) and marks it updateFailed. Only a
-// success marks it updated and brings it up to date from the reply (a QuickBooks record
-// whole, from under its entity's name): what was typed counts as saved, and a changed
-// record keeps the address it was changed at, so that the next save changes it again with
-// what is typed since; a failed create stays a create, so that it can be sent again.
-// The text is also the document's statusMessage and is shown in the form message bar.
+// Examines one reply and returns what it found, which is also the document's
+// statusMessage. 200, 201 and 204 are successes unless the reply shows a business error:
+// "ErrorsExistFlag" true (as a boolean, or "true" in any letter case), "ReturnStatus"
+// "ERROR" in any letter case, an "error" key, or the failure text above. A business error
+// (also inside a 405) gives the back-end's explanation, keeps the reply in the session log
+// under `entityPath` and marks the document updateFailed; every other status gives " " and
+// the service's words in the reply (service_refusal.h) and marks it updateFailed; both are
+// shown in the form message bar. Only a success marks it updated and brings it up to date
+// from the reply (a QuickBooks record whole, from under its entity's name): what was typed
+// counts as saved, and a changed record keeps the address it was changed at, so that the
+// next save changes it again with what is typed since; a failed create stays a create, so
+// that it can be sent again. A success gives the one line naming the record
+// (saved_record_line.h), which the form tells once the whole save is done.
 std::string logBusinessErrorFromRestReturn(Session& session, FormHeader& document, const Json& replyMap,
                                            int statusCode, const std::string& entityPath,
                                            const std::string& replyText);

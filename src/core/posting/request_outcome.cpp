@@ -2,7 +2,6 @@
 
 #include "form/document_cache.h"
 #include "backend/log_redaction.h"
-#include "backend/rest_messages.h"
 #include "form/form_screen_utils.h"
 #include "posting/reply_handling.h"
 #include "session/session.h"
@@ -51,13 +50,9 @@ bool examineAnswer(Session& session, FormHeader& document, const RestAnswer& ans
     // No reply at all counts as an empty reply without a status.
     const HttpResponse reply = answer->value_or(HttpResponse{});
     const Json replyMap = readReplyMap(reply.body);
-    const std::string examination =
-        logBusinessErrorFromRestReturn(session, document, replyMap, reply.statusCode, entityPath, reply.body);
-    if (document.status == FormHeaderStatus::updated) {
-        const StatusMeaning meaning = RestMessages::findStatusMeaning(reply.statusCode);
-        document.statusMessage = message + meaning.title + " : " + meaning.explanation + examination;
-        return true;
-    }
+    logBusinessErrorFromRestReturn(session, document, replyMap, reply.statusCode, entityPath, reply.body);
+    if (document.status == FormHeaderStatus::updated)
+        return true;  // its message names the record saved
     // A refusal leads with the service's own words: the message bar shows its first lines.
     const bool statesStatus =
         processingFailure == ProcessingFailureMeaning::stated || reply.body != kErrorWhenProcessingResource;

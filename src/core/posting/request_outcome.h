@@ -1,8 +1,8 @@
 #pragma once
-// What a save makes of one request it sent: the response message ("Action Message : ",
-// then for a success the status meaning and what the reply handling finds in the reply,
-// for a refusal the reason in the service's own words (refusalReason), or why it was not
-// sent), written to the document's statusMessage, with the document's status following.
+// What a save makes of one request it sent, written to the document's statusMessage with
+// the document's status following: for a success the one line naming the record saved
+// (reply_handling.h); else "Action Message : " and the reason of a refusal in the
+// service's own words (refusalReason), or why the request was not sent.
 // A 412 (the record changed since it was read) also drops the copy of the record kept
 // from its read, so that opening it again shows the new version. Each reply is examined
 // on its own; failures are gathered by the caller so that a later success never hides an

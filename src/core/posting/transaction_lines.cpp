@@ -99,7 +99,7 @@ void applyDefaultValue(Session& session, const MenuFormField& field, Json& line)
     const std::string& value = *field.defaultValue;
     if (value.find("{{") != std::string::npos || value.find("}}") != std::string::npos)
         return;
-    if (!isDefaultValueText(trimText(value))) {
+    if (!DefaultValueTokens::isToken(trimText(value))) {
         line[field.name] = value;
         return;
     }

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "backend/backend_system.h"
-#include "fields/date_texts.h"
 #include "form_model/title_fields.h"
 #include "session/session.h"
+#include "util/date_texts.h"
 #include "util/identifier_labels.h"
 #include "util/text_basics.h"
 
@@ -33,35 +33,43 @@ std::string capitalWordsOf(const std::string& name)
 // Up to two fields, "Label : value | Label : value  ".
 class CardTitle {
 public:
-    bool full() const { return _fields == kTitleFields; }
-    void add(const std::string& label, const std::string& text)
+    bool full() const { return _fields.size() == kTitleFields; }
+    void add(ResultCardLine field)
     {
-        _text += label + " : " + text + (_fields == 0 ? " | " : "  ");
-        ++_fields;
+        _text += field.label + " : " + field.value + (_fields.empty() ? " | " : "  ");
+        _fields.push_back(std::move(field));
     }
-    std::string text() && { return std::move(_text); }
+    void into(ResultCard& card) &&
+    {
+        card.title = std::move(_text);
+        card.titleFields = std::move(_fields);
+    }
 
 private:
     std::string _text;
-    std::size_t _fields = 0;
+    std::vector<ResultCardLine> _fields;
 };
+
+const CardField* configuredField(const std::vector<CardField>& configured, const std::string& name)
+{
+    const auto found = std::ranges::find(configured, name, &CardField::name);
+    return found == configured.end() ? nullptr : &*found;
+}
 
 }  // namespace
 
-std::vector<CardTitleField> cardTitleFieldsOf(const std::vector<MenuFormField>& formFields)
+std::vector<CardField> cardFieldsOf(const std::vector<MenuFormField>& formFields)
 {
-    std::vector<CardTitleField> fields;
+    std::vector<CardField> fields;
     for (const MenuFormField& field : formFields) {
-        if (field.isHidden.value_or(false) || !namesATitleField(field.name))
-            continue;
         const std::string label(trimText(field.label.value_or("")));
-        fields.push_back({field.name, label.empty() ? capitalWordsOf(field.name) : label});
+        fields.push_back({field.name, label.empty() ? capitalWordsOf(field.name) : label,
+                          !field.isHidden.value_or(false) && namesATitleField(field.name)});
     }
     return fields;
 }
 
-ResultCard resultCardOf(const Json& row, const std::vector<CardTitleField>& configured,
-                        std::optional<EntityType> type)
+ResultCard resultCardOf(const Json& row, const std::vector<CardField>& configured, std::optional<EntityType> type)
 {
     ResultCard card;
     if (!row.is_object())
@@ -69,25 +77,26 @@ ResultCard resultCardOf(const Json& row, const std::vector<CardTitleField>& conf
     const BackendSystem& system = backendSystemOf(type);
     CardTitle title;
     std::vector<std::string> taken;
-    for (const CardTitleField& field : configured) {
+    for (const CardField& field : configured) {
         const auto found = row.find(field.name);
-        if (title.full() || found == row.end() || !isCardLine(system, field.name, *found))
+        if (!field.titles || title.full() || found == row.end() || !isCardLine(system, field.name, *found))
             continue;
-        if (const std::string text = shownValueText(*found); titlesACard(text)) {
-            title.add(field.label, text);
+        if (std::string text = shownValueText(*found); titlesACard(text)) {
+            title.add({field.name, std::move(text), field.label});
             taken.push_back(field.name);
         }
     }
     for (const auto& [name, value] : row.items()) {
         if (!isCardLine(system, name, value))
             continue;
-        const std::string text = shownValueText(value);
+        const CardField* field = configuredField(configured, name);
+        ResultCardLine line{name, shownValueText(value), field ? field->label : capitalWordsOf(name)};
         const bool untaken = std::ranges::find(taken, name) == taken.end();
-        if (!title.full() && untaken && namesATitleField(name) && titlesACard(text))
-            title.add(capitalWordsOf(name), text);
-        card.lines.push_back({name, text});
+        if (!title.full() && untaken && namesATitleField(name) && titlesACard(line.value))
+            title.add(line);
+        card.lines.push_back(std::move(line));
     }
-    card.title = std::move(title).text();
+    std::move(title).into(card);
     return card;
 }
 

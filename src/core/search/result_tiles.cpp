@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "fields/date_texts.h"
 #include "session/session.h"
+#include "util/date_texts.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -111,7 +111,7 @@ ResultTile resultTileOf(const Json& tile)
             }
             continue;
         }
-        made.lines.push_back({name, text});
+        made.lines.push_back({name, text, name});  // a tile names its lines as its rows hold them
     }
     return made;
 }

@@ -29,7 +29,7 @@ int largestFieldCount(const Json& tiles);
 // "id" and holds a value shorter than 40 characters, "Name In Capitals : value"; such
 // fields before it that do not qualify are left out. Lines: the fields with shorter names
 // and those after the title, absent values empty. Values show as their words
-// (fields/date_texts.h).
+// (util/date_texts.h).
 struct ResultTile {
     std::string title;
     std::vector<ResultCardLine> lines;

@@ -308,7 +308,7 @@ ResultPageView resultPageViewOf(const GlobalSettings& settings, std::shared_ptr<
         view.entityPath = definition->entityPath.value_or("");
         view.entityType = definition->entityType;
         if (definition->formFields)
-            view.cardTitleFields = cardTitleFieldsOf(*definition->formFields);
+            view.cardFields = cardFieldsOf(*definition->formFields);
     }
     // A page as long as its limit may have another after it; a shorter one is the last,
     // unless the back-end says there is more.

@@ -28,7 +28,7 @@ struct ResultPageView {
     Json rows = Json::array();
     std::int64_t offset = 0;
     std::string entityPath;
-    std::vector<CardTitleField> cardTitleFields;  // of the entity's configuration
+    std::vector<CardField> cardFields;  // of the entity's configuration
     std::optional<EntityType> entityType;         // whose service's bookkeeping the rows carry
     std::shared_ptr<SearchResultService> service;
     // Whether the next-page button is offered: not after a page shorter than its limit.

@@ -70,6 +70,12 @@ std::string_view withoutAlwaysSuffix(std::string_view value)
 
 }  // namespace
 
+bool DefaultValueTokens::isToken(std::string_view text)
+{
+    return std::ranges::find(kDefaultValueTokens, text) != kDefaultValueTokens.end() ||
+           std::ranges::find(kAlwaysDefaultValueTokens, text) != kAlwaysDefaultValueTokens.end();
+}
+
 std::optional<std::string> DefaultValueTokens::getDefaultValueOverride(Session& session, std::optional<std::string_view> value,
                                                                 const AppInstance* appInstance,
                                                                 std::optional<std::string_view> fieldName)

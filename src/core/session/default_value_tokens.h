@@ -28,6 +28,9 @@ public:
         "QV_CURRENT_DATE_ALWAYS",      "QV_TIMESTAMP_ALWAYS",             "QV_UNIQUE_ID_ALWAYS",
         "QV_EBS_USERNAME_ALWAYS",      "QV_USER_ID_ALWAYS"};
 
+    // Whether the text is one of the tokens above (exact text).
+    static bool isToken(std::string_view text);
+
     // The value of a token (exact text); "" for any other text holding "{{" and "}}";
     // none otherwise, and for QV_REMOVE_ALL and QV_SELECTED_ACTION, which their callers handle.
     static std::optional<std::string> getDefaultValueOverride(

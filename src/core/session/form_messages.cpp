@@ -1,11 +1,14 @@
 #include "session/form_messages.h"
 
+#include "util/text_basics.h"
+
 namespace plexar {
 
 void FormMessages::show(std::string text, Argb color)
 {
     _backgroundColor = color;
-    _messages.push_back(text);
+    if (!trimText(text).empty())
+        _messages.push_back(text);
     setText(std::move(text));
 }
 

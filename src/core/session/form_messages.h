@@ -19,8 +19,9 @@ public:
     const std::vector<std::string>& sessionFormMessages() const { return _messages; }
     Argb formMessageBackgroundColor() const { return _backgroundColor; }
 
-    // Shows the text in the colour and keeps it among the messages of the run. The colour
-    // comes first: listeners read it when they hear the new text.
+    // Shows the text in the colour and keeps it among the messages of the run, unless it
+    // says nothing (empty or blank). The colour comes first: listeners read it when they
+    // hear the new text.
     void show(std::string text, Argb color);
     // The bar shows no text.
     void clearText() { setText({}); }

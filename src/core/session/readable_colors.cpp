@@ -80,6 +80,11 @@ Argb readableShade(Argb background, Argb preferred, double minimum)
     return toward;
 }
 
+Argb fillUnderWhiteText(Argb fill)
+{
+    return readableShade(kWhite, fill, kTextContrast);
+}
+
 Argb inputBoundary(const AppTheme& theme)
 {
     const Argb fill = theme.dark ? theme.dark->surface : kWhite;
@@ -99,14 +104,17 @@ ShellColors shellColorsFor(const ColorScheme& scheme, const AppTheme& theme)
         .pageText = theme.dark ? theme.dark->onBackground : kLightText,
         .pageCaption = theme.dark ? kDarkCaption : kLightCaption,
         .pageIcon = readableOn(page, scheme.icon, kIconContrast),
+        .pageAccent = readableShade(page, scheme.icon, kTextContrast),
         .card = kWhite,
         .cardText = kCardText,
         .cardIcon = readableOn(kWhite, scheme.icon, kIconContrast),
+        .cardAccent = readableShade(kWhite, scheme.headerBg, kTextContrast),
         .surface = surfaceOf(theme),
         .surfaceText = theme.dark ? theme.dark->onSurface : kLightText,
         .surfaceCaption = theme.dark ? kDarkCaption : kLightSurfaceCaption,
         .headerBg = scheme.headerBg,
         .headerText = headerText,
+        .buttonText = readableOn(scheme.button, kWhite, kTextContrast),
         .focus = readableOn(page, readableOn(kWhite, scheme.headerBg, kIconContrast), kIconContrast),
         .boundary = inputBoundary(theme),
     };

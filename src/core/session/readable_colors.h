@@ -24,6 +24,10 @@ Argb readableOn(Argb background, Argb preferred, double minimum);
 // a light background) or lightened (on a dark one) shade of it that does: the hue stays.
 Argb readableShade(Argb background, Argb preferred, double minimum);
 
+// `fill`, or the least darkened shade of it on which white text reads (4.5:1): the fill
+// of a coloured button or card whose words are white.
+Argb fillUnderWhiteText(Argb fill);
+
 // The edge of an input, a drop-down or a switch under a theme: a grey that reaches 3:1
 // against the page, a form's surface and the inputs' own fill, so that an empty input
 // shows where it is.
@@ -35,14 +39,17 @@ struct ShellColors {
     Argb pageText;       // headings and labels on the page
     Argb pageCaption;    // captions of fields on the page
     Argb pageIcon;       // icons on the page
+    Argb pageAccent;     // words in the scheme's icon colour on the page (a text button)
     Argb card;           // tiles, drawer entries, cards
     Argb cardText;
     Argb cardIcon;
+    Argb cardAccent;     // words and icons in the scheme's header colour on a card (the chosen item)
     Argb surface;         // a form's sections and the result cards, raised a little from the page
     Argb surfaceText;     // titles on the surface
     Argb surfaceCaption;  // paler lines on the surface
     Argb headerBg;       // title bars and the drawer header
     Argb headerText;     // text and icons on headerBg
+    Argb buttonText;     // words on the scheme's button colour
     Argb focus;          // the outline of the focused tile or entry
     Argb boundary;       // the edges of inputs, drop-downs and switches (inputBoundary)
 

@@ -1,12 +1,11 @@
 #include "startup/instance_login.h"
 
 #include <algorithm>
-#include <array>
 
 #include "auth/after_login.h"
-#include "backend/request_origin.h"
 #include "backend/rest_service.h"
 #include "backend/service_refusal.h"
+#include "backend/transfer_failure.h"
 #include "backend/backend_system.h"
 #include "backend/default_systems.h"
 #include "session/session.h"
@@ -30,13 +29,6 @@ struct Refusal {
     std::string messageLine;
 };
 
-// "127.0.0.1:8080": the host and port an address names, or the address itself.
-std::string hostOf(const std::string& url)
-{
-    const auto origin = originOf(url);
-    return origin ? origin->host + ":" + std::to_string(origin->port) : url;
-}
-
 Refusal failedWith(std::string error)
 {
     return {std::string(kUnableToLoginJwt) + error, std::move(error)};
@@ -51,10 +43,9 @@ std::optional<Refusal> loginUser(Session& session, AppInstance& instance, const 
     const Json body = {{"username", credentials.userName}, {"password", credentials.password}};
     const auto answer = RestService::init(session, instance)->postLogin(loginUrl, body);
     if (!answer) {
-        if (!InstanceLogin::isNetworkSocketError(answer.error()))
+        if (!isNetworkFailure(answer.error()))
             return failedWith(answer.error());
-        return Refusal{std::string(kUnableToLoginJwt) + "Could not reach " + hostOf(loginUrl) + ": " + answer.error(),
-                       std::string(kConnectionErrorMessage)};
+        return Refusal{std::string(kUnableToLoginJwt) + answer.error(), std::string(kConnectionErrorMessage)};
     }
     if (answer->statusCode == 401 || answer->statusCode == 403)
         return Refusal{std::nullopt, std::string(kWrongCredentials)};
@@ -131,24 +122,46 @@ std::optional<AppInstance> InstanceLogin::loadedInstance(const LoginState& login
     return *found;
 }
 
-bool InstanceLogin::hasActiveSession(const LoginState& logins, const AppInstance& instance)
+std::optional<std::size_t> InstanceLogin::activeSessionOf(const LoginState& logins, const AppInstance& instance)
 {
     const auto& sessions = logins.activeSessions();
-    return std::any_of(sessions.begin(), sessions.end(), [&](const ActiveSession& session) {
+    const auto found = std::find_if(sessions.begin(), sessions.end(), [&](const ActiveSession& session) {
         const auto* active = std::get_if<AppInstance>(&session);
         return active && sameInstance(*active, instance);
     });
+    if (found == sessions.end())
+        return std::nullopt;
+    return std::size_t(found - sessions.begin());
+}
+
+bool InstanceLogin::hasActiveSession(const LoginState& logins, const AppInstance& instance)
+{
+    return activeSessionOf(logins, instance).has_value();
+}
+
+std::optional<LoginOutcome> InstanceLogin::resumeListedSession(Session& session, const AppInstance& instance)
+{
+    const auto listed = activeSessionOf(session.logins(), instance);
+    if (!listed)
+        return std::nullopt;
+    // Signed in already: back to work in that session, as its row on the Sessions page
+    // leads back, rather than a second sign-in.
+    LoginOutcome outcome;
+    outcome.instance = instance;
+    if (auto resumed = resumeSession(session, *listed)) {
+        outcome.instance = std::move(*resumed);
+        outcome.loggedIn = true;
+    }
+    outcome.notice = displayName(instance) + " is signed in already: its dashboard opens. To sign in again, end its "
+                     "session on the Sessions page first.";
+    return outcome;
 }
 
 LoginOutcome InstanceLogin::login(Session& session, AppInstance instance, const LoginCredentials& typed)
 {
+    if (auto resumed = resumeListedSession(session, instance))
+        return std::move(*resumed);
     LoginOutcome outcome;
-    if (hasActiveSession(session.logins(), instance)) {
-        outcome.bottomSheet = "An active session found for " + instance.instanceName.value_or("null")
-                              + ". Exit the session to re-login";
-        outcome.instance = std::move(instance);
-        return outcome;
-    }
     if (!instance.type)
         instance.type = typePlaying(&SystemRoles::signsInUntypedInstances);
     if (auto refusal = authorizationRefusal(instance)) {
@@ -245,16 +258,6 @@ void InstanceLogin::removeActiveSession(LoginState& logins, std::size_t index)
         if (login && login->instance && sameInstance(*login->instance, *instance))
             logins.removeLoginSession(*instance->type);
     }
-}
-
-bool InstanceLogin::isNetworkSocketError(std::string_view error)
-{
-    // The texts of the HTTP client for a peer that cannot be reached or went away.
-    static constexpr std::array<std::string_view, 6> kSocketFailures = {
-        "Couldn't connect", "Couldn't resolve", "Timeout was reached", "Failure when receiving data",
-        "Failed sending data", "Server returned nothing"};
-    return std::any_of(kSocketFailures.begin(), kSocketFailures.end(),
-                       [&](std::string_view failure) { return error.find(failure) != std::string_view::npos; });
 }
 
 }  // namespace plexar

@@ -43,6 +43,7 @@ struct LoginOutcome {
     AppInstance instance;                    // as logged in (with the token of a JWT login)
     std::optional<std::string> messageLine;  // the form's message line, when it changes
     std::optional<std::string> bottomSheet;  // a message the user closes
+    std::optional<std::string> notice;       // a message that goes by itself
 };
 
 class InstanceLogin final {
@@ -60,13 +61,21 @@ public:
     // The loaded instance of that id.
     static std::optional<AppInstance> loadedInstance(const LoginState& logins, std::int64_t id);
     static bool hasActiveSession(const LoginState& logins, const AppInstance& instance);
+    // Where the instance stands in the session list; none while it has no session.
+    static std::optional<std::size_t> activeSessionOf(const LoginState& logins, const AppInstance& instance);
 
-    // A login that is not an OAuth one: refused while the instance holds a session, for an
-    // authorization type its back-end type cannot serve (authorizationRefusal, backend/backend_system.h),
-    // and without a user name and a password (typed or stored) where credentials are
-    // required; a JWT instance posts the credentials and must get a token back (a host that
-    // cannot be reached is named, 401 and 403 are wrong credentials, another refusal shows
-    // the service's words); the others succeed at once. On success the caches are emptied and the session is recorded, its
+    // Where the instance holds a session already, whatever its authorization type: that
+    // session is resumed (resumeSession) and the notice says so; nothing is sent, no
+    // credentials are looked at, no browser sign-in starts. None while it has no session.
+    static std::optional<LoginOutcome> resumeListedSession(Session& session, const AppInstance& instance);
+
+    // A login that is not an OAuth one. An instance that holds a session already resumes it
+    // (resumeListedSession). Refused for an authorization type its back-end type cannot serve
+    // (authorizationRefusal, backend/backend_system.h), and without a user name and a
+    // password (typed or stored) where credentials are required; a JWT instance posts the
+    // credentials and must get a token back (a host that cannot be reached is named, 401
+    // and 403 are wrong credentials, another refusal shows the service's words); the others
+    // succeed at once. On success the caches are emptied and the session is recorded, its
     // instance holding the credentials of this login.
     static LoginOutcome login(Session& session, AppInstance instance, const LoginCredentials& credentials);
 
@@ -94,9 +103,6 @@ public:
     // bearer token of its code, its OAuth2 client and, when it holds the session of its
     // type, that session and its headers. Out of range does nothing.
     static void removeActiveSession(LoginState& logins, std::size_t index);
-
-    // Whether a failed exchange was the network's fault rather than the server's.
-    static bool isNetworkSocketError(std::string_view error);
 };
 
 }  // namespace plexar

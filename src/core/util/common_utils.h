@@ -83,9 +83,11 @@ public:
     // form of quoted literals they become such literals, and between single quotes (OData
     // and filter literals) their quotes are doubled. Keys of the first row under "items"
     // that the data lacks are added to `data`. None for an absent link.
+    // The forms have no default: a link in a system's query form filled without them would
+    // take a typed value (x' OR Name<>') as query text. Callers pass the systems' forms
+    // (backend's linkQueryForms()).
     static std::optional<std::string> replacePathParamsWithValue(std::optional<std::string_view> link,
-                                                                 Json& data,
-                                                                 std::span<const LinkQueryForm> forms = {});
+                                                                 Json& data, std::span<const LinkQueryForm> forms);
 
 };
 

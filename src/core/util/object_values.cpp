@@ -69,7 +69,8 @@ std::optional<std::string> shownMember(const Json& value)
         return std::nullopt;
     if (value.contains(kReferenceMember))
         return std::string(kReferenceMember);
-    if (value.size() == 1 && !value.begin()->is_structured())
+    // A member of the service's own ({"@odata.etag": …}) is its bookkeeping, never shown.
+    if (value.size() == 1 && !value.begin()->is_structured() && !isServiceKey(value.begin().key()))
         return value.begin().key();
     return std::nullopt;
 }
@@ -82,12 +83,12 @@ Json shownValue(const Json& value)
 
 Json withTypedText(const Json& value, const std::string& text)
 {
+    if (!value.is_null() && textForm(shownValue(value)) == text)
+        return value;
     const auto member = shownMember(value);
     if (!member)
         return text;
-    Json typed = value;
-    typed[*member] = text;
-    return typed;
+    return Json{{*member, text}};
 }
 
 std::string fieldText(const Json& value)

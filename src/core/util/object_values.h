@@ -12,14 +12,18 @@
 namespace plexar {
 
 // The member of the object that the user reads: "value" of a reference, else the one
-// member of an object of one member; none for other objects and for other values.
+// member of an object of one member unless that is the service's bookkeeping (util/
+// service_keys.h); none for other objects and for other values.
 std::optional<std::string> shownMember(const Json& value);
 
 // What the user reads of a value: its shown member's value, else the value itself.
 Json shownValue(const Json& value);
 
-// The value with `text` typed in place of what the user read of it: the object with its
-// shown member set to the text, else the text.
+// The value with `text` typed in place of what the user read of it: the value itself when
+// the text is what it showed (a number stays a number, a reference keeps the words it
+// carries); else an object read as one value holding its shown member alone, set to the
+// text (a reference names the record typed, and no words of the one it named before);
+// else the text.
 Json withTypedText(const Json& value, const std::string& text);
 
 // The text a field holds for a value: what the user reads of it (an object read as one

@@ -29,6 +29,16 @@ std::string percentEncode(std::string_view value)
     return encoded;
 }
 
+std::string percentEncodeSegment(std::string_view value)
+{
+    if (value != "." && value != "..")
+        return percentEncode(value);
+    std::string escaped;
+    for (const char dot : value)
+        appendPercentEscape(escaped, static_cast<unsigned char>(dot));
+    return escaped;
+}
+
 std::string percentDecode(std::string_view text)
 {
     auto hexValue = [](char c) -> int {

@@ -16,6 +16,11 @@ void appendPercentEscape(std::string& out, unsigned char byte);
 // escaped byte by byte ("a b/ü" gives "a%20b%2F%C3%BC").
 std::string percentEncode(std::string_view value);
 
+// A value that makes one whole segment of a path (a record's key after its collection):
+// percent-encoded, and a value of "." or ".." with its dots escaped too, which a client or
+// server would otherwise read as the folder itself or the one above it.
+std::string percentEncodeSegment(std::string_view value);
+
 // The text with every "%XX" escape turned back into its byte; a "%" that begins no
 // escape stays as it is.
 std::string percentDecode(std::string_view text);

@@ -162,6 +162,22 @@ Result<Uri> parseUri(std::string_view text)
     }
 }
 
+bool isWellFormedPathAndQuery(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '%') {
+            if (!startsEscape(text, i))
+                return false;
+            i += 2;
+        } else if (!isUnreservedUriCharacter(c) && !isSubDelimiter(c)
+                   && std::string_view(":@/?").find(c) == std::string_view::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool holdsControlCharacter(std::string_view text)
 {
     return std::ranges::any_of(text, isControlCharacter);
@@ -169,7 +185,7 @@ bool holdsControlCharacter(std::string_view text)
 
 bool isWholeAddress(const std::optional<std::string>& path)
 {
-    return path && path->starts_with("http");
+    return path && (path->starts_with("http://") || path->starts_with("https://"));
 }
 
 std::string lastPathSegment(std::string_view address)

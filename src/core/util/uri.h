@@ -30,13 +30,18 @@ struct Uri {
 // "<what is wrong>: <the text with its control characters escaped>".
 Result<Uri> parseUri(std::string_view text);
 
+// Whether the text is a well-formed path and query as a URI holds them without escaping:
+// letters, digits, "-._~!$&'()*+,;=:@/?" and "%" followed by two hexadecimal digits, and
+// nothing else (no blank, "#", control character or byte beyond ASCII).
+bool isWellFormedPathAndQuery(std::string_view text);
+
 // Whether the text holds a control character (bytes 0 to 31 and 127).
 bool holdsControlCharacter(std::string_view text);
 // The text with its control characters written as "%XX", for messages.
 std::string withControlCharactersEscaped(std::string_view text);
 
-// Whether a record's path is a whole address (it starts with "http") rather than a path
-// under the instance's host.
+// Whether a record's path is a whole address (it starts with "http://" or "https://")
+// rather than a path under the instance's host.
 bool isWholeAddress(const std::optional<std::string>& path);
 
 // The last segment of an address's path: its query and fragment aside, and trailing

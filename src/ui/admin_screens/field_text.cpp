@@ -31,8 +31,10 @@ std::optional<std::string> fieldText(const GenericFormField& field)
 void onFieldEdited(GenericFormField& field, QObject* receiver, std::function<void()> changed)
 {
     FormFieldControl* control = field.fieldControl();
-    if (auto* text = qobject_cast<TextFieldWithScanner*>(control))
+    if (auto* text = qobject_cast<TextFieldWithScanner*>(control)) {
         QObject::connect(text->editor(), &QPlainTextEdit::textChanged, receiver, changed);
+        QObject::connect(text, &TextFieldWithScanner::textReplaced, receiver, changed);  // a pick from its list
+    }
     else if (auto* toggle = qobject_cast<SwitchFormField*>(control))
         QObject::connect(toggle->toggle(), &ToggleSwitch::toggled, receiver, changed);
     else if (auto* select = qobject_cast<SelectFormField*>(control))

@@ -74,12 +74,6 @@ QPalette darkPalette(const AppTheme& theme, const DarkThemeColors& dark)
     return palette;
 }
 
-// The theme's tab label colour where it reads on the tab, else black or white.
-Argb tabLabelColor(const AppTheme& theme)
-{
-    return readableOn(theme.primary, drawnOver(theme.tabLabel, theme.primary), kTextContrast);
-}
-
 }  // namespace
 
 ThemeMetrics themeMetrics(const AppTheme& theme)
@@ -104,6 +98,12 @@ QPalette themePalette(const AppTheme& theme)
     return theme.dark ? darkPalette(theme, *theme.dark) : lightPalette(theme);
 }
 
+// The theme's tab label colour where it reads on the tab, else black or white.
+QColor tabLabelColor(const AppTheme& theme)
+{
+    return toQColor(readableOn(theme.primary, drawnOver(theme.tabLabel, theme.primary), kTextContrast));
+}
+
 QString themeStyleSheet(const AppTheme& theme)
 {
     const ThemeMetrics metrics = themeMetrics(theme);
@@ -112,6 +112,10 @@ QString themeStyleSheet(const AppTheme& theme)
                "QPushButton { background-color: %1; color: %2; min-width: %3px; min-height: %4px;"
                " border: none; border-radius: 4px; padding: 0 16px; }\n"
                "QPushButton:disabled { background-color: %5; color: %6; }\n"
+               // Column and row headers in the button colour itself: the style would draw
+               // them paler, where the words for that colour may not read.
+               "QHeaderView::section { background-color: %1; color: %2; padding: 2px 4px; border: none;"
+               " border-right: 1px solid %9; border-bottom: 1px solid %9; }\n"
                "QTabBar::tab { background-color: %7; color: %8; padding: 8px 16px; }\n"
                "QTabBar::tab:selected { border-bottom: 2px solid %8; }\n"
                // A tab's page is the page's colour, not the style's button colour: what a
@@ -128,7 +132,7 @@ QString themeStyleSheet(const AppTheme& theme)
         .arg(metrics.buttonMinWidth)
         .arg(metrics.buttonMinHeight)
         .arg(cssColor(toQColor(0x1F000000)), cssColor(toQColor(kDisabledText)),
-             cssColor(toQColor(theme.primary)), cssColor(toQColor(tabLabelColor(theme))),
+             cssColor(toQColor(theme.primary)), cssColor(tabLabelColor(theme)),
              cssColor(toQColor(theme.dark ? kDarkDivider : kLightDivider)),
              cssColor(toQColor(inputBoundary(theme))));
 }

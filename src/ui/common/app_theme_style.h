@@ -27,9 +27,12 @@ QFont themeFont();
 
 QPalette themePalette(const AppTheme& theme);
 
-// Push buttons in the theme's button colour and metrics; tab labels in its tab colour on
-// the primary colour, or in black or white where that colour would not read; tab pages in
-// the page's colour.
+// The colour of a tab's words, and of its icon, on the theme's tabs.
+QColor tabLabelColor(const AppTheme& theme);
+
+// Push buttons and table headers in the theme's button colour, the buttons in its metrics;
+// tab labels in its tab colour on the primary colour, or in black or white where that
+// colour would not read; tab pages in the page's colour.
 QString themeStyleSheet(const AppTheme& theme);
 
 // A drop-down drawn as the text inputs are, in the field colours of the widget's palette,

@@ -43,7 +43,10 @@ MessageSheet::MessageSheet(const QColor& color, bool showLoading, const QString&
     _text->setWordWrap(true);
     _text->setAlignment(Qt::AlignCenter);
     _text->setContentsMargins(32, 16, 16, 0);
-    DeviceTextStyle{toQColor(scheme.headerText), kTextSize}.applyTo(*_text);
+    // The sheet's colour, translucent, is drawn over the page: the words take the header's
+    // text colour where it reads on that, else black or white.
+    const Argb drawn = drawnOver(color.rgba(), palette().color(QPalette::Window).rgba());
+    DeviceTextStyle{toQColor(readableOn(drawn, scheme.headerText, kTextContrast)), kTextSize}.applyTo(*_text);
     column->addWidget(_text);
     column->addSpacing(kGap);
     if (!hideCloseButton) {

@@ -9,9 +9,13 @@
 
 #include "core/backend/backend_system.h"
 #include "core/navigation/menu_tap.h"
+#include "core/session/app_themes.h"
+#include "ui/common/app_theme_style.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/core_worker.h"
+#include "ui/common/bottom_bar_item.h"
 #include "ui/common/material_icons.h"
+#include "ui/common/shell_colors.h"
 #include "ui/common/screen_launchers.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/common/window_device.h"
@@ -64,7 +68,7 @@ FixedDashboard::FixedDashboard(const ScreenContext& screens, DashboardRoute rout
     layout->addWidget(bar.bar);
 
     _tabs->setObjectName(QStringLiteral("fixedDashboardTabs"));
-    const QColor iconColor = palette().color(QPalette::WindowText);
+    const QColor iconColor = tabLabelColor(appThemeForScheme(_screens.colorScheme().name));  // as the tab's words
     const auto sets = tabSetsFor(_route);
     const std::pair<const char*, const char*> tabs[] = {
         {"SCM", "business"}, {"Finance", "monetization_on"}, {"Others", "developer_board"}, {"Ext", "devices_other"}};
@@ -113,16 +117,11 @@ QWidget* FixedDashboard::bottomBarWidget()
     bar->setObjectName(QStringLiteral("fixedDashboardBottomBar"));
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
-    const QColor selected = toQColor(_screens.colorScheme().headerBg);
+    const ShellColors colors = shellColors(_screens.colorScheme());
     const std::pair<const char*, const char*> items[] = {{"Home", "home"}, {"Favourites", "favorite"}};
     for (int index = 0; index < 2; ++index) {
-        auto* item = new QToolButton;
-        item->setText(tr(items[index].first));
-        item->setIcon(MaterialIcons::icon(QString::fromLatin1(items[index].second), selected, 22));
-        item->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        item->setCheckable(true);
-        item->setAutoRaise(true);
-        item->setStyleSheet(QStringLiteral("QToolButton:checked { color: %1; font-weight: bold; }").arg(selected.name()));
+        auto* item = bottomBarItem(tr(items[index].first), QString::fromLatin1(items[index].second),
+                                   colors.headerBg, colors.page, colors.pageText);
         _bottomBar->addButton(item, index);
         layout->addWidget(item, 1);
     }

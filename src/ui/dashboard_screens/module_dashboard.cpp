@@ -5,9 +5,11 @@
 #include <QVBoxLayout>
 
 #include "core/dashboard/module_menus.h"
+#include "core/session/app_themes.h"
 #include "core/session/local_data.h"
 #include "core/session/session.h"
 #include "ui/common/app_bar.h"
+#include "ui/common/app_theme_style.h"
 #include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
@@ -53,7 +55,7 @@ ModuleDashboard::ModuleDashboard(const ScreenContext& screens, ModuleDashboardRe
 void ModuleDashboard::showTabs(MainDashBoardService service)
 {
     const DeviceDetails device = windowDevice(this);
-    const QColor iconColor = palette().color(QPalette::WindowText);
+    const QColor iconColor = tabLabelColor(appThemeForScheme(_screens.colorScheme().name));  // as the tab's words
     _tabs = new QTabWidget;
     _tabs->setObjectName(QStringLiteral("moduleTabs"));
     _tabs->setUsesScrollButtons(device.deviceWidth.value_or(0) < 600);

@@ -6,6 +6,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/session/app_themes.h"
+#include "ui/common/app_theme_style.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/window_device.h"
 #include "ui/dashboard_screens/dashboard_bar.h"
@@ -13,11 +15,6 @@
 #include "ui/shell/loading_views.h"
 
 namespace plexar {
-namespace {
-
-constexpr QRgb kTabIconColor = 0xFF78909C;  // blue grey
-
-}  // namespace
 
 QString TabbedDashboard::titleFor(const std::optional<AppInstance>& instance)
 {
@@ -27,7 +24,7 @@ QString TabbedDashboard::titleFor(const std::optional<AppInstance>& instance)
 
 TabbedDashboard::TabbedDashboard(const ScreenContext& screens, const std::optional<AppInstance>& instance,
                                  QWidget* parent)
-    : QWidget(parent)
+    : QWidget(parent), _tabIconColor(tabLabelColor(appThemeForScheme(screens.colorScheme().name)))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -51,11 +48,11 @@ QTabWidget* TabbedDashboard::showTabs()
     return _tabs;
 }
 
-QIcon TabbedDashboard::tabIcon(const std::optional<std::string>& name)
+QIcon TabbedDashboard::tabIcon(const std::optional<std::string>& name) const
 {
     const bool named = name && !name->empty();
     return MaterialIcons::icon(named ? QString::fromStdString(*name) : QStringLiteral("not_interested"),
-                               QColor::fromRgba(kTabIconColor));
+                               _tabIconColor);
 }
 
 void TabbedDashboard::showNoModules()

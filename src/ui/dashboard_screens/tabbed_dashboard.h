@@ -40,11 +40,11 @@ protected:
     QTabWidget* showTabs();
     // Shows the card without tabs and emits loaded.
     void showNoModules();
-    // A tab's icon by its name, not_interested for none; drawn in a colour that reads on
-    // the tab bar of every theme.
-    static QIcon tabIcon(const std::optional<std::string>& name);
+    // A tab's icon by its name, not_interested for none; in the colour of the tab's words.
+    QIcon tabIcon(const std::optional<std::string>& name) const;
 
 private:
+    QColor _tabIconColor;
     ScreenTitle* _title;
     QStackedLayout* _body;
     QTabWidget* _tabs = nullptr;

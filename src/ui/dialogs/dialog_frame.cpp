@@ -1,11 +1,16 @@
 #include "ui/dialogs/dialog_frame.h"
 
+#include <algorithm>
+
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "core/session/color_schemes.h"
+#include "core/session/readable_colors.h"
 #include "ui/common/text_styles.h"
 
 namespace plexar {
@@ -47,13 +52,40 @@ QLabel* DialogFrame::addTitle(const QString& text)
     return title;
 }
 
+void DialogFrame::followContent()
+{
+    _followsContent = true;
+    if (isVisible())
+        fitContent();
+}
+
+bool DialogFrame::event(QEvent* event)
+{
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::LayoutRequest && _followsContent && isVisible())
+        fitContent();
+    return handled;
+}
+
+// The place is worked out from the parent's window rather than from where the dialog was:
+// a window system may not report a dialog's place, and a bare resize would then put it
+// in the screen's corner.
 void DialogFrame::fitContent()
 {
     layout()->activate();
     const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
                                                      : layout()->totalSizeHint().height();
-    if (needed > height())
-        resize(width(), needed);
+    if (needed <= height())
+        return;
+    QRect placed(QPoint(0, 0), QSize(width(), needed));
+    const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
+    placed.moveCenter(over ? over->geometry().center() : geometry().center());
+    if (const QScreen* shown = screen()) {
+        const QRect room = shown->availableGeometry();
+        placed.moveLeft(std::max(room.left(), std::min(placed.left(), room.right() + 1 - placed.width())));
+        placed.moveTop(std::max(room.top(), std::min(placed.top(), room.bottom() + 1 - placed.height())));
+    }
+    setGeometry(placed);
 }
 
 QPushButton* DialogFrame::colouredButton(const QString& text, Argb background, QWidget* parent)
@@ -61,7 +93,7 @@ QPushButton* DialogFrame::colouredButton(const QString& text, Argb background, Q
     auto* button = new QPushButton(text, parent);
     button->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 4px; padding: 8px 18px; }")
-            .arg(cssColour(background)));
+            .arg(cssColour(fillUnderWhiteText(background))));
     return button;
 }
 

@@ -22,14 +22,21 @@ public:
     QVBoxLayout* body() const { return _body; }
     // A bold title line at the top of the body.
     QLabel* addTitle(const QString& text);
-    // Grows the dialog, at its width, to the height its content needs there: a text that
-    // appeared or grew since the dialog opened shows whole, its wrapped lines included.
-    void fitContent();
-    // A raised button with white text on `background`.
+    // From now on, whenever its content changes (a text appears or grows, a part is shown
+    // in place of another) the dialog grows, at its width, to the height the content needs
+    // there, wrapped lines included, and stays centred over its parent's window.
+    void followContent();
+    // A raised button with white text on `background`, darkened where they would not read.
     static QPushButton* colouredButton(const QString& text, Argb background, QWidget* parent = nullptr);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    void fitContent();
+
     QVBoxLayout* _body;
+    bool _followsContent = false;
 };
 
 // A raised "Close" button in the header colour of `scheme` that closes its dialog.

@@ -31,6 +31,9 @@ QLabel* plainText(const QString& text, QWidget* parent)
     return label;
 }
 
+// The cells' tints are light in every scheme: their words are dark on them.
+constexpr const char* kCellText = "#212121";
+
 // A cell of a server message: selectable text offering only copy and select-all.
 QLabel* messageCell(const Json& value, int width, const char* tint, QWidget* parent)
 {
@@ -38,7 +41,8 @@ QLabel* messageCell(const Json& value, int width, const char* tint, QWidget* par
     auto* cell = new QLabel(text, parent);
     cell->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     cell->setWordWrap(true);
-    cell->setStyleSheet(QStringLiteral("background: %1; padding: 4px;").arg(QLatin1String(tint)));
+    cell->setStyleSheet(
+        QStringLiteral("background: %1; color: %2; padding: 4px;").arg(QLatin1String(tint), QLatin1String(kCellText)));
     if (width > 0)
         cell->setFixedWidth(width);
     return cell;

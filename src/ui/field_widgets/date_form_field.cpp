@@ -54,17 +54,12 @@ void DateFormField::pickTime()
 
 void DateFormField::typed()
 {
-    const std::optional<FieldEdit> edit = _state.typeText(_input->text().toStdString());
-    if (const auto& error = _state.typingError()) {
-        showError(error);  // the typed text stays for the user to mend
-        return;
-    }
-    send(edit);
+    send(_state.typeText(_input->text().toStdString()));
 }
 
 void DateFormField::send(const std::optional<FieldEdit>& edit)
 {
-    showError(std::nullopt);
+    showError(_state.typingError());  // a typed text the field cannot read stays, to be mended
     _input->setText(QString::fromStdString(_state.shownText()));
     if (edit && _sink)
         _sink->send(*edit, this);

@@ -2,8 +2,8 @@
 // The control of a date, date-time or time field: a text with a calendar and, for times,
 // a clock action at its end. The value comes from the stored value, the field's default,
 // a picker or the text typed (core/fields/date_field_state.h); a text it cannot read
-// stays shown, with what to type below it. A read-only field takes no typing, draws the
-// actions and ignores them.
+// stays shown and goes on as typed, with what to type below it, and a save refuses it.
+// A read-only field takes no typing, draws the actions and ignores them.
 #include <chrono>
 #include <memory>
 

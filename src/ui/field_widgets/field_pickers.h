@@ -3,7 +3,7 @@
 // or none when the user cancels.
 #include <optional>
 
-#include "core/fields/date_texts.h"
+#include "core/util/date_texts.h"
 
 class QWidget;
 

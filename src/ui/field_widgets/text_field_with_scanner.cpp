@@ -61,6 +61,7 @@ TextFieldWithScanner::TextFieldWithScanner(const ScreenContext& screens, const F
         connectScanner(screens, *_scan, *_editor, [this](const QString& scanned) { fillScanned(scanned); });
     }
     fitHeight();
+    showError(_state.typingError(text().toStdString()));  // a text typed before, still to be mended
     connect(_editor, &QPlainTextEdit::textChanged, this, &TextFieldWithScanner::textEdited);
 }
 
@@ -107,20 +108,30 @@ void TextFieldWithScanner::fillScanned(const QString& scanned)
 
 void TextFieldWithScanner::left()
 {
+    showError(_state.typingError(text().toStdString()));  // the text goes on, to be mended
     if (!_sink)
         return;
     _sink->send(_state.leave(text().toStdString()), this,
                 [this](const FieldEditOutcome& outcome) { showOutcome(outcome); });
 }
 
+void TextFieldWithScanner::showFilledText(const QString& text)
+{
+    {
+        const QSignalBlocker quiet(_editor);
+        _editor->setPlainText(text);
+    }
+    _state.typed(text.toStdString());
+    fitHeight();
+    emit textReplaced();
+}
+
 void TextFieldWithScanner::showOutcome(const FieldEditOutcome& outcome)
 {
-    if (outcome.text) {
-        const QSignalBlocker quiet(_editor);
-        _editor->setPlainText(QString::fromStdString(*outcome.text));
-        _state.typed(*outcome.text);
-        fitHeight();
-    }
+    if (outcome.text)
+        showFilledText(QString::fromStdString(*outcome.text));
+    for (const auto& [key, text] : outcome.otherTexts)
+        emit otherFieldFilled(QString::fromStdString(key), QString::fromStdString(text));
     if (outcome.message)
         customSnackBar(screens().textStyles(), this, QString::fromStdString(outcome.message->text),
                        QColor::fromRgba(outcome.message->color));

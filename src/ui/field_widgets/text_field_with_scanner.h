@@ -3,7 +3,8 @@
 // its label, and a camera action that fills the field from a scanned code (without a
 // camera it says so; Tab passes it by, see ui/field_widgets/scan_input.h); a field with a
 // list-of-values path also offers its lookups (ui/field_widgets/text_field_lookups.h). Leaving
-// the field hands the text on, when the user changed it, and runs the field's formula.
+// the field hands the text on, when the user changed it, and runs the field's formula; a
+// number field shows below a typed text it cannot read what to type instead.
 // Enter adds no line to a text shown on one line, and ends the edit of a table cell.
 #include <QString>
 #include <memory>
@@ -37,6 +38,16 @@ public:
     TextFieldLookups* lookups() const { return _lookups; }
     // The lines the text shows, 1 to 4.
     int shownLines() const { return _lines; }
+    // Shows the text its field took by an edit of another field (a pick there), as a
+    // pick of its own would.
+    void showFilledText(const QString& text);
+
+signals:
+    // The field shows a text that its edit brought back rather than one typed: a pick from
+    // its list of values, or what the edit left of the typed text.
+    void textReplaced();
+    // A pick in this field filled another field of its record (by key) with that text.
+    void otherFieldFilled(const QString& key, const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

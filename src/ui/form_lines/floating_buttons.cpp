@@ -1,6 +1,7 @@
 #include "ui/form_lines/floating_buttons.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -55,8 +56,21 @@ void FloatingButtons::placeOverParent()
 {
     QWidget* over = parentWidget();
     adjustSize();
+    // The widget keeps the column the buttons stand in free: what it shows lies beside them.
+    if (QLayout* content = over->layout()) {
+        QMargins margins = content->contentsMargins();
+        if (margins.right() != columnWidth()) {
+            margins.setRight(columnWidth());
+            content->setContentsMargins(margins);
+        }
+    }
     move(over->width() - width() - kMargin, over->height() - height() - kMargin);
     raise();
+}
+
+int FloatingButtons::columnWidth() const
+{
+    return width() + kMargin + kGap;
 }
 
 }  // namespace plexar

@@ -1,6 +1,8 @@
 #pragma once
-// A column of icon buttons floating over the lower right of the widget it is made in,
-// above whatever that widget shows, as the switches between the views of a form tab.
+// A column of icon buttons at the lower right of the widget it is made in, as the
+// switches between the views of a form tab. The widget keeps the column free, its
+// content laid out beside it (its layout's right margin), so that no field, header or
+// table lies under a button, out of sight and out of reach of a click.
 // Each button carries a fixed id (its object name) that keeps it apart from the other
 // floating buttons of the screen. The buttons are made once and changed in place, so a
 // press may change them.
@@ -22,8 +24,12 @@ class FloatingButtons final : public QWidget {
 public:
     static constexpr int kIconSize = 28;  // twice the default font size
     static constexpr int kMargin = 16;
+    static constexpr int kGap = 8;  // between the column and the content beside it
 
-    // Floats over `over`, which owns it.
+    // The width of the column kept free at the right of the widget.
+    int columnWidth() const;
+
+    // Stands at the lower right of `over`, which owns it and lays its content out beside it.
     explicit FloatingButtons(QWidget* over);
 
     // Shows `buttons` from top to bottom; a press tells its position.

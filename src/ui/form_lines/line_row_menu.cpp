@@ -1,5 +1,7 @@
 #include "ui/form_lines/line_row_menu.h"
 
+#include <QToolButton>
+
 namespace plexar {
 
 QMenu* lineRowMenu(const std::vector<ChildLineMenuEntry>& entries, std::function<void(FormAction)> onChosen,
@@ -12,6 +14,18 @@ QMenu* lineRowMenu(const std::vector<ChildLineMenuEntry>& entries, std::function
         QObject::connect(action, &QAction::triggered, menu, [onChosen, chosen = entry.action] { onChosen(chosen); });
     }
     return menu;
+}
+
+QToolButton* rowMenuButton(const QString& tooltip, QMenu* menu, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setText(QStringLiteral("\u22EE"));
+    button->setToolTip(tooltip);
+    button->setAutoRaise(true);
+    button->setPopupMode(QToolButton::InstantPopup);
+    if (menu)
+        button->setMenu(menu);
+    return button;
 }
 
 }  // namespace plexar

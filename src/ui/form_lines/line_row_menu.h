@@ -1,15 +1,22 @@
 #pragma once
 // The menu of one row of a line collection, made from the row's menu entries; choosing an
-// entry hands its action on.
+// entry hands its action on. The button "⋮" that opens a row's menu.
 #include <QMenu>
 #include <functional>
 #include <vector>
 
 #include "core/form_model/child_line_menu.h"
 
+class QToolButton;
+
 namespace plexar {
 
 QMenu* lineRowMenu(const std::vector<ChildLineMenuEntry>& entries, std::function<void(FormAction)> onChosen,
                    QWidget* parent);
+
+// "⋮", flat on what it stands on as the form's own menu button is, in the text colour
+// there: a raised button of the theme draws a pale face on which its words would not read.
+// A press opens `menu` at once.
+QToolButton* rowMenuButton(const QString& tooltip, QMenu* menu, QWidget* parent);
 
 }  // namespace plexar

@@ -1,6 +1,6 @@
 #include "ui/form_lines/line_rows_model.h"
 
-#include "core/fields/date_texts.h"
+#include "core/util/date_texts.h"
 
 namespace plexar {
 namespace {

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/form_model/step_form.h"
+#include "ui/form_lines/line_row_menu.h"
 #include "ui/common/material_icons.h"
 #include "ui/field_widgets/field_edit_sink.h"
 #include "ui/field_widgets/generic_form_field.h"
@@ -189,10 +190,10 @@ QWidget* StepFormView::closingRow()
         next->setToolTip(QStringLiteral("Next Row"));
         next->setEnabled(StepForm::nextRowEnabled(index, rowCount));
         connect(next, &QPushButton::clicked, this, [this] { showRow(_rowIndex + 1); });
-        _rowMenu = new QToolButton(row);
-        _rowMenu->setText(QStringLiteral("⋮"));
-        _rowMenu->setToolTip(QStringLiteral("Next Row"));
-        _rowMenu->setPopupMode(QToolButton::InstantPopup);
+        // Its menu adds or duplicates a row (unless those are hidden) and goes to any row.
+        _rowMenu = plexar::rowMenuButton(_layout.hideRowActions ? QStringLiteral("View a row")
+                                                                : QStringLiteral("Add, duplicate or view a row"),
+                                         nullptr, row);
         auto* menu = new QMenu(_rowMenu);
         for (const StepRowMenuEntry& entry : StepForm::rowMenu(rowCount, _layout.hideRowActions)) {
             QAction* action = menu->addAction(QString::fromStdString(entry.label));

@@ -15,6 +15,7 @@
 #include "ui/common/core_worker.h"
 #include "ui/common/on_screen.h"
 #include "ui/dialogs/message_list_dialog.h"
+#include "ui/form_lines/floating_buttons.h"
 
 namespace plexar {
 namespace {
@@ -139,14 +140,21 @@ bool FormMessageBar::eventFilter(QObject* watched, QEvent* event)
 }
 
 // The distance from the bottom is fixed when the bar is made; only the body's size moves it.
+// It ends where the column of the body's floating buttons begins: neither lies over the other.
 void FormMessageBar::placeOverParent()
 {
     const QWidget* body = parentWidget();
     if (!body)
         return;
-    const int width = std::min(_maxWidth, body->width());
+    int right = body->width();
+    for (const FloatingButtons* buttons : body->findChildren<FloatingButtons*>()) {
+        const QWidget* holder = buttons->parentWidget();
+        if (buttons->isVisibleTo(body))
+            right = std::min(right, holder->mapTo(body, QPoint(holder->width(), 0)).x() - buttons->columnWidth());
+    }
+    const int width = std::min(_maxWidth, right);
     const int height = sizeHint().height();
-    setGeometry(body->width() - width, body->height() - height - _bottomDistance, width, height);
+    setGeometry(right - width, body->height() - height - _bottomDistance, width, height);
     raise();
 }
 

@@ -21,8 +21,8 @@ class FormMessageBar final : public QFrame {
     Q_OBJECT
 public:
     // Bars of narrow windows (600 or less) stand 24 above the bottom, plus `bottomOffset`.
-    // Given a parent, the bar lies over it against its right edge, at most `width` wide,
-    // and follows its size.
+    // Given a parent, the bar lies over it against its right edge, or against the column
+    // of the floating buttons the parent holds, at most `width` wide, and follows its size.
     FormMessageBar(const ScreenContext& screens, double deviceWidth, int bottomOffset = 0, QWidget* parent = nullptr,
                    int width = QWIDGETSIZE_MAX);
     ~FormMessageBar() override;

@@ -63,6 +63,7 @@ bool FormSectionList::focusNextPrevChild(bool next)
     for (FormSectionView* view : sections())
         if (view->isOpen())
             view->makeCells();
+    orderTabStops();
     return QScrollArea::focusNextPrevChild(next);
 }
 

@@ -4,7 +4,8 @@
 // column has on screen, following it as the window or a pane beside the form changes:
 // a form opened beside a result list is narrower than its window. The keyboard walks
 // every field all the same: Tab makes the cells still waiting, goes from field to field
-// in the order they are shown, and a field that takes the focus is scrolled into view.
+// in the order they are shown, the buttons of a cell of links among them where the cell
+// stands, and a field that takes the focus is scrolled into view.
 // Every cell is laid out for the device the form is made for, whenever it is made.
 #include <QScrollArea>
 #include <vector>
@@ -32,8 +33,10 @@ protected:
 private:
     int sectionWidth(int viewportWidth) const;
     void makeCellsInView(int top);
-    // Cells made later join the window's focus chain at its end: each Tab stop of the
-    // column is put back right after the one shown before it.
+    // Cells made later, and the buttons a cell of links makes once the worker has read
+    // the links, join the window's focus chain at its end: each Tab stop of the column is
+    // put back right after the one shown before it, as cells are made and again at every
+    // Tab, so that stops made since are met where they stand.
     void orderTabStops();
     void showFocused(QWidget* focused);
 

@@ -176,11 +176,8 @@ QWidget* RecordLinkButtons::collectionRow(const CollectionPanel& panel, std::siz
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     if (index < panel.rowMenus.size() && index < panel.rows.size()) {
-        auto* menuButton = new QToolButton(row);
+        auto* menuButton = rowMenuButton(QStringLiteral("Row actions"), nullptr, row);
         menuButton->setObjectName(QStringLiteral("collectionRowMenu"));
-        menuButton->setText(QStringLiteral("⋮"));
-        menuButton->setToolTip(QStringLiteral("Row actions"));
-        menuButton->setPopupMode(QToolButton::InstantPopup);
         menuButton->setMenu(lineRowMenu(
             panel.rowMenus[index],
             [this, collectionKey = panel.collectionKey, values = panel.rows[index]](FormAction action) {

@@ -8,9 +8,11 @@
 #include "core/session/session.h"
 #include "core/startup/instance_login.h"
 #include "core/util/argb.h"
+#include "ui/common/argb_color.h"
 #include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
+#include "ui/common/shell_colors.h"
 #include "ui/common/window_device.h"
 #include "ui/dashboard_screens/dashboard_opener.h"
 #include "ui/screen_navigation/navigation_list_tile.h"
@@ -32,7 +34,8 @@ ActiveSessionList::ActiveSessionList(const ScreenContext& screens, QWidget* pare
     cardLayout->setSpacing(0);
     _header->setAlignment(Qt::AlignCenter);
     _header->setFixedHeight(40);
-    _header->setStyleSheet(QStringLiteral("color: white; font-size: 16px; font-weight: 600;"));
+    _header->setStyleSheet(QStringLiteral("color: %1; font-size: 16px; font-weight: 600;")
+                               .arg(toQColor(shellColors(_screens.colorScheme()).headerText).name()));
     cardLayout->addWidget(_header);
 
     auto* area = new QWidget;

@@ -6,13 +6,18 @@
 
 #include "core/backend/local_schedule_program.h"
 #include "ui/common/app_bar.h"
+#include "ui/common/bottom_bar_item.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/drawer_button.h"
-#include "ui/common/material_icons.h"
 #include "ui/home/active_session_list.h"
 #include "ui/home/login_form.h"
 
 namespace plexar {
+namespace {
+
+constexpr Argb kBarWords = 0xFF616161;  // grey on the white bar
+
+}  // namespace
 
 HomePage::HomePage(const ScreenContext& screens, QWidget* parent)
     : QWidget(parent), _screens(screens), _layout(new QVBoxLayout(this))
@@ -44,17 +49,7 @@ HomePage::HomePage(const ScreenContext& screens, QWidget* parent)
 
 QToolButton* HomePage::bottomItem(const QString& text, const QString& icon, Page page)
 {
-    auto* item = new QToolButton;
-    item->setText(text);
-    item->setIcon(MaterialIcons::icon(icon, QColor::fromRgba(_screens.colorScheme().headerBg)));
-    item->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    item->setCheckable(true);
-    item->setAutoRaise(true);
-    item->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    item->setStyleSheet(QStringLiteral("QToolButton { color: #616161; border: none; background: transparent;"
-                                       " padding: 4px; }"
-                                       "QToolButton:checked { color: %1; font-weight: 600; }")
-                            .arg(QColor::fromRgba(_screens.colorScheme().headerBg).name()));
+    auto* item = bottomBarItem(text, icon, _screens.colorScheme().headerBg, kWhite, kBarWords);
     connect(item, &QToolButton::clicked, this, [this, page] { selectPage(page); });
     return item;
 }
@@ -67,6 +62,7 @@ void HomePage::selectPage(Page page)
                                          : static_cast<QWidget*>(new LoginForm(_screens));
     if (_body) {
         _layout->removeWidget(_body);
+        _body->hide();  // gone at once, not only once the event loop deletes it
         _body->deleteLater();
     }
     _layout->insertWidget(1, next, 1);

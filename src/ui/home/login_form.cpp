@@ -26,6 +26,7 @@
 #include "ui/common/message_sheet.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/common/shell_colors.h"
+#include "ui/common/snack_bar.h"
 #include "ui/common/window_device.h"
 #include "ui/dashboard_screens/dashboard_opener.h"
 #include "ui/home/auth_login.h"
@@ -166,13 +167,15 @@ QWidget* LoginForm::buildForm()
     drawLikeATextInput(*_instanceBox);  // it reads like the fields below it
     auto* refreshButton = new QToolButton;
     refreshButton->setObjectName(QStringLiteral("refreshList"));
-    refreshButton->setIcon(MaterialIcons::icon(QStringLiteral("refresh"), iconColor, 24));
+    // Words in the scheme's colour: as dark (or light) as words need on the page.
+    const QColor accent = toQColor(shellColors(scheme).pageAccent);
+    refreshButton->setIcon(MaterialIcons::icon(QStringLiteral("refresh"), accent, 24));
     refreshButton->setText(tr("Refresh List"));
     refreshButton->setToolTip(tr("Refresh List"));
     refreshButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     refreshButton->setAutoRaise(true);
     refreshButton->setStyleSheet(QStringLiteral("QToolButton { color: %1; border: none; background: transparent; }")
-                                     .arg(iconColor.name()));
+                                     .arg(accent.name()));
     instanceLayout->addWidget(link);
     instanceLayout->addWidget(_instanceBox, 1);
     instanceLayout->addWidget(refreshButton);
@@ -214,9 +217,10 @@ QWidget* LoginForm::buildForm()
     _signIn->setObjectName(QStringLiteral("loginBtn"));
     _signIn->setMinimumHeight(40);
     _signIn->setCursor(Qt::PointingHandCursor);
-    _signIn->setStyleSheet(QStringLiteral("QPushButton#loginBtn { color: white; background: %1; border: none;"
+    _signIn->setStyleSheet(QStringLiteral("QPushButton#loginBtn { color: %2; background: %1; border: none;"
                                           " border-radius: 6px; font-weight: 600; }")
-                               .arg(toQColor(scheme.button).name()));
+                               .arg(toQColor(scheme.button).name(),
+                                    toQColor(shellColors(scheme).buttonText).name()));
     layout->addSpacing(8);
     layout->addWidget(_signIn);
 
@@ -364,7 +368,16 @@ void LoginForm::signIn()
 void LoginForm::completeLogin(const AppInstance& instance)
 {
     if (InstanceLogin::routeFor(instance) == LoginRoute::oauth) {
-        openOAuthLogin(instance);
+        // Signed in already, it resumes its session as every other instance does; only
+        // without one does the browser sign-in start.
+        _screens.worker().call<std::optional<LoginOutcome>>(
+            [instance](Session& session) { return InstanceLogin::resumeListedSession(session, instance); }, this,
+            [this, instance](std::optional<LoginOutcome> resumed) {
+                if (resumed)
+                    showOutcome(*resumed, nullptr);
+                else
+                    openOAuthLogin(instance);
+            });
         return;
     }
     QPointer<QWidget> processing = showCustomModalBottomSheet(_screens.look(), 
@@ -385,6 +398,9 @@ void LoginForm::showOutcome(const LoginOutcome& outcome, QWidget* processing)
         _message->setText(QString::fromStdString(*outcome.messageLine));
     if (outcome.bottomSheet)
         showBottomSheet(_screens.look(), this, QString::fromStdString(*outcome.bottomSheet));
+    if (outcome.notice)  // along the window's bottom, over the dashboard that opens
+        customSnackBar(_screens.textStyles(), this, QString::fromStdString(*outcome.notice),
+                       QColor::fromRgba(kLightGreen));
     if (outcome.loggedIn)
         openDashboard(_screens, outcome.instance, this);
     emit loginFinished(outcome.loggedIn);

@@ -57,6 +57,7 @@ void SignInAgain::hear(const EndedSignIn& ended)
     dialog->setObjectName(QStringLiteral("signInAgain"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setMinimumWidth(420);
+    dialog->followContent();
     QLabel* title = dialog->addTitle(QString::fromLatin1(kTitle));
     auto* ask = new QWidget(dialog);
     auto* lines = new QVBoxLayout(ask);
@@ -91,7 +92,6 @@ void SignInAgain::showLogin(DialogFrame& dialog, const AppInstance& instance)
     connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
     dialog.body()->addWidget(close, 0, Qt::AlignRight);
     QPointer<DialogFrame> open(&dialog);
-    connect(panel, &OAuthLoginPanel::statusShown, &dialog, [&dialog] { dialog.fitContent(); });
     connect(panel, &OAuthLoginPanel::loggedIn, this, [this, open](const AppInstance& loggedIn) {
         _screens.worker().call<AppInstance>(
             [loggedIn](Session& session) { return InstanceLogin::recordOAuthSession(session.logins(), loggedIn); }, this,

@@ -18,6 +18,7 @@
 #include "core/util/string_extension.h"
 #include "core/util/text_basics.h"
 #include "ui/common/app_bar.h"
+#include "ui/common/argb_color.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"
@@ -25,6 +26,7 @@
 #include "ui/common/material_icons.h"
 #include "ui/common/screen_launchers.h"
 #include "ui/common/screen_navigator.h"
+#include "ui/common/shell_colors.h"
 #include "ui/common/snack_bar.h"
 #include "ui/common/window_device.h"
 #include "ui/dialogs/qor_dialog.h"
@@ -115,11 +117,13 @@ ApplicationListScreen::ApplicationListScreen(const ScreenContext& screens, QWidg
     bodyLayout->setSpacing(12);
     auto* intro = new QLabel(tr("Install the application of your back-end to load its menus and forms."));
     intro->setWordWrap(true);
-    intro->setStyleSheet(QStringLiteral("color: #555;"));
+    const QColor caption = toQColor(shellColors(_screens.colorScheme()).pageCaption);
+    intro->setStyleSheet(QStringLiteral("color: %1;").arg(caption.name()));
     auto* top = new QHBoxLayout;
     top->addWidget(intro, 1);
     _home->setObjectName(QStringLiteral("instanceLogin"));
-    _home->setIcon(MaterialIcons::icon(QStringLiteral("login"), QColor::fromRgba(_screens.colorScheme().button), 20));
+    // The icon takes the theme's colour for words on its buttons, as the words do.
+    _home->setIcon(MaterialIcons::icon(QStringLiteral("login"), palette().color(QPalette::ButtonText), 20));
     _home->hide();
     connect(_home, &QPushButton::clicked, this, &ApplicationListScreen::openHomePage);
     top->addWidget(_home);
@@ -257,17 +261,18 @@ void ApplicationListScreen::reinitializeDatabase()
 QWidget* ApplicationListScreen::applicationRow(std::size_t row)
 {
     const QorvaneApplication& application = _applications[row];
-    const ColorScheme& scheme = _screens.colorScheme();
+    const ShellColors colors = shellColors(_screens.colorScheme());
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("applicationCard"));
-    card->setStyleSheet(QStringLiteral("#applicationCard { background: white; border: 1px solid #e0e0e0;"
-                                       " border-radius: 8px; }"));
+    card->setStyleSheet(QStringLiteral("#applicationCard { background: %1; border: 1px solid #e0e0e0;"
+                                       " border-radius: 8px; }")
+                            .arg(toQColor(colors.card).name()));
     auto* layout = new QHBoxLayout(card);
     layout->setContentsMargins(16, 14, 16, 14);
     layout->setSpacing(16);
     auto* icon = new QLabel;
     icon->setPixmap(MaterialIcons::icon(QString::fromStdString(application.icon.value_or("apps")),
-                                        QColor::fromRgba(scheme.icon), 36)
+                                        toQColor(colors.cardIcon), 36)
                         .pixmap(36, 36));
     layout->addWidget(icon);
 
@@ -296,7 +301,7 @@ QWidget* ApplicationListScreen::applicationRow(std::size_t row)
     button->setFixedWidth(120);
     button->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none;"
                                          " border-radius: 6px; padding: 6px 14px; }")
-                              .arg(QColor::fromRgba(color).name(QColor::HexArgb)));
+                              .arg(toQColor(fillUnderWhiteText(drawnOver(color, colors.card))).name()));
     connect(button, &QPushButton::clicked, this, [this, row, action] { runAction(row, action); });
     layout->addWidget(button);
     _buttons.append({QString::fromStdString(application.code.value_or("")), button});

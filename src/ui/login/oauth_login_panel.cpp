@@ -23,6 +23,7 @@ OAuthLoginPanel::OAuthLoginPanel(const ScreenContext& screens, AppInstance insta
       _status(new QLabel(this)),
       _button(new QPushButton(QString::fromStdString("Login to " + _instance.instanceName.value_or("")), this)),
       _addressRow(new QWidget(this)),
+      _addressHint(new QLabel(_addressRow)),
       _address(new QLineEdit(_addressRow))
 {
     auto* explanation = new QLabel(kExplanation, this);
@@ -48,8 +49,14 @@ OAuthLoginPanel::OAuthLoginPanel(const ScreenContext& screens, AppInstance insta
     }
     layout->addWidget(_button, 0, Qt::AlignCenter);
     layout->addWidget(_status);
-    auto* addressLine = new QHBoxLayout(_addressRow);
-    addressLine->setContentsMargins(0, 0, 0, 0);
+    auto* addressLines = new QVBoxLayout(_addressRow);
+    addressLines->setContentsMargins(0, 0, 0, 0);
+    _addressHint->setText(QString::fromLatin1(kIfNoBrowserShows));
+    _addressHint->setWordWrap(true);
+    _addressHint->setAlignment(Qt::AlignCenter);
+    addressLines->addWidget(_addressHint);
+    auto* addressLine = new QHBoxLayout;
+    addressLines->addLayout(addressLine);
     _address->setObjectName(QStringLiteral("authorizationAddress"));
     _address->setReadOnly(true);
     auto* copy = new QPushButton(QStringLiteral("Copy Address"), _addressRow);
@@ -118,8 +125,7 @@ void OAuthLoginPanel::startLogin()
         this, [this](Result<LoginStart> started) {
             if (!started)
                 return showOutcome(Error{started.error()});
-            if (!started->browserOpened)
-                showAddress(QString::fromStdString(started->authorizationUrl));
+            showAddress(QString::fromStdString(started->authorizationUrl), started->browserOpened);
             waitForBrowser();
         });
 }
@@ -130,25 +136,32 @@ void OAuthLoginPanel::listenThenStart()
 {
     auto login = _login;
     _running = true;  // a second press waits for this one
-    _screens.worker().call<bool>([login](Session&) { return login->openListener(); }, this, [this](bool bound) {
-        _running = false;
-        _listening = bound;
-        if (bound)
-            return startLogin();
-        QorDialog::showDialogMessage(this,
-            QString::fromStdString(OAuthLogin::invalidPortMessage(_login->redirect().port)), nullptr,
-            QStringLiteral("Invalid Port"));
-    });
+    _screens.worker().call<std::optional<std::string>>(
+        [login](Session&) -> std::optional<std::string> {
+            if (login->openListener())
+                return std::nullopt;
+            return login->listenerFailure();
+        },
+        this, [this](std::optional<std::string> failure) {
+            _running = false;
+            _listening = !failure;
+            if (!failure)
+                return startLogin();
+            QorDialog::showDialogMessage(this, QString::fromStdString(*failure), nullptr,
+                                         QStringLiteral("Invalid Port"));
+        });
 }
 
-void OAuthLoginPanel::showAddress(const QString& url)
+void OAuthLoginPanel::showAddress(const QString& url, bool browserOpened)
 {
-    showStatus(QString::fromLatin1(kOpenTheAddress));
+    // Without a browser the progress text, which points to it, gives way.
+    if (!browserOpened)
+        showStatus(QString::fromLatin1(kOpenTheAddress));
+    _addressHint->setVisible(browserOpened);
     _address->setText(url);
-    _address->setCursorPosition(0);
     _addressRow->show();
     _address->setFocus();
-    _address->selectAll();
+    _address->setSelection(int(url.size()), -int(url.size()));  // all of it, its start in sight
 }
 
 // The wait for the browser can last minutes: it has a thread of its own, so the core
@@ -198,7 +211,6 @@ void OAuthLoginPanel::showStatus(const QString& text)
 {
     _status->setText(text);
     _status->show();
-    emit statusShown();
 }
 
 }  // namespace plexar

@@ -1,13 +1,15 @@
 #pragma once
 // The desktop login of an OAuth2 instance: the browser does the login, this panel binds
 // the loopback listener, starts the login on the core worker and shows how it goes.
-// Where no browser can be launched it shows the address to open, selectable and with a
-// copy button, and the listener goes on waiting. An instance without a kept client
-// secret (no credential store) asks for it in a masked field. The listener takes only the
-// answer of the attempt under way (core/auth/oauth_login.h); after a failed attempt it is
-// bound again, and the button serves again once it is. A press while the port is taken
-// tries to bind it again first, so a port freed meanwhile serves. Closing the panel closes the
-// listener, which ends a login still waiting.
+// While it waits it shows the address the browser was sent to, selectable and with a copy
+// button: a desktop's opener may start and still show no browser, and the program cannot
+// tell; where no browser could be launched at all it says so. The listener waits all the
+// same. An instance without a kept client secret (no credential store) asks for it in a
+// masked field. The listener takes only the answer of the attempt under way
+// (core/auth/oauth_login.h); after a failed attempt it is bound again, and the button
+// serves again once it is. A press while the port is taken tries to bind it again first,
+// so a port freed meanwhile serves. Closing the panel closes the listener, which ends a
+// login still waiting.
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -37,6 +39,9 @@ public:
     static constexpr const char* kOpenTheAddress =
         "No browser could be started. Open this address in a browser yourself; the login completes here "
         "once you have signed in:";
+    static constexpr const char* kIfNoBrowserShows =
+        "No browser page? Open this address in a browser yourself; the login completes here once you "
+        "have signed in:";
 
     // Gives the login's transport, launcher and certificate from the worker's session.
     using MakeContext = std::function<OAuthLoginContext(Session&)>;
@@ -47,22 +52,19 @@ public:
 
     // The masked field of the client secret; null when the instance has its secret.
     QLineEdit* secretField() const { return _secret; }
-    // The address to open by hand, shown only when no browser could be started.
+    // The address to open by hand, shown while the login waits for the browser.
     QLineEdit* addressField() const { return _address; }
 
 signals:
     // The login is complete; the instance's client is kept in the session's logins.
     void loggedIn(const plexar::AppInstance& instance);
-    // The panel shows another text of how the login goes: a window that holds it may need
-    // to grow.
-    void statusShown();
 
 private:
     void makeLogin(MakeContext context);
     void openListener();
     void startLogin();
     void listenThenStart();
-    void showAddress(const QString& url);
+    void showAddress(const QString& url, bool browserOpened);
     void waitForBrowser();
     void finishLogin(std::optional<QueryParams> answer);
     void showOutcome(const Result<std::shared_ptr<OAuth2Client>>& client);
@@ -77,6 +79,7 @@ private:
     QPushButton* _button;
     QLineEdit* _secret = nullptr;
     QWidget* _addressRow;
+    QLabel* _addressHint;
     QLineEdit* _address;
 };
 

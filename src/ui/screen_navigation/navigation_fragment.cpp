@@ -43,7 +43,7 @@ void NavigationFragment::updateLookButton()
 {
     const bool box = _look == MenuElementType::box;
     _lookButton->setIcon(styleVariantIcon(box ? QStringLiteral("list") : QStringLiteral("view_module"),
-                                             Qt::black, _lookButton->iconSize().width()));
+                                             palette().color(QPalette::WindowText), _lookButton->iconSize().width()));
     _lookButton->setToolTip(box ? QStringLiteral("List View") : QStringLiteral("Grid View"));
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/form/form_screen_utils.h"
 #include "ui/common/argb_color.h"
+#include "ui/common/shell_colors.h"
 #include "ui/common/widgets/screen_metrics.h"
 #include "ui/shell/style_variant_icon.h"
 
@@ -18,7 +19,9 @@ RoundedBox::RoundedBox(RoundedBoxFields fields, const ColorScheme& scheme, const
     const auto metrics = ScreenMetrics::of(device);
     const Argb argb = fields.index && fields.useMultiColorTheme ? FormScreenUtils::getTextColor(*fields.index)
                                                                 : scheme.headerBg;
-    _color = toQColor(argb);
+    // The box's icon and name stand on the page: in its colour, or the shade of it that reads there.
+    const ShellColors shell = shellColors(scheme);
+    _color = toQColor(readableOnPageAndSurface(shell, drawnOver(argb, shell.page), kTextContrast));
     const QColor border = fields.showBackGroundImage ? withOpacity(argb, 0.5) : _color;
     setObjectName(QStringLiteral("roundedBox"));
     setStyleSheet(QStringLiteral("#roundedBox { border: 1px solid %1; border-radius: 5px; }")

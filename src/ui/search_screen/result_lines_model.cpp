@@ -4,8 +4,8 @@
 #include <QColor>
 
 #include "core/backend/backend_system.h"
-#include "core/fields/date_texts.h"
 #include "core/search/result_table_lines.h"
+#include "core/util/date_texts.h"
 #include "core/util/value_text.h"
 
 namespace plexar {

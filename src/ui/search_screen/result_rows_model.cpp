@@ -9,7 +9,7 @@ QStringList cardLines(const ResultCard& card)
 {
     QStringList lines;
     for (const ResultCardLine& line : card.lines)
-        lines << QStringLiteral("%1: %2").arg(QString::fromStdString(line.name), QString::fromStdString(line.value));
+        lines << QStringLiteral("%1: %2").arg(QString::fromStdString(line.label), QString::fromStdString(line.value));
     return lines;
 }
 
@@ -17,7 +17,7 @@ QStringList cardLines(const ResultCard& card)
 
 ResultRowsModel::ResultRowsModel(QObject* parent) : QAbstractListModel(parent) {}
 
-void ResultRowsModel::setRows(const Json& rows, const std::vector<CardTitleField>& titleFields,
+void ResultRowsModel::setRows(const Json& rows, const std::vector<CardField>& configured,
                               std::optional<EntityType> type)
 {
     beginResetModel();
@@ -26,7 +26,7 @@ void ResultRowsModel::setRows(const Json& rows, const std::vector<CardTitleField
     _picked.clear();
     _cards.reserve(_rows.size());
     for (const Json& row : _rows)
-        _cards.push_back(resultCardOf(row, titleFields, type));
+        _cards.push_back(resultCardOf(row, configured, type));
     endResetModel();
 }
 

@@ -13,16 +13,17 @@ namespace plexar {
 class ResultRowsModel final : public QAbstractListModel {
     Q_OBJECT
 public:
-    // The card's body lines, "name: value", as a QStringList.
+    // The card's body lines, "label: value", as a QStringList.
     static constexpr int CardLinesRole = Qt::UserRole + 1;
     // Whether the row was picked with "Select" (a bool).
     static constexpr int PickedRole = Qt::UserRole + 2;
 
     explicit ResultRowsModel(QObject* parent = nullptr);
 
-    // The cards are titled by the configured fields the rows carry, and show none of the
-    // bookkeeping of the service of `type` (resultCardOf).
-    void setRows(const Json& rows, const std::vector<CardTitleField>& titleFields = {},
+    // The cards are titled by the configured fields the rows carry, name their values by
+    // the configured labels, and show none of the bookkeeping of the service of `type`
+    // (resultCardOf).
+    void setRows(const Json& rows, const std::vector<CardField>& configured = {},
                  std::optional<EntityType> type = std::nullopt);
     const Json& row(int index) const { return _rows.at(static_cast<std::size_t>(index)); }
     // New rows start with none picked.

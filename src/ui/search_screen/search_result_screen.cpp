@@ -422,7 +422,7 @@ void SearchResultScreen::turnPage(bool previous)
 void SearchResultScreen::showPage(ResultPageView page)
 {
     _page = std::move(page);
-    _model->setRows(_page.rows, _page.cardTitleFields, _page.entityType);
+    _model->setRows(_page.rows, _page.cardFields, _page.entityType);
     _tilesHavePage = false;
     _tableHasPage = false;
     fillShownView();

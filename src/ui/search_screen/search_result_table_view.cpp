@@ -22,11 +22,12 @@
 namespace plexar {
 namespace {
 
+// An icon button of the strip over the table, in the page's colour for icons.
 QToolButton* stripButton(const QString& name, const QString& icon)
 {
     auto* button = new QToolButton;
     button->setObjectName(name);
-    button->setIcon(MaterialIcons::icon(icon, Qt::black, 24));
+    button->setIcon(MaterialIcons::icon(icon, button->palette().color(QPalette::WindowText), 24));
     button->setAutoRaise(true);
     return button;
 }

@@ -178,7 +178,7 @@ QWidget* SearchResultTileView::tileWidget(int index)
     auto* lines = new QVBoxLayout(box);
     for (const ResultCardLine& line : tile.lines) {
         auto* entry = new QHBoxLayout;
-        QLabel* name = selectableLabel(QString::fromStdString(line.name));
+        QLabel* name = selectableLabel(QString::fromStdString(line.label));
         name->setFixedWidth(kLineNameWidth);
         entry->addWidget(name);
         entry->addWidget(selectableLabel(QString::fromStdString(line.value)), 1);

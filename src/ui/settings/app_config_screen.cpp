@@ -20,7 +20,9 @@
 #include "ui/common/screen_navigator.h"
 #include "ui/common/shell_colors.h"
 #include "ui/common/snack_bar.h"
+#include "ui/field_widgets/field_edit_sink.h"
 #include "ui/field_widgets/generic_form_field.h"
+#include "ui/field_widgets/text_field_with_scanner.h"
 #include "ui/shell/loading_views.h"
 
 namespace plexar {
@@ -41,6 +43,17 @@ AppConfigScreen::AppConfigScreen(const ScreenContext& screens, ScreenBuilder app
     : QWidget(parent),
       _screens(screens),
       _appActions(std::move(appActions)),
+      _form(screens.worker(),
+            [](Session& session) {
+                return std::make_unique<SettingsForm>(
+                    readSettings(session.prefs(), AppConfigModel::getAllFormFields()));
+            }),
+      _sink(std::make_shared<FieldEditSink>(screens.worker(),
+                                            [find = _form.finder()]() -> std::optional<FieldDocuments> {
+                                                if (const SettingsForm* form = find())
+                                                    return form->documents;
+                                                return std::nullopt;
+                                            })),
       _body(new QStackedWidget),
       _boxes(new QVBoxLayout),
       _save(new QToolButton)
@@ -61,9 +74,8 @@ AppConfigScreen::AppConfigScreen(const ScreenContext& screens, ScreenBuilder app
     _body->insertWidget(kContent, scrollingBoxes(_boxes));
     layout->addWidget(_body, 1);
 
-    _screens.worker().call<StoredSettings>(
-        [](Session& session) { return readSettings(session.prefs(), AppConfigModel::getAllFormFields()); }, this,
-        [this](StoredSettings settings) { show(settings); });
+    _form.call<StoredSettings>([](Session&, SettingsForm& form) { return form.stored; }, this,
+                               [this](StoredSettings settings) { show(settings); });
 }
 
 AppConfigScreen* AppConfigScreen::forProcess(const ScreenContext& screens)
@@ -117,14 +129,22 @@ GenericFormField* AppConfigScreen::control(const MenuFormField& field)
 {
     FieldDescription description = fieldDescriptionOf(field);
     description.fieldWidth = kFieldWidth;
+    description.entityType = AppConfigModel::lookupTypeOf(field.name);
     if (field.inputType == InputType::button) {
         description.onPressed = [this](const std::optional<Json>&) {
             if (ScreenNavigator* navigator = ScreenNavigator::of(this))
                 navigator->push(_appActions);
         };
     }
-    auto* made = new GenericFormField(_screens, std::move(description), nullptr);
+    auto* made = new GenericFormField(_screens, std::move(description), _sink);
     onFieldEdited(*made, this, [this, key = QString::fromStdString(field.name)] { _changed.insert(key); });
+    if (auto* text = qobject_cast<TextFieldWithScanner*>(made->fieldControl()))
+        // A company picked by its name shows its id too, and the save writes both.
+        connect(text, &TextFieldWithScanner::otherFieldFilled, this, [this](const QString& key, const QString& shown) {
+            GenericFormField* other = this->field(key);
+            if (auto* filled = other ? qobject_cast<TextFieldWithScanner*>(other->fieldControl()) : nullptr)
+                filled->showFilledText(shown);
+        });
     _controls.append(made);
     return made;
 }

@@ -3,13 +3,16 @@
 // boxes and a button that opens the administrator actions. The save icon writes every
 // field changed since the screen opened, as its current text; an emptied field removes
 // its key. The program reads the settings again at a restart and at its next start, and
-// the box of the colour scheme says so; the Business Central company takes effect at once.
+// the box of the colour scheme says so; the Business Central company takes effect at once,
+// and is picked from the companies the service lists (or typed).
 #include <QSet>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
-#include "core/admin/app_config_model.h"
+#include "core/admin/settings_form.h"
 #include "ui/common/screen_context.h"
+#include "ui/common/worker_owned.h"
 
 class QStackedWidget;
 class QToolButton;
@@ -17,6 +20,7 @@ class QVBoxLayout;
 
 namespace plexar {
 
+class FieldEditSink;
 class GenericFormField;
 
 class AppConfigScreen final : public QWidget {
@@ -46,6 +50,8 @@ private:
 
     ScreenContext _screens;
     ScreenBuilder _appActions;
+    WorkerOwned<SettingsForm> _form;
+    std::shared_ptr<FieldEditSink> _sink;  // a list of values' pick goes to the form on the worker
     QStackedWidget* _body;
     QVBoxLayout* _boxes;
     QToolButton* _save;

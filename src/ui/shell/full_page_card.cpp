@@ -48,19 +48,21 @@ FullPageCard::FullPageCard(FullPageCardFields fields, const DeviceDetails& devic
 {
     const ScreenMetrics metrics = ScreenMetrics::of(device);
     const QColor contentColor = _plain ? readableOnPage(_cardColor, *this) : QColor(Qt::white);
+    // The card with background carries white words: its colour darkens where they would not read.
+    const QColor fill = toQColor(fillUnderWhiteText(_cardColor.rgba()));
 
     auto* area = new QWidget;
     area->setObjectName(QStringLiteral("fullPageArea"));
     area->setMinimumSize(qRound(metrics.width), qRound(metrics.height * (_plain ? 0.7 : 1.0)));
     if (!_plain) {
-        QColor pageFill = _cardColor;
+        QColor pageFill = fill;
         pageFill.setAlphaF(0.6F);
         area->setStyleSheet(QStringLiteral("#fullPageArea { background: %1; }").arg(pageFill.name(QColor::HexArgb)));
     }
 
     _card = new QFrame;
     _card->setObjectName(QStringLiteral("fullPageCard"));
-    _card->setStyleSheet(cardStyle(_plain ? std::nullopt : std::optional<QColor>(_cardColor)));
+    _card->setStyleSheet(cardStyle(_plain ? std::nullopt : std::optional<QColor>(fill)));
     _card->setFixedWidth(qRound(metrics.width * 0.4));
     auto* column = new QVBoxLayout(_card);
     column->setContentsMargins(32, 0, 32, 0);
@@ -94,8 +96,13 @@ FullPageCard::FullPageCard(FullPageCardFields fields, const DeviceDetails& devic
 
 QWidget* FullPageCard::makeTopElement(const FullPageCardFields& fields, const QColor& color, double fontUnit)
 {
-    if (fields.topChild)
+    if (fields.topChild) {
+        // A text on top takes the card's colour for words, as the message does.
+        QPalette colours = fields.topChild->palette();
+        colours.setColor(QPalette::WindowText, color);
+        fields.topChild->setPalette(colours);
         return fields.topChild;
+    }
     if (fields.icon) {
         auto* icon = new QLabel;
         const int size = qMax(1, qRound(128 * fontUnit));

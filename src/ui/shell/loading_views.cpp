@@ -118,8 +118,8 @@ RandomColourSpinnerCard::RandomColourSpinnerCard(const QString& message, double 
                               .colorIndex = _colorIndex,
                               .topChild = spinnerOnWhite(spinnerStroke, color)},
                              device);
-    if (title)
-        _frame = loadingFrame(*title, color, QColor(Qt::white), device, _card);
+    if (title)  // white words on the bar, as on the card: the colour darkens where they would not read
+        _frame = loadingFrame(*title, fillUnderWhiteText(color), QColor(Qt::white), device, _card);
     fillWith(this, _frame ? static_cast<QWidget*>(_frame) : _card);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/shell/status_views.h"
 
+#include "ui/common/argb_color.h"
 #include "ui/common/text_styles.h"
 
 #include <QFontMetrics>
@@ -16,7 +17,11 @@ constexpr int kFadeWidth = 32;
 StatusText::StatusText(const QString& text, const TextStyles& styles, int sideMargin, QWidget* parent)
     : StatusText(text, parent)
 {
-    styles.headerTextWhite.applyTo(*this);
+    // The white header words mostly stand on the page: where white does not read there,
+    // they take black. On a card the card gives them its colour for words.
+    DeviceTextStyle style = styles.headerTextWhite;
+    style.color = toQColor(readableOn(palette().color(QPalette::Window).rgba(), style.color.rgba(), kTextContrast));
+    style.applyTo(*this);
     setContentsMargins(sideMargin, 0, sideMargin, 0);
 }
 

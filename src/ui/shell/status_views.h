@@ -19,7 +19,8 @@ enum class StatusLook { styled, plain };
 class StatusText : public QLabel {
     Q_OBJECT
 public:
-    // In the styled look: the white header style of `styles`.
+    // In the styled look: the white header style of `styles`, black where white does not
+    // read on the page.
     StatusText(const QString& text, const TextStyles& styles, int sideMargin = 0, QWidget* parent = nullptr);
     // In the plain look.
     explicit StatusText(const QString& text, QWidget* parent = nullptr);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/fields/date_texts.h"
+#include "core/util/date_texts.h"
 
 namespace plexar {
 namespace {

@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "core/backend/backend_system.h"
-#include "core/fields/date_texts.h"
+#include "core/util/date_texts.h"
 
 namespace plexar {
 

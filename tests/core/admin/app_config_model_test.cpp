@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "admin/app_config_model.h"
+#include "admin/settings_form.h"
 #include "admin/screen_boxes.h"
+#include "lookup/lookup_pick.h"
 #include "services/preference_store.h"
 #include "session/session.h"
 #include "support/test_services.h"
@@ -96,6 +98,31 @@ TEST(AppConfigModel, TheBusinessCentralCompanyTakesEffectAtOnce)
 
     saveSettings(store, test::session().changeSettings(), {{"SearchResultLimit", "25"}});
     EXPECT_EQ(test::session().settings().instanceCompanyName(), "My Company") << "other settings wait for the next start";
+}
+
+// A company picked from the list by its name gives its id to the id's field as well, an
+// id stored before or none: the screen shows both, and the save writes both.
+TEST(AppConfigModel, APickedCompanyFillsItsIdBesideItsName)
+{
+    const Json row = {{"id", "b7e1"}, {"name", "My Company"}, {"displayName", "My Company"}};
+    for (const std::optional<std::string>& storedId : {std::optional<std::string>(), std::optional<std::string>("c-1")}) {
+        SCOPED_TRACE(storedId.value_or("no id stored"));
+        InMemoryPreferenceStore store;
+        if (storedId)
+            store.setString("D365bcCompanyId", *storedId);
+        SettingsForm form(readSettings(store, AppConfigModel::getAllFormFields()));
+        std::optional<MenuFormField> picking;
+        for (const MenuFormField& field : form.stored.fields)
+            if (field.name == "D365bcCompanyName")
+                picking = field;
+        ASSERT_TRUE(picking);
+        const auto picked = pickedValueOf(row, picking);
+        ASSERT_TRUE(picked);
+        const FieldEdit leave{.fieldName = "D365bcCompanyName", .definition = picking, .text = ""};
+        const FieldEditOutcome outcome = applyLookupPick(test::session(), {leave, *picked}, form.documents);
+        EXPECT_EQ(outcome.text, "My Company");
+        EXPECT_EQ(outcome.otherTexts, (std::vector<std::pair<std::string, std::string>>{{"D365bcCompanyId", "b7e1"}}));
+    }
 }
 
 }  // namespace

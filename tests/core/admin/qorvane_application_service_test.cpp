@@ -111,7 +111,7 @@ TEST_F(QorvaneApplicationServiceTest, EveryCatalogueApplicationInstallsItsBundle
         {"SAP", "sapHanaCloud", 7, 43, {"SCM", "FIN", "CRM", "OTH"}},
         {"D365", "msDynamics", 6, 35, {"SCM", "CRM"}},
         {"D365BC", "msDynamicsBusiness", 8, 49, {"SCM", "CRM", "OTH"}},
-        {"SERVICENOW", "serviceNow", 6, 39, {"SER", "OTH"}},
+        {"SERVICENOW", "serviceNow", 6, 43, {"SER", "OTH"}},
         {"SALESFORCE", "salesForce", 6, 35, {"CRM", "SER"}},
         {"QUICKBOOKS", "quickBooks", 6, 34, {"FIN", "CRM"}},
     };

@@ -100,6 +100,12 @@ TEST_F(OAuth2TokenClientTest, ARefusedTokenIsRenewedUnlessRenewedMeanwhile)
 // the refresh token serves the next.
 TEST_F(OAuth2TokenClientTest, WhyNoTokenCanBeHad)
 {
+    // The transport names the server and says what to do (backend/transfer_failure.h).
+    const std::string kUnreachable =
+        "The server https://login.example cannot be reached: check that the address is right and that the service "
+        "runs, then try again (Failed to connect to login.example port 443: Couldn't connect to server)";
+    const std::string kNoAnswerInTime = "The server https://login.example did not answer in time: try again later "
+                                        "(Operation timed out after 60000 milliseconds with 0 bytes received)";
     struct Case {
         const char* name;
         Result<HttpResponse> reply;
@@ -125,10 +131,8 @@ TEST_F(OAuth2TokenClientTest, WhyNoTokenCanBeHad)
          "The sign-in service is unavailable (HTTP 429): try again later", false},
         {"a fault of its own", test::jsonReply(500, R"({"error": "server_error"})"), "RT",
          "The sign-in service is unavailable (HTTP 500): try again later", false},
-        {"unreachable", Error{"Couldn't connect to server"}, "RT",
-         "The sign-in service cannot be reached (Couldn't connect to server): try again later", false},
-        {"no answer in time", Error{"Timeout was reached"}, "RT",
-         "The sign-in service cannot be reached (Timeout was reached): try again later", false},
+        {"unreachable", Error{kUnreachable}, "RT", kUnreachable, false},
+        {"no answer in time", Error{kNoAnswerInTime}, "RT", kNoAnswerInTime, false},
         {"unreadable", test::jsonReply(200, "[]"), "RT", "The token reply is not a JSON object", false},
     };
     for (const Case& c : cases) {

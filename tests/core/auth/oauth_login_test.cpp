@@ -197,10 +197,43 @@ TEST_F(OAuthLoginTest, BusyPortIsAnInvalidPort)
     EXPECT_FALSE(login.openListener());
     auto client = login.run(test::session().logins(), test::session().valueLists());
     ASSERT_FALSE(client.ok());
-    EXPECT_NE(client.error().find("Invalid Port"), std::string::npos);
-    EXPECT_EQ(OAuthLogin::invalidPortMessage(63638),
-        "Port  63638 is not available. Restart your device or contact your IT Admin.");
+    // What is wrong and what to do, then the system's words.
+    const std::string busy = std::to_string(port);
+    EXPECT_EQ(client.error(),
+              "The sign-in cannot hear the browser's answer: another program may be using port " + busy +
+                  " of this computer. Close that program and press the button again, or give the instance another "
+                  "port in its Desktop Redirect Url and register that address with the identity provider (Port " +
+                  busy + " cannot be bound: Address already in use)");
+    EXPECT_EQ(login.listenerFailure(), client.error());
     EXPECT_TRUE(browser->launchedUrl.empty());
+}
+
+// A redirect to "localhost" reaches whichever loopback address the browser tries first:
+// the listener holds the port on both, so no other program on ::1 takes the answer, and
+// it fails to open, as any taken port does, when one already listens there.
+TEST_F(OAuthLoginTest, LocalhostRedirectHoldsBothLoopbackAddresses)
+{
+    if (!test::hasIpv6Loopback())
+        GTEST_SKIP() << "this machine has no ::1";
+    instance.desktopRedirectUrl = "http://localhost:" + std::to_string(port) + "/auth";
+    {
+        auto login = makeLogin();
+        ASSERT_TRUE(login.openListener());
+        ASSERT_FALSE(test::HeldPort(port, AF_INET6).held) << "another listener took the port on ::1";
+        browser->host = "::1";
+        browser->redirectQuery = "code=abc&state={state}";
+        auto client = login.run(test::session().logins(), test::session().valueLists());
+        ASSERT_TRUE(client.ok()) << client.error();
+        EXPECT_EQ(browser->pageShown, RedirectListener::kReceivedPage);
+    }
+
+    port = test::freeLoopbackPort();  // the answered connection lingers on the first
+    instance.desktopRedirectUrl = "http://localhost:" + std::to_string(port) + "/auth";
+    test::HeldPort other(port, AF_INET6);
+    ASSERT_TRUE(other.held);
+    auto login = makeLogin();
+    EXPECT_FALSE(login.openListener()) << "the port on ::1 is another program's";
+    EXPECT_TRUE(test::HeldPort(port).held) << "the listener that failed kept 127.0.0.1";
 }
 
 TEST_F(OAuthLoginTest, LocalVariantDecodesTheLoginAnswer)

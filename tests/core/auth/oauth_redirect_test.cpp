@@ -16,12 +16,19 @@ TEST(OAuthRedirectTest, WorkedOutFromTheInstance)
         bool tls;
         std::string redirectUri;
         std::string state;
+        LoopbackAddresses listenOn = LoopbackAddresses::Ipv4;
     };
     const Case cases[] = {
         {EntityType::oracleCloud, AuthorizationType::OAuth2, std::nullopt, 63638, "/auth", false,
             "http://127.0.0.1:63638/auth", "redirect_url=http://127.0.0.1:63638/auth&nonce=N"},
         {EntityType::salesForce, AuthorizationType::OAuth2, "", 63638, "/auth", false, "http://localhost:63638/auth",
-            "redirect_url=http://localhost:63638/auth&nonce=N"},
+            "redirect_url=http://localhost:63638/auth&nonce=N", LoopbackAddresses::Ipv4AndIpv6},
+        {EntityType::quickBooks, AuthorizationType::OAuth2Local, std::nullopt, 63638, "/auth", false,
+            "https://sso.test/login", "redirect_url=http://localhost:63638/auth&nonce=N",
+            LoopbackAddresses::Ipv4AndIpv6},
+        {EntityType::serviceNow, AuthorizationType::OAuth2, "https://LocalHost:8443/auth", 8443, "/auth", true,
+            "https://LocalHost:8443/auth", "redirect_url=http://127.0.0.1:8443/auth&nonce=N",
+            LoopbackAddresses::Ipv4AndIpv6},
         {EntityType::serviceNow, AuthorizationType::OAuth2, "http://127.0.0.1:8080/auth", 8080, "/auth", false,
             "http://127.0.0.1:8080/auth", "redirect_url=http://127.0.0.1:8080/auth&nonce=N"},
         {EntityType::serviceNow, AuthorizationType::OAuth2, "https://127.0.0.1:8443/cb?x=1", 8443, "/cb", true,
@@ -45,6 +52,7 @@ TEST(OAuthRedirectTest, WorkedOutFromTheInstance)
         EXPECT_EQ(redirect.tls, c.tls);
         EXPECT_EQ(redirect.redirectUri, c.redirectUri);
         EXPECT_EQ(redirect.state, c.state);
+        EXPECT_EQ(redirect.listenOn, c.listenOn);
     }
 }
 

@@ -58,17 +58,28 @@ inline int freeLoopbackPort()
     return ntohs(address.sin_port);
 }
 
-// Another program's socket listening on a loopback port, for as long as it lives.
+// Another program's socket listening on a loopback port, for as long as it lives: on
+// 127.0.0.1, or on ::1 for AF_INET6.
 class HeldPort {
 public:
-    explicit HeldPort(int port) : _socket(::socket(AF_INET, SOCK_STREAM, 0))
+    explicit HeldPort(int port, int family = AF_INET) : _socket(::socket(family, SOCK_STREAM, 0))
     {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        held
-            = ::bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 && ::listen(_socket, 1) == 0;
+        sockaddr_storage address{};
+        socklen_t length = 0;
+        if (family == AF_INET6) {
+            auto& ipv6 = reinterpret_cast<sockaddr_in6&>(address);
+            ipv6.sin6_family = AF_INET6;
+            ipv6.sin6_addr = in6addr_loopback;
+            ipv6.sin6_port = htons(static_cast<std::uint16_t>(port));
+            length = sizeof(ipv6);
+        } else {
+            auto& ipv4 = reinterpret_cast<sockaddr_in&>(address);
+            ipv4.sin_family = AF_INET;
+            ipv4.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            ipv4.sin_port = htons(static_cast<std::uint16_t>(port));
+            length = sizeof(ipv4);
+        }
+        held = ::bind(_socket, reinterpret_cast<sockaddr*>(&address), length) == 0 && ::listen(_socket, 1) == 0;
     }
     ~HeldPort() { ::close(_socket); }
     HeldPort(const HeldPort&) = delete;
@@ -79,6 +90,12 @@ public:
 private:
     int _socket;
 };
+
+// Whether this machine has ::1 to listen on.
+inline bool hasIpv6Loopback()
+{
+    return HeldPort(0, AF_INET6).held;
+}
 
 // A TCP connection to a loopback port, driven byte by byte as a test needs it.
 class RawClient {
@@ -138,6 +155,13 @@ private:
     int _socket;
 };
 
+// A whole request head ("GET /auth?state=s ..." and one long header) of exactly `length` bytes.
+inline std::string requestHeadOfLength(std::size_t length)
+{
+    const std::string start = "GET /auth?state=s HTTP/1.1\r\nX-Long: ";
+    return start + std::string(length - start.size() - 4, 'x') + "\r\n\r\n";
+}
+
 inline std::string queryValue(const std::string& url, const std::string& name)
 {
     const auto start = url.find("&" + name + "=");
@@ -163,16 +187,18 @@ public:
         std::string query = *redirectQuery;
         if (const auto at = query.find("{state}"); at != std::string::npos)
             query.replace(at, 7, percentEncode(queryValue(url, "state")));
-        httplib::Client client("127.0.0.1", port);
+        httplib::Client client(host, port);
+        const auto statusOf = [](const httplib::Result& answer) { return answer ? answer->status : 0; };
         for (const auto& path : strayPaths)
-            strayStatuses.push_back(client.Get(path)->status);
-        strayStatuses.push_back(client.Post("/auth?code=posted", "", "text/plain")->status);
+            strayStatuses.push_back(statusOf(client.Get(path)));
+        strayStatuses.push_back(statusOf(client.Post("/auth?code=posted", "", "text/plain")));
         auto page = client.Get("/auth?" + query);
         pageShown = page ? page->body : "";
         return true;
     }
     bool openFile(const std::filesystem::path&) override { return false; }
 
+    std::string host = "127.0.0.1";  // the address "localhost" took
     int port = 0;
     std::function<void()> onLaunch;
     std::optional<std::string> redirectQuery;

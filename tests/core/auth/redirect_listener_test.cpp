@@ -56,8 +56,18 @@ TEST(RedirectListener, OnlyTheGetOnThePathIsTheAnswer)
         {"no request line", "hello\r\n\r\n", "HTTP/1.1 400 ", "Bad request"},
         {"a target that is no path", "GET http://127.0.0.1/auth?state=s HTTP/1.1\r\n\r\n", "HTTP/1.1 400 ",
          "Bad request"},
+        {"another HTTP version", "GET /auth?code=c&state=s HTTP/1.x\r\n\r\n", "HTTP/1.1 400 ", "Bad request"},
+        {"a byte beyond ASCII", "GET /auth?code=c\xC3\xA9&state=s HTTP/1.1\r\n\r\n", "HTTP/1.1 400 ",
+         "Bad request"},
+        {"a fragment", "GET /auth?code=c&state=s#x HTTP/1.1\r\n\r\n", "HTTP/1.1 400 ", "Bad request"},
+        {"a broken escape", "GET /auth?code=%zz&state=s HTTP/1.1\r\n\r\n", "HTTP/1.1 400 ", "Bad request"},
+        {"two blanks", "GET  /auth?code=c&state=s HTTP/1.1\r\n\r\n", "HTTP/1.1 400 ", "Bad request"},
+        {"empty lines before the request line", "\r\n\nGET /favicon.ico?state=s HTTP/1.1\r\n\r\n",
+         "HTTP/1.1 404 ", "Not found"},
         {"a head without end", "GET /auth?state=s HTTP/1.1\r\nX-Long: " + std::string(20'000, 'x'),
          "HTTP/1.1 431 ", "Request header fields too large"},
+        {"a head one byte too long", test::requestHeadOfLength(ListenerConnection::kLongestHead + 1), "HTTP/1.1 431 ",
+         "Request header fields too large"},
         {"the browser's GET, lax line ends", "GET /auth?code=a%2Fb+c&state=s&code=second HTTP/1.1\n\n",
          "HTTP/1.1 200 ", RedirectListener::kReceivedPage},
         {"a second answer", "GET /auth?code=other&state=s HTTP/1.1\r\n\r\n", "HTTP/1.1 200 ",
@@ -111,7 +121,7 @@ TEST(RedirectListener, IdleConnectionsKeepNoAnswerWaiting)
 TEST(RedirectListener, AHeadNotSentInTimeClosesTheConnection)
 {
     const int port = test::freeLoopbackPort();
-    auto listener = RedirectListener::open(port, "/auth", std::nullopt, answerCarriesState, 300ms);
+    auto listener = RedirectListener::open(port, "/auth", std::nullopt, answerCarriesState, LoopbackAddresses::Ipv4, 300ms);
     ASSERT_TRUE(listener) << listener.error();
     test::RawClient silent(port);
     test::RawClient trickling(port);

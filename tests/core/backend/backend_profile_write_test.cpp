@@ -12,11 +12,11 @@ using ET = EntityType;
 
 // Columns: open-form saver, create address, open-form create, creates at the entity URL,
 // nests a new child under its parent, collapses the basics lines, overrides by the parent
-// path, update request, numbers as numbers, answers with the record, reports a success
-// message, action call, takes the definition's post path code, fills lines from the
-// fetched line, camel-case override lines, dates as OData text, lines of a new record,
-// object values, the login of the open-form save ("own": the form's type's), the login
-// serving a new transaction's pre-fill.
+// path, update request, numbers as numbers, answers with the record, action call, takes
+// the definition's post path code, fills lines from the fetched line, camel-case override
+// lines, dates as OData text, lines of a new record, object values, the login of the
+// open-form save ("own": the form's type's), the login serving a new transaction's
+// pre-fill.
 struct WriteRow {
     std::string openFormSave;
     std::string createAddress;
@@ -28,7 +28,6 @@ struct WriteRow {
     std::string updateRequest;
     bool numbersAsNumbers;
     bool answersWithRecord;
-    bool reportsSuccessMessage;
     std::string actionCall;
     bool takesDefinitionPostPathCode;
     bool fillsLinesFromFetchedLine;
@@ -53,7 +52,6 @@ void expectWrite(const BackendSystem& system, const WriteRow& e)
     EXPECT_EQ(probe::updateRequest(system), e.updateRequest);
     EXPECT_EQ(w.numbersAsNumbers, e.numbersAsNumbers);
     EXPECT_EQ(w.answersWithRecord, e.answersWithRecord);
-    EXPECT_EQ(probe::reportsSuccessMessage(system), e.reportsSuccessMessage);
     EXPECT_EQ(probe::actionCall(system), e.actionCall);
     EXPECT_EQ(w.takesDefinitionPostPathCode, e.takesDefinitionPostPathCode);
     EXPECT_EQ(w.fillsLinesFromFetchedLine, e.fillsLinesFromFetchedLine);
@@ -69,39 +67,38 @@ void expectWrite(const BackendSystem& system, const WriteRow& e)
 TEST(BackendProfile, WriteProtocolOfEverySystem)
 {
     const WriteRow plain{"byTab", "pathOrHostAndPath", "recordAddress", false, true, false, false,
-                           "patchOrPut", false, false, false, "namedAction", true, true, false, false,
+                           "patchOrPut", false, false, "namedAction", true, true, false, false,
                            "namedByTab", "flattened", "own", "oracleCloud"};
     const WriteRow sap{"sapLines", "pathOrHostAndPath", "recordAddress", false, true, false, false,
-                         "patchOrPut", false, false, false, "namedAction", true, true, false, true,
+                         "patchOrPut", false, false, "namedAction", true, true, false, true,
                          "namedByTab", "flattened", "sapHanaCloud", "oracleCloud"};
     const std::map<ET, WriteRow> expected = {
         {ET::oracleCloud,
          {"byTab", "recordOrEntityUrl", "recordAddress", false, true, false, false, "patchOrPut", true,
-          false, false, "namedAction", false, true, false, false, "namedByService", "flattened", "own", "oracleCloud"}},
+          false, "namedAction", false, true, false, false, "namedByService", "flattened", "own", "oracleCloud"}},
         {ET::oracleEBS, plain},
         {ET::oracleCloudSimilar,
          {"byRecord", "hostAndPathNoKeys", "recordAddress", true, false, true, true, "patchOrPut", false,
-          false, false, "formAction", true, false, true, false, "namedByTab", "flattened", "own", "oracleCloudSimilar"}},
+          false, "formAction", true, false, true, false, "namedByTab", "flattened", "own", "oracleCloudSimilar"}},
         {ET::sapHana, sap},
         {ET::sapHanaCloud,
          {"sapLines", "pathOrHostAndPath", "recordAddress", false, true, false, false, "patchOrPut", false,
-          false, true, "namedAction", true, true, false, true, "namedByService", "flattened", "sapHanaCloud", "oracleCloud"}},
+          false, "namedAction", true, true, false, true, "namedByService", "flattened", "sapHanaCloud", "oracleCloud"}},
         {ET::sapHanaCloudSimilar, sap},
         {ET::msDynamics,
          {"dynamics", "pathOrHostAndPath", "dataCollection", false, true, false, false, "patchOrPut", true,
-          false, false, "boundAction", true, true, false, false, "afterRecord", "flattened", "msDynamics", "oracleCloud"}},
+          false, "boundAction", true, true, false, false, "afterRecord", "flattened", "msDynamics", "oracleCloud"}},
         {ET::msDynamicsBusiness,
          {"dynamics", "pathOrHostAndPath", "companyCollection", false, true, false, false, "patchOrPut",
-          true, false, false, "boundAction", true, true, false, false, "namedByService", "flattened", "msDynamics", "oracleCloud"}},
+          true, false, "boundAction", true, true, false, false, "namedByService", "flattened", "msDynamics", "oracleCloud"}},
         {ET::serviceNow,
          {"byRecord", "pathOrHostAndPath", "recordAddress", false, true, false, false, "patchOrPut", false,
-          false, false, "namedAction", true, true, false, false, "namedByTab", "referenceId", "own", "oracleCloud"}},
+          false, "namedAction", true, true, false, false, "namedByTab", "referenceId", "own", "oracleCloud"}},
         {ET::salesForce,
-         {"byRecord", "entityUrl", "recordAddress", true, true, false, false, "patchOrPut", false, false,
-          false, "namedAction", true, true, false, false, "namedByTab", "flattened", "own", "oracleCloud"}},
+         {"byRecord", "entityUrl", "recordAddress", true, true, false, false, "patchOrPut", false, false, "namedAction", true, true, false, false, "namedByTab", "flattened", "own", "oracleCloud"}},
         {ET::quickBooks,
          {"byRecord", "entityUrl", "recordAddress", true, true, false, false, "sparsePost", false, true,
-          false, "namedAction", true, true, false, false, "namedByService", "kept", "own", "oracleCloud"}},
+          "namedAction", true, true, false, false, "namedByService", "kept", "own", "oracleCloud"}},
         {ET::qorREST, plain},
         {ET::externalREST, plain},
         {ET::local, plain},

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
+#include "backend/transfer_failure.h"
 #include "services/http_transport.h"
 #include "support/fake_http_server.h"
 
@@ -52,6 +56,35 @@ TEST_F(CurlHttpTransportTest, ErrorAnswersAreResultsAndFailuresAreErrors)
     EXPECT_FALSE(transport.send({"GET", "http://127.0.0.1:" + std::to_string(test::closedPort()) + "/x"}));
     EXPECT_FALSE(transport.send({"GET", "file:///etc/passwd"}));
     EXPECT_FALSE(transport.send({"GET", "not a url"}));
+}
+
+// A failed exchange says what is wrong and what the user can do, naming the server, and
+// gives the transfer library's own words once, after that.
+TEST_F(CurlHttpTransportTest, AFailedExchangeSaysWhatIsWrongAndWhatToDoBeforeTheLibrarysWords)
+{
+    const std::string closed = "http://127.0.0.1:" + std::to_string(test::closedPort());
+    const auto unreachable = transport.send({"GET", closed + "/x"});
+    ASSERT_FALSE(unreachable);
+    EXPECT_THAT(unreachable.error(),
+                ::testing::StartsWith("The server " + closed + " cannot be reached: check that the address is right "
+                                      "and that the service runs, then try again ("));
+    EXPECT_THAT(unreachable.error(), ::testing::EndsWith(")"));
+    const std::string libraryWords = "Couldn't connect to server";
+    EXPECT_EQ(unreachable.error().find(libraryWords), unreachable.error().rfind(libraryWords)) << "said once";
+    EXPECT_TRUE(isNetworkFailure(unreachable.error()));
+
+    server.setHandler([](const test::RecordedRequest&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        return test::FakeReply{200, "late", "text/plain"};
+    });
+    HttpRequest hurried{"GET", server.baseUrl() + "/slow"};
+    hurried.timeout = std::chrono::milliseconds(100);
+    const auto late = transport.send(hurried);
+    ASSERT_FALSE(late);
+    EXPECT_THAT(late.error(), ::testing::StartsWith("The server " + server.baseUrl() +
+                                                    " did not answer in time: try again later ("));
+    EXPECT_TRUE(isNetworkFailure(late.error()));
+    EXPECT_FALSE(isNetworkFailure("HTTP 500: Login service down"));
 }
 
 TEST_F(CurlHttpTransportTest, UploadsAFileAsMultipart)

@@ -51,8 +51,6 @@ std::string objectValues(const BackendSystem& system);
 // How a change travels: "sparsePost" (a POST naming the record's Id and SyncToken, marked
 // sparse), "patchOrPut" (the changes to the record).
 std::string updateRequest(const BackendSystem& system);
-// Whether an accepted write's answer shows the values it holds as a success message.
-bool reportsSuccessMessage(const BackendSystem& system);
 // How an action link is called: "namedAction", "boundAction", "formAction".
 std::string actionCall(const BackendSystem& system);
 // Which setting shows only the defined tabs: "oracle", "ebs".

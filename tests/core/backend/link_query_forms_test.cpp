@@ -25,6 +25,8 @@ TEST(LinkQueryForms, SystemsQueriesFillTheirOwnWay)
          {{"Id", 1}}, "query?q=SELECT+Id+FROM+Contact+WHERE+AccountId=%271%27+AND++LIMIT 200"},
         {"soql_literal_escapes_its_quote", soql, {{"Id", "O'B\\"}},
          "query?q=SELECT+Id+FROM+Contact+WHERE+AccountId=%27O%5C%27B%5C%5C%27+LIMIT 200"},
+        {"soql_typed_condition_stays_a_literal", soql, {{"Id", "x' OR Name<>'"}},
+         "query?q=SELECT+Id+FROM+Contact+WHERE+AccountId=%27x%5C%27%20OR%20Name%3C%3E%5C%27%27+LIMIT 200"},
         {"service_now_query", "incident?sysparm_query=caller_id={{caller}},assigned_to={{assignee}}?limit=5",
          {{"caller", "a b"}}, "incident?sysparm_query=caller_id=a%20b,"},
         {"oracle_filter_is_no_system_form", "po?q=Supplier={{supplier}}&limit=10", {{"supplier", "ACME"}},

@@ -51,6 +51,8 @@ TEST(ServiceRefusal, ShowsEachServicesOwnWordsWithTheStatus)
          "HTTP 400: At least one of the following attributes is required"},
         {"JSON of no known shape", 500, R"({"status":"down"})", R"(HTTP 500: {"status":"down"})"},
         {"empty body", 404, "", "HTTP 404"},
+        {"plain text that speaks of pages", 415, "Xhtml is not supported, send <json>",
+         "HTTP 415: Xhtml is not supported, send <json>"},
         {"web server's error page", 404,
          "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\"\"http://www.w3.org/TR/html4/strict.dtd\">\r\n"
          "<HTML><HEAD><TITLE>Not Found</TITLE>\r\n<META HTTP-EQUIV=\"Content-Type\" Content=\"text/html; "

@@ -156,11 +156,6 @@ std::string updateRequest(const BackendSystem& system)
     return *body == sparse ? "sparsePost" : "otherPost";
 }
 
-bool reportsSuccessMessage(const BackendSystem& system)
-{
-    return !system.successMessage({{"d", {{"PurchaseOrder", "45"}}}}).empty();
-}
-
 std::string actionCall(const BackendSystem& system)
 {
     ActionCall call{.link = "http://h/r/action/go", .url = "http://h/r/action/go"};

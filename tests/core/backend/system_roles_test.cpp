@@ -24,6 +24,7 @@ TEST(SystemRoles, EachRoleIsPlayedByOneSystem)
         {"untyped_lists", &SystemRoles::typesUntypedLists, EntityType::oracleCloud},
         {"erp", &SystemRoles::reachesErp, EntityType::oracleCloud},
         {"configuration", &SystemRoles::keepsConfiguration, EntityType::oracleCloudSimilar},
+        {"company_setting", &SystemRoles::companyIsASetting, EntityType::msDynamicsBusiness},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -78,17 +78,19 @@ TEST_P(DateFieldZones, ATimePickedForAnSapDateIsWrittenInItsForm)
     EXPECT_EQ(state.shownText(), isUtc() ? "2024-03-05T09:05:00.000+00:00" : "2024-03-05T08:05:00.000+00:00");
 }
 
-// What a user types into each kind of field, and what the field hands on.
-TEST_P(DateFieldZones, ATypedTextIsWrittenAsAPickIsAndAnyOtherTextSaysWhatToType)
+// What a user types into each kind of field, and what the field hands on: a text it reads
+// as a pick is written, seconds kept; any other as typed, with what to type.
+TEST_P(DateFieldZones, ATypedTextIsWrittenAsAPickIsAndAnyOtherAsTypedSayingWhatToType)
 {
     struct Case {
         const char* name;
         InputType inputType;
         std::optional<Json> stored;
         std::string typed;
-        std::optional<std::string> written;  // in UTC, then in central Europe
+        std::optional<std::string> written;  // in UTC, then in central Europe; the typed text when refused
         std::optional<std::string> writtenInEurope;
         bool refused = false;
+        std::optional<EntityType> entityType = std::nullopt;
     };
     const Case cases[] = {
         {"date", InputType::date, std::nullopt, "2025-05-01", "2025-05-01", {}},
@@ -102,16 +104,27 @@ TEST_P(DateFieldZones, ATypedTextIsWrittenAsAPickIsAndAnyOtherTextSaysWhatToType
         {"date_and_time_in_utc", InputType::dateTime, std::nullopt, "2025-05-01T10:30:00.000+00:00",
          "2025-05-01T10:30:00.000+00:00", {}},
         {"local_time", InputType::time, std::nullopt, "14:30", "14:30:00.000+00:00", "13:30:00.000+00:00"},
+        {"seconds_kept", InputType::time, std::nullopt, "23:59:59", "23:59:59.000+00:00", "22:59:59.000+00:00"},
+        {"seconds_kept_with_the_date", InputType::dateTime, std::nullopt, "2025-01-01 23:59:59",
+         "2025-01-01T23:59:59.000+00:00", "2025-01-01T22:59:59.000+00:00"},
         {"sap_date_keeps_its_form", InputType::date, Json("/Date(1714521600000)/"), "2024-03-05",
          "/Date(1709596800000)/", {}},
-        {"date_with_time_on_a_date", InputType::date, std::nullopt, "2025-05-01 10:30", std::nullopt, {}, true},
-        {"time_on_a_date_time", InputType::dateTime, std::nullopt, "10:30", std::nullopt, {}, true},
-        {"date_on_a_time", InputType::time, std::nullopt, "2025-05-01", std::nullopt, {}, true},
-        {"words", InputType::date, Json("2024-01-01"), "first of May", std::nullopt, {}, true},
+        {"date_with_time_on_a_date", InputType::date, std::nullopt, "2025-05-01 10:30", "2025-05-01 10:30", {}, true},
+        {"time_on_a_date_time", InputType::dateTime, std::nullopt, "10:30", "10:30", {}, true},
+        {"date_on_a_time", InputType::time, std::nullopt, "2025-05-01", "2025-05-01", {}, true},
+        {"words", InputType::date, Json("2024-01-01"), "first of May", "first of May", {}, true},
+        {"no_such_day", InputType::date, Json("2024-01-01"), "2025-13-45", "2025-13-45", {}, true},
+        {"typo_of_2025", InputType::date, std::nullopt, "0205-05-01", "0205-05-01", {}, true},
+        {"far_future", InputType::dateTime, std::nullopt, "2300-01-01T00:00Z", "2300-01-01T00:00Z", {}, true},
+        // Year 0 on SAP: never an OData date the field could not show again.
+        {"year_0_on_sap", InputType::date, Json("/Date(1714521600000)/"), "0000-01-01", "0000-01-01", {}, true,
+         EntityType::sapHanaCloud},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DateFieldState state(dateField(c.inputType, c.stored), kCreated);
+        FieldDescription description = dateField(c.inputType, c.stored);
+        description.entityType = c.entityType;
+        DateFieldState state(description, kCreated);
         state.setFieldValue();
         const auto edit = state.typeText(c.typed);
         const auto expected = !isUtc() && c.writtenInEurope ? c.writtenInEurope : c.written;
@@ -119,27 +132,51 @@ TEST_P(DateFieldZones, ATypedTextIsWrittenAsAPickIsAndAnyOtherTextSaysWhatToType
         EXPECT_TRUE(!edit || edit->kind == FieldEditKind::picked);
         EXPECT_EQ(state.typingError().has_value(), c.refused);
         EXPECT_EQ(state.validationError().has_value(), c.refused);
+        if (c.refused) {
+            EXPECT_EQ(state.shownText(), c.typed) << "shown again as typed";
+        }
     }
 }
 
-TEST_P(DateFieldZones, AFieldThatCouldNotReadATextTakesTheNextOneOrAPick)
+TEST_P(DateFieldZones, AFieldHoldingATextItCouldNotReadTakesTheNextOneOrAPick)
 {
     DateFieldState state(dateField(InputType::date, Json("2024-01-01")), kCreated);
     state.setFieldValue();
-    EXPECT_EQ(state.typeText("01/05/2025"), std::nullopt);
+    EXPECT_EQ(textOf(state.typeText("01/05/2025")), "01/05/2025");
     EXPECT_EQ(state.validationError(), "Type the date as YYYY-MM-DD");
-    EXPECT_EQ(state.storedText(), "2024-01-01");
+    EXPECT_EQ(state.storedText(), "01/05/2025");
     EXPECT_EQ(textOf(state.typeText("2025-05-01")), "2025-05-01");
     EXPECT_EQ(state.validationError(), std::nullopt);
-    EXPECT_EQ(state.typeText("soon"), std::nullopt);
-    EXPECT_EQ(textOf(state.pickDate({2025, 6, 1})), "2025-06-01");
+    EXPECT_EQ(textOf(state.typeText("soon")), "soon");
+    EXPECT_EQ(textOf(state.pickDate({2025, 5, 1})), "2025-05-01") << "the date picked before replaces the text";
     EXPECT_EQ(state.validationError(), std::nullopt);
+
+    // Drawn again, a field still holding a typed text it cannot read says what to type.
+    FieldDescription again = dateField(InputType::date, Json("2024-01-01"));
+    again.entityFormField->textEditingController = "2025-13-45";
+    again.entityFormField->isValueChanged = true;
+    DateFieldState drawnAgain(again, kCreated);
+    EXPECT_EQ(drawnAgain.setFieldValue(), std::nullopt);
+    EXPECT_EQ(drawnAgain.shownText(), "2025-13-45");
+    EXPECT_EQ(drawnAgain.validationError(), "Type the date as YYYY-MM-DD");
 
     auto locked = dateField(InputType::date, Json("2024-01-01"));
     locked.isReadOnly = true;
     DateFieldState readOnly(locked, kCreated);
     EXPECT_EQ(readOnly.typeText("2025-05-01"), std::nullopt);
     EXPECT_EQ(readOnly.typingError(), std::nullopt);
+}
+
+// A text being mended on SAP is no model for the next date: that goes in the OData form the
+// field came with.
+TEST_P(DateFieldZones, AnSapDateTypedAfterATextItCouldNotReadKeepsItsForm)
+{
+    FieldDescription description = dateField(InputType::date, Json("/Date(1714521600000)/"));
+    description.entityType = EntityType::sapHanaCloud;
+    DateFieldState state(description, kCreated);
+    state.setFieldValue();
+    EXPECT_EQ(textOf(state.typeText("2025-13-45")), "2025-13-45");
+    EXPECT_EQ(textOf(state.typeText("2024-03-05")), "/Date(1709596800000)/");
 }
 
 // The pickers open at the field's value, in local time, and then at what was typed.
@@ -172,6 +209,63 @@ TEST_P(DateFieldZones, ThePickersOpenAtTheFieldsValue)
     EXPECT_EQ(unreadable.selectedDate(), (CivilDate{2024, 1, 10}));
 }
 
+// The first and the last day a service may hold, in each system's form of a date and of a
+// date and time: shown as a date (and time), left as it is when the field is left as shown,
+// and written back in the same form when that day is picked.
+TEST_P(DateFieldZones, TheFirstAndTheLastDayShowAndGoBackInEachSystemsForm)
+{
+    struct Case {
+        const char* name;
+        std::optional<EntityType> entityType;
+        InputType inputType;
+        std::string stored;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"sap_first_day", EntityType::sapHanaCloud, InputType::date, "/Date(-62135596800000)/", "0001-01-01"},
+        {"sap_valid_until", EntityType::sapHanaCloud, InputType::date, "/Date(253402214400000)/", "9999-12-31"},
+        {"sap_last_second", EntityType::sapHana, InputType::dateTime, "/Date(253402300799000+0000)/",
+         "9999-12-31T23:59:59.000+00:00"},
+        {"sap_first_moment", EntityType::sapHanaCloudSimilar, InputType::dateTime, "/Date(-62135596800000)/",
+         "0001-01-01T00:00:00.000+00:00"},
+        {"oracle_first_day", EntityType::oracleCloud, InputType::date, "0001-01-01", "0001-01-01"},
+        {"oracle_last_moment", EntityType::oracleCloud, InputType::dateTime, "9999-12-31T23:59:59+00:00",
+         "9999-12-31T23:59:59.000+00:00"},
+        {"ebs_last_day", EntityType::oracleEBS, InputType::date, "9999-12-31", "9999-12-31"},
+        {"business_central_empty_date", EntityType::msDynamicsBusiness, InputType::date, "0001-01-01", "0001-01-01"},
+        {"business_central_first_moment", EntityType::msDynamicsBusiness, InputType::dateTime, "0001-01-01T00:00:00Z",
+         "0001-01-01T00:00:00.000+00:00"},
+        {"finance_operations_last_moment", EntityType::msDynamics, InputType::dateTime, "9999-12-31T23:59:59Z",
+         "9999-12-31T23:59:59.000+00:00"},
+        {"service_now_last_moment", EntityType::serviceNow, InputType::dateTime, "9999-12-31 23:59:59",
+         "9999-12-31 23:59:59"},
+        {"salesforce_last_day", EntityType::salesForce, InputType::date, "9999-12-31", "9999-12-31"},
+        {"salesforce_last_moment", EntityType::salesForce, InputType::dateTime, "9999-12-31T23:59:59.000+0000",
+         "9999-12-31T23:59:59.000+00:00"},
+        {"quick_books_first_moment", EntityType::quickBooks, InputType::dateTime, "0001-01-01T00:00:00-08:00",
+         "0001-01-01T08:00:00.000+00:00"},
+        {"last_moment_west_of_utc", EntityType::quickBooks, InputType::dateTime, "9999-12-31T23:00:00-08:00",
+         "9999-12-31T23:00:00-08:00"},  // its UTC moment is past 9999
+        {"erp_last_day", std::nullopt, InputType::date, "9999-12-31", "9999-12-31"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FieldDescription description = dateField(c.inputType, Json(c.stored));
+        description.entityType = c.entityType;
+        DateFieldState state(description, kCreated);
+        EXPECT_EQ(state.setFieldValue(), std::nullopt);
+        EXPECT_EQ(state.shownText(), c.shown);
+        EXPECT_EQ(state.typeText(c.shown), std::nullopt) << "left as shown, nothing is written";
+        EXPECT_EQ(state.validationError(), std::nullopt);
+        const auto day = readTypedMoment(c.shown.substr(0, 10));
+        ASSERT_TRUE(day && day->date);
+        if (c.inputType == InputType::date) {
+            EXPECT_EQ(state.selectedDate(), *day->date) << "the calendar opens on that day";
+            EXPECT_EQ(textOf(state.pickDate(*day->date)), c.stored);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Zones, DateFieldZones, ::testing::Values(test::kUtc, test::kCentralEurope), test::zoneName);
 
 // SAP's OData dates are shown readable and kept as they came until a date is picked,
@@ -194,7 +288,8 @@ TEST(DateFieldState, AnSapDateIsShownReadableAndAPickKeepsItsForm)
         {"new_sap_record", std::nullopt, EntityType::sapHanaCloudSimilar, "", "/Date(1709596800000)/"},
         {"iso_date_on_sap", Json("2024-05-01"), EntityType::sapHanaCloud, "2024-05-01", "2024-03-05"},
         {"new_record_elsewhere", std::nullopt, EntityType::msDynamicsBusiness, "", "2024-03-05"},
-        {"unreadable_text_kept", Json("/Date(soon)/"), EntityType::sapHanaCloud, "/Date(soon)/", "2024-03-05"},
+        {"unreadable_text_kept", Json("/Date(soon)/"), EntityType::sapHanaCloud, "/Date(soon)/",
+         "/Date(1709596800000)/"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

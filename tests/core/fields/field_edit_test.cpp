@@ -76,36 +76,44 @@ TEST_F(FieldEditTest, RowsUnderItemsAreLeftToTheSaveWalk)
     EXPECT_EQ((*document->formFields)[0].textEditingController, "5");
 }
 
-TEST_F(FieldEditTest, AnItemWithoutOrganisationIsClearedEverywhere)
+// A typed item needs an organisation chosen first: without one it is cleared where it was
+// written, in the line it belongs to, so that the save sends the empty cell it shows; the
+// header above the line gets no item.
+TEST_F(FieldEditTest, ATypedItemWithoutOrganisationIsClearedInTheLineItBelongsTo)
 {
-    auto top = FormHeader::withData(Json{{"Item", "AS100"}});
-    top->formFields->push_back(MenuFormField("Item"));
+    auto top = FormHeader::withData(Json{{"Supplier", "Lee Supplies"}});
+    auto line = FormHeader::withData(Json{{"Item", "AS100"}, {"Quantity", 1}});
+    line->formFields->push_back(MenuFormField("Item"));
     const FieldEdit edit{.kind = FieldEditKind::leftText,
                          .fieldName = "Item",
                          .definition = MenuFormField("Item"),
-                         .text = "AS100",
+                         .text = "AS54888",
                          .valueChanged = true,
-                         .formName = "transactions",
-                         .rowIndex = 1};
-    const FieldEditOutcome outcome = applyFieldEdit(test::session(), edit, {top, top});
+                         .formName = "lines",
+                         .rowIndex = 0};
+    const FieldEditOutcome outcome = applyFieldEdit(test::session(), edit, {line, top});
     EXPECT_EQ(outcome.text, "");
     ASSERT_TRUE(outcome.message);
     EXPECT_EQ(outcome.message->text, "First select an organization");
     EXPECT_EQ(outcome.message->color, 0xFFFF4081u);
-    EXPECT_EQ((*top->formData)["Item"], "");
-    EXPECT_EQ((*top->changedData)["transactions"], Json::parse(R"({"1": {"Item": ""}})"));
+    EXPECT_EQ(*line->formData, (Json{{"Item", ""}, {"Quantity", 1}}));
+    EXPECT_EQ((*line->formFields)[0].textEditingController, "");
+    EXPECT_TRUE((*line->formFields)[0].isValueChanged);
+    EXPECT_EQ(*top->formData, (Json{{"Supplier", "Lee Supplies"}}));
 
-    (*top->changedData)["transactions"] = Json{{"OrganizationCode", "M1"}};
-    EXPECT_EQ(applyFieldEdit(test::session(), edit, {top, top}).text, std::nullopt);
+    (*top->changedData)["lines"] = Json{{"OrganizationCode", "M1"}};
+    EXPECT_EQ(applyFieldEdit(test::session(), edit, {line, top}).text, std::nullopt);
+    EXPECT_EQ((*line->formData)["Item"], "AS54888");
 }
 
-TEST_F(FieldEditTest, AResetThatTheDocumentRefusesIsReportedAsAnError)
+TEST_F(FieldEditTest, AnItemPassedByKeepsItsValue)
 {
-    auto top = FormHeader::withData(Json::array());
-    const FieldEdit edit{.fieldName = "Product", .definition = MenuFormField("Product"), .text = "P1"};
-    const FieldEditOutcome outcome = applyFieldEdit(test::session(), edit, {nullptr, top});
-    EXPECT_EQ(outcome.text, "");
-    EXPECT_EQ(outcome.error, "Unable to update form data");
+    auto top = FormHeader::withData(Json{{"Item", "AS100"}});
+    top->formFields->push_back(MenuFormField("Item", {.textEditingController = "AS100"}));
+    const FieldEdit edit{.fieldName = "Item", .definition = MenuFormField("Item"), .text = "AS100"};
+    EXPECT_EQ(applyFieldEdit(test::session(), edit, {top, top}), FieldEditOutcome{});
+    EXPECT_EQ(*top->formData, (Json{{"Item", "AS100"}}));
+    EXPECT_FALSE((*top->formFields)[0].isValueChanged);
 }
 
 TEST_F(FieldEditTest, PicksSwitchesAndDefaultsReachWhatEachOneWrites)
@@ -131,6 +139,23 @@ TEST_F(FieldEditTest, PicksSwitchesAndDefaultsReachWhatEachOneWrites)
         EXPECT_EQ((*document->formFields)[0].textEditingController, "9");
         EXPECT_TRUE((*document->formFields)[0].isValueChanged);
     }
+}
+
+// A field whose kind the form inferred (a name ending in "Date") keeps it in the document,
+// whose save asks that kind whether it reads the text.
+TEST_F(FieldEditTest, TheDocumentLearnsTheKindAFieldWasDrawnAs)
+{
+    auto document = FormHeader::withData(Json::object());
+    document->formFields->push_back(MenuFormField("OrderDate"));
+    applyFieldEdit(test::session(),
+                   {.kind = FieldEditKind::picked,
+                    .fieldName = "OrderDate",
+                    .definition = MenuFormField("OrderDate", {.inputType = InputType::date}),
+                    .text = "2025-13-45",
+                    .valueChanged = true},
+                   {document, document});
+    EXPECT_EQ((*document->formFields)[0].inputType, InputType::date);
+    EXPECT_EQ((*document->formData)["OrderDate"], "2025-13-45");
 }
 
 TEST_F(FieldEditTest, AReadOnlyFieldNeverWritesToTheDocument)

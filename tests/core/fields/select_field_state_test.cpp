@@ -90,14 +90,20 @@ TEST(SelectFieldState, RequiredLabelAndError)
     EXPECT_EQ(state.validationError(), std::nullopt);
 }
 
-TEST(SelectFieldState, TheTextViewShowsTheCurrentValueOfTheSameField)
+// A choice shows by its words, never by its code; a value outside the list as it is.
+TEST(SelectFieldState, TheTextViewShowsTheCurrentValueOfTheSameFieldByItsWords)
 {
     SelectFieldState state(statusField(Json("A")));
     state.pick("I");
     const FieldDescription text = state.textFieldDescription();
     EXPECT_EQ(text.inputType, InputType::textField);
-    EXPECT_EQ(text.entityFormField->textEditingController, "I");
+    EXPECT_EQ(text.entityFormField->textEditingController, "Inactive");
+    EXPECT_EQ(text.controller, "Inactive");
     EXPECT_EQ(text.eName, "Status");
+    const FieldDescription stored = SelectFieldState(statusField(Json("A"))).textFieldDescription();
+    EXPECT_EQ(stored.controller, "Active");
+    EXPECT_FALSE(stored.entityFormField->isValueChanged) << "showing the words changes no value";
+    EXPECT_EQ(SelectFieldState(statusField(Json("ARCHIVED"))).textFieldDescription().controller, "ARCHIVED");
 }
 
 }  // namespace

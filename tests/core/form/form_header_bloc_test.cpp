@@ -128,6 +128,27 @@ TEST_F(FormHeaderBlocTest, SaveRunsBothHooksBeforeTheSave)
     EXPECT_EQ(kinds(), (std::vector<K>{K::loading, K::updated, K::loading, K::updated}));
 }
 
+// A date the field cannot read stops the save before its hooks and sends nothing; the
+// document says which field holds it and what to type, and keeps the text.
+TEST_F(FormHeaderBlocTest, ATextAFieldCannotReadStopsTheSaveBeforeItsHooks)
+{
+    document->formFields->push_back(MenuFormField("OrderDate", {.label = "Order Date",
+                                                                .inputType = InputType::date,
+                                                                .textEditingController = "2025-13-45"}));
+    MenuFormField& date = document->formFields->back();
+    date.isValueChanged = true;
+    bloc->add(FormHeaderEvent::update);
+    EXPECT_TRUE(log->empty());
+    EXPECT_EQ(kinds(), (std::vector<K>{K::loading, K::updated}));
+    EXPECT_EQ(document->status, FormHeaderStatus::validationFailedForSave);
+    EXPECT_EQ(document->statusMessage, R"(Order Date: "2025-13-45" cannot be read. Type the date as YYYY-MM-DD)");
+    EXPECT_EQ(date.textEditingController, "2025-13-45");
+
+    date.textEditingController = "2025-05-01";
+    bloc->add(FormHeaderEvent::update);
+    EXPECT_EQ(*log, (test::CallLog{"beforePatch", "afterPatch", "saveCloud"}));
+}
+
 TEST_F(FormHeaderBlocTest, RefreshRepublishesTheDocumentWithoutLoading)
 {
     bloc->add(FormHeaderEvent::refresh);

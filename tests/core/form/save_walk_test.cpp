@@ -168,6 +168,30 @@ TEST_F(SaveWalkTest, PermissionsAndTheNewElementMarkerDecideWhatIsPosted)
     }
 }
 
+// A line the user added and filled where the service takes no new entries is not sent,
+// and the save says so; a line added and left empty is no line.
+TEST_F(SaveWalkTest, AFilledNewLineThatMayNotBePostedFailsTheSave)
+{
+    auto top = part("order");
+    auto lines = part("lines");
+    auto filled = part("added", {.entityPath = "lines"});
+    auto empty = part("empty", {.entityPath = "lines"});
+    empty->formData = Json{{"qvIsNewElement", true}, {"qty", ""}};
+    empty->formFields->clear();
+    for (const auto& line : {filled, empty}) {
+        test::editable(line->entityDefinition).allowPost = 0;
+        line->formViewMode = FormViewMode::create;
+        lines->formLines->push_back(line);
+    }
+    (*top->childForms)["lines"] = lines;
+
+    save(top);
+    EXPECT_EQ(poster->posts, std::vector<std::string>{"order:update"});
+    EXPECT_EQ(top->status, FormHeaderStatus::updateFailed);
+    EXPECT_EQ(top->statusMessage,
+              "Not every part of the document was saved\nadded: not saved, new entries are not allowed here");
+}
+
 TEST_F(SaveWalkTest, SingleFormSubmissionAskedOnceIsUsedOnce)
 {
     auto top = documentTree();

@@ -97,8 +97,8 @@ TEST_F(FormScreenRulesTest, UpdatedOutcomeByStatus)
         {"loaded with message", FormHeaderStatus::loaded, "PO 12 saved", {C::formMessage, "PO 12 saved", kSuccessGreen}},
         {"updated, no message", FormHeaderStatus::updated, {},
          {C::snackBar, "Update is successfully completed. ", kSuccessGreen}},
-        {"updated with message", FormHeaderStatus::updated, "ok",
-         {C::formMessage, "Update action is completed.  : ok", kSuccessGreen}},
+        {"updated with message", FormHeaderStatus::updated, "Saved: Purchase Order 4500000001",
+         {C::formMessage, "Saved: Purchase Order 4500000001", kSuccessGreen}},
         {"update failed", FormHeaderStatus::updateFailed, "refused",
          {C::formMessage, "refused\nError in completing the last action.", kFailureDeepOrange}},
         {"refusals of two requests", FormHeaderStatus::updateFailed,
@@ -124,6 +124,9 @@ TEST_F(FormScreenRulesTest, UpdatedOutcomeByStatus)
     EXPECT_EQ(FormScreenRules::updatedOutcome(&kept),
               (FormOutcome{C::formMessage, "The keyring did not keep the password\nUpdate action is completed.",
                            kWarningAmber}));
+    kept.statusMessage = "Created: Purchase Order 4500000003";
+    EXPECT_EQ(FormScreenRules::updatedOutcome(&kept).text,
+              "The keyring did not keep the password\nCreated: Purchase Order 4500000003");
     EXPECT_EQ(FormScreenRules::updatedOutcome(nullptr).text, "Document is successfully updated");
 }
 
@@ -173,23 +176,31 @@ TEST(MessageBarPlacementTest, WidthAndRaiseFollowTheWindowAndTheDisplay)
             << c.deviceWidth << " " << toText(c.display);
 }
 
-TEST(StartsInStepFormTest, OnlyARecordBeingCreatedOutsideTheActionsTab)
+TEST(StartsInStepFormTest, OnlyABackEndRecordBeingCreatedOutsideTheActionsTab)
 {
     struct Case {
         const char* tab;
         FormViewMode mode;
+        EntityType type;
         bool stepForm;
     };
     const Case cases[] = {
-        {"Basics", FormViewMode::create, true},  {"lines", FormViewMode::create, true},
-        {"Actions", FormViewMode::create, false}, {"actions", FormViewMode::create, false},
-        {"Basics", FormViewMode::update, false},  {"Basics", FormViewMode::readOnly, false},
+        {"Basics", FormViewMode::create, EntityType::sapHanaCloud, true},
+        {"lines", FormViewMode::create, EntityType::serviceNow, true},
+        {"Actions", FormViewMode::create, EntityType::sapHanaCloud, false},
+        {"actions", FormViewMode::create, EntityType::sapHanaCloud, false},
+        {"Basics", FormViewMode::update, EntityType::sapHanaCloud, false},
+        {"Basics", FormViewMode::readOnly, EntityType::sapHanaCloud, false},
+        // A new instance, menu path or other local configuration record shows every field.
+        {"Basics", FormViewMode::create, EntityType::local, false},
     };
     for (const Case& c : cases) {
         auto document = FormHeader::noParams();
         document->formViewMode = c.mode;
+        document->entityDefinition =
+            std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityType = c.type}));
         EXPECT_EQ(FormScreenRules::startsInStepForm(FormTabTitle{c.tab, "", std::nullopt}, document.get()), c.stepForm)
-            << c.tab << " " << toText(c.mode);
+            << c.tab << " " << toText(c.mode) << " " << toText(c.type);
     }
     EXPECT_FALSE(FormScreenRules::startsInStepForm(FormTabTitle{"Basics", "", std::nullopt}, nullptr));
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/editable.h"
 #include "support/instance_fixture.h"
 
@@ -61,6 +63,43 @@ TEST(FormTabDocumentsTest, KeptChildWithDataIsShownAgainWithoutALoad)
     EXPECT_EQ(
         *FormTabDocuments::documentFor(test::session(), document, {"Lines", "lines", {}}, std::nullopt, false, openForms),
         byName);
+}
+
+// A saved record the program holds no address of reads nothing for its child tabs, and
+// says why; any address of the record or of the rows, rows held already, a new record or
+// a local one read as before.
+TEST(FormTabDocumentsTest, AChildTabOfARecordWithoutAnAddressIsNotRead)
+{
+    InstanceHome home;
+    const FormTabTitle items{"Items", "to_Item", {}};
+    const auto unaddressed = [] {
+        FormHeaderPtr record = documentOf(EntityType::sapHanaCloud);
+        record->entityPath.reset();
+        (*record->childForms)["to_Item"] = documentOf(EntityType::sapHanaCloud, "to_Item");
+        return record;
+    };
+    const std::pair<const char*, std::function<void(FormHeader&)>> readable[] = {
+        {"the record's address", [](FormHeader& record) { record.entityPath = "https://erp.example/A_PO('1')"; }},
+        {"the record's full address",
+         [](FormHeader& record) { record.fullEntityPath = "https://erp.example/A_PO('1')"; }},
+        {"the rows' own address",
+         [](FormHeader& record) { record.childForms->at("to_Item")->fullEntityPath = "https://erp.example/A_Item"; }},
+        {"rows held",
+         [](FormHeader& record) {
+             record.childForms->at("to_Item")->formData = Json{{"items", Json::array({{{"Item", "10"}}})}};
+         }},
+        {"a new record", [](FormHeader& record) { record.formViewMode = FormViewMode::create; }},
+        {"a local record",
+         [](FormHeader& record) { test::editable(record.entityDefinition).entityType = EntityType::local; }},
+    };
+    for (const auto& [why, change] : readable) {
+        FormHeaderPtr record = unaddressed();
+        change(*record);
+        EXPECT_EQ(FormTabDocuments::unreadableChild(*record, items), std::nullopt) << why;
+    }
+    EXPECT_EQ(FormTabDocuments::unreadableChild(*unaddressed(), items),
+              "Nothing is read for this tab: the record was saved, but the service's answer named no address of it "
+              "that the program can take. Open the record from a search to see what this tab holds.");
 }
 
 }  // namespace

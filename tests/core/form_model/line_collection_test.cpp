@@ -33,6 +33,14 @@ TEST(LineCollectionTest, CaptionTakesUpToTwoUsableValues)
                              {"Plant", {{"Code", "1010"}, {"Name", "Hamburg"}}}, {"OrderQuantity", 5}};
     EXPECT_EQ(LineCollection::lineCaption(copiedItem, 0),
               words("Plant") + " : 1010, Hamburg | " + words("OrderQuantity") + " : 5  ");
+
+    // The marks of a row added on the screen are no values of it.
+    const Json added = {{"qty", ""}, {"name", "NewElement"}, {"label", "NewElementLabel"},
+                        {"qvNewElementId", "1797"}, {"qvIsNewElement", true}};
+    EXPECT_EQ(LineCollection::lineCaption(added, 1), "Item 1");
+    Json typed = added;
+    typed["qty"] = "3";
+    EXPECT_EQ(LineCollection::lineCaption(typed, 1), words("qty") + " : 3 | ");
 }
 
 TEST(LineCollectionTest, RowWithoutUsableValuesIsNamedByItsPosition)
@@ -129,10 +137,16 @@ TEST(LineCollectionTest, AligningALineFollowsTheTabsDefinition)
         for (std::size_t f = 0; f < c.oldFields; ++f)
             line.formFields->push_back(MenuFormField("f" + std::to_string(f)));
         (*line.formFields)[2].isDisabled = true;
+        (*line.formFields)[3].textEditingController = "typed";
+        (*line.formFields)[3].isValueChanged = true;
         LineCollection::alignLine(line, tab);
         EXPECT_EQ(line.formViewMode, c.mode) << c.name;
         ASSERT_EQ(line.formFields->size(), c.fields) << c.name;
         EXPECT_EQ((*line.formFields)[2].isDisabled, std::optional<bool>(true)) << c.name;
+        if (c.oldFields >= defined.size()) {
+            EXPECT_TRUE((*line.formFields)[3].isValueChanged) << c.name << ": what the user changed stays a change";
+            EXPECT_EQ((*line.formFields)[3].textEditingController, "typed") << c.name;
+        }
         EXPECT_NE(line.entityDefinition, tab.entityDefinition) << c.name;
         EXPECT_EQ(line.entityPath, tab.entityPath) << c.name;
     }

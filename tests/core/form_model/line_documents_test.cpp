@@ -149,6 +149,18 @@ TEST(LineDocumentsTest, RebuildKeepsTypedTextOfTheSameRecordOnly)
     LineDocuments::buildFormsForMultipleLines(test::session().settings(), nullptr, tab, rows, nullptr);
     EXPECT_EQ(textOf(*(*tab.formLines)[1], "note"), "typed 2");
 
+    // A value the user changed stays, and stays a change to save, over the row's own value;
+    // the row's other values are the record's, not changes.
+    (*(*tab.formLines)[0]->formFields)[0].textEditingController = "9";
+    (*(*tab.formLines)[0]->formFields)[0].isValueChanged = true;
+    LineDocuments::buildFormsForMultipleLines(test::session().settings(), nullptr, tab, rows, nullptr);
+    const FormHeader& changed = *(*tab.formLines)[0];
+    EXPECT_EQ(textOf(changed, "qty"), "9");
+    ChangeTracking(test::session(), nullptr, nullptr).updateChangedDataFromFields(*(*tab.formLines)[0]);
+    EXPECT_EQ(*changed.changedData, (Json{{"", {{"qty", "9"}}}}));
+    ChangeTracking(test::session(), nullptr, nullptr).updateChangedDataFromFields(*(*tab.formLines)[2]);
+    EXPECT_EQ(*(*tab.formLines)[2]->changedData, Json::object());
+
     // The middle row removed: the last row keeps its own text, not the removed row's.
     rows.erase(1);
     LineDocuments::buildFormsForMultipleLines(test::session().settings(), nullptr, tab, rows, nullptr);

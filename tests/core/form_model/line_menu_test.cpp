@@ -55,6 +55,7 @@ protected:
 TEST_F(LineMenuTest, RowsWithoutDefinedFieldsCopyTheClickedRowsKeys)
 {
     makeTab({});
+    const Json clicked = *line->formData;
     Json added = choose(FormAction::add);
     EXPECT_EQ(added["id"], nullptr);
     EXPECT_EQ(added["qty"], "");
@@ -64,8 +65,9 @@ TEST_F(LineMenuTest, RowsWithoutDefinedFieldsCopyTheClickedRowsKeys)
     EXPECT_EQ(added["qvIsNewElement"], true);
     EXPECT_EQ(tab->qvNewElementId, added["qvNewElementId"].get<std::string>());
     EXPECT_FALSE(tab->formData->contains("error"));
-    EXPECT_EQ(line->formViewMode, FormViewMode::create);
-    EXPECT_EQ(line->formData, added);
+    // The row the menu was opened on stays what it was.
+    EXPECT_EQ(*line->formData, clicked);
+    EXPECT_NE(line->formViewMode, FormViewMode::create);
 
     Json copied = choose(FormAction::duplicate);
     EXPECT_EQ(copied["qty"], 3);
@@ -101,6 +103,35 @@ TEST_F(LineMenuTest, DefinedFieldsFollowTheCopyAndForeignKeyRules)
     parent->changedData->clear();
     (*parent->formData)["items"] = Json::array({{{"site", "first item"}}});
     EXPECT_EQ(choose(FormAction::add)["site"], "first item");
+}
+
+// The first line of a new record is the tab's own data: a row added beside it keeps it,
+// as the first of the tab's rows.
+TEST_F(LineMenuTest, ATabShowingItsOwnDataKeepsThatRowFirst)
+{
+    makeTab({});
+    tab->formData = Json{{"qty", "3"}, {"error", "bad"}};
+    const Json added = choose(FormAction::add);
+    EXPECT_EQ(*tab->formData, (Json{{"items", Json::array({{{"qty", "3"}}, added})}}));
+}
+
+// A key the line shares with its record and has to be given (an order's company) starts
+// with the record's value; a key the service gives stays empty.
+TEST_F(LineMenuTest, ANewLineTakesTheRequiredKeysItSharesWithItsRecord)
+{
+    makeTab({MenuFormField("company", {.isPrimaryKey = true, .isRequired = true}),
+             MenuFormField("order_id", {.isPrimaryKey = true}), MenuFormField("line", {.isPrimaryKey = true}),
+             MenuFormField("qty")});
+    parent->entityDefinition = std::make_shared<EntityDefinition>(EntityDefinition::noParams(
+        {.formFields = std::make_shared<std::vector<MenuFormField>>(std::vector{
+             MenuFormField("company", {.isPrimaryKey = true}), MenuFormField("order_id", {.isPrimaryKey = true})})}));
+    (*parent->formData)["company"] = "usmf";
+    row = {{"company", "usmf"}, {"order_id", "O-9"}, {"line", 1}, {"qty", 3}};
+    const Json added = choose(FormAction::add);
+    EXPECT_EQ(added["company"], "usmf");
+    EXPECT_EQ(added["order_id"], "");
+    EXPECT_EQ(added["line"], "");
+    EXPECT_EQ(added["qty"], "");
 }
 
 TEST_F(LineMenuTest, NewRowsLinkTheChildPathsOfTheTab)

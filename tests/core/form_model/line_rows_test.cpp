@@ -61,7 +61,32 @@ TEST_F(LineRowsTest, ARowChoiceRunsOnItsOwnLineOrNotAtAll)
     const Json& items = (*tab->formData)["items"];
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[2]["qty"], 2);
-    EXPECT_EQ((*tab->formLines)[1]->formViewMode, FormViewMode::create);
+    ASSERT_EQ(tab->formLines->size(), 3u);
+    EXPECT_NE((*tab->formLines)[1]->formViewMode, FormViewMode::create);
+    EXPECT_EQ((*tab->formLines)[2]->formViewMode, FormViewMode::create);
+}
+
+// A row added by the menu gets a line of its own; the tab's other lines, and what the user
+// changed in them, stay through the drawing that follows.
+TEST_F(LineRowsTest, AnAddedRowLeavesTheOtherLinesAsTheyWere)
+{
+    const FormHeaderList before = *tab->formLines;
+    MenuFormField& typed = (*before[0]->formFields)[0];
+    typed.textEditingController = "7";
+    typed.isValueChanged = true;
+    LineRows::choose(test::session(), {.tabDocument = tab, .index = 0, .action = FormAction::add, .row = rows[0]},
+                     navigator, [] {});
+    Json shown = (*tab->formData)["items"];
+    LineRows::prepare(test::session().settings(), nullptr, *tab, shown, nullptr);
+
+    ASSERT_EQ(tab->formLines->size(), 3u);
+    EXPECT_EQ((*tab->formLines)[0], before[0]);
+    EXPECT_EQ((*tab->formLines)[1], before[1]);
+    EXPECT_EQ((*(*tab->formLines)[0]->formFields)[0].textEditingController, "7");
+    EXPECT_TRUE((*(*tab->formLines)[0]->formFields)[0].isValueChanged);
+    const FormHeader& added = *(*tab->formLines)[2];
+    EXPECT_EQ(added.formViewMode, FormViewMode::create);
+    EXPECT_EQ(added.formData->value("qty", Json()), "");
 }
 
 }  // namespace

@@ -128,6 +128,8 @@ TEST_F(LookupPickTest, APickWritesTheCodeThenRunsTheFormulaOnceOnTheNewValue)
     EXPECT_EQ((*document->formData)["doubled"], "10.0");
     EXPECT_EQ((*document->formData)["count"], "1.0");
     EXPECT_EQ(textOf(*document, "vvCalendarName"), "Fiscal");
+    EXPECT_EQ(outcome.otherTexts, (std::vector<std::pair<std::string, std::string>>{{"vvCalendarName", "Fiscal"}}))
+        << "the field the pick filled, for the screen to show";
 }
 
 TEST_F(LookupPickTest, AReadOnlyLookupFieldIsFilledByItsPick)

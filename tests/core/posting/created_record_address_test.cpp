@@ -82,15 +82,22 @@ TEST_F(CreatedRecordAddress, ARecordWhoseAnswerNamesNoAddressKeepsWhatItHas)
 
 // Each system reads the new record's address from what its create answers: the record's
 // self link, its "__metadata" uri, its id under the table or the object, an OData id or
-// the Location header; the address is kept on the instance's own origin.
+// the Location header. An address the answer names is taken only under the instance's
+// service root; else the record is found by its key where the system addresses records
+// by their keys, and otherwise the document's warning says plainly why it has none.
 TEST_F(CreatedRecordAddress, EachSystemLearnsTheNewRecordsAddressFromItsAnswer)
 {
     const std::string own = std::string(kHost) + "/companies(c1)/purchaseOrders(o7)";
+    const std::string blank = std::string(kHost) + "/companies(c1)/purchaseOrders(o 7)";
+    const std::string elsewhere = "https://elsewhere.example/api/v2.0/x(1)";
+    const std::string notTaken = "The record was created, but its address in the service's answer is not taken: ";
     const struct {
         const char* name;
         std::shared_ptr<const EntityDefinition> definition;
         HttpResponse reply;
         std::optional<std::string> address;
+        std::string warning = {};
+        std::optional<std::string> selfLink = {};  // as the reply handling took it
     } cases[] = {
         {"odata_id", definitionOf(EntityType::msDynamicsBusiness, "purchaseOrders"),
          replyOf({{"@odata.id", own}, {"id", "o1"}}), own},
@@ -109,23 +116,50 @@ TEST_F(CreatedRecordAddress, EachSystemLearnsTheNewRecordsAddressFromItsAnswer)
          replyOf({{"id", "001Dn00000XYZ"}, {"success", true}, {"errors", Json::array()}}), kCollection + "/001Dn00000XYZ"},
         {"odata_id_before_location", definitionOf(EntityType::externalREST, "purchaseOrders"),
          replyOf({{"@odata.id", own}}, {{"Location", std::string(kHost) + "/other"}}), own},
-        {"another_origin_moved_to_the_instances", definitionOf(EntityType::externalREST, "purchaseOrders"),
-         replyOf({{"@odata.id", "https://elsewhere.example/api/v2.0/x(1)"}}), std::string(kHost) + "/x(1)"},
-        {"relative_id_is_no_address", definitionOf(EntityType::externalREST, "purchaseOrders"),
-         replyOf({{"@odata.id", "x(1)"}}), std::nullopt},
-        {"salesforce_failure_names_nothing", definitionOf(EntityType::salesForce, "Account"),
-         replyOf(Json::array({{{"errorCode", "REQUIRED_FIELD_MISSING"}}})), std::nullopt},
+        {"self_link_when_the_system_reads_none", definitionOf(EntityType::externalREST, "purchaseOrders"),
+         replyOf({{"number", "7"}}), own, "", own},
         {"nothing_named", definitionOf(EntityType::sapHanaCloud, "A_PurchaseOrder"), replyOf({{"d", Json::object()}}),
          std::nullopt},
+        {"salesforce_failure_names_nothing", definitionOf(EntityType::salesForce, "Account"),
+         replyOf(Json::array({{{"errorCode", "REQUIRED_FIELD_MISSING"}}})), std::nullopt},
+        // Addresses that are not taken.
+        {"refused_location_then_the_key", definitionOf(EntityType::msDynamicsBusiness, "purchaseOrders"),
+         replyOf({{"id", "o1"}}, {{"Location", blank}}), std::string(kHost) + "/companies(c1)/purchaseOrders(o1)"},
+        {"refused_location_then_the_salesforce_id", definitionOf(EntityType::salesForce, "Account"),
+         replyOf({{"id", "001"}}, {{"Location", elsewhere}}), kCollection + "/001"},
+        {"refused_uri_then_the_location", definitionOf(EntityType::sapHanaCloud, "A_PurchaseOrder"),
+         replyOf({{"d", {{"__metadata", {{"uri", elsewhere}}}}}}, {{"Location", own}}), own},
+        {"another_host", definitionOf(EntityType::externalREST, "purchaseOrders"), replyOf({{"@odata.id", elsewhere}}),
+         std::nullopt,
+         notTaken + "the address " + elsewhere + " is not under the service's address https://bc.example/api/v2.0. " +
+             "Open the record from a search to read or change it."},
+        {"no_scheme", definitionOf(EntityType::sapHanaCloud, "A_PurchaseOrder"),
+         replyOf({{"d", Json::object()}}, {{"Location", "httpp.example/x"}}), std::nullopt,
+         notTaken + "the address httpp.example/x is no absolute http or https address"},
+        {"relative_id", definitionOf(EntityType::externalREST, "purchaseOrders"), replyOf({{"@odata.id", "x(1)"}}),
+         std::nullopt, notTaken + "the address x(1) is no absolute http or https address"},
+        {"a_blank", definitionOf(EntityType::sapHanaCloud, "A_PurchaseOrder"),
+         replyOf({{"d", {{"__metadata", {{"uri", blank}}}}}}), std::nullopt, notTaken + "the address " + blank},
+        {"a_control_character", definitionOf(EntityType::oracleCloud, "purchaseOrders"),
+         replyOf({{"links", {{{"rel", "self"}, {"href", own + "\r\nX: 1"}}}}}), std::nullopt,
+         notTaken + "the address " + own + "%0D%0AX: 1 holds"},
+        {"self_link_of_another_host", definitionOf(EntityType::externalREST, "purchaseOrders"),
+         replyOf({{"number", "7"}}), std::nullopt, notTaken + "the address " + elsewhere, elsewhere},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FormHeaderPtr order = FormHeader::withEntity(std::nullopt, c.definition);
+        order->entityPath = c.selfLink;
         lines = FormHeader::withEntity("purchaseOrderLines", linesDefinition);
         (*order->childForms)["LINES"] = lines;
         addressCreatedRecord(test::session().settings(), *order, c.reply, instance, kCollection);
         EXPECT_EQ(order->entityPath, c.address);
         EXPECT_EQ(lines->entityPath, c.address ? *c.address + "/purchaseOrderLines" : "purchaseOrderLines");
+        if (c.warning.empty())
+            EXPECT_EQ(order->statusWarning, std::nullopt);
+        else
+            EXPECT_TRUE(order->statusWarning && order->statusWarning->starts_with(c.warning))
+                << order->statusWarning.value_or("no warning");
     }
 }
 

@@ -44,9 +44,7 @@ TEST_F(DynamicsSave, ANewPurchaseOrderIsCreatedFromItsFormAndTheFormShowsTheOutc
     EXPECT_EQ(Json::parse(server.requests().at(0).body),
               (Json{{"dataAreaId", "usmf"}, {"OrderVendorAccountNumber", "US-101"}, {"PurchaseOrderName", "Desks"}}));
     EXPECT_EQ(order.status, FormHeaderStatus::updated);
-    EXPECT_EQ(order.statusMessage,
-              "Action Message : Created : The request has been fulfilled and resulted in a new resource being "
-              "created. ");
+    EXPECT_EQ(order.statusMessage, "Created: Purchase Order 00000901") << "the record made, by its number";
     EXPECT_EQ(order.formViewMode, FormViewMode::update);
     EXPECT_EQ(order.formData->value("PurchaseOrderNumber", Json()), "00000901") << "the number the service gave it";
     const std::vector<Json> orders = service.rows("PurchaseOrderHeadersV2");

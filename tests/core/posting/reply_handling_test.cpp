@@ -98,12 +98,10 @@ TEST_P(ReplyHandling, SetsStatusMessageSessionLogAndModeOfANewRecord)
 
     save(*document);
 
-    const StatusMeaning meaning = RestMessages::findStatusMeaning(c.reply.status);
     EXPECT_EQ(document->status, c.outcome);
+    // The order's one field is not in the reply: a success tells what happened alone.
     EXPECT_EQ(document->statusMessage,
-              "Action Message : " + (c.outcome == FormHeaderStatus::updated
-                                         ? meaning.title + " : " + meaning.explanation + c.examination
-                                         : c.refusal));
+              c.outcome == FormHeaderStatus::updated ? "Created the record" : "Action Message : " + c.refusal);
     EXPECT_EQ(test::session().formMessages().text(), c.examination);
     EXPECT_EQ(test::session().logins().sessionLog().size(), c.sessionLogEntries);
     // Only a record the back-end took leaves create mode; a failed one is created again.
@@ -180,19 +178,56 @@ TEST_F(ReplyLifecycle, ARequestThatCannotBeSentFailsTheSave)
     EXPECT_EQ(document->formViewMode, FormViewMode::create);
 }
 
-TEST_F(ReplyLifecycle, ASapRecordShowsTheValuesTheServiceAnswered)
+// A success names the record in one line, by the first field of its configuration the
+// record holds, as the service answered it or as the form holds it; never by the service's
+// bookkeeping, its wire dates or its status words.
+TEST_F(ReplyLifecycle, ASuccessNamesTheRecordInOneLine)
 {
-    definition->entityType = EntityType::sapHanaCloud;
-    const FormHeaderPtr document = order(FormViewMode::update);
-    const Json reply = {{"d",
-                         {{"__metadata", {{"uri", "x"}}},
-                          {"PurchaseOrder", "4500000001"},
-                          {"_toItems", {{"__deferred", {}}}},
-                          {"Supplier", "17300002"}}}};
+    struct Case {
+        const char* name;
+        EntityType type;
+        FormViewMode mode;
+        int status;
+        Json reply;
+        Json formData;
+        std::string line;
+    };
+    const Json sapOrder = {{"d",
+                            {{"__metadata", {{"uri", "https://sap.example/A_PurchaseOrder('4500000001')"}}},
+                             {"PurchaseOrder", "4500000001"},
+                             {"CreationDate", "/Date(1714521600000)/"},
+                             {"to_PurchaseOrderItem", {{"__deferred", {{"uri", "x"}}}}},
+                             {"Supplier", "17300002"}}}};
+    const Json centralOrder = {{"@odata.etag", "W/\"JzE5OzEx\""}, {"id", "a4d8c3f0"}, {"number", "106001"},
+                               {"vendorNumber", "30000"}, {"status", "Draft"}};
+    const Case cases[] = {
+        {"sap_create_answered_with_the_record", EntityType::sapHanaCloud, FormViewMode::create, 201, sapOrder,
+         Json::object(), "Created: Purchase Order 4500000001"},
+        {"a_change_without_an_answer_named_from_the_form", EntityType::sapHanaCloud, FormViewMode::update, 204, Json(),
+         {{"PurchaseOrder", "4500000001"}}, "Saved: Purchase Order 4500000001"},
+        {"business_central_change_answered_with_the_record", EntityType::msDynamicsBusiness, FormViewMode::update,
+         200, centralOrder, Json::object(), "Saved: Number 106001"},
+        {"an_answer_of_flags_names_nothing", EntityType::oracleCloud, FormViewMode::update, 200,
+         {{"ReturnStatus", "SUCCESS"}}, Json::object(), "Saved the changes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        definition->entityType = c.type;
+        const FormHeaderPtr document = order(c.mode, c.formData);
+        document->formFields->clear();
+        for (const auto& [name, label] : {std::pair{"id", "Id"}, {"PurchaseOrder", "Purchase Order"},
+                                          {"number", "Number"}, {"Supplier", "Supplier"}})
+            document->formFields->push_back(MenuFormField(name, {.label = label, .textEditingController = ""}));
+        const std::string text = c.reply.is_null() ? "" : c.reply.dump();
 
-    EXPECT_EQ(logBusinessErrorFromRestReturn(test::session(), *document, reply, 200, "A_PurchaseOrder", reply.dump()),
-              " Success message From SAP - \nPurchaseOrder : 4500000001\nSupplier : 17300002");
-    EXPECT_EQ(document->status, FormHeaderStatus::updated);
+        EXPECT_EQ(logBusinessErrorFromRestReturn(test::session(), *document, readReplyMap(text), c.status,
+                                                 "purchaseOrders", text),
+                  c.line);
+        EXPECT_EQ(document->status, FormHeaderStatus::updated);
+        EXPECT_EQ(document->statusMessage, c.line);
+        EXPECT_TRUE(test::session().formMessages().sessionFormMessages().empty())
+            << "the form tells the line once the whole save is done";
+    }
 }
 
 }  // namespace

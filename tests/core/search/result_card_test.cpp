@@ -47,11 +47,12 @@ TEST(ResultCard, ASystemsBookkeepingMemberIsNoLineAndObjectsShowTheirWords)
                           {"ParentId", nullptr},
                           {"BillingAddress", {{"street", "1 Main St"}, {"city", "Austin"}}}};
     const ResultCard card = resultCardOf(account, {}, EntityType::salesForce);
-    EXPECT_EQ(card.lines, (std::vector<ResultCardLine>{
-                              {"Name", "Edge"}, {"ParentId", ""}, {"BillingAddress", "1 Main St, Austin"}}));
+    EXPECT_EQ(card.lines, (std::vector<ResultCardLine>{{"Name", "Edge", "Name"},
+                                                       {"ParentId", "", "Parent Id"},
+                                                       {"BillingAddress", "1 Main St, Austin", "Billing Address"}}));
     EXPECT_EQ(card.title, "Name : Edge | Billing Address : 1 Main St, Austin  ");
     EXPECT_EQ(resultCardOf(Json{{"attributes", "blue"}}, {}, EntityType::oracleCloud).lines,
-              (std::vector<ResultCardLine>{{"attributes", "blue"}}));
+              (std::vector<ResultCardLine>{{"attributes", "blue", "Attributes"}}));
 }
 
 TEST(ResultCard, EveryFieldButListsAndBookkeepingEntriesIsABodyLine)
@@ -63,32 +64,42 @@ TEST(ResultCard, EveryFieldButListsAndBookkeepingEntriesIsABodyLine)
                                               {"to_Item", {{"__deferred", {{"uri", "https://erp.test/A('1')/to_Item"}}}}},
                                               {"name", "Pump"},
                                               {"x", nullptr}});
-    EXPECT_EQ(card.lines, (std::vector<ResultCardLine>{{"id", "4"}, {"name", "Pump"}, {"x", ""}}));
+    EXPECT_EQ(card.lines, (std::vector<ResultCardLine>{{"id", "4", "Id"}, {"name", "Pump", "Name"}, {"x", "", "X"}}));
     EXPECT_EQ(card.title, "Name : Pump | ");
 }
 
 // A reply may put bookkeeping fields first (Salesforce: IsDeleted, flags, ids); the
-// configuration puts the record's number or name first, so its fields title the card.
-TEST(ResultCard, TheConfiguredFieldsTheRowCarriesTitleTheCard)
+// configuration puts the record's number or name first, so its fields title the card,
+// and its labels name the lines.
+TEST(ResultCard, TheConfiguredFieldsTheRowCarriesTitleTheCardAndLabelItsLines)
 {
-    const std::vector<CardTitleField> configured = cardTitleFieldsOf(
+    const std::vector<CardField> configured = cardFieldsOf(
         {MenuFormField("Id", {.label = "Id", .isHidden = true}), MenuFormField("Missing", {.label = "Missing"}),
          MenuFormField("Notes", {.label = "Notes"}), MenuFormField("AccountId", {.label = "Account"}),
          MenuFormField("OrderNumber", {.label = "Order Number"}), MenuFormField("Status"),
-         MenuFormField("Total", {.label = "Total"})});
-    EXPECT_EQ(configured, (std::vector<CardTitleField>{{"Missing", "Missing"},
-                                                       {"Notes", "Notes"},
-                                                       {"OrderNumber", "Order Number"},
-                                                       {"Status", "Status"},
-                                                       {"Total", "Total"}}))
+         MenuFormField("Total", {.label = "Total"}), MenuFormField("IsDeleted", {.label = "Deleted"})});
+    EXPECT_EQ(configured, (std::vector<CardField>{{"Id", "Id", false},
+                                                  {"Missing", "Missing"},
+                                                  {"Notes", "Notes"},
+                                                  {"AccountId", "Account", false},
+                                                  {"OrderNumber", "Order Number"},
+                                                  {"Status", "Status"},
+                                                  {"Total", "Total"},
+                                                  {"IsDeleted", "Deleted"}}))
         << "hidden fields and names ending in id never title a card";
-    const Json order = {{"attributes", {{"type", "Order"}}}, {"Id", "801"}, {"IsReductionOrder", false},
+    const Json order = {{"attributes", {{"type", "Order"}}}, {"Id", "801"}, {"IsDeleted", false},
                         {"EffectiveDate", "2024-03-01"}, {"Notes", std::string(40, 'n')}, {"Status", "Draft"},
-                        {"OrderNumber", "00000100"}};
+                        {"OrderNumber", "00000100"}, {"AccountId", "001"}};
     const ResultCard card = resultCardOf(order, configured);
     EXPECT_EQ(card.title, "Order Number : 00000100 | Status : Draft  ");
-    EXPECT_EQ(card.lines.size(), 7u) << "the body still shows every field in the row's order";
-    EXPECT_EQ(card.lines[2], (ResultCardLine{"IsReductionOrder", "false"}));
+    EXPECT_EQ(card.titleFields, (std::vector<ResultCardLine>{{"OrderNumber", "00000100", "Order Number"},
+                                                             {"Status", "Draft", "Status"}}));
+    std::vector<std::string> labels;
+    for (const ResultCardLine& line : card.lines)
+        labels.push_back(line.label);
+    EXPECT_EQ(labels, (std::vector<std::string>{"Attributes", "Id", "Deleted", "Effective Date", "Notes", "Status",
+                                                "Order Number", "Account"}))
+        << "the body shows every field in the row's order, by the form's labels where it has them";
     // The row's own fields fill what the configured ones leave, each field once.
     EXPECT_EQ(resultCardOf(Json{{"id", 4}, {"Description", "Pump"}}, configured).title, "Description : Pump | ");
     EXPECT_EQ(resultCardOf(Json{{"Region", "West"}, {"Status", "Open"}}, configured).title,

@@ -80,6 +80,52 @@ TEST(RecordLinkOfRow, QuickBooksRowsOpenByTheirIdAtTheCompanysEntity)
     EXPECT_EQ(recordLinkOfRow(settings, customers, Json{{"Id", 7}}, instance), "https://qb/v3/company/9341/customer/7");
 }
 
+// A key is one escaped part of the record's link on every system that builds links from
+// keys: a "/", "..", quote or parenthesis in it never reaches another resource.
+TEST(RecordLinkOfRow, EveryPartOfAKeyIsEscapedIntoTheLink)
+{
+    GlobalSettings& settings = test::session().changeSettings();
+    settings.chooseCompanyById("c1");
+    const auto keyed = [](EntityType type, const char* path, const char* key, InputType input = InputType::text) {
+        EntityDefinition definition = EntityDefinition::noParams(
+            {.entityPath = path,
+             .pathPreFix = type == EntityType::serviceNow ? "api/now/table" : std::optional<std::string>(),
+             .entityModule = type == EntityType::quickBooks ? "v3" : std::optional<std::string>(),
+             .entityType = type});
+        definition.formFields = std::make_shared<std::vector<MenuFormField>>(
+            std::vector<MenuFormField>{MenuFormField(key, {.inputType = input, .isPrimaryKey = true})});
+        return definition;
+    };
+    const struct {
+        const char* name;
+        EntityDefinition definition;
+        Json row;
+        std::string link;
+    } cases[] = {
+        {"quickbooks_id_with_segments", keyed(EntityType::quickBooks, "customer", "Id"),
+         {{"Id", "1/../../companyinfo/1"}}, "https://host/v3/company/9341/customer/1%2F..%2F..%2Fcompanyinfo%2F1"},
+        {"quickbooks_dot_dot", keyed(EntityType::quickBooks, "customer", "Id"), {{"Id", ".."}},
+         "https://host/v3/company/9341/customer/%2E%2E"},
+        {"service_now_sys_id", keyed(EntityType::serviceNow, "incident", "sys_id"), {{"sys_id", "../sys_user/1?x#y"}},
+         "https://host/api/now/table/incident/..%2Fsys_user%2F1%3Fx%23y"},
+        {"service_now_dot", keyed(EntityType::serviceNow, "incident", "sys_id"), {{"sys_id", "."}},
+         "https://host/api/now/table/incident/%2E"},
+        {"finance_and_operations_text", keyed(EntityType::msDynamics, "SalesOrders", "OrderNumber"),
+         {{"OrderNumber", "a')/(b"}}, "SalesOrders(OrderNumber='a%27%27%29%2F%28b')"},
+        {"finance_and_operations_number", keyed(EntityType::msDynamics, "SalesOrders", "RecId", InputType::number),
+         {{"RecId", "5)/x("}}, "SalesOrders(RecId=5%29%2Fx%28)"},
+        {"business_central_id", keyed(EntityType::msDynamicsBusiness, "purchaseOrders", "id"),
+         {{"id", "x)/vendors(1"}}, "companies(c1)/purchaseOrders(x%29%2Fvendors%281)"},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.name);
+        AppInstance instance({.type = c.definition.entityType, .hostName = "https://host"});
+        instance.oauthResponseParameters = {{"realmId", "9341"}};
+        EXPECT_EQ(recordLinkOfRow(settings, c.definition, c.row, instance), c.link);
+    }
+    settings.chooseCompanyById(std::nullopt);
+}
+
 TEST(RecordLinkOfRow, OnlyLinkedTypesNeedALink)
 {
     EXPECT_TRUE(rowNeedsLink(EntityType::serviceNow));

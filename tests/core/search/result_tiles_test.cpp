@@ -30,17 +30,17 @@ TEST(ResultTiles, TileTakesOneTitleFieldAndLeavesOutTheFieldsPassedOverForIt)
                        {"Colour", "red"}};
     const ResultTile made = resultTileOf(tile);
     EXPECT_EQ(made.title, "Status : Open");
-    EXPECT_EQ(made.lines, (std::vector<ResultCardLine>{{"Id", "7"}, {"Qty", ""}, {"Colour", "red"}}));
+    EXPECT_EQ(made.lines, (std::vector<ResultCardLine>{{"Id", "7", "Id"}, {"Qty", "", "Qty"}, {"Colour", "red", "Colour"}}));
 
     const ResultTile untitled = resultTileOf({{"a", 1}, {"bc", nullptr}});
     EXPECT_EQ(untitled.title, "");
-    EXPECT_EQ(untitled.lines, (std::vector<ResultCardLine>{{"a", "1"}, {"bc", ""}}));
+    EXPECT_EQ(untitled.lines, (std::vector<ResultCardLine>{{"a", "1", "a"}, {"bc", "", "bc"}}));
 
     // Objects read as their words, in the title as in the lines.
     const ResultTile words = resultTileOf({{"Vendor", {{"value", "56"}, {"name", "Bob's"}}},
                                            {"Address", {{"Id", "2"}, {"Line1", "1 Main St"}, {"City", "Austin"}}}});
     EXPECT_EQ(words.title, "Vendor : Bob's");
-    EXPECT_EQ(words.lines, (std::vector<ResultCardLine>{{"Address", "1 Main St, Austin"}}));
+    EXPECT_EQ(words.lines, (std::vector<ResultCardLine>{{"Address", "1 Main St, Austin", "Address"}}));
     EXPECT_EQ(kTileLineHeight * 2, 104);
 }
 

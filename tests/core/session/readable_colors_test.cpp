@@ -41,6 +41,18 @@ TEST(ReadableColors, AShadeOfTheColourTakesItsPlaceWhereItDoesNotRead)
         << "even the background's own colour";
 }
 
+// A coloured button keeps its white words: its fill darkens as far as they need.
+TEST(ReadableColors, AFillUnderWhiteWordsDarkensOnlyWhereTheyWouldNotRead)
+{
+    EXPECT_EQ(fillUnderWhiteText(0xFF03356C), 0xFF03356Cu) << "the dark blue carries them";
+    for (const Argb fill : {kGreen, kRedAccent, kDeepOrange, Argb{0xFFECF0F1}}) {
+        SCOPED_TRACE(fill);
+        const Argb shade = fillUnderWhiteText(fill);
+        EXPECT_GE(contrastRatio(kWhite, shade), kTextContrast);
+        EXPECT_LT(relativeLuminance(shade), relativeLuminance(fill));
+    }
+}
+
 TEST(ReadableColors, EveryRoleOfEverySchemeReadsOnWhatItIsDrawnOn)
 {
     for (const ColorScheme& scheme : colorSchemes()) {
@@ -51,6 +63,9 @@ TEST(ReadableColors, EveryRoleOfEverySchemeReadsOnWhatItIsDrawnOn)
         EXPECT_GE(contrastRatio(colors.page, colors.pageIcon), kIconContrast);
         EXPECT_GE(contrastRatio(colors.card, colors.cardText), kTextContrast);
         EXPECT_GE(contrastRatio(colors.card, colors.cardIcon), kIconContrast);
+        EXPECT_GE(contrastRatio(colors.page, colors.pageAccent), kTextContrast);
+        EXPECT_GE(contrastRatio(colors.card, colors.cardAccent), kTextContrast);
+        EXPECT_GE(contrastRatio(scheme.button, colors.buttonText), kTextContrast);
         EXPECT_GE(contrastRatio(colors.surface, colors.surfaceText), kTextContrast);
         EXPECT_GE(contrastRatio(colors.surface, colors.surfaceCaption), kTextContrast);
         EXPECT_EQ(relativeLuminance(colors.surface) < 0.5, relativeLuminance(colors.page) < 0.5)

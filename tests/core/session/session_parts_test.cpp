@@ -122,7 +122,8 @@ TEST_F(SessionPartsTest, ClearAllCachesEmptiesOnlyTheCachesOfALogin)
     EXPECT_EQ(session.valueLists().lovMapValues().size(), 1u);
 }
 
-TEST_F(SessionPartsTest, FormMessageTellsListenersOnlyOfChangesButKeepsEveryMessage)
+// A text that says nothing clears the bar but is no message of the run.
+TEST_F(SessionPartsTest, FormMessageTellsListenersOnlyOfChangesButKeepsEveryMessageThatSaysSomething)
 {
     std::vector<std::string> heard;
     FormMessages& message = test::session().formMessages();
@@ -130,10 +131,12 @@ TEST_F(SessionPartsTest, FormMessageTellsListenersOnlyOfChangesButKeepsEveryMess
 
     message.show("Saved", 0xFF00FF00);
     message.show("Saved", 0xFFFF0000);
+    message.show("", 0xFFFF0000);
+    message.show(" \n", 0xFFFF0000);
     message.unsubscribe(id);
     message.show("Later", 0xFF0000FF);
 
-    EXPECT_EQ(heard, std::vector<std::string>{"Saved"});
+    EXPECT_EQ(heard, (std::vector<std::string>{"Saved", "", " \n"}));
     EXPECT_EQ(message.text(), "Later");
     EXPECT_EQ(message.sessionFormMessages(), (std::vector<std::string>{"Saved", "Saved", "Later"}));
     EXPECT_EQ(message.formMessageBackgroundColor(), 0xFF0000FFu);

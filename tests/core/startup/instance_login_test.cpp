@@ -89,7 +89,7 @@ TEST_F(InstanceLoginTest, FailedJwtLoginsLeaveTheEarlierSessionAsItWas)
          "HTTP 500: Login service down"},
         {"not json", [&] { answerWith(200, "<html>sign in</html>"); },
          "Unable to login  : The login answer is not a JSON object", "The login answer is not a JSON object"},
-        {"unreachable", [] {}, "Unable to login  : Could not reach 127.0.0.1:" + std::to_string(closed) + ": ",
+        {"unreachable", [] {}, "Unable to login  : The server http://127.0.0.1:" + std::to_string(closed) + " cannot be reached: ",
          "Connection Error : Make sure you are online"},
     };
     for (const Case& c : cases) {
@@ -128,16 +128,55 @@ TEST_F(InstanceLoginTest, AnOracleSimilarInstanceWithBasicAuthorizationIsToldHow
     EXPECT_TRUE(server.requests().empty());
 }
 
-TEST_F(InstanceLoginTest, ASecondLoginToAListedInstanceIsRefused)
+// A second login to a listed instance resumes its session, as its row on the Sessions page
+// does: of two instances of one back-end, the requests go to it again; nothing is sent
+// and the credentials typed now are not taken.
+TEST_F(InstanceLoginTest, ASecondLoginToAListedInstanceResumesItsSession)
 {
-    ASSERT_TRUE(
-        InstanceLogin::login(test::session(), instance(1, EntityType::serviceNow, AuthorizationType::basic), ann)
-            .loggedIn);
-    const LoginOutcome again =
-        InstanceLogin::login(test::session(), instance(1, EntityType::serviceNow, AuthorizationType::basic), ann);
-    EXPECT_FALSE(again.loggedIn);
-    EXPECT_EQ(again.bottomSheet, "An active session found for Instance 1. Exit the session to re-login");
-    EXPECT_EQ(listedIds(), std::vector<std::int64_t>{1});
+    for (const std::int64_t id : {1, 2})
+        ASSERT_TRUE(
+            InstanceLogin::login(test::session(), instance(id, EntityType::serviceNow, AuthorizationType::basic), ann)
+                .loggedIn);
+    const LoginOutcome again = InstanceLogin::login(
+        test::session(), instance(1, EntityType::serviceNow, AuthorizationType::basic), {"bob", "other"});
+    EXPECT_TRUE(again.loggedIn);
+    EXPECT_EQ(again.instance.id, 1);
+    EXPECT_EQ(again.bottomSheet, std::nullopt);
+    EXPECT_EQ(again.notice, "Instance 1 is signed in already: its dashboard opens. To sign in again, end its "
+                            "session on the Sessions page first.");
+    EXPECT_EQ(listedIds(), (std::vector<std::int64_t>{1, 2}));
+    const auto current = test::session().logins().getLoginSession(EntityType::serviceNow);
+    EXPECT_EQ(current->instance->id, 1);
+    EXPECT_EQ(current->username, "ann");
+    EXPECT_TRUE(server.requests().empty());
+}
+
+// Every authorization type resumes a listed session the same way, an OAuth one with the
+// token its sign-in left; an instance without a session is left to its sign-in.
+TEST_F(InstanceLoginTest, EveryAuthorizationTypeResumesItsListedSession)
+{
+    for (AuthorizationType authorization : {AuthorizationType::basic, AuthorizationType::noAuth,
+                                            AuthorizationType::JWT, AuthorizationType::OAuth2,
+                                            AuthorizationType::OAuth2Local}) {
+        SCOPED_TRACE(toValue(authorization));
+        test::session().resetForTests();
+        AppInstance signedIn = instance(1, EntityType::serviceNow, authorization);
+        signedIn.token = "T1";
+        InstanceLogin::recordOAuthSession(test::session().logins(), signedIn);
+        InstanceLogin::recordSession(test::session().logins(), instance(2, EntityType::serviceNow, authorization), ann);
+        EXPECT_FALSE(InstanceLogin::resumeListedSession(test::session(), instance(3, EntityType::serviceNow,
+                                                                                  authorization)));
+
+        const auto resumed = InstanceLogin::resumeListedSession(test::session(), instance(1, EntityType::serviceNow,
+                                                                                          authorization));
+        ASSERT_TRUE(resumed);
+        EXPECT_TRUE(resumed->loggedIn);
+        EXPECT_EQ(resumed->notice, "Instance 1 is signed in already: its dashboard opens. To sign in again, end its "
+                                   "session on the Sessions page first.");
+        EXPECT_EQ(test::session().logins().getLoginSession(EntityType::serviceNow)->instance->token, "T1");
+        EXPECT_EQ(listedIds(), (std::vector<std::int64_t>{1, 2}));
+    }
+    EXPECT_TRUE(server.requests().empty());
 }
 
 TEST_F(InstanceLoginTest, OneSessionTypesEndTheEarlierSessionOthersKeepBoth)

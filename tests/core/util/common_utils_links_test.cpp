@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "backend/backend_system.h"
 #include "util/common_utils.h"
 #include "util/uri.h"
 
@@ -14,6 +15,13 @@ struct LinkCase {
     Json data;
     std::string filled;
 };
+
+// A link is filled only with the systems' query forms named: left out, a link in a
+// system's query form would take a typed value as query text.
+template <class Data>
+concept FillsWithoutTheSystemsForms =
+    requires(Data& data) { C::replacePathParamsWithValue(std::string_view("q"), data); };
+static_assert(!FillsWithoutTheSystemsForms<Json>);
 
 TEST(LinkPlaceholders, FillsValuesAndDropsConditionsWithoutOne)
 {
@@ -49,14 +57,15 @@ TEST(LinkPlaceholders, FillsValuesAndDropsConditionsWithoutOne)
     for (const LinkCase& c : cases) {
         SCOPED_TRACE(c.name);
         Json data = c.data;
-        EXPECT_EQ(C::replacePathParamsWithValue(c.link, data), c.filled);
+        EXPECT_EQ(C::replacePathParamsWithValue(c.link, data, linkQueryForms()), c.filled);
     }
 }
 
 TEST(LinkPlaceholders, FirstRowFillsWhatTheRecordLacksAndStaysInTheData)
 {
     Json data = {{"buyerId", 2}, {"items", Json::array({{{"supplier", "ACME"}, {"buyerId", 9}}})}};
-    EXPECT_EQ(C::replacePathParamsWithValue("po?q=Supplier={{supplier}};BuyerId={{buyerId}}", data),
+    EXPECT_EQ(C::replacePathParamsWithValue("po?q=Supplier={{supplier}};BuyerId={{buyerId}}", data,
+                                            linkQueryForms()),
               "po?q=Supplier=ACME;BuyerId=2");
     EXPECT_EQ(data["supplier"], "ACME");
     EXPECT_EQ(data["buyerId"], 2);
@@ -65,7 +74,8 @@ TEST(LinkPlaceholders, FirstRowFillsWhatTheRecordLacksAndStaysInTheData)
 TEST(LinkPlaceholders, ValuesAreEncodedExactlyOnce)
 {
     Json data = {{"note", "50% off"}};
-    const std::optional<std::string> link = C::replacePathParamsWithValue("notes?q=Text={{note}}", data);
+    const std::optional<std::string> link =
+        C::replacePathParamsWithValue("notes?q=Text={{note}}", data, linkQueryForms());
     ASSERT_EQ(link, "notes?q=Text=50%25%20off");
     EXPECT_EQ(parseUri("https://h.example.com/" + *link)->toString(),
               "https://h.example.com/notes?q=Text=50%25%20off");
@@ -74,7 +84,7 @@ TEST(LinkPlaceholders, ValuesAreEncodedExactlyOnce)
 TEST(LinkPlaceholders, AbsentLinkGivesNone)
 {
     Json data = Json::object();
-    EXPECT_EQ(C::replacePathParamsWithValue(std::nullopt, data), std::nullopt);
+    EXPECT_EQ(C::replacePathParamsWithValue(std::nullopt, data, linkQueryForms()), std::nullopt);
 }
 
 }  // namespace

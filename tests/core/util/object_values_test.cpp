@@ -14,13 +14,15 @@ struct ObjectCase {
     Json typed;  // after "new" is typed over it
 };
 
+// A typed value replaces what the user read: a reference then names the record typed and
+// carries none of the words or the link of the one it named; the text shown, typed again,
+// leaves the value as it was.
 TEST(ObjectValues, AnObjectReadAsOneValueShowsItAndTakesATypedTextInItsShape)
 {
     const ObjectCase cases[] = {
         {"phone", {{"FreeFormNumber", "(650) 555-1234"}}, "(650) 555-1234", {{"FreeFormNumber", "new"}}},
-        {"reference", {{"value", "56"}, {"name", "Bob"}}, "56", {{"value", "new"}, {"name", "Bob"}}},
-        {"service reference", {{"link", "https://x/sys_user/1"}, {"value", "1"}}, "1",
-         {{"link", "https://x/sys_user/1"}, {"value", "new"}}},
+        {"reference", {{"value", "USD"}, {"name", "United States Dollar"}}, "USD", {{"value", "new"}}},
+        {"service reference", {{"link", "https://x/sys_user/1"}, {"value", "1"}}, "1", {{"value", "new"}}},
         {"object of several members", {{"Line1", "Main St"}, {"City", "Austin"}},
          {{"Line1", "Main St"}, {"City", "Austin"}}, "new"},
         {"object holding an object", {{"ItemRef", {{"value", "5"}}}}, {{"ItemRef", {{"value", "5"}}}}, "new"},
@@ -32,6 +34,9 @@ TEST(ObjectValues, AnObjectReadAsOneValueShowsItAndTakesATypedTextInItsShape)
         SCOPED_TRACE(row.name);
         EXPECT_EQ(shownValue(row.value), row.shown);
         EXPECT_EQ(withTypedText(row.value, "new"), row.typed);
+        if (!row.shown.is_structured() && !row.shown.is_null()) {
+            EXPECT_EQ(withTypedText(row.value, valueWords(row.shown)), row.value) << "the text shown, typed again";
+        }
     }
 }
 
@@ -66,6 +71,12 @@ TEST(ObjectValues, AValueReadsAsTheWordsAUserReadsOfIt)
         {"list of objects", Json::array({{{"Item", "AS-1"}, {"Qty", 4}}, {{"Item", "AS-2"}, {"Qty", 8}}}),
          "AS-1, 4; AS-2, 8", true},
         {"object with nothing to read", {{"Id", "1"}, {"type", nullptr}}, "", true},
+        {"one-member version", {{"@odata.etag", "W/\"1\""}}, "", true},
+        {"one-member metadata", {{"__metadata", "API_PURCHASEORDER_PROCESS_SRV.A_PurchaseOrderType"}}, "", true},
+        {"one-member deferred link", {{"__deferred", {{"uri", "https://sap/A_PurchaseOrder('1')/to_Item"}}}}, "",
+         true},
+        {"bookkeeping in a list", Json::array({{{"@odata.etag", "W/1"}}, {{"__deferred", "u"}}, "a"}), "a", true},
+        {"reference to bookkeeping", {{"value", {{"@odata.etag", "W/1"}}}}, "", true},
         {"none", nullptr, "", false},
         {"text", "null", "null", false},
         {"number", 4, "4", false},

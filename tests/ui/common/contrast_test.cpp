@@ -28,6 +28,7 @@
 #include "core/session/session.h"
 #include "core/session/readable_colors.h"
 #include "support/drawn_contrast.h"
+#include "ui/common/scheme_contrast.h"
 #include "support/instance_fixture.h"
 #include "support/screenshot.h"
 #include "support/test_screens.h"
@@ -62,99 +63,7 @@ namespace plexar {
 namespace {
 
 using test::drawnContrast;
-
-class SchemeContrast : public ::testing::Test {
-protected:
-    void TearDown() override { screens.parts.settings().update(GlobalSettings{}); }  // the program's own theme
-
-    // The visible area of `widget` (or of `part` inside it) in the window's picture.
-    QRect areaOf(const QWidget& widget, QRect part = {}) const
-    {
-        if (part.isNull())
-            part = widget.rect();
-        if (!widget.visibleRegion().boundingRect().contains(part))
-            return {};
-        return QRect(widget.mapTo(&window, part.topLeft()), part.size());
-    }
-    // Widgets scrolled out of sight, even in part, are not measured; every kind must be seen at least once.
-    void expectAtLeast(const QImage& image, const QRect& area, double minimum, const std::string& what)
-    {
-        if (area.isEmpty())
-            return;
-        ++measured[what];
-        EXPECT_GE(drawnContrast(image, area), minimum) << what << " in " << scheme;
-    }
-
-    // Every input, drop-down and switch of `root` shows where it is, empty or not: its edge
-    // (a switch: its shape) reaches 3:1 against what it stands on. A frameless text (the
-    // message bar's) is no input.
-    void expectControlsVisible(const QImage& image, const QWidget& root)
-    {
-        for (const QWidget* widget : root.findChildren<QWidget*>()) {
-            if (!widget->isVisibleTo(&window) || qobject_cast<const QComboBox*>(widget->parentWidget()))
-                continue;
-            const QRect area = areaOf(*widget);
-            if (area.isEmpty())
-                continue;
-            double contrast = 0;
-            const char* kind = nullptr;
-            const auto* line = qobject_cast<const QLineEdit*>(widget);
-            const auto* text = qobject_cast<const QPlainTextEdit*>(widget);
-            if ((line && line->hasFrame()) || (text && text->frameShape() != QFrame::NoFrame)) {
-                kind = "input boundary";
-                contrast = test::drawnBoundaryContrast(image, area);
-            } else if (qobject_cast<const QComboBox*>(widget)) {
-                kind = "choice boundary";
-                contrast = test::drawnBoundaryContrast(image, area);
-            } else if (qobject_cast<const ToggleSwitch*>(widget)) {
-                kind = "switch";
-                contrast = test::drawnShapeContrast(image, area);
-            } else {
-                continue;
-            }
-            ++measured[kind];
-            EXPECT_GE(contrast, kIconContrast)
-                << kind << " (" << widget->objectName().toStdString() << " of "
-                << widget->parentWidget()->metaObject()->className() << ") in " << scheme;
-        }
-    }
-
-    // Applies the scheme as a change of the settings does; gives the window's new content.
-    QWidget* contentIn(const ColorScheme& each)
-    {
-        scheme = std::string(each.name);
-        screens.parts.settings().update(test::settingsWith({{"SelectedColorSchemeName", scheme}}));
-        return new QWidget(&window);
-    }
-    // The window's picture with the content shown at that size.
-    QImage pictureOf(QWidget& content, QSize size)
-    {
-        content.resize(size);
-        window.resize(size);
-        window.show();
-        content.show();
-        worker.drain();
-        QApplication::processEvents();
-        return window.grab().toImage();
-    }
-    // Every kind was measured in the scheme; the content goes.
-    void done(QWidget* content, std::initializer_list<const char*> kinds)
-    {
-        for (const char* kind : kinds)
-            EXPECT_GT(measured[kind], 0) << kind << " never shown in " << scheme;
-        measured.clear();
-        delete content;
-        worker.drain();
-        QApplication::processEvents();
-    }
-
-    test::InstanceHome home;
-    CoreWorker worker{test::session()};
-    test::TestScreens screens;
-    QWidget window;
-    std::string scheme;
-    std::map<std::string, int> measured;
-};
+using test::SchemeContrast;
 
 TEST_F(SchemeContrast, TextAndIconsOfTheShellAreReadableInEveryScheme)
 {
@@ -191,11 +100,12 @@ TEST_F(SchemeContrast, TextAndIconsOfTheShellAreReadableInEveryScheme)
         }
         for (const QLabel* caption : login->findChildren<QLabel*>("fieldCaption"))
             expectAtLeast(image, areaOf(*caption), kTextContrast, "login caption");
+        expectReadable(image, *content);  // and the rest: the tabs with their icons, the bars
 
         if (scheme == "Black" || scheme == "Orange")
             test::saveScreenshot(window, QStringLiteral("scheme_%1").arg(QString::fromStdString(scheme)));
         done(content, {"tile icon", "tile label", "screen title", "title icon", "drawer header", "drawer icon",
-                       "drawer entry", "login caption"});
+                       "drawer entry", "login caption", "tab label", "tab icon", "text line"});
     }
 }
 
@@ -287,38 +197,6 @@ protected:
         });
     }
 
-    // Every visible text of `root` reaches 4.5:1 where it is drawn; each kind is named by its class.
-    void expectTextsReadable(const QImage& image, const QWidget& root)
-    {
-        const auto measure = [&](const QWidget& widget, QRect part, const char* kind, const QString& text) {
-            const QRect area = areaOf(widget, part);
-            if (area.isEmpty())
-                return;
-            ++measured[kind];
-            EXPECT_GE(drawnContrast(image, area), kTextContrast)
-                << kind << " \"" << text.toStdString() << "\" (" << widget.objectName().toStdString() << ") in "
-                << scheme;
-        };
-        constexpr int kFrame = 3;
-        for (const QWidget* widget : root.findChildren<QWidget*>()) {
-            if (!widget->isVisibleTo(&window) || widget->width() <= 2 * kFrame || widget->height() <= 2 * kFrame)
-                continue;
-            const QRect inside = widget->rect().adjusted(kFrame, kFrame, -kFrame, -kFrame);
-            if (const auto* label = qobject_cast<const QLabel*>(widget); label && !label->text().isEmpty())
-                measure(*label, label->contentsRect(), "label", label->text());
-            else if (const auto* button = qobject_cast<const QAbstractButton*>(widget);
-                     button && !button->text().isEmpty())
-                measure(*button, inside, "button", button->text());
-            else if (const auto* line = qobject_cast<const QLineEdit*>(widget); line && !line->text().isEmpty())
-                measure(*line, inside, "input", line->text());
-            else if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget);
-                     text && !text->toPlainText().isEmpty())
-                measure(*text, inside, "input", text->toPlainText());
-            else if (const auto* box = qobject_cast<const QComboBox*>(widget); box && !box->currentText().isEmpty())
-                measure(*box, inside.adjusted(0, 0, -box->height(), 0), "choice", box->currentText());
-        }
-    }
-
     // Walks `content` with Tab from its first stop around to it again, picturing each stop
     // with the focus and without it: what the focus changes there reaches 3:1 over at least
     // a thin outline's worth of pixels (all of its outline for a small stop).
@@ -360,40 +238,6 @@ protected:
         }
         EXPECT_GE(stops, leastStops) << scheme;
         EXPECT_TRUE(unseen.isEmpty()) << scheme << ":\n" << unseen.join("\n").toStdString();
-    }
-
-    // Each card's title and body lines, measured apart: the title is bold, the lines are not.
-    void expectCardsReadable(const QImage& image, const QListView& list)
-    {
-        for (int row = 0; row < list.model()->rowCount(); ++row) {
-            const QRect card = list.visualRect(list.model()->index(row, 0));
-            const int line = list.fontMetrics().height();
-            for (const auto& [top, kind] : {std::pair{0, "card title"}, std::pair{1, "card line"}}) {
-                const QRect text(card.left() + 12, card.top() + 8 + top * line, card.width() / 2, line);
-                const QRect area = areaOf(*list.viewport(), text);
-                if (area.isEmpty())
-                    continue;
-                ++measured[kind];
-                EXPECT_GE(drawnContrast(image, area), kTextContrast) << kind << " of card " << row << " in " << scheme;
-            }
-        }
-    }
-
-    // Each cell of the table that shows a text, in the table's own colours.
-    void expectCellsReadable(const QImage& image, const QTableView& table)
-    {
-        for (int row = 0; row < table.model()->rowCount(); ++row)
-            for (int column = 0; column < table.model()->columnCount(); ++column) {
-                const QModelIndex index = table.model()->index(row, column);
-                if (table.isColumnHidden(column) || index.data().toString().isEmpty())
-                    continue;
-                const QRect area = areaOf(*table.viewport(), table.visualRect(index).adjusted(2, 2, -2, -2));
-                if (area.isEmpty())
-                    continue;
-                ++measured["table cell"];
-                EXPECT_GE(drawnContrast(image, area), kTextContrast)
-                    << "cell \"" << index.data().toString().toStdString() << "\" in " << scheme;
-            }
     }
 
     // The order's fields as a form shows them: required, read-only, a choice, a date, plain,
@@ -447,14 +291,6 @@ protected:
         return made;
     }
 
-    void settle()
-    {
-        for (int round = 0; round < 6; ++round) {
-            worker.drain();
-            QApplication::processEvents();
-        }
-    }
-
     test::FakeHttpServer server;
     Json incidents = Json::array({{{"number", "INC1"}, {"short_description", "Disk full"}, {"state", "New"}},
                                   {{"number", "INC2"}, {"short_description", "No mail"}, {"state", "Closed"}}});
@@ -482,7 +318,7 @@ TEST_F(ScreenContrast, FormStepSearchAndResultScreensAreReadableInEveryScheme)
             });
             settle();
             const QImage image = window.grab().toImage();
-            expectTextsReadable(image, *form);
+            expectReadable(image, *form);
             expectControlsVisible(image, *form);
             if (scheme == kDefaultColorSchemeName || scheme == "Black")
                 test::saveScreenshot(window, QStringLiteral("contrast_%1_%2").arg(steps ? "steps" : "form", name));
@@ -507,7 +343,7 @@ TEST_F(ScreenContrast, FormStepSearchAndResultScreensAreReadableInEveryScheme)
         pictureOf(*content, QSize(1400, 600));
         settle();
         const QImage image = window.grab().toImage();
-        expectTextsReadable(image, *content);
+        expectReadable(image, *content);
         expectControlsVisible(image, *search);
         expectCardsReadable(image, *results->list());
         if (scheme == kDefaultColorSchemeName || scheme == "Black")
@@ -517,7 +353,7 @@ TEST_F(ScreenContrast, FormStepSearchAndResultScreensAreReadableInEveryScheme)
             results->rebuildWithSearchResultDisplayType(view);
             settle();
             const QImage shown = window.grab().toImage();
-            expectTextsReadable(shown, *results);
+            expectReadable(shown, *results);
             for (const QTableView* table : results->findChildren<QTableView*>())
                 expectCellsReadable(shown, *table);
             if (scheme == "Black")
@@ -584,11 +420,11 @@ TEST_F(ScreenContrast, TheDashboardIsReadableInEveryScheme)
         const QImage image = window.grab().toImage();
         const auto* noChart = content->findChild<ChartForModule*>();
         ASSERT_TRUE(noChart && noChart->findChild<FullPageCard*>()) << "the card without charts";
-        expectTextsReadable(image, *dashboard);  // the card's icon, a glyph, as well
+        expectReadable(image, *dashboard);  // the card's icon, a glyph, and the tabs' icons as well
         expectEveryStopShowsTheFocus(*content, 6);
         if (scheme == "Black" || scheme == kDefaultColorSchemeName)
             test::saveScreenshot(window, QStringLiteral("contrast_dashboard_%1").arg(QString::fromStdString(scheme)));
-        done(content, {"label"});
+        done(content, {"label", "tab label", "tab icon"});
     }
     test::DashboardStore::clearDashboardRows();
 }
@@ -605,7 +441,7 @@ TEST_F(ScreenContrast, TheSettingsScreenIsReadableInEveryScheme)
         pictureOf(*content, QSize(1200, 900));
         settle();
         const QImage image = window.grab().toImage();
-        expectTextsReadable(image, *settings);
+        expectReadable(image, *settings);
         expectControlsVisible(image, *settings);
         if (scheme == "Black")
             test::saveScreenshot(window, QStringLiteral("contrast_settings_Black"));

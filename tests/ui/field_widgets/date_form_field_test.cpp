@@ -115,7 +115,8 @@ TEST_P(DateFormFieldTest, ATimeFieldOffersTheClockAlone)
 
 // A click into the text, a typed date, and a click on the next input: the date goes into
 // the document as a pick does. A text that is no date stays to be mended, says what to
-// type and goes nowhere; the calendar opens on the field's date.
+// type and goes into the document as typed, which a save refuses; the calendar opens on
+// the field's date.
 TEST_P(DateFormFieldTest, ATypedDateGoesToTheDocumentAndTheCalendarOpensOnIt)
 {
     QWidget window;
@@ -145,7 +146,7 @@ TEST_P(DateFormFieldTest, ATypedDateGoesToTheDocumentAndTheCalendarOpensOnIt)
     settle();
     EXPECT_EQ(field->lineEdit()->text(), "next week");
     EXPECT_EQ(field->errorText(), "Type the date as YYYY-MM-DD");
-    EXPECT_EQ((*document->formData)["due"], "2025-05-01");
+    EXPECT_EQ((*document->formData)["due"], "next week") << "as typed, which a save refuses";
 
     QDate opened;
     dialog_test::whenDialogOpens([&](QDialog& dialog) {

@@ -103,7 +103,9 @@ TEST_F(SelectFormFieldTest, ARequiredFieldWithoutValueShowsNoSelectionAndFailsIt
     EXPECT_EQ(field.errorText(), "* Status is required ");
 }
 
-TEST_F(SelectFormFieldTest, ViewAsTextShowsTheValueAsTextAndRecordsAnEdit)
+// The text view shows the choice by its words; leaving it untouched changes nothing, and
+// what is typed in their place is the new value.
+TEST_F(SelectFormFieldTest, ViewAsTextShowsTheValueByItsWordsAndRecordsAnEdit)
 {
     SelectFormField field(context(), statusField(Json("A")), sink);
     ASSERT_TRUE(field.viewAsTextButton());
@@ -111,15 +113,20 @@ TEST_F(SelectFormFieldTest, ViewAsTextShowsTheValueAsTextAndRecordsAnEdit)
     field.viewAsTextButton()->click();
     ASSERT_TRUE(field.textField());
     EXPECT_TRUE(field.comboBox()->isHidden());
-    EXPECT_EQ(field.textField()->text(), "A");
+    EXPECT_EQ(field.textField()->text(), "Active");
 
-    field.textField()->editor()->moveCursor(QTextCursor::End);
-    QTest::keyClicks(field.textField()->editor(), "X");
     QFocusEvent out(QEvent::FocusOut);
     QApplication::sendEvent(field.textField()->editor(), &out);
     settle();
-    EXPECT_EQ((*document->formData)["Status"], "AX");
-    EXPECT_EQ((*document->changedData)["Status"], "AX");
+    EXPECT_EQ((*document->formData)["Status"], "A");
+    EXPECT_FALSE(document->changedData->contains("Status"));
+
+    field.textField()->editor()->selectAll();
+    QTest::keyClicks(field.textField()->editor(), "ARCHIVED");
+    QApplication::sendEvent(field.textField()->editor(), &out);
+    settle();
+    EXPECT_EQ((*document->formData)["Status"], "ARCHIVED");
+    EXPECT_EQ((*document->changedData)["Status"], "ARCHIVED");
 }
 
 }  // namespace

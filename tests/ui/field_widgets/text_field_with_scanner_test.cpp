@@ -65,7 +65,8 @@ TEST_F(TextFieldWithScannerTest, AnItemWithoutOrganisationIsClearedWithANotice)
     auto* notice = window.findChild<SnackBar*>();
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->text(), "First select an organization");
-    EXPECT_EQ((*document->changedData)["transactions"]["0"]["Item"], "");
+    EXPECT_EQ((*document->formData)["Item"], "") << "emptied where it was written";
+    EXPECT_EQ((*document->changedData)["Item"], "");
 }
 
 TEST_F(TextFieldWithScannerTest, WithoutACameraTheScanButtonSaysSo)

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -275,6 +277,14 @@ TEST_F(FormLinesViewTest, HiddenRowActionsLeaveNoMenus)
     FormLinesView hidden(screens.on(worker), tabView(true), findDocuments(), std::nullopt);
     EXPECT_EQ(hidden.listView()->menuButton(0), nullptr);
     EXPECT_EQ(hidden.tableView()->rowMenu(0), nullptr);
+    // The step form's menu then only goes to a row, and its tooltip says so.
+    hidden.switchButtons()[0]->click();
+    ASSERT_EQ(hidden.displayType(), FormDisplayType::step);
+    QStringList entries;
+    for (QAction* action : hidden.stepView()->rowMenuButton()->menu()->actions())
+        entries << action->text();
+    EXPECT_EQ(entries, (QStringList{"View Row No 1", "View Row No 2", "View Row No 3"}));
+    EXPECT_EQ(hidden.stepView()->rowMenuButton()->toolTip(), "View a row");
 }
 
 TEST_F(FormLinesViewTest, ListShowsAPanelPerRowAndSwitchesChangeOnlyTheView)
@@ -392,6 +402,21 @@ TEST_F(FormLinesViewTest, StepFormWalksTheRequiredFieldsOfEachRow)
         if (!action->isSeparator())
             entries << action->text();
     EXPECT_EQ(entries, (QStringList{"Add New Row", "Duplicate Row", "View Row No 1", "View Row No 2", "View Row No 3"}));
+    // The mouse resting on the menu button: its tooltip says what the menu does.
+    view.show();
+    QHelpEvent hover(QEvent::ToolTip, QPoint(4, 4), step->rowMenuButton()->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(step->rowMenuButton(), &hover);
+    QLabel* tip = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* shown : QApplication::topLevelWidgets())
+                if (shown->inherits("QTipLabel") && shown->isVisible())
+                    tip = qobject_cast<QLabel*>(shown);
+            return tip != nullptr;
+        },
+        2000));
+    EXPECT_EQ(tip->text(), "Add, duplicate or view a row");
+    test::saveScreenshot(*tip, "form_lines_step_row_menu_tip");
     step->rowMenuButton()->menu()->actions().last()->trigger();
     EXPECT_EQ(step->rowIndex(), 2);
     EXPECT_TRUE(step->button("<<")->isEnabled());

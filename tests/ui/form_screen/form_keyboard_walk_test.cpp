@@ -2,9 +2,13 @@
 // the form shows them, however late its cell was made, with no stop in between; each is
 // scrolled into view as it takes the focus; what is typed lands in it; and every field is
 // laid out alike. Over the instance form that "Create New" of the drawer's "Application
-// Instance" opens, and over a back-end record of thirty fields, in a light and a dark scheme.
+// Instance" opens, over a back-end record of thirty fields, and over a record whose
+// references are buttons, in a light and a dark scheme.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
+#include <QTimeEdit>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -14,6 +18,8 @@
 
 #include "form_walk_fixtures.h"
 #include "support/screenshot.h"
+#include "support/user_input.h"
+#include "ui/dialogs/dialog_helpers.h"
 
 namespace plexar {
 namespace {
@@ -170,6 +176,136 @@ TEST_F(RecordFormWalk, TabReachesEveryFieldOfALongRecordInOrderAndWhatIsTypedLan
         });
         expectWalkedInOrder(*screen, walk, scheme);
         EXPECT_TRUE(walk.fields.contains("Note05") && walk.fields.contains("Note09")) << "the choice and the date";
+    }
+}
+
+// Where a stop of a form's column stands in reading order: its section's place, then its
+// cell's row and place in the row, then its place inside the cell; a section's header
+// comes before the section's cells.
+struct ReadingPlace {
+    int top;
+    int left;
+    int inCellTop;
+    int inCellLeft;
+    auto operator<=>(const ReadingPlace&) const = default;
+};
+
+ReadingPlace readingPlaceOf(const QWidget& stop, const FormSectionList& list)
+{
+    // A section's header, or the cell (a child of a section's cells) that holds the stop.
+    const QWidget* cell = &stop;
+    while (cell->parentWidget() && !qobject_cast<const FormSectionView*>(cell->parentWidget()) &&
+           !qobject_cast<const FormSectionView*>(cell->parentWidget()->parentWidget()))
+        cell = cell->parentWidget();
+    const QPoint cellAt = cell->mapTo(list.widget(), QPoint(0, 0));
+    const QPoint inCell = stop.mapTo(cell, QPoint(0, 0));
+    return {cellAt.y(), cellAt.x(), inCell.y(), inCell.x()};
+}
+
+// What lies over the stop, if anything: a click at its middle or near one of its corners
+// reaches another widget of the window.
+const QWidget* coveringOf(const QWidget& stop)
+{
+    const QWidget* window = stop.window();
+    const QRect inside = stop.rect().adjusted(2, 2, -3, -3);
+    for (const QPoint& at : {inside.center(), inside.topLeft(), inside.topRight(), inside.bottomLeft(),
+                             inside.bottomRight()}) {
+        const QWidget* hit = window->childAt(stop.mapTo(window, at));
+        if (hit != &stop && !stop.isAncestorOf(hit))
+            return hit ? hit : window;
+    }
+    return nullptr;
+}
+
+// What lies in the window's view: a stop of the column within what the column shows.
+bool shownWhole(const QWidget& stop)
+{
+    if (const FormSectionList* list = listHolding(stop))
+        return list->viewport()->rect().contains(QRect(stop.mapTo(list->viewport(), QPoint(0, 0)), stop.size()));
+    return stop.window()->rect().contains(QRect(stop.mapTo(stop.window(), QPoint(0, 0)), stop.size()));
+}
+
+QString stopLabel(const QWidget& stop)
+{
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&stop); button && !button->text().isEmpty())
+        return button->text();
+    if (const GenericFormField* field = fieldHolding(const_cast<QWidget*>(&stop)))
+        return field->objectName() + (stop.toolTip().isEmpty() ? QString() : "/" + stop.toolTip());
+    return QStringLiteral("<%1>").arg(QString::fromLatin1(stop.metaObject()->className()));
+}
+
+using ReferenceFormWalk = ReferenceRecordFixture;
+
+// The buttons of a record's references are reached where they stand, between the fields
+// before and after them, and no stop hides under the buttons that float over the form: the
+// time button of the date and time at the form's bottom right is seen and takes a click.
+TEST_F(ReferenceFormWalk, TabFollowsTheReadingOrderAndNoStopLiesUnderAnother)
+{
+    for (const std::string& scheme : kWalkSchemes) {
+        auto screen = openIncident(scheme);
+        auto* first = screen->findChild<GenericFormField*>("u_note01");
+        ASSERT_TRUE(first && first->isVisible());
+        first->setFocus(Qt::TabFocusReason);
+        settle();
+        QStringList hidden;
+        QStringList outOfView;
+        QList<QWidget*> columnStops;
+        QWidget* start = QApplication::focusWidget();
+        for (int step = 0; step < 120; ++step) {
+            QWidget* stop = QApplication::focusWidget();
+            ASSERT_TRUE(stop);
+            if (step > 0 && stop == start)
+                break;
+            if (!shownWhole(*stop))
+                outOfView << stopLabel(*stop);
+            else if (const QWidget* over = coveringOf(*stop))
+                hidden << stopLabel(*stop) + " under " + QString::fromLatin1(over->metaObject()->className()) + " " +
+                              over->objectName();
+            if (listHolding(*stop) && (columnStops.isEmpty() || columnStops.back() != stop))
+                columnStops << stop;
+            if (stopLabel(*stop) == "resolved_at/Select time")
+                test::saveScreenshot(*screen, "form_tab_walk_reference_" + QString::fromStdString(scheme));
+            QTest::keyClick(stop, Qt::Key_Tab);
+            settle();
+        }
+        SCOPED_TRACE(scheme);
+        EXPECT_TRUE(hidden.isEmpty()) << "under another widget: " << hidden.join(", ").toStdString();
+        EXPECT_TRUE(outOfView.isEmpty()) << "not in view: " << outOfView.join(", ").toStdString();
+
+        // The column's stops in the order Tab reached them are those the eye reads.
+        const FormSectionList* list = listHolding(*first);
+        QList<QWidget*> read = columnStops;
+        std::stable_sort(read.begin(), read.end(), [list](const QWidget* a, const QWidget* b) {
+            return readingPlaceOf(*a, *list) < readingPlaceOf(*b, *list);
+        });
+        QStringList reached;
+        QStringList expected;
+        for (const QWidget* stop : columnStops)
+            reached << stopLabel(*stop);
+        for (const QWidget* stop : read)
+            expected << stopLabel(*stop);
+        EXPECT_EQ(reached.join(" ").toStdString(), expected.join(" ").toStdString());
+        for (const char* reference : {"Caller Id", "Assignment Group", "Location"})
+            EXPECT_TRUE(reached.contains(reference)) << reference;
+
+        // The time button takes a click where it is seen: the time picker opens.
+        auto* resolved = screen->findChild<GenericFormField*>("resolved_at");
+        auto* time = resolved ? resolved->findChild<QToolButton*>() : nullptr;
+        for (QToolButton* button : resolved ? resolved->findChildren<QToolButton*>() : QList<QToolButton*>{})
+            if (button->toolTip() == "Select time")
+                time = button;
+        ASSERT_TRUE(time && time->toolTip() == "Select time");
+        test::scrollIntoView(*time);
+        settle();
+        bool picked = false;
+        dialog_test::whenDialogOpens([&picked](QDialog& dialog) {
+            picked = dialog.findChild<QTimeEdit*>() != nullptr;
+            dialog.reject();
+        });
+        test::clickInto(*time);
+        settle();
+        EXPECT_TRUE(picked) << "the click did not reach the time button";
+        QApplication::processEvents();
     }
 }
 

@@ -1,5 +1,6 @@
 // The form message bar: shown for real messages only, floating over the lower right of its
-// body, hidden everywhere at once, and the session's messages at hand.
+// body beside the tab's floating buttons, hidden everywhere at once, and the session's
+// messages at hand.
 #include "ui/form_screen/form_message_bar.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include "core/form/form_screen_utils.h"
@@ -25,6 +27,7 @@
 #include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/dialogs/message_list_dialog.h"
+#include "ui/form_lines/floating_buttons.h"
 
 namespace plexar {
 namespace {
@@ -94,6 +97,30 @@ TEST_F(FormMessageBarTest, FloatsAtTheLowerRightOfItsBodyAndFollowsItsSize)
         EXPECT_EQ(bar.width(), std::min(width, 700)) << c.deviceWidth;
         EXPECT_EQ(body.height() - bar.geometry().bottom() - 1, c.expectedDistance) << c.deviceWidth;
     }
+}
+
+// The bar and the buttons that switch the tab's views share the lower right: the bar
+// ends where their column begins, so that neither hides the other.
+TEST_F(FormMessageBarTest, EndsBesideTheColumnOfTheTabsFloatingButtons)
+{
+    QWidget body;
+    auto* layout = new QVBoxLayout(&body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* view = new QWidget;
+    new QVBoxLayout(view);
+    layout->addWidget(view);
+    auto* buttons = new FloatingButtons(view);
+    buttons->setButtons({{QStringLiteral("viewDataInSimpleStepsFormat"), QStringLiteral("View simple step form"),
+                          QStringLiteral("format_list_numbered")}});
+    FormMessageBar bar(screens.on(worker), 1200, 0, &body, 800);
+    body.resize(1000, 700);
+    body.show();
+    write("Order PO-1001 saved", kSuccessGreen);
+    const QRect column(buttons->mapTo(&body, QPoint(0, 0)), buttons->size());
+    EXPECT_FALSE(bar.geometry().intersects(column));
+    EXPECT_LT(bar.geometry().right(), column.left());
+    EXPECT_EQ(bar.width(), 800);
+    test::saveScreenshot(body, QStringLiteral("form_message_bar_beside_floating_buttons"));
 }
 
 // A refused save shows why first, on the one line of the bar: the service's own sentence

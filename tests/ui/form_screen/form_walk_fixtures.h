@@ -29,6 +29,7 @@ namespace plexar::test {
 
 inline constexpr int kWalkWindowWidth = 1200;
 inline constexpr int kWalkWindowHeight = 700;
+inline constexpr QSize kNarrowerPlace(880, 760);
 
 inline GenericFormField* fieldHolding(QWidget* widget)
 {
@@ -195,6 +196,68 @@ protected:
         applyScheme(screens.parts.settings(), scheme);
         auto screen = open(request(_definition), {.deviceWidth = kWalkWindowWidth});
         screen->resize(kWalkWindowWidth, kWalkWindowHeight);
+        screen->show();
+        QApplication::setActiveWindow(screen.get());
+        settle();
+        return screen;
+    }
+
+    std::shared_ptr<EntityDefinition> _definition;
+};
+
+// A ServiceNow incident of twenty texts, two references to other records, which the form
+// shows as buttons in its Reference section, and last a date and time: the cell at the
+// form's bottom right.
+class ReferenceRecordFixture : public FormScreenFixture {
+protected:
+    ReferenceRecordFixture()
+    {
+        auto made = std::make_shared<EntityDefinition>();
+        made->entityType = EntityType::serviceNow;
+        made->entityPath = "incident";
+        made->entityName = "Incidents";
+        std::vector<MenuFormField> fields;
+        Json incident = Json::object();
+        for (int index = 1; index <= 20; ++index) {
+            const std::string name = "u_note" + std::string(index < 10 ? "0" : "") + std::to_string(index);
+            fields.push_back(MenuFormField(name, {.label = "Note " + std::to_string(index), .fieldGroup = "DEFAULT"}));
+            incident[name] = "";
+        }
+        for (const char* reference : {"caller_id", "assignment_group", "location"})
+            incident[reference] = {{"link", server.baseUrl() + "/api/now/table/sys_user/" + reference},
+                                   {"value", reference}};
+        // Defined without a group: the form lists it where the record has it, after the references.
+        fields.push_back(MenuFormField("resolved_at", {.label = "Resolved", .inputType = InputType::dateTime}));
+        incident["resolved_at"] = "2026-01-02 10:30:00";
+        made->formFields = std::make_shared<const std::vector<MenuFormField>>(std::move(fields));
+        _definition = made;
+        server.setHandler([incident](const RecordedRequest& request) -> FakeReply {
+            if (request.method == "GET" && request.path == "/api/now/table/incident/1")
+                return {200, Json{{"result", incident}}.dump()};
+            return {404, "{}"};
+        });
+    }
+    ~ReferenceRecordFixture() override { applyScheme(screens.parts.settings(), kDefaultColorSchemeName); }
+
+    // The incident's form in the scheme, as the list of results shows a record beside its
+    // rows: laid out for the laptop's window, shown in the narrower panel, where its cells
+    // reach across the form.
+    std::unique_ptr<EntityFormScreen> openIncident(const std::string& scheme)
+    {
+        applyScheme(screens.parts.settings(), scheme);
+        AppInstance instance;
+        instance.type = EntityType::serviceNow;
+        instance.instanceCode = "SN";
+        instance.hostName = server.baseUrl();
+        instance.authorizationType = AuthorizationType::basic;
+        instance.userName = "integration.user";
+        instance.password = "Secr3t:pw";
+        auto screen = open({.entityPath = server.baseUrl() + "/api/now/table/incident/1",
+                            .entityDefinition = _definition,
+                            .appInstance = instance,
+                            .name = "Incident"},
+                           {.embedded = true, .isCloud = true, .deviceWidth = 1280});
+        screen->resize(kNarrowerPlace);
         screen->show();
         QApplication::setActiveWindow(screen.get());
         settle();

@@ -13,6 +13,7 @@
 #include "support/keyringless_secrets.h"
 #include "support/screenshot.h"
 #include "support/test_services.h"
+#include "ui/common/snack_bar.h"
 #include "ui/dashboard_screens/default_dashboard_erp.h"
 #include "ui/dashboard_screens/screen_title.h"
 #include "ui/home/active_session_list.h"
@@ -184,7 +185,10 @@ TEST_F(HomePageTest, WithoutACredentialStoreTheTypedPasswordServesTheSession)
               "Basic " + encodeBase64("integration.user:Secr3t:pw"));
 }
 
-TEST_F(HomePageTest, SessionsAreListedASecondLoginIsRefusedAndRemoveAllowsItAgain)
+// "Sign in" on an instance signed in already leads back to its session, as its row on the
+// Sessions page does, and says so over the dashboard: no second sign-in, nothing typed
+// taken. Removing the session lets the user sign in again.
+TEST_F(HomePageTest, SessionsAreListedASecondSignInOpensTheSessionAndRemoveAllowsItAgain)
 {
     test::TestInstance basic = jwtInstance("Service Desk");
     basic.type = "serviceNow";
@@ -204,9 +208,26 @@ TEST_F(HomePageTest, SessionsAreListedASecondLoginIsRefusedAndRemoveAllowsItAgai
     ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<DefaultDashboardErp*>(window->navigator().top()); }, 5000));
 
     window->navigator().replaceAll([&] { return new HomePage(screens.on(*worker)); });
-    EXPECT_FALSE(signIn(id, "ann", ""));
-    EXPECT_TRUE(sheetTexts().contains("An active session found for Service Desk. Exit the session to re-login"));
+    EXPECT_TRUE(signIn(id, "ann", "typed again"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            auto* dashboard = qobject_cast<DefaultDashboardErp*>(window->navigator().top());
+            return dashboard && dashboard->route().instance.id == id;
+        },
+        5000));
+    const auto notices = window->findChildren<SnackBar*>();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices.front()->text(), "Service Desk is signed in already: its dashboard opens. To sign in again, "
+                                       "end its session on the Sessions page first.");
+    EXPECT_TRUE(notices.front()->isVisible());
+    test::saveScreenshot(*window, "second_sign_in_opens_the_session");
+    EXPECT_TRUE(sheetTexts().isEmpty());
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_EQ(test::session().logins().activeSessions().size(), 1u);
+    EXPECT_EQ(test::session().logins().getLoginSession(EntityType::serviceNow)->password, "kept")
+        << "the session goes on with the login it had";
 
+    window->navigator().replaceAll([&] { return new HomePage(screens.on(*worker)); });
     HomePage* page = homePage();
     page->selectPage(HomePage::sessionsPage);
     auto* sessions = qobject_cast<ActiveSessionList*>(page->body());

@@ -9,6 +9,7 @@
 #include "session/local_data.h"
 #include "support/screenshot.h"
 #include "support/test_services.h"
+#include "ui/common/snack_bar.h"
 #include "ui/dashboard_screens/default_dashboard_erp.h"
 #include "ui/home/auth_login.h"
 #include "ui/home/home_fixture.h"
@@ -56,7 +57,10 @@ protected:
     }
     LoginForm& loginForm() const
     {
-        auto* page = qobject_cast<HomePage*>(controller()->current());
+        QWidget* top = window->navigator().top();
+        auto* page = qobject_cast<HomePage*>(top);
+        if (!page && controller())
+            page = qobject_cast<HomePage*>(controller()->current());
         auto* form = page ? qobject_cast<LoginForm*>(page->body()) : nullptr;
         EXPECT_TRUE(form && QTest::qWaitFor([&] { return !form->isLoading(); }, 5000));
         return *form;
@@ -101,6 +105,44 @@ TEST_F(OAuthHomeLoginTest, OpensTheLoginPageAndRecordsTheSessionOnlyOnceTheBrows
     EXPECT_EQ(session->instance->id, id);
     EXPECT_EQ(session->instance->token, "AT");
     EXPECT_FALSE(session->username);
+}
+
+// Signed in already, "Sign in" resumes the session as it does for every other kind of
+// instance: its dashboard opens at once with the notice, the browser is not asked again,
+// and the session keeps its token.
+TEST_F(OAuthHomeLoginTest, ASecondSignInResumesTheSessionWithoutTheBrowser)
+{
+    const std::int64_t id = addOAuthInstance();
+    start();
+    loginForm().selectInstance(id);
+    QTest::mouseClick(loginForm().signInButton(), Qt::LeftButton);
+    AuthLogin* page = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (page = qobject_cast<AuthLogin*>(window->navigator().top())); }, 5000));
+    worker->drain();
+    QCoreApplication::processEvents();
+    QTest::mouseClick(page->panel()->findChild<QPushButton*>(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<DefaultDashboardErp*>(window->navigator().top()); }, 10000));
+    browser->launchedUrl.clear();
+    const std::size_t tokenRequests = server.requests().size();
+
+    window->navigator().replaceAll([&] { return new HomePage(screens.on(*worker)); });
+    LoginForm& form = loginForm();
+    form.selectInstance(id);
+    QTest::mouseClick(form.signInButton(), Qt::LeftButton);
+    DefaultDashboardErp* dashboard = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (dashboard = qobject_cast<DefaultDashboardErp*>(window->navigator().top())); }, 5000))
+        << "the browser sign-in opened again: " << qobject_cast<AuthLogin*>(window->navigator().top());
+    EXPECT_EQ(dashboard->route().instance.id, id);
+    const auto notices = window->findChildren<SnackBar*>();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices.front()->text(), "Cloud ERP is signed in already: its dashboard opens. To sign in again, end "
+                                       "its session on the Sessions page first.");
+    test::saveScreenshot(*window, "oauth_second_sign_in_opens_the_session");
+    EXPECT_EQ(browser->launchedUrl, "");
+    EXPECT_EQ(server.requests().size(), tokenRequests);
+    EXPECT_EQ(test::session().logins().activeSessions().size(), 1u);
+    EXPECT_EQ(test::session().logins().getLoginSession(EntityType::oracleCloud)->instance->token, "AT");
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -53,6 +55,31 @@ protected:
         window.show();
     }
     void TearDown() override { test::restClients().clear(); }
+
+    // Lets the worker and the screens exchange what they have queued, the dialog's layout
+    // passes included.
+    void settle()
+    {
+        for (int round = 0; round < 4; ++round) {
+            worker.drain();
+            QApplication::processEvents();
+        }
+    }
+    // Every text of the dialog shows whole, inside it, and the dialog lies centred over
+    // the program's window.
+    void expectWholeOverTheWindow(const QDialog& dialog, const char* state) const
+    {
+        SCOPED_TRACE(state);
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (!label->isVisible())
+                continue;
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+            EXPECT_TRUE(dialog.rect().contains(QRect(label->mapTo(&dialog, QPoint(0, 0)), label->size())))
+                << label->text().toStdString();
+        }
+        EXPECT_TRUE(window.geometry().contains(dialog.geometry()));
+        EXPECT_LE((dialog.geometry().center() - window.geometry().center()).manhattanLength(), 8);
+    }
 
     // A search of the instance, as a screen would send it on the worker.
     void request()
@@ -108,32 +135,48 @@ TEST_F(SignInAgainTest, TheEndedSignInIsToldAndTheUserSignsInAgainWhereTheyWere)
     EXPECT_EQ(test::session().logins().activeSessions().size(), 1u);
 }
 
-// While the browser is open the dialog shows the whole progress text: the dialog grows to it.
-TEST_F(SignInAgainTest, TheProgressTextOfTheSignInShowsWhole)
+// The desktop's opener starts and exits with an error: the launch reports success, yet no
+// browser shows. While the login waits the dialog offers the address to open by hand, at
+// once, every line of it whole, over the program's window as it grows; opened by hand,
+// the sign-in completes.
+TEST_F(SignInAgainTest, WhenTheOpenerShowsNoBrowserTheDialogOffersTheAddressWholeOverTheWindow)
 {
-    browser->redirectQuery.reset();  // the user is still in the browser
+    browser->redirectQuery.reset();  // the opener starts, fails, and nothing reaches the listener
     request();
     QDialog* dialog = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = prompt.dialogOf(3)); }, 5000));
+    settle();
+    expectWholeOverTheWindow(*dialog, "the question");
     dialog_test::buttonLabelled(*dialog, "Sign In Again")->click();
-    worker.drain();
-    QApplication::processEvents();
+    settle();
+    expectWholeOverTheWindow(*dialog, "the login");
     dialog_test::buttonLabelled(*dialog, "Login to Vision ERP")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] {
         worker.drain();
         return !browser->launchedUrl.empty();
     }, 5000));
-    QApplication::processEvents();
+    settle();
 
-    QLabel* progress = nullptr;
-    for (QLabel* label : dialog->findChildren<QLabel*>())
-        if (label->isVisible() && label->text() == QString::fromLatin1(OAuthLoginPanel::kInProgress))
-            progress = label;
-    ASSERT_NE(progress, nullptr);
+    const QString texts = dialog_test::labelTexts(*dialog).join("|");
+    EXPECT_TRUE(texts.contains(QString::fromLatin1(OAuthLoginPanel::kInProgress))) << texts.toStdString();
+    EXPECT_TRUE(texts.contains(QString::fromLatin1(OAuthLoginPanel::kIfNoBrowserShows))) << texts.toStdString();
+    auto* panel = dialog->findChild<OAuthLoginPanel*>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->addressField()->isVisible()) << "the address shows while the login waits";
+    EXPECT_EQ(panel->addressField()->text().toStdString(), browser->launchedUrl);
+    QPushButton* copy = dialog_test::buttonLabelled(*dialog, "Copy Address");
+    ASSERT_TRUE(copy && copy->isVisible());
+    QTest::mouseClick(copy, Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), browser->launchedUrl);
     test::saveScreenshot(*dialog, "sign_in_again_in_progress");
-    EXPECT_GE(progress->height(), progress->heightForWidth(progress->width())) << "no line of it is cut";
-    const QRect shown(progress->mapTo(dialog, QPoint(0, 0)), progress->size());
-    EXPECT_TRUE(dialog->rect().contains(shown)) << "inside the dialog";
+    expectWholeOverTheWindow(*dialog, "the waiting login");
+
+    // Opened by hand, the identity provider sends that browser back to the listener.
+    QSignalSpy signedIn(&prompt, &SignInAgain::signedIn);
+    browser->redirectQuery = "code=abc&state={state}";
+    browser->launch(panel->addressField()->text().toStdString());
+    ASSERT_TRUE(signedIn.wait(10000));
+    EXPECT_EQ(browser->pageShown, RedirectListener::kReceivedPage);
 }
 
 TEST_F(SignInAgainTest, NotNowClosesTheDialogAndTheNextRefusalAsksAgain)

@@ -94,6 +94,10 @@ TEST_F(OAuthLoginPanelTest, TheCoreWorkerStaysFreeWhileTheBrowserIsOpen)
     worker.post([&](Session&) { ran.release(); });
     EXPECT_TRUE(ran.tryAcquire(1, 5000));
     EXPECT_TRUE(statusText(*panel).contains("Login in progress."));
+    // Should the browser never show, the address is at hand.
+    EXPECT_TRUE(panel->addressField()->isVisible());
+    EXPECT_EQ(panel->addressField()->text().toStdString(), browser->launchedUrl);
+    test::saveScreenshot(*panel, "oauth_login_panel_waiting");
 }
 
 // No browser can be started and no store kept the client secret: the secret is typed,
@@ -183,36 +187,54 @@ TEST_F(OAuthLoginPanelTest, AStrayOrLateAnswerDoesNotSpoilTheNextAttempt)
 
 // The port is taken when the panel opens: a press says so; once the other program lets
 // the port go, the next press binds it and the login goes on, without leaving the page.
+// Another program listening on the port, on 127.0.0.1 or, for a redirect to "localhost",
+// on ::1 (where a browser may go first), leaves the login at "Invalid Port" until it is
+// freed; then the browser's answer is taken on the address it went to.
 TEST_F(OAuthLoginPanelTest, BusyPortShowsInvalidPortUntilItIsFreed)
 {
-    auto other = std::make_optional<test::HeldPort>(browser->port);
-    ASSERT_TRUE(other->held);
-    browser->redirectQuery = "code=abc&state={state}";
-    auto panel = makePanel();
-    auto* login = dialog_test::buttonLabelled(*panel, "Login to Vision ERP");
-    for (int press = 0; press < 2; ++press) {
-        QStringList dialogTexts;
-        dialog_test::whenDialogOpens([&](QDialog& dialog) {
-            dialogTexts = dialog_test::labelTexts(dialog);
-            dialogTexts << dialog.windowTitle();
-            dialog.reject();
-        });
-        login->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            worker.drain();
-            return !dialogTexts.isEmpty();
-        }, 5000));
-        EXPECT_TRUE(dialogTexts.join("|").contains("Port  " + QString::number(browser->port) + " is not available."))
-            << dialogTexts.join("|").toStdString();
-        EXPECT_TRUE(dialogTexts.join("|").contains("Invalid Port")) << dialogTexts.join("|").toStdString();
-        EXPECT_TRUE(browser->launchedUrl.empty());
-    }
+    struct Case {
+        std::string redirectHost;
+        int heldFamily;
+        std::string browserHost;
+    };
+    for (const Case& c : {Case{"127.0.0.1", AF_INET, "127.0.0.1"}, Case{"localhost", AF_INET6, "::1"}}) {
+        SCOPED_TRACE(c.redirectHost);
+        if (c.heldFamily == AF_INET6 && !test::hasIpv6Loopback())
+            continue;  // no ::1 on this machine
+        browser->port = test::freeLoopbackPort();
+        browser->host = c.browserHost;
+        browser->launchedUrl.clear();
+        instance.desktopRedirectUrl = "http://" + c.redirectHost + ":" + std::to_string(browser->port) + "/auth";
+        auto other = std::make_optional<test::HeldPort>(browser->port, c.heldFamily);
+        ASSERT_TRUE(other->held);
+        browser->redirectQuery = "code=abc&state={state}";
+        auto panel = makePanel();
+        auto* login = dialog_test::buttonLabelled(*panel, "Login to Vision ERP");
+        for (int press = 0; press < 2; ++press) {
+            QStringList dialogTexts;
+            dialog_test::whenDialogOpens([&](QDialog& dialog) {
+                dialogTexts = dialog_test::labelTexts(dialog);
+                dialogTexts << dialog.windowTitle();
+                dialog.reject();
+            });
+            login->click();
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                worker.drain();
+                return !dialogTexts.isEmpty();
+            }, 5000));
+            EXPECT_TRUE(dialogTexts.join("|").contains("another program may be using port " +
+                                                      QString::number(browser->port) + " of this computer"))
+                << dialogTexts.join("|").toStdString();
+            EXPECT_TRUE(dialogTexts.join("|").contains("Invalid Port")) << dialogTexts.join("|").toStdString();
+            EXPECT_TRUE(browser->launchedUrl.empty());
+        }
 
-    other.reset();
-    QSignalSpy loggedIn(panel.get(), &OAuthLoginPanel::loggedIn);
-    login->click();
-    ASSERT_TRUE(loggedIn.wait(5000)) << statusText(*panel).toStdString();
-    EXPECT_EQ(browser->pageShown, RedirectListener::kReceivedPage);
+        other.reset();
+        QSignalSpy loggedIn(panel.get(), &OAuthLoginPanel::loggedIn);
+        login->click();
+        ASSERT_TRUE(loggedIn.wait(5000)) << statusText(*panel).toStdString();
+        EXPECT_EQ(browser->pageShown, RedirectListener::kReceivedPage);
+    }
 }
 
 }  // namespace

@@ -4,63 +4,34 @@
 // gave it and its lines as the service holds them. One OData system (SAP) and one REST
 // system (Oracle Cloud), against the in-process services of the end-to-end tests.
 #include <QAbstractItemModel>
-#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "core/posting/rest_transaction_poster.h"
-#include "core/session/session.h"
-#include "e2e/bundled_application.h"
+#include "core/form_model/form_navigator.h"
 #include "e2e/oracle_cloud_service.h"
-#include "e2e/program_roads.h"
 #include "e2e/sap_service.h"
 #include "support/screenshot.h"
-#include "support/test_screens.h"
-#include "support/test_services.h"
-#include "ui/common/core_worker.h"
+#include "ui/common/message_sheet.h"
 #include "ui/field_widgets/generic_form_field.h"
 #include "ui/form_lines/form_lines_view.h"
 #include "ui/form_lines/line_table_view.h"
-#include "ui/form_screen/entity_form_screen.h"
 #include "ui/form_screen/form_menu.h"
-#include "ui/form_screen/form_message_bar.h"
+#include "ui/road/record_form_road.h"
+#include "ui/shell/status_views.h"
 #include "util/value_text.h"
 
 namespace plexar {
 namespace {
 
-class CopiedRecordRoad : public ::testing::Test {
+class CopiedRecordRoad : public test::RecordFormRoad {
 protected:
-    // The form of the record the search finds, on screen.
-    std::unique_ptr<EntityFormScreen> openFound(test::BundledApplication& application, const AppInstance& instance,
-                                                const std::string& pathCode,
-                                                const std::map<std::string, std::string>& criteria)
-    {
-        const MenuPath path = application.menuPath(pathCode);
-        test::SearchRoad road(instance, path, test::BundledApplication::openMenuPath(path));
-        const ResultPageView page = road.search(criteria);
-        if (page.rows.size() != 1) {
-            ADD_FAILURE() << "the search found " << page.rows.size() << " rows";
-            return nullptr;
-        }
-        const auto request = road.openRequest(page.rows[0]);
-        if (!request) {
-            ADD_FAILURE() << request.error();
-            return nullptr;
-        }
-        auto screen = std::make_unique<EntityFormScreen>(screens.on(worker), *request,
-                                                         EntityFormScreen::Options{.isCloud = true, .deviceWidth = 1200});
-        screen->resize(1200, 800);
-        screen->show();
-        settle();
-        return screen;
-    }
-
     // "Copy Form" from the form's menu, then the Save button.
     void copyAndSave(EntityFormScreen& screen, const QString& road)
     {
@@ -76,6 +47,16 @@ protected:
         QTest::mouseClick(screen.saveButton(), Qt::LeftButton);
         settle();
         test::saveScreenshot(screen, "copy_" + road + "_2_saved");
+    }
+
+    // The texts of the message sheets shown over the form's window.
+    static std::vector<std::string> shownSheets(const EntityFormScreen& screen)
+    {
+        std::vector<std::string> texts;
+        for (const MessageSheet* sheet : screen.window()->findChildren<MessageSheet*>())
+            if (sheet->isVisible())
+                texts.push_back(sheet->text().toStdString());
+        return texts;
     }
 
     // The text the field of that name shows in its input.
@@ -120,24 +101,6 @@ protected:
         return texts;
     }
 
-    static QString message(const EntityFormScreen& screen)
-    {
-        const auto* bar = screen.findChild<FormMessageBar*>();
-        return bar ? bar->message() : QString();
-    }
-
-    void settle()
-    {
-        for (int round = 0; round < 8; ++round) {
-            worker.drain();
-            QApplication::processEvents();
-        }
-    }
-
-    // Records are saved as the program saves them.
-    test::ScopedServices posting{[](CoreServices& core) { core.poster = std::make_shared<RestTransactionPoster>(); }};
-    CoreWorker worker{test::session()};
-    test::TestScreens screens;
 };
 
 TEST_F(CopiedRecordRoad, ACopiedSapPurchaseOrderShowsItsNewNumberAndItems)
@@ -161,6 +124,67 @@ TEST_F(CopiedRecordRoad, ACopiedSapPurchaseOrderShowsItsNewNumberAndItems)
     EXPECT_EQ(linesColumn(*screen, "Purchase Order Item", "Purchase Order", "copy_sap_3_items"),
               QStringList({QString::fromStdString(textForm(made["PurchaseOrder"])),
                            QString::fromStdString(textForm(made["PurchaseOrder"]))}));
+}
+
+// The service makes the copy but names it only on another host: the message bar says, in
+// the warning colour, that the order was made and that its address was not taken, and
+// nothing is read there, neither for the record nor for its items tab.
+TEST_F(CopiedRecordRoad, ACopyTheServiceNamesOnAnotherHostIsMadeAndTheBarSaysItsAddressWasNotTaken)
+{
+    test::sap::SapService service;
+    const std::string elsewhere = "https://elsewhere.example/sap/opu/odata/sap/API_PURCHASEORDER_PROCESS_SRV/"
+                                  "A_PurchaseOrder('4500000099')";
+    service.server.alterAnswers([&elsewhere](const test::RecordedRequest& request, test::FakeReply& reply) {
+        if (request.method != "POST" || reply.status != 201)
+            return;
+        Json body = Json::parse(reply.body);
+        body["d"]["__metadata"]["uri"] = elsewhere;
+        reply.body = body.dump();
+        for (auto& [name, value] : reply.headers)
+            if (name == "Location")
+                value = elsewhere;
+    });
+    test::BundledApplication application("SAP");
+    const AppInstance instance = application.logIn(
+        {.name = "S/4HANA Cloud", .code = "S4", .type = "sapHanaCloud", .authorizationType = "basic",
+         .hostName = service.server.baseUrl(), .applicationCode = "SAP"},
+        test::sap::kUser, test::sap::kPassword);
+    auto screen = openFound(application, instance, "SAP_PURCHASE_ORDERS", {{"Supplier", "17300001"}});
+    ASSERT_TRUE(screen);
+    const std::string set = "API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder";
+    const std::size_t orders = service.set(set).rows.size();
+
+    copyAndSave(*screen, "elsewhere");
+
+    EXPECT_EQ(service.set(set).rows.size(), orders + 1) << message(*screen).toStdString();
+    EXPECT_EQ(message(*screen).toStdString(),
+              "The record was created, but its address in the service's answer is not taken: the address " + elsewhere
+                  + " is not under the service's address " + service.server.baseUrl()
+                  + ". Open the record from a search to read or change it.\nCreated: Purchase Order "
+                  + service.set(set).rows.back().data.value("PurchaseOrder", ""));
+    const auto* bar = screen->findChild<FormMessageBar*>();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->color().rgba(), kWarningAmber);
+    EXPECT_EQ(shownSheets(*screen), std::vector<std::string>()) << "only the bar tells";
+    test::saveScreenshot(*screen, "copy_elsewhere_3_told");
+
+    // The items tab has no record address to read under: it reads nothing and says why.
+    const std::size_t requests = service.server.requests().size();
+    QTabBar* tabBar = screen->tabs()->tabBar();
+    for (int index = 0; index < tabBar->count(); ++index)
+        if (tabBar->tabText(index) == "Purchase Order Item")
+            QTest::mouseClick(tabBar, Qt::LeftButton, {}, tabBar->tabRect(index).center());
+    settle();
+    ASSERT_EQ(screen->tabs()->tabText(screen->tabs()->currentIndex()), "Purchase Order Item");
+    const auto* said = screen->tabs()->currentWidget()->findChild<StatusText*>();
+    ASSERT_TRUE(said);
+    EXPECT_EQ(said->text().toStdString(),
+              "Nothing is read for this tab: the record was saved, but the service's answer named no address of it "
+              "that the program can take. Open the record from a search to see what this tab holds.");
+    EXPECT_EQ(shownSheets(*screen), std::vector<std::string>());
+    test::saveScreenshot(*screen, "copy_elsewhere_4_items");
+    EXPECT_EQ(service.server.requests().size(), requests);
+    EXPECT_EQ(service.server.unserved(), std::vector<std::string>{});
 }
 
 TEST_F(CopiedRecordRoad, ACopiedOracleRequisitionShowsItsNewNumberAndLines)

@@ -4,9 +4,12 @@
 // in-process SAP and Business Central services of the end-to-end tests, whose requests
 // the test checks.
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include <QAbstractButton>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QComboBox>
 #include <QListView>
 #include <QLineEdit>
@@ -130,12 +133,12 @@ protected:
         ASSERT_TRUE(criterion) << name;
         EXPECT_EQ(criterion->fieldControl()->errorText().toStdString(), "") << name;
     }
-    // The form tells the service's answer to its update.
-    static void expectUpdateAnswered(const EntityFormScreen& record)
+    // The form tells, in one line, the record the service took.
+    static void expectUpdateAnswered(const EntityFormScreen& record, const QString& line)
     {
         const auto* answer = record.findChild<FormMessageBar*>();
         ASSERT_TRUE(answer);
-        EXPECT_TRUE(answer->message().startsWith("Update action is completed")) << answer->message().toStdString();
+        EXPECT_EQ(answer->message(), line);
     }
     // Back from the results to their search screen, then "Create New" from its menu: the
     // new record's form, switched to its detailed form; null when it did not open.
@@ -188,6 +191,8 @@ protected:
             return;
         auto* choices = field->findChild<QComboBox*>("fieldChoices");
         ASSERT_TRUE(choices) << name.toStdString() << " offers no choices";
+        test::scrollIntoView(*choices);
+        settle();
         test::clickInto(*choices);
         if (choices->view()->isVisible())
             test::saveScreenshot(*choices->view(), "road_" + road + "_2_choices_of_" + name);
@@ -280,6 +285,45 @@ protected:
         }, 10000));
         settle();
     }
+    // The same sign-in where the desktop's opener starts yet no browser shows: the page
+    // waiting for the login offers the address, which the user opens in a browser by hand.
+    void signInOpeningTheAddressByHand(const std::string& token, EntityType type)
+    {
+        LoginForm* login = window->navigator().top()->findChild<LoginForm*>();
+        ASSERT_TRUE(login);
+        settle();
+        ASSERT_EQ(login->instanceBox()->count(), 1);
+        login->instanceBox()->setFocus();
+        QTest::keyClick(login->instanceBox(), Qt::Key_Down);
+        settle();
+        QTest::mouseClick(login->signInButton(), Qt::LeftButton);
+        settle();
+        auto* page = qobject_cast<AuthLogin*>(window->navigator().top());
+        ASSERT_TRUE(page);
+        const std::optional<std::string> redirect = std::exchange(browser->redirectQuery, std::nullopt);
+        QTest::mouseClick(page->panel()->findChild<QPushButton*>(), Qt::LeftButton);
+        QLineEdit* address = page->panel()->addressField();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            settle();
+            return address->isVisible();
+        }, 10000));
+        ASSERT_EQ(address->text().toStdString(), browser->launchedUrl);
+        QPushButton* copy = nullptr;
+        for (QPushButton* button : page->panel()->findChildren<QPushButton*>())
+            if (button->text() == "Copy Address" && button->isVisible())
+                copy = button;
+        ASSERT_TRUE(copy);
+        QTest::mouseClick(copy, Qt::LeftButton);
+        shot("3_waiting");
+        browser->redirectQuery = redirect;
+        browser->launch(QGuiApplication::clipboard()->text().toStdString());
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            settle();
+            const auto instance = test::session().logins().getAppInstance(type);
+            return !test::session().logins().activeSessions().empty() && instance && instance->token == token;
+        }, 10000));
+        settle();
+    }
     // Presses the back button of the screen on top (its bar's, or a form's) until the
     // screen on top is a `Screen`; false when no back button leads there.
     template <class Screen>
@@ -348,8 +392,9 @@ protected:
         settle();
     }
     // Makes the instance in the form that "Create New" of the drawer's "Application
-    // Instance" opens, field by field: the fixed values picked from their drop-downs, the
-    // others typed.
+    // Instance" opens, as the README's first steps tell: every field they name is there
+    // to fill, the fixed values picked from their drop-downs, the others typed, and one
+    // "Save" keeps every value.
     void createInstance(const std::vector<std::pair<const char*, QString>>& typed)
     {
         openDrawerEntry("Application Instance");
@@ -367,7 +412,17 @@ protected:
         shot("2_new_instance");
         auto* form = qobject_cast<EntityFormScreen*>(window->navigator().top());
         ASSERT_TRUE(form);
-        showDetailedForm(*form);
+        for (const SingleRecordView* record : form->findChildren<SingleRecordView*>())
+            EXPECT_FALSE(record->isVisible() && record->showsStepForm()) << "the form shows every field";
+        for (const char* named : {"type", "instance_name", "instance_code", "rest_type_code", "sequence", "host_name",
+                                  "base_api", "authorization_type", "user_name", "password", "login_url",
+                                  "authorization_end_point", "token_end_point", "identifier", "secret", "auth_scopes",
+                                  "desktop_redirect_url", "redirect_url", "application_code"})
+            if (!scrollTo(*form, named))
+                return;
+        for (QScrollArea* area : form->findChildren<QScrollArea*>())
+            area->verticalScrollBar()->setValue(0);
+        settle();
         static const QStringList kPicked = {"type", "rest_type_code", "authorization_type", "application_code"};
         for (const auto& [name, text] : typed) {
             if (kPicked.contains(QString::fromLatin1(name)))
@@ -384,6 +439,14 @@ protected:
         shot("2_instance_typed");
         save(*form, "2_instance_saved");
         letSnackBarsExpire();
+        const Json rows = *test::localData().runSQL("SELECT * FROM app_instance", {});
+        ASSERT_EQ(rows.size(), 1u) << rows.dump();
+        for (const auto& [name, text] : typed) {
+            if (std::string_view(name) == "password" || std::string_view(name) == "secret")
+                continue;  // kept in the secret store
+            const Json& kept = rows[0][name];
+            EXPECT_EQ(kept.is_string() ? kept.get<std::string>() : kept.dump(), text.toStdString()) << name;
+        }
     }
     // What a few seconds do to the snack bars on screen; the road takes no real time.
     void letSnackBarsExpire()
@@ -651,7 +714,7 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     EXPECT_EQ(savedOrder->data["Supplier"], "17300002");
     EXPECT_EQ(savedOrder->data["PurchaseOrderDate"], "/Date(1715731200000)/");
     EXPECT_EQ(service.find(item, "(PurchaseOrder='4500000001',PurchaseOrderItem='20')")->data["OrderQuantity"], "7");
-    expectUpdateAnswered(*record);
+    expectUpdateAnswered(*record, "Saved: Purchase Order 4500000001");
 
     // 6. A new purchase order from the search screen's menu, saved with POST.
     auto* created = createNewFrom(*results, *orderSearch);
@@ -669,8 +732,9 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     ASSERT_EQ(creates.size(), beforeCreate + 4);
     EXPECT_EQ(creates[beforeCreate].header("x-csrf-token"), "fetch");
     const test::RecordedRequest& post = creates[beforeCreate + 1];
-    const std::string madeOrder = ordersPath + "('" +
-        service.set("API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder").rows.back().data.value("PurchaseOrder", "") + "')";
+    const std::string madeNumber =
+        service.set("API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder").rows.back().data.value("PurchaseOrder", "");
+    const std::string madeOrder = ordersPath + "('" + madeNumber + "')";
     EXPECT_EQ(creates[beforeCreate + 2].method + " " + creates[beforeCreate + 2].path, "GET " + madeOrder);
     EXPECT_EQ(creates[beforeCreate + 3].path, madeOrder + "/to_PurchaseOrderItem");
     EXPECT_EQ(post.method + " " + post.path, "POST " + ordersPath);
@@ -679,7 +743,7 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     EXPECT_EQ(service.set("API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder").rows.size(), 3u);
     const auto* createdAnswer = created->findChild<FormMessageBar*>();
     ASSERT_TRUE(createdAnswer);
-    EXPECT_TRUE(createdAnswer->message().contains("Created")) << createdAnswer->message().toStdString();
+    EXPECT_EQ(createdAnswer->message(), "Created: Purchase Order " + QString::fromStdString(madeNumber));
 
     // Found again by its supplier.
     QTest::mouseClick(created->findChild<QToolButton*>("formBack"), Qt::LeftButton);
@@ -738,6 +802,7 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
                     {"authorization_type", "OAuth2"}, {"authorization_end_point", "https://idp.test/authorize"},
                     {"token_end_point", QString::fromStdString(server.baseUrl() + "/token")},
                     {"identifier", "plexar-client"}, {"secret", "client-secret"},
+                    {"auth_scopes", "https://api.businesscentral.dynamics.com/.default"},
                     {"desktop_redirect_url", QString("http://127.0.0.1:%1/auth").arg(port)},
                     {"application_code", "D365BC"}});
     const Json rows = (*test::localData().runSQL("SELECT * FROM app_instance", {}));
@@ -749,6 +814,7 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     // back to the program.
     ASSERT_TRUE(backTo<LoginForm>());
     signInThroughBrowser(bc::kToken, EntityType::msDynamicsBusiness, "3_home_page", "3_browser_login");
+    EXPECT_EQ(test::queryValue(browser->launchedUrl, "scope"), "https://api.businesscentral.dynamics.com/.default");
     shot("4_dashboard");
 
     // The start value of the company is not the service's: a search says which setting to
@@ -847,7 +913,7 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     EXPECT_EQ(service.find(bc::kCompanyId, "purchaseOrders", orderId)->data["vendorNumber"], "30000");
     EXPECT_EQ(service.find(bc::kCompanyId, "purchaseOrders", orderId)->data["orderDate"], "2025-05-01");
     EXPECT_EQ(service.linesOf(bc::kCompanyId, orderId)[1].data["quantity"], 7);
-    expectUpdateAnswered(*record);
+    expectUpdateAnswered(*record, "Saved: Number 106001");
 
     // 6. A new order with one line: the header created first, with POST in the company;
     // its line, typed on the Lines tab afterwards, is added under the order.
@@ -892,7 +958,7 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     ASSERT_EQ(service.linesOf(bc::kCompanyId, newOrderId).size(), 1u);
     EXPECT_EQ(service.linesOf(bc::kCompanyId, newOrderId)[0].data["quantity"], 3);
     EXPECT_TRUE(service.server.unserved().empty()) << service.server.unserved().front();
-    expectUpdateAnswered(*created);
+    expectUpdateAnswered(*created, "Created: No. 1896-S");
 
     // Found again by its number, which the service gave it.
     QTest::mouseClick(created->findChild<QToolButton*>("formBack"), Qt::LeftButton);
@@ -939,8 +1005,8 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
 }
 
 // A second system signed in through the browser, from the README's first steps: every
-// value of the instance picked or typed as they name it, the results opened by a
-// double-click, a change saved with the token of the sign-in, and the session's row on
+// value of the instance picked or typed as they name it, the browser showing nothing so
+// the address the login offers is opened by hand, the results opened by a double-click, a change saved with the token of the sign-in, and the session's row on
 // the Sessions page leading back to its dashboard.
 TEST_F(WholeRoad, ServiceNowThroughTheBrowserFromAFreshInstallToASavedChange)
 {
@@ -974,7 +1040,7 @@ TEST_F(WholeRoad, ServiceNowThroughTheBrowserFromAFreshInstallToASavedChange)
                              {"authorization_type", "OAuth2"}, {"application_code", "SERVICENOW"}}));
 
     ASSERT_TRUE(backTo<LoginForm>());
-    signInThroughBrowser(token, EntityType::serviceNow, "3_home_page", "3_browser_login");
+    signInOpeningTheAddressByHand(token, EntityType::serviceNow);
     EXPECT_EQ(test::queryValue("&" + browser->launchedUrl.substr(browser->launchedUrl.find('?') + 1), "client_id"),
               "plexar-client");
     shot("4_dashboard");
@@ -1001,7 +1067,7 @@ TEST_F(WholeRoad, ServiceNowThroughTheBrowserFromAFreshInstallToASavedChange)
     EXPECT_EQ(patch.body, R"({"short_description":"Unable to connect to email on the laptop"})");
     EXPECT_EQ(patch.header("Authorization"), "Bearer " + token);
     EXPECT_EQ(service.records("incident").front()["short_description"], "Unable to connect to email on the laptop");
-    expectUpdateAnswered(*record);
+    expectUpdateAnswered(*record, "Saved: Number INC0010002");
 
     // Back to work from the Sessions page: the session's row opens its dashboard.
     auto* sessions = openSessionsPage();

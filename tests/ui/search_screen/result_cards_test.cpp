@@ -86,7 +86,7 @@ protected:
         return screen;
     }
 
-    // The first card's title and its lines, "name: value", as the list draws them.
+    // The first card's title and its lines, "label: value", as the list draws them.
     static QStringList firstCard(SearchResultScreen& screen)
     {
         const QModelIndex first = screen.list()->model()->index(0, 0);
@@ -114,9 +114,9 @@ TEST_F(ResultCardsTest, AVendorsCardReadsItsAddressAsAnAddressAndItsTermsByName)
     ASSERT_TRUE(screen);
     const QStringList card = firstCard(*screen);
     EXPECT_EQ(card.value(0), "Display Name : Bob's Burger Joint | Company : Bob's Burger Joint  ");
-    EXPECT_TRUE(card.contains("BillAddr: 10 Vendor Way, Palo Alto, CA, 94303")) << card.join(" / ").toStdString();
-    EXPECT_TRUE(card.contains("TermRef: Net 30")) << card.join(" / ").toStdString();
-    EXPECT_TRUE(card.contains("PrimaryPhone: (650) 555-1234")) << card.join(" / ").toStdString();
+    EXPECT_TRUE(card.contains("Bill Addr: 10 Vendor Way, Palo Alto, CA, 94303")) << card.join(" / ").toStdString();
+    EXPECT_TRUE(card.contains("Term Ref: Net 30")) << card.join(" / ").toStdString();
+    EXPECT_TRUE(card.contains("Phone: (650) 555-1234")) << card.join(" / ").toStdString();
     expectNoInsides(card);
     saveScreenshot(navigator, "result_card_quickbooks_vendor");
 }
@@ -127,7 +127,9 @@ TEST_F(ResultCardsTest, AnAccountsCardShowsNothingOfTheServicesBookkeepingNorARa
     ASSERT_TRUE(screen);
     const QStringList card = firstCard(*screen);
     EXPECT_EQ(card.value(0), "Account Name : Edge Communications | Account Number : CD451796  ");
-    EXPECT_TRUE(card.contains("MasterRecordId: ")) << card.join(" / ").toStdString();
+    // Each line is named by the form's label, else by its name in words.
+    EXPECT_EQ(card.mid(1, 4), (QStringList{"Id: 001Dn00000ABCDeIAH", "Is Deleted: false", "Master Record Id: ",
+                                           "Account Name: Edge Communications"}));
     expectNoInsides(card);
     saveScreenshot(navigator, "result_card_salesforce_account");
 }

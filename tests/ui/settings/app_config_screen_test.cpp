@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -12,6 +13,8 @@
 
 #include "core/services/preference_store.h"
 #include "core/session/session.h"
+#include "e2e/bundled_application.h"
+#include "e2e/business_central_service.h"
 #include "support/screenshot.h"
 #include "support/test_screens.h"
 #include "support/test_services.h"
@@ -19,10 +22,12 @@
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/common/snack_bar.h"
+#include "ui/dialogs/dialog_helpers.h"
 #include "ui/field_widgets/button_form_field.h"
 #include "ui/field_widgets/generic_form_field.h"
 #include "ui/field_widgets/select_form_field.h"
 #include "ui/field_widgets/switch_form_field.h"
+#include "ui/field_widgets/text_field_lookups.h"
 #include "ui/field_widgets/text_field_with_scanner.h"
 #include "ui/field_widgets/toggle_switch.h"
 
@@ -137,6 +142,65 @@ TEST_F(AppConfigScreenTest, TheAppActionsButtonOpensTheActions)
     auto* opened = qobject_cast<QLabel*>(navigator.top());
     ASSERT_TRUE(opened);
     EXPECT_EQ(opened->text(), "the actions");
+}
+
+// The Business Central company is picked from the companies the service lists, with the
+// sign-in's token; the id field shows the picked company's id in place of the one chosen
+// before; both are saved and serve at once.
+TEST_F(AppConfigScreenTest, TheBusinessCentralCompanyIsPickedFromTheCompaniesTheServiceLists)
+{
+    store.setString("D365bcCompanyId", test::business_central::kCompanyId);  // the other company's
+    test::BundledApplication application("D365BC");
+    test::business_central::BusinessCentralService service;
+    application.logInWithToken({.name = "Business Central",
+                                .code = "BC",
+                                .type = "msDynamicsBusiness",
+                                .hostName = service.server.baseUrl() + test::business_central::kRoot,
+                                .applicationCode = "D365BC"},
+                               test::business_central::kToken);
+    AppConfigScreen& screen = open();
+    auto* company = controlOf<TextFieldWithScanner>(screen, "D365bcCompanyName");
+    ASSERT_TRUE(company);
+    ASSERT_TRUE(company->lookups() && company->lookups()->pickArrow()) << "the field offers its list of values";
+
+    QStringList offered;
+    dialog_test::whenDialogOpens([&](QDialog& dialog) {
+        test::saveScreenshot(navigator, "settings_company_list_opened");
+        QTest::mouseClick(dialog.findChild<QPushButton*>("search"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                worker->drain();
+                return !dialog.findChildren<QToolButton*>("select").isEmpty();
+            },
+            5000));
+        QCoreApplication::processEvents();  // the rows show themselves once the loop runs
+        for (const QAbstractItemView* rows : dialog.findChildren<QAbstractItemView*>()) {
+            const QAbstractItemModel* model = rows->model();
+            for (int row = 0; model && row < model->rowCount(); ++row)
+                for (int column = 0; column < model->columnCount(); ++column)
+                    offered << model->index(row, column).data().toString();
+        }
+        test::saveScreenshot(dialog, "settings_company_list");
+        QTest::mouseClick(dialog.findChildren<QToolButton*>("select").at(1), Qt::LeftButton);
+    });
+    QTest::mouseClick(company->lookups()->pickArrow(), Qt::LeftButton);
+    settle();
+    settle();
+    EXPECT_TRUE(offered.contains("My Company")) << offered.join("|").toStdString();
+    const test::RecordedRequest asked = service.server.lastRequest();
+    EXPECT_EQ(asked.path, test::business_central::kRoot + "/companies");
+    EXPECT_EQ(asked.header("authorization"), "Bearer " + test::business_central::kToken);
+    EXPECT_EQ(company->text(), "My Company");
+    const QString picked = "b7e1f2a3-2b6e-ee11-8df0-6045bdc8c1a9";
+    EXPECT_EQ(controlOf<TextFieldWithScanner>(screen, "D365bcCompanyId")->text(), picked);
+    test::saveScreenshot(navigator, "settings_company_picked");
+
+    QTest::mouseClick(screen.saveButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(store.getString("D365bcCompanyName"), "My Company");
+    EXPECT_EQ(store.getString("D365bcCompanyId"), picked.toStdString());
+    EXPECT_EQ(test::session().settings().instanceCompanyName(), "My Company");
+    EXPECT_EQ(test::session().settings().instanceCompanyId(), picked.toStdString());
 }
 
 }  // namespace

@@ -47,7 +47,9 @@ TEST(LoadingViewsTest, RandomCardsKeepColourAndIndexTogether)
 
     ShowCircularProgressIndicatorWithScaffold analyzing(QStringLiteral("Loading Camera"), kDesktopWindow);
     EXPECT_EQ(analyzing.frame()->title(), "Loading Camera");
-    EXPECT_EQ(analyzing.frame()->appBar()->fill().color, FormScreenUtils::getBackGroundColor(analyzing.colorIndex()));
+    // The bar's white title reads on it: the colour, or the shade of it that carries white words.
+    EXPECT_EQ(analyzing.frame()->appBar()->fill().color,
+              fillUnderWhiteText(FormScreenUtils::getBackGroundColor(analyzing.colorIndex())));
     EXPECT_EQ(analyzing.card()->messageLabel()->text(), "Analyzing history and preparing new data sets...");
 
     const CircularProgressIndicatorWithScaffold loading(kDesktopWindow, scheme());

@@ -18,7 +18,7 @@ const DeviceTextStyle& headerWhite()
     return kStyles.headerTextWhite;
 }
 
-TEST(StatusViewsTest, EachViewShowsItsOwnWordsInTheWhiteHeaderStyle)
+TEST(StatusViewsTest, EachViewShowsItsOwnWordsInTheHeaderStyleWhiteWhereItReads)
 {
     const ShowUnKnownStatus unknown(kStyles);
     const ShowErrorStatus error(kStyles);
@@ -34,11 +34,20 @@ TEST(StatusViewsTest, EachViewShowsItsOwnWordsInTheWhiteHeaderStyle)
     };
     for (const auto& [view, text] : cases) {
         EXPECT_EQ(view->text(), QString::fromUtf8(text));
-        EXPECT_EQ(view->palette().color(QPalette::WindowText), headerWhite().color) << text;
+        // White would not read on the light page: the words are black.
+        EXPECT_EQ(view->palette().color(QPalette::WindowText), QColor(Qt::black)) << text;
         EXPECT_EQ(view->font(), headerWhite().font()) << text;
         EXPECT_TRUE(view->alignment() & Qt::AlignHCenter) << text;
     }
     EXPECT_EQ(large.contentsMargins(), QMargins(32, 0, 32, 0));
+
+    // On a dark page they stay white.
+    QWidget darkPage;
+    QPalette dark = darkPage.palette();
+    dark.setColor(QPalette::Window, QColor(0x12, 0x12, 0x12));
+    darkPage.setPalette(dark);
+    const ShowUnKnownStatus onDark(kStyles, &darkPage);
+    EXPECT_EQ(onDark.palette().color(QPalette::WindowText), headerWhite().color);
 }
 
 TEST(StatusViewsTest, PlainViewsShowTheSameWordsInTheDefaultStyle)

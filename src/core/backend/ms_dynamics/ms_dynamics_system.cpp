@@ -1,5 +1,6 @@
 #include "backend/ms_dynamics/ms_dynamics_system.h"
 
+#include "backend/answered_address.h"
 #include "backend/entity_urls.h"
 #include "backend/ms_dynamics/ms_dynamics_rest.h"
 #include "backend/record_urls.h"
@@ -37,6 +38,16 @@ BackendProfile dynamicsProfile(const WriteRules& write, const LinkRules& links, 
     // Both Dynamics systems save an open form without an instance through the Finance and
     // Operations login.
     profile.write.openFormLogin = EntityType::msDynamics;
+    return profile;
+}
+
+// Its records are kept per company: the company is a setting (D365bcCompanyName).
+BackendProfile businessCentralProfile()
+{
+    BackendProfile profile = dynamicsProfile({.numbersAsNumbers = true, .linesNamedByService = true}, {},
+                                             {.applicationType = ApplicationType::D365BC},
+                                             {.lovFollowsNextLinks = true});
+    profile.roles.companyIsASetting = true;
     return profile;
 }
 
@@ -123,13 +134,15 @@ std::optional<std::string> DynamicsSystem::addressOfLine(const GlobalSettings& s
 }
 
 // As the answer names it, else the address its key values make.
-std::optional<std::string> DynamicsSystem::addressOfCreatedRecord(const CreateAnswer& answer) const
+Result<std::optional<std::string>> DynamicsSystem::addressOfCreatedRecord(const CreateAnswer& answer) const
 {
-    if (auto named = BackendSystem::addressOfCreatedRecord(answer))
+    Result<std::optional<std::string>> named = BackendSystem::addressOfCreatedRecord(answer);
+    if ((named && *named) || !answer.reply.is_object())
         return named;
-    if (!answer.reply.is_object())
-        return std::nullopt;
-    return addressOfLine(answer.settings, &answer.instance, answer.definition, answer.reply);
+    const std::optional<std::string> byKey =
+        addressOfLine(answer.settings, &answer.instance, answer.definition, answer.reply);
+    Result<std::optional<std::string>> keyed = firstAnsweredRecordAddress({byKey.value_or("")}, answer.instance);
+    return keyed && !*keyed ? named : keyed;
 }
 
 void DynamicsSystem::saveOpenForm(OpenFormSaves& saves) const
@@ -188,8 +201,7 @@ std::optional<std::string> FinanceAndOperationsSystem::childUrl(const GlobalSett
 // --- Business Central ---
 
 BusinessCentralSystem::BusinessCentralSystem()
-    : DynamicsSystem(dynamicsProfile({.numbersAsNumbers = true, .linesNamedByService = true}, {},
-                                     {.applicationType = ApplicationType::D365BC}, {.lovFollowsNextLinks = true}))
+    : DynamicsSystem(businessCentralProfile())
 {
 }
 

@@ -30,7 +30,7 @@ public:
                                       const RecordAt& record, const AppInstance& instance) const override;
     std::optional<std::string> addressOfLine(const GlobalSettings& settings, const AppInstance* instance,
                                              const EntityDefinition& definition, const Json& row) const override;
-    std::optional<std::string> addressOfCreatedRecord(const CreateAnswer& answer) const override;
+    Result<std::optional<std::string>> addressOfCreatedRecord(const CreateAnswer& answer) const override;
     void saveOpenForm(OpenFormSaves& saves) const override;
     Result<> shapeActionCall(ActionCall& call, const std::optional<std::string>& recordAddress,
                              const std::optional<Json>& formData) const override;

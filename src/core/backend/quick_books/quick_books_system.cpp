@@ -135,7 +135,7 @@ Json QuickBooksSystem::listRowsOfAnswer(const Json& answer) const
     return answer.contains("QueryResponse") ? rowsOfReply(answer) : Json::array();
 }
 
-// A record lives at "<entity URL>/<Id>".
+// A record lives at "<entity URL>/<Id>", its Id one segment whatever it holds.
 std::string QuickBooksSystem::recordLinkOfRow(const GlobalSettings& settings, EntityDefinition& definition,
                                               const Json& row, const std::optional<AppInstance>& instance) const
 {
@@ -144,7 +144,7 @@ std::string QuickBooksSystem::recordLinkOfRow(const GlobalSettings& settings, En
     const auto entityUrl = EntityUrls::getFullEntityUrl(settings, instance ? &*instance : nullptr, &definition);
     if (idText.empty() || !entityUrl)
         return {};
-    return joinUrl({*entityUrl, idText});
+    return joinUrl({*entityUrl, percentEncodeSegment(idText)});
 }
 
 std::optional<RecordRead> QuickBooksSystem::recordRead(const GlobalSettings&, const LoginState& logins,

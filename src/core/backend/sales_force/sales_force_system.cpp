@@ -1,7 +1,9 @@
 #include "backend/sales_force/sales_force_system.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "backend/answered_address.h"
 #include "backend/entity_urls.h"
 #include "backend/sales_force/sales_force_rest.h"
 #include "backend/search_fetch.h"
@@ -112,15 +114,27 @@ std::optional<RecordRead> SalesForceSystem::recordRead(const GlobalSettings&, co
     return readAtRecordAddress(logins, record);
 }
 
-// Deletion, audit and activity values are the service's.
+// Deletion, audit and activity values are the service's: every object has them, and no
+// write may name them.
 RecordMember SalesForceSystem::recordMember(std::string_view member, const Json& value, const Json& row) const
 {
-    static constexpr std::string_view kKeptByTheService[] = {
-        "IsDeleted",        "MasterRecordId",   "CreatedDate",      "CreatedById",       "LastModifiedDate",
-        "LastModifiedById", "SystemModstamp",   "LastActivityDate", "LastViewedDate",    "LastReferencedDate"};
-    if (std::ranges::find(kKeptByTheService, member) != std::end(kKeptByTheService))
+    if (serviceOnlyMember(member))
         return RecordMember::bookkeeping;
     return BackendSystem::recordMember(member, value, row);
+}
+
+std::optional<InputType> SalesForceSystem::serviceOnlyMember(std::string_view member) const
+{
+    static constexpr std::pair<std::string_view, InputType> kKeptByTheService[] = {
+        {"IsDeleted", InputType::checkBox},        {"MasterRecordId", InputType::textField},
+        {"CreatedDate", InputType::dateTime},      {"CreatedById", InputType::textField},
+        {"LastModifiedDate", InputType::dateTime}, {"LastModifiedById", InputType::textField},
+        {"SystemModstamp", InputType::dateTime},   {"LastActivityDate", InputType::date},
+        {"LastViewedDate", InputType::dateTime},   {"LastReferencedDate", InputType::dateTime}};
+    const auto kept = std::ranges::find(kKeptByTheService, member, &std::pair<std::string_view, InputType>::first);
+    if (kept == std::end(kKeptByTheService))
+        return std::nullopt;
+    return kept->second;
 }
 
 std::optional<std::string> SalesForceSystem::documentName(const EntityDefinition* definition,
@@ -131,14 +145,14 @@ std::optional<std::string> SalesForceSystem::documentName(const EntityDefinition
 
 // A create answers {"id": ..., "success": true, "errors": []} and no Location: the record
 // lives at "<object's collection>/<id>".
-std::optional<std::string> SalesForceSystem::addressOfCreatedRecord(const CreateAnswer& answer) const
+Result<std::optional<std::string>> SalesForceSystem::addressOfCreatedRecord(const CreateAnswer& answer) const
 {
-    if (isWholeAddress(answer.location))
-        return answer.location;
     const Json id = answer.reply.is_object() ? answer.reply.value("id", Json()) : Json();
-    if (!id.is_string() || id.get<std::string>().empty() || !isWholeAddress(answer.collectionUrl))
-        return std::nullopt;
-    return joinUrl({answer.collectionUrl, percentEncode(id.get<std::string>())});
+    const std::string key = id.is_string() ? id.get<std::string>() : std::string();
+    const std::string underCollection = !key.empty() && isWholeAddress(answer.collectionUrl)
+                                            ? joinUrl({answer.collectionUrl, percentEncodeSegment(key)})
+                                            : std::string();
+    return firstAnsweredRecordAddress({answer.location.value_or(""), underCollection}, answer.instance);
 }
 
 std::string SalesForceSystem::createUrl(const GlobalSettings& settings, const AppInstance* instance,

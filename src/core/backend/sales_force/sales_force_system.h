@@ -27,7 +27,8 @@ public:
     std::optional<std::string> documentName(const EntityDefinition* definition,
                                             const std::optional<Json>& formData) const override;
     RecordMember recordMember(std::string_view member, const Json& value, const Json& row) const override;
-    std::optional<std::string> addressOfCreatedRecord(const CreateAnswer& answer) const override;
+    std::optional<InputType> serviceOnlyMember(std::string_view member) const override;
+    Result<std::optional<std::string>> addressOfCreatedRecord(const CreateAnswer& answer) const override;
     std::string createUrl(const GlobalSettings& settings, const AppInstance* instance,
                           const EntityDefinition& definition, const RecordAt& record) const override;
     void saveOpenForm(OpenFormSaves& saves) const override;

@@ -10,7 +10,6 @@
 #include "util/content_types.h"
 #include "util/string_extension.h"
 #include "util/url_join.h"
-#include "util/value_text.h"
 
 namespace plexar {
 namespace {
@@ -344,22 +343,6 @@ std::optional<FixedListSource> SapHanaCloudSystem::fixedListSource(std::string_v
     if (field == "Plant")
         return FixedListSource{"API_PLANT_SRV/A_Plant", "PlantName"};
     return std::nullopt;
-}
-
-// " Success message From SAP - " and a line "<key> : <value>" per value of the answered
-// record "d", but its "__metadata" and the keys that begin with "_to".
-std::string SapHanaCloudSystem::successMessage(const Json& reply) const
-{
-    std::string text = " Success message From SAP - ";
-    const Json* record = memberOf(reply, "d");
-    if (!record || !record->is_object())
-        return text;
-    for (const auto& [key, value] : record->items()) {
-        if (key == "__metadata" || key.starts_with("_to"))
-            continue;
-        text += "\n" + key + " : " + textForm(value);
-    }
-    return text;
 }
 
 std::string SapHanaCloudSystem::childLink(const EntityDefinition*, const std::string& path) const

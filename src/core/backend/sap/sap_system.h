@@ -69,7 +69,6 @@ public:
                          const std::optional<AppInstance>& given) const override;
     Result<> prepareSearchLists(SearchListPreparation& lists) const override;
     std::optional<FixedListSource> fixedListSource(std::string_view field) const override;
-    std::string successMessage(const Json& reply) const override;
     std::string childLink(const EntityDefinition* definition, const std::string& path) const override;
     HeaderMap loginHeaders(const LoginSession* session) const override;
     std::optional<HeaderMap> preparedRequestHeaders(const LoginState& logins,

@@ -30,7 +30,7 @@ std::string sysIdAddress(const std::string& host, const EntityDefinition& defini
                          const Json& sysId)
 {
     return joinUrl({host, EntityUrls::getPathPreFix(&definition, instance), definition.entityPath.value_or(""),
-                    percentEncode(textForm(sysId))});
+                    percentEncodeSegment(textForm(sysId))});
 }
 
 }  // namespace

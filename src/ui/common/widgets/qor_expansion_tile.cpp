@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include "ui/common/argb_color.h"
 #include "ui/common/widgets/page_storage.h"
 #include "ui/common/widgets/turning_icon.h"
 
@@ -189,10 +190,16 @@ void QorExpansionTile::applyProgress(double value)
 
 void QorExpansionTile::readColors()
 {
+    // The header stands on the page: the open colour and the pale closed arrow take the
+    // shade of theirs that reads there, words at 4.5:1 and the arrow at 3:1.
     const QPalette& theme = palette();
+    const Argb page = theme.color(QPalette::Window).rgba();
+    const auto onPage = [page](const QColor& colour, double minimum) {
+        return toQColor(readableShade(page, drawnOver(colour.rgba(), page), minimum));
+    };
     _closedTextColor = theme.color(QPalette::WindowText);
-    _closedIconColor = theme.color(QPalette::Disabled, QPalette::WindowText);
-    _openColor = _fields.primaryColor.value_or(theme.color(QPalette::Highlight));
+    _closedIconColor = onPage(theme.color(QPalette::Disabled, QPalette::WindowText), kIconContrast);
+    _openColor = onPage(_fields.primaryColor.value_or(theme.color(QPalette::Highlight)), kTextContrast);
 }
 
 void QorExpansionTile::layoutBlock()

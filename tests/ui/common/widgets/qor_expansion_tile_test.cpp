@@ -8,6 +8,7 @@
 #include <chrono>
 #include <memory>
 
+#include "core/session/readable_colors.h"
 #include "support/manual_animation_clock.h"
 #include "support/screenshot.h"
 #include "ui/common/widgets/page_storage.h"
@@ -78,12 +79,20 @@ TEST(QorExpansionTileTest, HeaderIs32HighUnlessGivenAndColoursFollowTheOpenState
 
     auto tall = tileFields(true);
     tall.headerHeight = 48;
-    tall.primaryColor = QColor(Qt::red);
+    tall.primaryColor = QColor(0xFF00468C);
     const QorExpansionTile open(tall);
     EXPECT_EQ(open.header()->height(), 48);
-    EXPECT_EQ(open.headerTextColor(), QColor(Qt::red));
-    EXPECT_EQ(open.iconColor(), QColor(Qt::red));
+    EXPECT_EQ(open.headerTextColor(), QColor(0xFF00468C));
+    EXPECT_EQ(open.iconColor(), QColor(0xFF00468C));
     EXPECT_EQ(plain.headerTextColor(), plain.palette().color(QPalette::WindowText));
+
+    // A primary colour too pale for words on the page darkens as far as they need.
+    auto pale = tileFields(true);
+    pale.primaryColor = QColor(0xFFE9692C);  // orange, 3.2:1 on the light page
+    const QorExpansionTile orange(pale);
+    const Argb page = orange.palette().color(QPalette::Window).rgba();
+    EXPECT_GE(contrastRatio(page, orange.headerTextColor().rgba()), kTextContrast);
+    EXPECT_NEAR(orange.headerTextColor().hue(), QColor(0xFFE9692C).hue(), 2) << "still orange";
 }
 
 TEST(QorExpansionTileTest, Screenshot)

@@ -25,7 +25,7 @@ struct CivilDate {
 struct TimeOfDay {
     int hour = 0;    // 0 to 23
     int minute = 0;  // 0 to 59
-    int second = 0;  // 0 to 59; the pickers leave it at 0
+    int second = 0;  // 0 to 59; the pickers leave it at 0, a typed time keeps it
 
     auto operator<=>(const TimeOfDay&) const = default;
 };
@@ -40,9 +40,10 @@ struct DateAndTime {
 // The local date and time of a moment.
 DateAndTime localDateAndTime(std::chrono::system_clock::time_point moment);
 
-// The UTC date and time of a local date and time, by the zone's rules of that day.
+// The UTC date and time of a local date and time, by the zone's rules of that day, and
+// the local date and time of a UTC date and time: to the second, for every moment of the
+// years 1 to 9999.
 DateAndTime utcOfLocal(const DateAndTime& local);
-// The local date and time of a UTC date and time.
 DateAndTime localOfUtc(const DateAndTime& utc);
 // The UTC date and time of a date and time `offsetMinutes` east of UTC.
 DateAndTime utcOfOffset(const DateAndTime& at, int offsetMinutes);

@@ -1,4 +1,4 @@
-#include "fields/date_texts.h"
+#include "util/date_texts.h"
 
 #include <charconv>
 #include <cstdint>
@@ -20,7 +20,17 @@ constexpr sys_days kDayAfterLastODataDay = year{10000} / January / 1;
 
 DateAndTime fromTm(const std::tm& tm)
 {
-    return {{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday}, {tm.tm_hour, tm.tm_min}};
+    return {{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday}, {tm.tm_hour, tm.tm_min, tm.tm_sec}};
+}
+
+// The local date and time of a count of seconds since the epoch. The count of any moment
+// of the years 1 to 9999 fits a time_t; a time_point of the system clock, which counts in
+// finer units, holds no moment after 2262.
+DateAndTime localOfSeconds(std::time_t seconds)
+{
+    std::tm tm{};
+    localtime_r(&seconds, &tm);
+    return fromTm(tm);
 }
 
 bool isOffset(std::string_view text)
@@ -144,10 +154,7 @@ std::string twoDigits(int value)
 
 DateAndTime localDateAndTime(std::chrono::system_clock::time_point moment)
 {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(moment);
-    std::tm tm{};
-    localtime_r(&seconds, &tm);
-    return fromTm(tm);
+    return localOfSeconds(std::chrono::system_clock::to_time_t(moment));
 }
 
 DateAndTime utcOfLocal(const DateAndTime& local)
@@ -158,6 +165,7 @@ DateAndTime utcOfLocal(const DateAndTime& local)
     tm.tm_mday = local.date.day;
     tm.tm_hour = local.time.hour;
     tm.tm_min = local.time.minute;
+    tm.tm_sec = local.time.second;
     tm.tm_isdst = -1;  // the zone's rules of that day decide
     const std::time_t seconds = std::mktime(&tm);
     std::tm utc{};
@@ -167,7 +175,7 @@ DateAndTime utcOfLocal(const DateAndTime& local)
 
 DateAndTime localOfUtc(const DateAndTime& utc)
 {
-    return localDateAndTime(momentOf(utc));
+    return localOfSeconds(static_cast<std::time_t>(momentOf(utc).time_since_epoch().count()));
 }
 
 DateAndTime utcOfOffset(const DateAndTime& at, int offsetMinutes)

@@ -1,6 +1,8 @@
-#include "fields/date_texts.h"
+#include "util/date_texts.h"
 
 #include <gtest/gtest.h>
+
+#include "support/zone_fixture.h"
 
 namespace plexar {
 namespace {
@@ -111,10 +113,39 @@ TEST_P(TypedMoments, AreReadAsTheUserMeantThem)
 INSTANTIATE_TEST_SUITE_P(Texts, TypedMoments, ::testing::ValuesIn(kTypedMoments),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Every moment of the years 1 to 9999 goes from UTC to local time and back, and into an
+// OData date and back, whole to the second: SAP's "valid until" 9999-12-31 among them.
+class MomentsAtTheEnds : public test::ZoneTest {};
+
+TEST_P(MomentsAtTheEnds, ConvertBothWaysToTheSecond)
+{
+    const DateAndTime moments[] = {{{1, 1, 1}, {0, 0, 0}},        {{1, 1, 1}, {12, 30, 15}},
+                                   {{1970, 1, 1}, {0, 0, 0}},     {{2024, 3, 5}, {23, 59, 59}},
+                                   {{2300, 1, 1}, {0, 0, 0}},     {{9999, 12, 31}, {0, 0, 0}},
+                                   {{9999, 12, 31}, {23, 59, 59}}};
+    for (const DateAndTime& utc : moments) {
+        SCOPED_TRACE(dateTimeText(utc));
+        const DateAndTime local = localOfUtc(utc);
+        EXPECT_EQ(utcOfLocal(local), utc);
+        EXPECT_EQ(utcOfOffset(utc, 0), utc);
+        EXPECT_EQ(dateOfODataText(oDataDateText(utc, false)), utc);
+        EXPECT_EQ(dateOfODataText(oDataDateText(utc, true)), utc);
+    }
+    EXPECT_EQ(localOfUtc({{9999, 12, 31}, {23, 59, 59}}),
+              isUtc() ? (DateAndTime{{9999, 12, 31}, {23, 59, 59}}) : (DateAndTime{{10000, 1, 1}, {0, 59, 59}}));
+    EXPECT_EQ(utcOfLocal({{2024, 3, 5}, {23, 59, 59}}),
+              (DateAndTime{{2024, 3, 5}, {isUtc() ? 23 : 22, 59, 59}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, MomentsAtTheEnds, ::testing::Values(test::kUtc, test::kCentralEurope),
+                         test::zoneName);
+
 TEST(TypedMoments, MoveToUtcByTheirOffset)
 {
     EXPECT_EQ(utcOfOffset({{2025, 5, 1}, {0, 30}}, 90), (DateAndTime{{2025, 4, 30}, {23, 0}}));
     EXPECT_EQ(utcOfOffset({{2025, 12, 31}, {23, 0}}, -120), (DateAndTime{{2026, 1, 1}, {1, 0}}));
+    EXPECT_EQ(utcOfOffset({{2300, 1, 1}, {0, 0}}, 0), (DateAndTime{{2300, 1, 1}, {0, 0}}));
+    EXPECT_EQ(utcOfOffset({{1, 1, 1}, {0, 30}}, 60), (DateAndTime{{0, 12, 31}, {23, 30}}));
 }
 
 }  // namespace

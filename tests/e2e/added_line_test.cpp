@@ -1,0 +1,333 @@
+// Lines the user adds with "Add New Entity" in a line's row menu, on every bundled system
+// whose records have lines, through the program's own roads (a search row opened or
+// "Create New" on the search screen, the tabs drawn, the row menu, typing, the Save button)
+// against services that refuse what the real ones refuse: a line naming a key the service
+// gives or one another line has, a line posted anywhere but under its record.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "backend/rest_service.h"
+#include "e2e/business_central_service.h"
+#include "e2e/oracle_cloud_service.h"
+#include "e2e/program_roads.h"
+#include "e2e/running_systems.h"
+#include "e2e/sap_service.h"
+#include "form_model/form_screen_rules.h"
+#include "session/session.h"
+#include "support/test_services.h"
+#include "util/string_extension.h"
+#include "util/value_text.h"
+
+namespace plexar::test {
+namespace {
+
+using Typed = std::vector<std::pair<std::string, std::string>>;
+
+struct LineCase {
+    FoundRecord record;                 // opened to add a line to; its search makes new records
+    std::string openTab;                // the tab of an open record's lines
+    std::string newTab;                 // the tab of a new record's lines
+    Typed header;                       // typed into a new record
+    Typed first;                        // typed into a first line
+    Typed second;                       // typed into a line added after it
+    std::pair<std::string, std::string> change;  // typed into an existing line of the open record
+    std::string linesOf;                // the path a line of the open record is created at
+    std::vector<std::string> lineKey;   // what the service names a line by: never copied from another line
+    std::vector<std::string> fromHeader = {};  // members a new line takes from its record, as the record holds them
+    std::vector<std::string> alsoSent = {};    // members besides the typed ones a new line is sent with
+};
+
+void PrintTo(const LineCase& row, std::ostream* out)
+{
+    *out << row.record.system;
+}
+
+std::string lineCaseName(const ::testing::TestParamInfo<LineCase>& info)
+{
+    return info.param.record.system;
+}
+
+// The first purchase order of the Business Central service, at its own address.
+const std::string kBusinessCentralOrder = business_central::kRoot + "/companies(" + business_central::kCompanyId +
+                                          ")/purchaseOrders(5d110005-2b6e-ee11-8df0-00000000000e)";
+const std::string kSapOrders = std::string(sap::kRoot) + "API_PURCHASEORDER_PROCESS_SRV/";
+const std::string kOracleOrders = kOracleRoot + "/purchaseOrders";
+
+const std::vector<LineCase> kLineCases = {
+    {{"SapPurchaseOrder", runSap, "SAP_PURCHASE_ORDERS", {{"Supplier", "17300001"}}, {{"PurchaseOrder", "4500000001"}}},
+     "PurchaseOrderItem", "ITEMS",
+     {{"CompanyCode", "1710"}, {"PurchaseOrderType", "NB"}, {"Supplier", "17300002"}},
+     {{"Material", "TG11"}, {"OrderQuantity", "3"}, {"Plant", "1710"}},
+     {{"Material", "TG12"}, {"OrderQuantity", "4"}, {"Plant", "1710"}},
+     {"OrderQuantity", "8"},
+     kSapOrders + "A_PurchaseOrder('4500000001')/to_PurchaseOrderItem",
+     {"PurchaseOrderItem"}},
+    {{"BusinessCentralPurchaseOrder", runBusinessCentral, "BC_PURCHASE_ORDERS", {{"number", "106001"}},
+      {{"number", "106001"}}},
+     "LINES", "LINES", {{"vendorNumber", "30000"}},
+     {{"lineType", "Item"}, {"lineObjectNumber", "1968-S"}, {"quantity", "3"}, {"directUnitCost", "148.3"}},
+     {{"lineType", "Item"}, {"lineObjectNumber", "1896-S"}, {"quantity", "2"}},
+     {"quantity", "9"}, kBusinessCentralOrder + "/purchaseOrderLines", {"id"}},
+    {{"FinanceOperationsPurchaseOrder", runFinanceOperations, "D365_PURCHASE_ORDERS",
+      {{"PurchaseOrderNumber", "00000101"}}, {{"dataAreaId", "usmf"}, {"PurchaseOrderNumber", "00000101"}}},
+     "LINES", "LINES", {{"dataAreaId", "usmf"}, {"OrderVendorAccountNumber", "US-104"}},
+     {{"ItemNumber", "D0003"}, {"OrderedPurchaseQuantity", "3"}, {"PurchaseUnitSymbol", "ea"}},
+     {{"ItemNumber", "D0004"}, {"OrderedPurchaseQuantity", "2"}},
+     {"OrderedPurchaseQuantity", "12"}, "/data/PurchaseOrderLinesV2", {"LineNumber"}, {"dataAreaId"},
+     {"dataAreaId", "PurchaseOrderNumber"}},
+    {{"OracleCloudPurchaseOrder", runOracleCloud, "ORA_PURCHASE_ORDERS", {{"OrderNumber", "US164"}},
+      {{"OrderNumber", "US164"}}},
+     "LINES", "LINES", {{"ProcurementBU", "Vision Operations"}, {"Supplier", "Lee Supplies"}},
+     {{"LineNumber", "1"}, {"Description", "Standing desk"}, {"Quantity", "3"}, {"Price", "410.5"}},
+     {{"LineNumber", "2"}, {"Description", "Desk lamp"}, {"Quantity", "6"}},
+     {"Quantity", "7"}, kOracleOrders + "/300100/child/lines", {"POLineId"}},
+    {{"OracleCloudRequisition", runOracleCloud, "ORA_PURCHASE_REQUISITIONS", {{"Requisition", "REQ-400"}},
+      {{"Requisition", "REQ-400"}}},
+     "LINES", "LINES", {{"RequisitioningBU", "Vision Operations"}, {"Description", "Monitors"}},
+     {{"LineNumber", "1"}, {"ItemDescription", "Monitor 27 inch"}, {"Quantity", "2"}, {"CurrencyCode", "USD"}},
+     {{"LineNumber", "3"}, {"ItemDescription", "Monitor arm"}, {"Quantity", "2"}},
+     {"Quantity", "3"}, kOracleRoot + "/purchaseRequisitions/400/child/lines",
+     {"RequisitionLineId", "LineStatus"}},
+};
+
+// Whether the line the service keeps holds every typed text (as the service keeps it).
+bool holdsTyped(const Json& line, const Typed& typed)
+{
+    return std::ranges::all_of(typed, [&](const auto& entry) {
+        return textForm(line.value(entry.first, Json())) == entry.second;
+    });
+}
+
+std::string linesText(const std::vector<Json>& lines)
+{
+    std::string shown;
+    for (const Json& line : lines)
+        shown += "\n  " + line.dump();
+    return shown;
+}
+
+// The save as the form shows it: green when it says everything was saved.
+void expectSaidSaved(const FormHeaderPtr& saved, RunningSystem& system)
+{
+    const FormOutcome shown = FormScreenRules::updatedOutcome(saved.get());
+    EXPECT_EQ(shown.color, kSuccessGreen) << shown.text << "\n" << lastWrite(system.server()).body;
+}
+
+void typeLine(FormHeaderBloc& form, const std::string& tab, std::size_t index, const Typed& typed)
+{
+    ViewDocuments documents;
+    const FormHeaderPtr line = lineOf(showTab(form, tab, documents), index, documents);
+    ASSERT_TRUE(line);
+    for (const auto& [field, text] : typed)
+        typeInto(line, field, text, form.formHeaderService().formHeader);
+}
+
+// What the rows of the tab show: each row's values and its title.
+struct ShownRows {
+    std::vector<Json> values;
+    std::vector<std::string> titles;
+};
+
+ShownRows shownRows(FormHeaderBloc& form, const std::string& tab)
+{
+    ViewDocuments documents;
+    ShownRows shown;
+    for (const LineRowLayout& row : showTab(form, tab, documents).lines.rows) {
+        shown.values.push_back(row.values);
+        shown.titles.push_back(row.title);
+    }
+    return shown;
+}
+
+void expectNoNewRowMarkers(const ShownRows& rows)
+{
+    for (const std::string& title : rows.titles) {
+        EXPECT_EQ(title.find("NewElement"), std::string::npos) << title;
+    }
+}
+
+class AddedLine : public ::testing::TestWithParam<LineCase> {};
+
+// "Create New", the header and a first line typed, a second line added and typed: the
+// service creates the record with both lines, and the first line never leaves the tab.
+TEST_P(AddedLine, ANewRecordIsCreatedWithEveryLineAddedAndFilled)
+{
+    const LineCase& row = GetParam();
+    OpenRecord open = openFound(row.record);
+    ASSERT_TRUE(open.form);
+    RunningSystem& system = *open.system;
+    const std::string& path = row.record.menuPath;
+    const std::vector<Json> before = system.records(path);
+
+    const std::shared_ptr<FormHeaderBloc> form = open.road->createNew();
+    ASSERT_TRUE(form);
+    ASSERT_EQ(form->state().kind, FormHeaderStateKind::loaded) << form->state().message.value_or("");
+    drawForm(*form);
+    const std::vector<std::string> tabs = tabTitles(*form);
+    ASSERT_NE(std::ranges::find(tabs, row.newTab), tabs.end())
+        << "a new record offers its lines tab: " << testing::PrintToString(tabs);
+    for (const auto& [field, text] : row.header)
+        typeInto(form->formHeaderService().formHeader, field, text);
+    typeLine(*form, row.newTab, 0, row.first);
+    pressRowMenu(*form, row.newTab, 0, FormAction::add);
+
+    const ShownRows added = shownRows(*form, row.newTab);
+    ASSERT_EQ(added.values.size(), 2u);
+    EXPECT_TRUE(holdsTyped(added.values[0], row.first)) << "the filled row stays: " << added.values[0].dump();
+    expectNoNewRowMarkers(added);
+    typeLine(*form, row.newTab, 1, row.second);
+    EXPECT_TRUE(holdsTyped(shownRows(*form, row.newTab).values[0], row.first));
+
+    expectSaidSaved(pressSave(*form), system);
+    const std::vector<Json> made = notIn(system.records(path), before);
+    ASSERT_EQ(made.size(), 1u);
+    const std::vector<Json> lines = system.linesOf(path, made[0]);
+    ASSERT_EQ(lines.size(), 2u) << linesText(lines) << "\n" << lastWrite(system.server()).body;
+    EXPECT_TRUE(holdsTyped(lines[0], row.first)) << linesText(lines);
+    EXPECT_TRUE(holdsTyped(lines[1], row.second)) << linesText(lines);
+    EXPECT_EQ(system.server().unserved(), std::vector<std::string>{});
+}
+
+// An open record gets a line added and filled: it is created once, under the record's own
+// lines, with only what was typed (and what the line takes from its record), while the
+// record's other lines stay as they were.
+TEST_P(AddedLine, ALineAddedToAnOpenRecordLandsOnceUnderItWithOnlyWhatWasTyped)
+{
+    const LineCase& row = GetParam();
+    OpenRecord open = openFound(row.record);
+    ASSERT_TRUE(open.form);
+    RunningSystem& system = *open.system;
+    const std::string& path = row.record.menuPath;
+    FormHeaderBloc& form = *open.form;
+    const Json record = recordWith(system.records(path), row.record.source);
+    const std::vector<Json> linesBefore = system.linesOf(path, record);
+    drawForm(form);
+    const std::size_t shownBefore = shownRows(form, row.openTab).values.size();
+    ASSERT_EQ(shownBefore, linesBefore.size());
+
+    pressRowMenu(form, row.openTab, 0, FormAction::add);
+    const ShownRows added = shownRows(form, row.openTab);
+    ASSERT_EQ(added.values.size(), shownBefore + 1);
+    const Json& fresh = added.values.back();
+    for (const std::string& member : row.lineKey)
+        EXPECT_FALSE(StringExtension::isNotNull(fresh.value(member, Json()))) << member << " in " << fresh.dump();
+    for (const std::string& member : row.fromHeader)
+        EXPECT_EQ(textForm(fresh.value(member, Json())), textForm(record.value(member, Json()))) << member;
+    expectNoNewRowMarkers(added);
+
+    const std::size_t first = system.server().requests().size();
+    typeLine(form, row.openTab, shownBefore, row.second);
+    expectSaidSaved(pressSave(form), system);
+    EXPECT_EQ(writesSince(system.server(), first), std::vector<std::string>{"POST " + row.linesOf});
+    const Json body = Json::parse(lastWrite(system.server()).body, nullptr, false);
+    std::set<std::string> sent;
+    for (const auto& [member, value] : body.items())
+        sent.insert(member);
+    std::set<std::string> expected(row.alsoSent.begin(), row.alsoSent.end());
+    for (const auto& [member, text] : row.second)
+        expected.insert(member);
+    EXPECT_EQ(sent, expected) << "what was typed, and nothing of another line";
+    const std::vector<Json> lines = system.linesOf(path, record);
+    ASSERT_EQ(lines.size(), linesBefore.size() + 1) << linesText(lines);
+    EXPECT_EQ(std::vector<Json>(lines.begin(), lines.begin() + std::ptrdiff_t(linesBefore.size())), linesBefore)
+        << "the other lines stay as they were";
+    EXPECT_TRUE(holdsTyped(lines.back(), row.second)) << lines.back().dump();
+    EXPECT_EQ(system.server().unserved(), std::vector<std::string>{});
+}
+
+// A change to an existing line and a line added in the same save both land.
+TEST_P(AddedLine, AChangedLineAndAnAddedLineLandInOneSave)
+{
+    const LineCase& row = GetParam();
+    OpenRecord open = openFound(row.record);
+    ASSERT_TRUE(open.form);
+    RunningSystem& system = *open.system;
+    const std::string& path = row.record.menuPath;
+    FormHeaderBloc& form = *open.form;
+    const Json record = recordWith(system.records(path), row.record.source);
+    const std::size_t count = system.linesOf(path, record).size();
+    drawForm(form);
+
+    typeLine(form, row.openTab, 0, {row.change});
+    pressRowMenu(form, row.openTab, 0, FormAction::add);
+    EXPECT_TRUE(holdsTyped(shownRows(form, row.openTab).values[0], {row.change})) << "the change stays on the line";
+    typeLine(form, row.openTab, count, row.second);
+    expectSaidSaved(pressSave(form), system);
+
+    const std::vector<Json> lines = system.linesOf(path, record);
+    ASSERT_EQ(lines.size(), count + 1) << linesText(lines);
+    EXPECT_TRUE(holdsTyped(lines[0], {row.change})) << lines[0].dump();
+    EXPECT_TRUE(holdsTyped(lines.back(), row.second)) << lines.back().dump();
+    EXPECT_EQ(system.server().unserved(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBundledSystemWithLines, AddedLine, ::testing::ValuesIn(kLineCases), lineCaseName);
+
+// What the services refuse, as the real ones do: a new line naming the key of a line the
+// record has, and a line posted anywhere but under its record.
+struct RefusedLine {
+    std::string system;
+    std::function<std::unique_ptr<RunningSystem>()> start;
+    std::string menuPath;
+    Json record;             // the record the lines belong to
+    std::string path;        // where the line is posted
+    Json line;
+};
+
+void PrintTo(const RefusedLine& row, std::ostream* out)
+{
+    *out << row.system << " " << row.path;
+}
+
+
+const std::vector<RefusedLine> kRefusedLines = {
+    {"SapDuplicateItem", runSap, "SAP_PURCHASE_ORDERS", {{"PurchaseOrder", "4500000001"}},
+     kSapOrders + "A_PurchaseOrder('4500000001')/to_PurchaseOrderItem", {{"PurchaseOrderItem", "10"}, {"Material", "TG12"}}},
+    {"SapItemOutsideItsOrder", runSap, "SAP_PURCHASE_ORDERS", {{"PurchaseOrder", "4500000001"}},
+     kSapOrders + "A_PurchaseOrderItem", {{"PurchaseOrder", "4500000001"}, {"Material", "TG12"}}},
+    {"BusinessCentralLineWithAnotherLinesId", runBusinessCentral, "BC_PURCHASE_ORDERS", {{"number", "106001"}},
+     kBusinessCentralOrder + "/purchaseOrderLines",
+     {{"id", "5d110009-2b6e-ee11-8df0-000000000012"}, {"lineObjectNumber", "1896-S"}}},
+    {"BusinessCentralLineOutsideItsOrder", runBusinessCentral, "BC_PURCHASE_ORDERS", {{"number", "106001"}},
+     business_central::kRoot + "/purchaseOrderLines?company=CRONUS%20USA%2C%20Inc.",
+     {{"lineObjectNumber", "1896-S"}, {"quantity", 1}}},
+    {"FinanceOperationsDuplicateLine", runFinanceOperations, "D365_PURCHASE_ORDERS",
+     {{"dataAreaId", "usmf"}, {"PurchaseOrderNumber", "00000101"}}, "/data/PurchaseOrderLinesV2",
+     {{"dataAreaId", "usmf"}, {"PurchaseOrderNumber", "00000101"}, {"LineNumber", 1}, {"ItemNumber", "D0009"}}},
+    {"FinanceOperationsLineUnderItsOrdersAddress", runFinanceOperations, "D365_PURCHASE_ORDERS",
+     {{"dataAreaId", "usmf"}, {"PurchaseOrderNumber", "00000101"}},
+     "/data/PurchaseOrderHeadersV2(dataAreaId='usmf',PurchaseOrderNumber='00000101')/PurchaseOrderLinesV2",
+     {{"ItemNumber", "D0009"}, {"OrderedPurchaseQuantity", 1}}},
+    {"OracleDuplicateLineNumber", runOracleCloud, "ORA_PURCHASE_ORDERS", {{"OrderNumber", "US164"}},
+     kOracleOrders + "/300100/child/lines", {{"LineNumber", 1}, {"Description", "Desk lamp"}, {"Quantity", 1}}},
+    {"OracleLineAtTheConfiguredPath", runOracleCloud, "ORA_PURCHASE_ORDERS", {{"OrderNumber", "US164"}},
+     kOracleOrders + "-lines", {{"LineNumber", 2}, {"Description", "Desk lamp"}, {"Quantity", 1}}},
+};
+
+class LineServices : public ::testing::TestWithParam<RefusedLine> {};
+
+TEST_P(LineServices, RefuseWhatTheRealServicesRefuse)
+{
+    const RefusedLine& row = GetParam();
+    const std::unique_ptr<RunningSystem> system = row.start();
+    const Json record = recordWith(system->records(row.menuPath), row.record);
+    const std::vector<Json> lines = system->linesOf(row.menuPath, record);
+    const RestAnswer answer =
+        RestService::init(test::session(), system->instance)->post(system->server().baseUrl() + row.path, row.line);
+    ASSERT_TRUE(answer && *answer) << (answer ? "no answer" : answer.error());
+    EXPECT_GE((*answer)->statusCode, 400) << (*answer)->body;
+    EXPECT_EQ(system->linesOf(row.menuPath, record), lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBundledSystemWithLines, LineServices, ::testing::ValuesIn(kRefusedLines),
+                         [](const ::testing::TestParamInfo<RefusedLine>& info) { return info.param.system; });
+
+}  // namespace
+}  // namespace plexar::test

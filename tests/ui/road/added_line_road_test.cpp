@@ -1,0 +1,204 @@
+// A line added to an opened record on screen, as a user does it: the record opened from a
+// search row, its lines tab clicked, "Add New Entity" chosen in a line's row menu, the new
+// row typed into in the lines' table, the Save button clicked. The line is created once,
+// under the record, with what was typed, and the form says it was saved. One OData system
+// (SAP) and one REST system (Oracle Cloud), against the in-process services of the
+// end-to-end tests.
+#include <QAbstractItemModel>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "core/form_model/form_navigator.h"
+#include "e2e/oracle_cloud_service.h"
+#include "e2e/sap_service.h"
+#include "support/screenshot.h"
+#include "support/user_input.h"
+#include "ui/common/widgets/qor_expansion_tile.h"
+#include "ui/form_lines/form_lines_view.h"
+#include "ui/form_lines/line_row_list.h"
+#include "ui/form_lines/line_table_view.h"
+#include "ui/road/record_form_road.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+using TypedCells = std::vector<std::pair<QString, QString>>;  // column header, text
+
+class AddedLineRoad : public test::RecordFormRoad {
+protected:
+    // The tab of that title clicked; the lines it shows.
+    FormLinesView* clickTab(EntityFormScreen& screen, const QString& title)
+    {
+        QTabBar* bar = screen.tabs()->tabBar();
+        for (int index = 0; index < bar->count(); ++index)
+            if (bar->tabText(index).compare(title, Qt::CaseInsensitive) == 0)
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        settle();
+        return shownLines(screen);
+    }
+
+    static FormLinesView* shownLines(EntityFormScreen& screen)
+    {
+        auto* lines = screen.tabs()->currentWidget()->findChild<FormLinesView*>();
+        if (!lines)
+            ADD_FAILURE() << "no lines on the tab " << screen.tabs()->tabText(screen.tabs()->currentIndex()).toStdString();
+        return lines;
+    }
+
+    // The menu of the line at `row` opened with a click, and its entry of that text clicked.
+    void chooseFromRowMenu(FormLinesView& lines, int row, const QString& text)
+    {
+        QToolButton* button = lines.listView()->menuButton(row);
+        ASSERT_TRUE(button);
+        clickEntryWhenShown(button, text, 50);
+        test::clickInto(*button);
+        settle();
+    }
+
+    // Clicks the entry of that text of the menu that pops up, once it shows.
+    static void clickEntryWhenShown(QObject* context, const QString& text, int tries)
+    {
+        QTimer::singleShot(10, context, [context, text, tries] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!popup) {
+                if (tries > 0)
+                    clickEntryWhenShown(context, text, tries - 1);
+                return;
+            }
+            for (QAction* entry : popup->actions())
+                if (entry->text() == text)
+                    return QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(entry).center());
+            ADD_FAILURE() << "no row menu entry " << text.toStdString();
+            popup->close();
+        });
+    }
+
+    static QStringList rowTitles(FormLinesView& lines)
+    {
+        QStringList titles;
+        for (QorExpansionTile* panel : lines.listView()->panels())
+            if (const auto* title = panel->header()->findChild<QLabel*>())
+                titles << title->text();
+        return titles;
+    }
+
+    // The lines shown as a table; each text typed into the cell of the row under its header,
+    // the cell opened with a double click.
+    void typeIntoRow(FormLinesView& lines, int row, const TypedCells& typed)
+    {
+        for (QToolButton* toTable : lines.switchButtons())
+            if (toTable->objectName() == "viewDataInTabularFormat")
+                QTest::mouseClick(toTable, Qt::LeftButton);
+        settle();
+        LineTableView* table = lines.tableView();
+        ASSERT_TRUE(table && table->isVisible());
+        const QAbstractItemModel* model = table->model();
+        ASSERT_LT(row, model->rowCount());
+        for (const auto& [header, text] : typed) {
+            int column = 0;
+            while (column < model->columnCount() && model->headerData(column, Qt::Horizontal).toString() != header)
+                ++column;
+            ASSERT_LT(column, model->columnCount()) << header.toStdString();
+            const QModelIndex cell = model->index(row, column);
+            table->scrollTo(cell);
+            test::doubleClickInto(*table->viewport(), table->visualRect(cell).center());
+            QPlainTextEdit* editor = nullptr;
+            for (QPlainTextEdit* open : table->viewport()->findChildren<QPlainTextEdit*>())
+                if (open->isVisible())
+                    editor = open;
+            ASSERT_TRUE(editor) << header.toStdString();
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(editor, text);
+            QFocusEvent leaving(QEvent::FocusOut);  // the offscreen window moves no focus itself
+            QApplication::sendEvent(editor, &leaving);
+            settle();
+        }
+    }
+
+    // The record's lines tab clicked, a line added by the first row's menu and typed into,
+    // the Save button clicked; the road's pictures saved as `road` 1 (added) and 2 (saved).
+    void addLineAndSave(EntityFormScreen& screen, const QString& tab, const TypedCells& typed, const QString& road)
+    {
+        FormLinesView* lines = clickTab(screen, tab);
+        ASSERT_TRUE(lines);
+        const int before = static_cast<int>(lines->listView()->panels().size());
+        chooseFromRowMenu(*lines, 0, "Add New Entity");
+        lines = shownLines(screen);
+        ASSERT_TRUE(lines);
+        const QStringList titles = rowTitles(*lines);
+        ASSERT_EQ(titles.size(), before + 1) << titles.join(" / ").toStdString();
+        EXPECT_FALSE(titles.join(" / ").contains("NewElement")) << titles.join(" / ").toStdString();
+        typeIntoRow(*lines, before, typed);
+        test::saveScreenshot(screen, "line_added_" + road + "_1_added");
+        QTest::mouseClick(screen.saveButton(), Qt::LeftButton);
+        settle();
+        if (FormLinesView* saved = clickTab(screen, tab))
+            typeIntoRow(*saved, 0, {});
+        test::saveScreenshot(screen, "line_added_" + road + "_2_saved");
+    }
+
+    static void expectSaidSaved(const EntityFormScreen& screen)
+    {
+        const auto* bar = screen.findChild<FormMessageBar*>();
+        ASSERT_TRUE(bar);
+        EXPECT_EQ(bar->color(), QColor::fromRgba(kSuccessGreen)) << bar->message().toStdString();
+    }
+};
+
+TEST_F(AddedLineRoad, AnItemAddedToAnOpenSapPurchaseOrderIsCreatedUnderIt)
+{
+    test::sap::SapService service;
+    test::BundledApplication application("SAP");
+    const AppInstance instance = application.logIn(
+        {.name = "S/4HANA Cloud", .code = "S4", .type = "sapHanaCloud", .authorizationType = "basic",
+         .hostName = service.server.baseUrl(), .applicationCode = "SAP"},
+        test::sap::kUser, test::sap::kPassword);
+    auto screen = openFound(application, instance, "SAP_PURCHASE_ORDERS", {{"Supplier", "17300001"}});
+    ASSERT_TRUE(screen);
+    const std::string items = "API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrderItem";
+    const std::size_t before = service.set(items).rows.size();
+
+    addLineAndSave(*screen, "Purchase Order Item", {{"Material", "TG12"}, {"Order Quantity", "4"}, {"Plant", "1710"}},
+                   "sap");
+
+    expectSaidSaved(*screen);
+    ASSERT_EQ(service.set(items).rows.size(), before + 1);
+    const Json made = service.set(items).rows.back().data;
+    EXPECT_EQ(made, (Json{{"Material", "TG12"}, {"OrderQuantity", "4"}, {"Plant", "1710"},
+                          {"PurchaseOrder", "4500000001"}, {"PurchaseOrderItem", "30"}}));
+    EXPECT_EQ(service.server.unserved(), std::vector<std::string>{});
+}
+
+TEST_F(AddedLineRoad, ALineAddedToAnOpenOraclePurchaseOrderIsCreatedUnderIt)
+{
+    test::OracleCloudService service;
+    test::BundledApplication application("ORACLE");
+    const AppInstance instance =
+        application.logIn({.name = "Fusion Test", .code = "FUSION", .type = "oracleCloud", .authorizationType = "basic",
+                           .hostName = service.server.baseUrl(), .baseApi = "11.13.18.05"},
+                          "casey.brown", "Welcome1");
+    auto screen = openFound(application, instance, "ORA_PURCHASE_ORDERS", {{"OrderNumber", "US164"}});
+    ASSERT_TRUE(screen);
+
+    addLineAndSave(*screen, "LINES", {{"Line", "2"}, {"Description", "Desk lamp"}, {"Quantity", "6"}}, "oracle");
+
+    expectSaidSaved(*screen);
+    const Json lines = service.children("purchaseOrders", "300100", "lines");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], (Json{{"LineNumber", 2}, {"Description", "Desk lamp"}, {"Quantity", 6}, {"POLineId", 3}}));
+    EXPECT_EQ(service.server.unserved(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace plexar
