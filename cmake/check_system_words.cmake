@@ -1,16 +1,60 @@
 # Run as a script (cmake -P) by plexar_system_words_check: fails when a file below ROOT
-# outside HOME (the backend, where each system has its home) names one system's wire word:
-# the members of its records' bookkeeping and updates ("__metadata", "@odata.", "SyncToken",
-# "sparse", "sys_id", "attributes"), the envelope and navigation names of its replies ("d",
-# "A_", "to_"), the markers of its query links ("sysparm_", "q=SELECT"), its REST module
-# ("fscmRestApi"), or an alias that reaches a system in place of a role (erpLoginType,
-# kDefaultEntityType, kDocumentedApiType, a fixed "No Oracle Cloud login").
-# Comments (from a "//" at the start of a line or after a blank) are not read.
-# Names each word it finds, by file and line; touches STAMP when there is none.
+# outside HOME (the backend, where each system has its home) reaches one back-end system
+# other than through BackendSystem's methods and the roles (backend/backend_system.h,
+# backend/default_systems.h). Refused in such a file's code, in any letter case (comments,
+# "//" and "/* */", are not read):
+# - an include of a system's folder (every folder of HOME but SHARED_FOLDERS) or of a header
+#   that only the systems' own code uses (SYSTEMS_OWN);
+# - a system's type, EntityType::<system>: the types of the list of systems
+#   (PLEXAR_ENUM(EntityType, ...) in core/util/enums.h) but those that name no back-end
+#   system (NO_SYSTEM_TYPES);
+# - a wire word of one system's protocol, inside longer names and texts too: the members of
+#   its records' bookkeeping, versions, references and business errors, the markers of its
+#   query links, its REST resources and modules;
+# - a short member name of one system's replies or records, or a service's name, as a whole
+#   text ("d", "A_"): inside a longer text it is no system's;
+# - an alias that reaches a system in place of a role.
+# Names each line it refuses, by file and line; touches STAMP when there is none.
 
-set(words "__metadata|@odata\\.|\"SyncToken\"|\"sparse\"|sys_id|\"attributes\"|\"d\"|\"A_\"|\"to_\"|sysparm_|q=SELECT|fscmRestApi|erpLoginType|kDefaultEntityType|kDocumentedApiType|No Oracle Cloud login")
+set(SHARED_FOLDERS "lov")
+set(SYSTEMS_OWN "odata_records\\.h|system_parts\\.h|criteria_queries\\.h|record_urls\\.h|external_rest\\.h|local_system\\.h")
+set(NO_SYSTEM_TYPES local webLocal Others chart scan modulePath demo)
+
+set(wire_words "__metadata|__deferred|@odata\\.|synctoken|sys_id|sysparm_|display_value|q=select|fscmrestapi|itemsv2|errorsexistflag|returnstatus|errorexplanation|errormessages|vnd\\.oracle")
+set(whole_texts "\"(d|a_|to_|attributes|sparse|visma)\"")
+set(aliases "erplogintype|kdefaultentitytype|kdocumentedapitype|configurationservertype|kserialprofilecontrol|no oracle cloud login")
 
 include("${CMAKE_CURRENT_LIST_DIR}/matching_lines.cmake")
+
+# The folders of the systems.
+file(GLOB children LIST_DIRECTORIES true RELATIVE "${ROOT}/${HOME}" "${ROOT}/${HOME}*")
+set(system_folders)
+foreach(child IN LISTS children)
+    list(FIND SHARED_FOLDERS "${child}" shared)
+    if(IS_DIRECTORY "${ROOT}/${HOME}${child}" AND shared EQUAL -1)
+        list(APPEND system_folders "${child}")
+    endif()
+endforeach()
+list(JOIN system_folders "|" system_folders)
+set(includes "#[ \t]*include[ \t]*[<\"]backend/(${SYSTEMS_OWN}|(${system_folders})/)")
+
+# The types of the systems.
+set(list_of_systems "${ROOT}/core/util/enums.h")
+if(EXISTS "${list_of_systems}")
+    file(READ "${list_of_systems}" enums)
+endif()
+if(NOT enums MATCHES "PLEXAR_ENUM\\(EntityType,([^)]*)\\)")
+    message(FATAL_ERROR "The list of systems, PLEXAR_ENUM(EntityType, ...), is not in ${list_of_systems}")
+endif()
+string(REGEX REPLACE "[ \t\r\n]" "" types "${CMAKE_MATCH_1}")
+string(REPLACE "," ";" types "${types}")
+list(REMOVE_ITEM types ${NO_SYSTEM_TYPES})
+list(JOIN types "|" types)
+set(system_types "EntityType::(${types})([^A-Za-z0-9_]|$)")
+
+# Everything is matched in lower case; what the compiler reads in one case only is refused
+# in any other too.
+string(TOLOWER "${includes}|${system_types}|${wire_words}|${whole_texts}|${aliases}" refused)
 
 set(faults "")
 file(GLOB_RECURSE files RELATIVE "${ROOT}" "${ROOT}/*.cpp" "${ROOT}/*.h")
@@ -18,11 +62,12 @@ list(SORT files)
 foreach(file IN LISTS files)
     string(FIND "${file}" "${HOME}" at)
     if(NOT at EQUAL 0)
-        plexar_matching_lines("${ROOT}" "${file}" "${words}" faults)
+        plexar_matching_lines("${ROOT}" "${file}" "${refused}" faults IGNORING_CASE)
     endif()
 endforeach()
 
 if(faults)
-    message(FATAL_ERROR "A back-end system's wire word outside its home (src/core/backend):${faults}")
+    message(FATAL_ERROR "A back-end system reached outside its home (src/core/backend), other than through "
+                        "BackendSystem's methods and the roles:${faults}")
 endif()
 file(TOUCH "${STAMP}")

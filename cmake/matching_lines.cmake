@@ -1,11 +1,61 @@
-# Included by the source checks run as scripts (cmake -P): the lines of a file whose code,
-# comments aside (from a "//" at the start of a line or after a blank), matches a pattern.
+# Included by the source checks run as scripts (cmake -P): the lines of a file whose code
+# matches a pattern. The code of a line is the line without its comments, both "// ..." and
+# "/* ... */" (also across lines); a comment's marks inside a string or character literal
+# start none.
 
-# plexar_matching_lines(<root> <file> <pattern> <out>): appends to <out> one entry
-# "\n  <file>:<line>: <line's text>" per line of <root>/<file> whose code matches <pattern>.
+set(PLEXAR_CODE_LITERAL "^(\"([^\"\\\\]|\\\\.)*\"|'([^'\\\\]|\\\\.)*')")
+
+# plexar_code_of_line(<line> <in_comment> <code>): sets <code> to the code of <line>;
+# <in_comment> says whether a "/* ... */" comment is open before the line, and after it.
+function(plexar_code_of_line line in_comment_var code_var)
+    set(rest "${line}")
+    set(code "")
+    set(in_comment ${${in_comment_var}})
+    while(NOT rest STREQUAL "")
+        if(in_comment)
+            string(FIND "${rest}" "*/" end)
+            if(end EQUAL -1)
+                break()
+            endif()
+            math(EXPR end "${end} + 2")
+            string(SUBSTRING "${rest}" ${end} -1 rest)
+            set(in_comment FALSE)
+            continue()
+        endif()
+        # Plain code runs up to a literal or a comment; a "/" alone stays code.
+        string(REGEX MATCH "^([^\"'/]|/[^\"'/*])+" taken "${rest}")
+        if(taken STREQUAL "")
+            if(rest MATCHES "^//")
+                break()
+            elseif(rest MATCHES "^/\\*")
+                string(SUBSTRING "${rest}" 2 -1 rest)
+                set(in_comment TRUE)
+                continue()
+            elseif(rest MATCHES "${PLEXAR_CODE_LITERAL}")
+                set(taken "${CMAKE_MATCH_1}")
+            else()
+                string(SUBSTRING "${rest}" 0 1 taken)
+            endif()
+        endif()
+        string(APPEND code "${taken}")
+        string(LENGTH "${taken}" length)
+        string(SUBSTRING "${rest}" ${length} -1 rest)
+    endwhile()
+    set(${in_comment_var} ${in_comment} PARENT_SCOPE)
+    set(${code_var} "${code}" PARENT_SCOPE)
+endfunction()
+
+# plexar_matching_lines(<root> <file> <pattern> <out> [IGNORING_CASE]): appends to <out> one
+# entry "\n  <file>:<line>: <line's text>" per line of <root>/<file> whose code matches
+# <pattern>. With IGNORING_CASE the code is matched in lower case: <pattern> is written so.
 function(plexar_matching_lines root file pattern out)
+    cmake_parse_arguments(PARSE_ARGV 4 arg "IGNORING_CASE" "" "")
     file(READ "${root}/${file}" content)
-    if(NOT content MATCHES "${pattern}")
+    set(searched "${content}")
+    if(arg_IGNORING_CASE)
+        string(TOLOWER "${content}" searched)
+    endif()
+    if(NOT searched MATCHES "${pattern}")
         return()
     endif()
     # One list element per line: the characters a CMake list reads (";" and the brackets,
@@ -16,9 +66,13 @@ function(plexar_matching_lines root file pattern out)
     string(REPLACE "\n" ";" lines "${content}")
     set(found "${${out}}")
     set(number 0)
+    set(in_comment FALSE)
     foreach(line IN LISTS lines)
         math(EXPR number "${number} + 1")
-        string(REGEX REPLACE "(^|[ \t])//.*$" "" code "${line}")
+        plexar_code_of_line("${line}" in_comment code)
+        if(arg_IGNORING_CASE)
+            string(TOLOWER "${code}" code)
+        endif()
         if(code MATCHES "${pattern}")
             string(STRIP "${line}" shown)
             string(REPLACE "<semicolon>" ";" shown "${shown}")

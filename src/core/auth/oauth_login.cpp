@@ -5,6 +5,7 @@
 #include "auth/after_login.h"
 #include "auth/open_in_browser.h"
 #include "auth/pkce.h"
+#include "backend/backend_system.h"
 #include "backend/oauth2_client.h"
 #include "definition/value_list_cache.h"
 #include "session/login_state.h"
@@ -160,7 +161,7 @@ Result<LoginStart> OAuthLogin::start()
     settings.redirectUri = _redirect.redirectUri;
     settings.state = _redirect.state;
     settings.scopes = scopesOf(_instance);
-    settings.sendCodeVerifier = toLowerText(_instance.instanceName.value_or("")).find("visma") == std::string::npos;
+    settings.sendCodeVerifier = backendSystemOf(_instance.type).sendsCodeVerifier(_instance);
     settings.clock = _context.clock;
     _grant.emplace(settings, _context.transport, _context.log, makeCodeVerifier());
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "util/enums.h"
@@ -130,6 +131,13 @@ struct SessionRules {
     bool needsTokenLogin = false;
 };
 
+// A standard configuration file of a system's application: an asset name, or a name below
+// the address the standard files are downloaded from.
+struct StandardFile {
+    std::string_view name;
+    bool download = false;
+};
+
 // Where the system leads on screen.
 struct NavigationRules {
     std::optional<ApplicationType> applicationType{};  // the standard files an instance installs
@@ -142,6 +150,9 @@ struct NavigationRules {
     std::string_view defaultDashboard{};
     bool dashboardByBusinessArea = false;    // its default dashboard lists the modules by business area
     bool dashboardModulesOfOwnType = false;  // its default dashboard's module tiles open for the system's type
+    // The configuration files an application of its application type installs: path files
+    // first, then field files.
+    std::span<const StandardFile> standardFiles{};
 };
 
 // The lists a search or a form picks values from.
@@ -154,6 +165,9 @@ struct LookupRules {
     bool lovFollowsNextLinks = false;   // the service pages a list with "@odata.nextLink": it is read on
     std::string_view lookupQuery{};       // appended to a lookup's search URL before the entity's name
     bool organisationRequired = false;  // "organizationId" and "orgId" are required in every search
+    // An item or product typed into a record is looked up, in the organisation of the
+    // record's form, for its serial-number rule (BackendSystem::serialRuleOfItem).
+    bool looksUpItems = false;
 };
 
 // The parts a system plays for the generic code where nothing it holds names a system
@@ -165,9 +179,10 @@ struct SystemRoles {
     bool typesDocumentedApis = false;      // the menu paths imported from REST API documents are its
     bool typesUntypedLists = false;        // a list of values that names no type is its
     // Its login reaches the maker's ERP (which answers as it does): the ERP's searches, the
-    // reads at an address of its records, the pages of a saved search, item look-ups.
+    // reads at an address of its records, the pages of a saved search.
     bool reachesErp = false;
     bool keepsConfiguration = false;  // its server keeps the program's REST API configuration
+    bool readsOutsideAddresses = false;  // its client reads the outside address of a message tile
     bool companyIsASetting = false;   // its records are per company, chosen on the Settings screen
 };
 

@@ -7,6 +7,7 @@
 #include "backend/default_systems.h"
 #include "backend/entity_urls.h"
 #include "backend/login_urls.h"
+#include "backend/odata_records.h"
 #include "backend/oracle_cloud/oracle_cloud_rest.h"
 #include "backend/search_fetch.h"
 #include "backend/search_query.h"
@@ -14,13 +15,66 @@
 #include "definition/menu_path.h"
 #include "session/session.h"
 #include "util/audit_fields.h"
+#include "util/date_texts.h"
 #include "util/service_keys.h"
 #include "util/string_extension.h"
+#include "util/text_basics.h"
 #include "util/text_replace.h"
 #include "util/uri.h"
 #include "util/url_join.h"
+#include "util/value_text.h"
 
 namespace plexar {
+namespace {
+
+bool isTrueFlag(const Json& value)
+{
+    return value == true || (value.is_string() && equalsIgnoringCase(value.get<std::string>(), "true"));
+}
+
+// The answer's error flags: "ErrorsExistFlag" true (as a boolean, or "true" in any letter
+// case), "ReturnStatus" "ERROR" in any letter case, or an "error" member.
+bool reportsError(const Json& reply)
+{
+    const auto flag = reply.find("ErrorsExistFlag");
+    const auto returnStatus = reply.find("ReturnStatus");
+    return (flag != reply.end() && isTrueFlag(*flag)) ||
+           (returnStatus != reply.end() && equalsIgnoringCase(textForm(*returnStatus), "ERROR")) ||
+           reply.contains("error");
+}
+
+// The message of an OData error: {"message": {"value": text}} in version 2, {"message":
+// text} in version 4; none when it has neither.
+std::optional<std::string> odataErrorMessage(const Json& error)
+{
+    if (!error.is_object() || !error.contains("message") || error["message"].is_null())
+        return std::nullopt;
+    const Json& message = error["message"];
+    if (message.is_object())
+        return textForm(message.value("value", Json()));
+    return textForm(message);
+}
+
+// The explanation of a reported error: its "ErrorExplanation", else the message of its
+// OData error, else every "ErrorMessages" of the records in its lists.
+std::vector<std::string> errorExplanation(const Json& reply)
+{
+    if (reply.contains("ErrorExplanation"))
+        return {textForm(reply["ErrorExplanation"])};
+    if (auto message = odataErrorMessage(reply.value("error", Json())))
+        return {std::move(*message)};
+    std::vector<std::string> messages;
+    for (const auto& [key, value] : reply.items()) {
+        if (!value.is_array())
+            continue;
+        for (const Json& element : value)
+            if (element.is_object() && element.contains("ErrorMessages") && !element["ErrorMessages"].is_null())
+                messages.push_back(textForm(element["ErrorMessages"]));
+    }
+    return messages;
+}
+
+}  // namespace
 
 BackendSystem::BackendSystem(const BackendProfile& profile) : _profile(profile) {}
 
@@ -155,6 +209,18 @@ std::optional<FixedListSource> BackendSystem::fixedListSource(std::string_view) 
     return std::nullopt;
 }
 
+// --- Items ---
+
+Result<std::optional<SerialRule>> BackendSystem::serialRuleOfItem(const RestClients&, const TypedItem&) const
+{
+    return Error{"the system looks no items up"};
+}
+
+std::optional<SerialRule> BackendSystem::serialRuleOfMember(std::string_view, const std::string&) const
+{
+    return std::nullopt;
+}
+
 // --- Records ---
 
 // The record's own path, else the entity URL with the key part of its values, with the
@@ -216,6 +282,33 @@ std::optional<std::string> BackendSystem::addressOfLine(const GlobalSettings&, c
                                                         const EntityDefinition&, const Json&) const
 {
     return std::nullopt;
+}
+
+std::optional<std::string> BackendSystem::recordVersion(const Json& record) const
+{
+    return odataRecordVersion(record);
+}
+
+std::optional<std::string> BackendSystem::versionInAnswer(const Json& body) const
+{
+    return odataVersionInBody(body);
+}
+
+void BackendSystem::keepRecordVersion(Json& record, const std::string& etag) const
+{
+    keepODataRecordVersion(record, etag);
+}
+
+bool BackendSystem::isVersionMember(std::string_view member) const
+{
+    return isODataVersionMember(member);
+}
+
+std::optional<std::string> BackendSystem::ownDateText(const DateAndTime& utc) const
+{
+    if (!_profile.write.datesAsODataText)
+        return std::nullopt;
+    return oDataDateText(utc, false);
 }
 
 // A record link that is a path (a system's own form of it) is no address of the answer's.
@@ -282,6 +375,32 @@ std::optional<Json> BackendSystem::changeAsPost(const Json&, const Json&) const
     return std::nullopt;
 }
 
+std::optional<std::vector<std::string>> BackendSystem::businessErrorOf(const Json& reply) const
+{
+    if (!reply.is_object() || !reportsError(reply))
+        return std::nullopt;
+    return errorExplanation(reply);
+}
+
+// Its "self" link (the last one) and its "child" links, from the "links" list.
+AnsweredLinks BackendSystem::answeredLinks(const Json& reply) const
+{
+    AnsweredLinks links;
+    const auto list = reply.is_object() ? reply.find("links") : reply.end();
+    if (!reply.is_object() || list == reply.end() || !list->is_array())
+        return links;
+    for (const Json& link : *list) {
+        if (!link.is_object() || !link.contains("rel") || !link.contains("href"))
+            continue;
+        const std::string rel = textForm(link["rel"]);
+        if (rel == "self")
+            links.own = textForm(link["href"]);
+        else if (rel == "child" && link.contains("name"))
+            links.children.emplace_back(textForm(link["name"]), textForm(link["href"]));
+    }
+    return links;
+}
+
 // A POST to the link without its action segment, the action's name in the body.
 Result<> BackendSystem::shapeActionCall(ActionCall& call, const std::optional<std::string>&,
                                         const std::optional<Json>&) const
@@ -307,6 +426,22 @@ Result<Json> BackendSystem::readChildData(ChildDataReads& reads, const std::opti
                                           const std::optional<AppInstance>&, const EntityDefinition*) const
 {
     return reads.readAtAddress(path, typePlaying(&SystemRoles::reachesErp));
+}
+
+ReferenceLink BackendSystem::referenceOf(const Json& reference) const
+{
+    return {.address = reference.contains("link") ? textForm(reference["link"]) : std::string(),
+            .caption = std::nullopt};
+}
+
+bool BackendSystem::isDeferredLink(const Json& value) const
+{
+    return isODataDeferredLink(value);
+}
+
+std::optional<std::string> BackendSystem::deferredLinkAddress(const Json& value) const
+{
+    return odataDeferredUri(value);
 }
 
 std::optional<std::string> BackendSystem::childUrl(const GlobalSettings&, const EntityDefinition&,
@@ -341,6 +476,13 @@ HeaderMap BackendSystem::loginHeaders(const LoginSession*) const
 std::optional<HeaderMap> BackendSystem::preparedRequestHeaders(const LoginState&, std::optional<HrefLinkType>) const
 {
     return std::nullopt;
+}
+
+// All but the outside accounting service, whose token end point refuses the verifier; an
+// instance of it is known by its name.
+bool BackendSystem::sendsCodeVerifier(const AppInstance& instance) const
+{
+    return toLowerText(instance.instanceName.value_or("")).find("visma") == std::string::npos;
 }
 
 std::optional<std::string> authorizationRefusal(const AppInstance& instance)

@@ -12,8 +12,10 @@
 // share is a function of backend that their objects call.
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "backend/backend_profile.h"
@@ -32,6 +34,7 @@ class RestService;
 struct RestClientParts;
 class RestClients;
 struct FirstPage;
+struct DateAndTime;
 class GlobalSettings;
 struct LoginSession;
 class LoginState;
@@ -171,6 +174,35 @@ struct FixedListSource {
     std::string_view labelMember;
 };
 
+// A reference of a record to another record (a map value of the record): the address it
+// opens and, where the service gives it, the words that name the record it references.
+struct ReferenceLink {
+    std::string address;
+    std::optional<std::string> caption;
+};
+
+// A serial-number rule that a transaction of an item or product must satisfy.
+struct SerialRule {
+    FormValidationConditionCode code = FormValidationConditionCode::INV_SERIAL_CONTROL;
+    std::string name;
+    std::string description;
+};
+
+// An item or product the user typed into a record, with the organisation chosen in the
+// record's form ({member: value}) and the module of the record's definition.
+struct TypedItem {
+    const std::string& number;
+    const Json& organization;
+    const std::optional<std::string>& module;
+};
+
+// The addresses an accepted write's answer names in its links: the record's own and those
+// of its children, by the children's names, in the answer's order.
+struct AnsweredLinks {
+    std::optional<std::string> own;
+    std::vector<std::pair<std::string, std::string>> children;
+};
+
 // The lists a search form may read before it shows its fields; a system names those it needs.
 class SearchListPreparation {
 public:
@@ -246,6 +278,18 @@ public:
     // field's name is no list the service keeps.
     virtual std::optional<FixedListSource> fixedListSource(std::string_view field) const;
 
+    // --- Items ---
+
+    // The serial-number rule the service keeps for an item the user typed into a record of
+    // the system, in the organisation of the record's form; none when the item has none.
+    // Fails when nothing could be asked (no login serves the look-up). Only a system whose
+    // profile looks items up (LookupRules::looksUpItems) is asked.
+    virtual Result<std::optional<SerialRule>> serialRuleOfItem(const RestClients& clients,
+                                                               const TypedItem& item) const;
+    // The serial-number rule that a row of the system gives its item or product through the
+    // member `member` holding `value`; none where the member names no rule.
+    virtual std::optional<SerialRule> serialRuleOfMember(std::string_view member, const std::string& value) const;
+
     // --- Records ---
 
     // How a record is read; none when there is nothing to read. Throws when the read cannot
@@ -272,6 +316,20 @@ public:
     // The address of a line row of a document, when the row names one.
     virtual std::optional<std::string> addressOfLine(const GlobalSettings& settings, const AppInstance* instance,
                                                      const EntityDefinition& definition, const Json& row) const;
+    // The version (ETag) a record names where the services keep it in the record (as the
+    // OData services do); none when it names none.
+    std::optional<std::string> recordVersion(const Json& record) const;
+    // The version of the record an answer's body holds, as it is or wrapped as the service
+    // answers a record; none when it names none.
+    std::optional<std::string> versionInAnswer(const Json& body) const;
+    // Writes the version `etag` into every place of the record that holds one.
+    void keepRecordVersion(Json& record, const std::string& etag) const;
+    // Whether the member is the version a record names, which no write sends.
+    bool isVersionMember(std::string_view member) const;
+    // The text a UTC date and time is written as in a record of the system where the value
+    // has no stored form to follow ("/Date(<ms>)/" for a service that writes dates so);
+    // none where the service takes the ISO text.
+    std::optional<std::string> ownDateText(const DateAndTime& utc) const;
     // The address of a record the system created, as its create answered it and as
     // answeredRecordAddress takes it; none when the answer does not tell it.
     // Unless a system says otherwise: the first of the address of the record the answer
@@ -303,6 +361,12 @@ public:
     // as a POST to the record's entity; none where the changes travel as a PATCH (or a
     // PUT) to the record itself.
     virtual std::optional<Json> changeAsPost(const Json& record, const Json& changes) const;
+    // The business error an accepted write's answer `reply` reports in place of the record:
+    // the service's explanation, one entry per message it gives (there may be none); none
+    // when the answer reports no error.
+    std::optional<std::vector<std::string>> businessErrorOf(const Json& reply) const;
+    // The addresses an accepted write's answer `reply` names in its links.
+    AnsweredLinks answeredLinks(const Json& reply) const;
     // Shapes the request of a record's action link; fails for a link it cannot call.
     virtual Result<> shapeActionCall(ActionCall& call, const std::optional<std::string>& recordAddress,
                                      const std::optional<Json>& formData) const;
@@ -324,6 +388,15 @@ public:
     // The rows a record link answers with where the system's links answer rows
     // (LinkRules::linksAnswerODataRows). Unless a system says otherwise: the rows of the reply.
     virtual Json rowsOfLinkReply(const Json& reply) const;
+    // What a reference of a record to another record (a map value) opens and what names it.
+    // Unless a system says otherwise: the address in its "link", no caption of its own.
+    virtual ReferenceLink referenceOf(const Json& reference) const;
+    // Whether a value of a record is a navigation property whose data was not read with the
+    // record: a map that holds the link to its data elsewhere.
+    bool isDeferredLink(const Json& value) const;
+    // The address of the data of such a navigation property, given as its map or as the map's
+    // text; none when it names none.
+    std::optional<std::string> deferredLinkAddress(const Json& value) const;
     // The link name of a child tab.
     virtual std::string childLink(const EntityDefinition* definition, const std::string& path) const;
     // Whether a record shows only the child tabs that have a menu path.
@@ -337,6 +410,9 @@ public:
     // the link type among them; none when its requests take their instance's headers.
     virtual std::optional<HeaderMap> preparedRequestHeaders(const LoginState& logins,
                                                             std::optional<HrefLinkType> linkType) const;
+    // Whether the token request of the instance's sign-in (an OAuth2 authorization code with
+    // PKCE) carries the code verifier; its authorization request names the challenge either way.
+    bool sendsCodeVerifier(const AppInstance& instance) const;
 
 private:
     BackendProfile _profile;
@@ -353,13 +429,13 @@ std::string systemNameOf(EntityType type);
 // (CommonUtils::replacePathParamsWithValue).
 std::vector<LinkQueryForm> linkQueryForms();
 
+// The standard configuration files of an application of the type: those of the first
+// system of that application type that names any; none for a type without.
+std::span<const StandardFile> standardFilesOf(ApplicationType type);
+
 // The profile of the maker's ERP: searched through its own pages, its replies read as
 // they are, its records not kept by the REST service.
 BackendProfile erpProfile();
-
-// The type whose login reaches the server that keeps the program's REST API
-// configuration ("config/MenuPath").
-EntityType configurationServerType();
 
 // Why the instance cannot sign in with its authorization type, saying how it signs in:
 // basic for a system whose requests need the token of a login; none when it can.

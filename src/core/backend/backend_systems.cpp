@@ -24,11 +24,6 @@ BackendProfile erpProfile()
             .probe = profile_parts::kCloudProbe};
 }
 
-EntityType configurationServerType()
-{
-    return typePlaying(&SystemRoles::keepsConfiguration);
-}
-
 // The objects are built once, on first use, and never change.
 const BackendSystem& backendSystemOf(std::optional<EntityType> type)
 {
@@ -76,6 +71,16 @@ std::string systemNameOf(EntityType type)
 {
     const std::string_view name = backendSystemOf(type).profile().name;
     return std::string(name.empty() ? toValue(type) : name);
+}
+
+std::span<const StandardFile> standardFilesOf(ApplicationType type)
+{
+    for (const EntityType system : enumValues<EntityType>()) {
+        const NavigationRules& navigation = backendSystemOf(system).profile().navigation;
+        if (navigation.applicationType == type && !navigation.standardFiles.empty())
+            return navigation.standardFiles;
+    }
+    return {};
 }
 
 std::vector<LinkQueryForm> linkQueryForms()

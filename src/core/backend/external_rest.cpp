@@ -59,7 +59,10 @@ RestAnswer ExternalRest::delete_(const std::string& url)
     return sendOnRoad("DELETE", url, instanceCodeHeaders());
 }
 
-ExternalRestSystem::ExternalRestSystem() : BackendSystem(erpProfile()) {}
+ExternalRestSystem::ExternalRestSystem()
+    : BackendSystem(profile_parts::playing(erpProfile(), {.readsOutsideAddresses = true}))
+{
+}
 
 std::unique_ptr<RestService> ExternalRestSystem::restClient(const RestClientParts& parts, AppInstance instance,
                                                             std::shared_ptr<HttpTransport> transport) const

@@ -9,6 +9,11 @@
 
 namespace plexar {
 
+std::string contentTypeFor(std::optional<HrefLinkType> linkType)
+{
+    return linkType == HrefLinkType::action ? "application/vnd.oracle.adf.action+json" : std::string(kJsonContentType);
+}
+
 std::string basicAuthorization(std::string_view userName, std::string_view password)
 {
     return "Basic " + encodeBase64(std::string(userName) + ":" + std::string(password));

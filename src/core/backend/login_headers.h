@@ -25,6 +25,10 @@ struct JsonHeaderOptions {
     std::optional<HrefLinkType> linkType{};
 };
 
+// The Content-Type of a request that follows an "action" link (the Cloud REST services'
+// form of a call), else JSON.
+std::string contentTypeFor(std::optional<HrefLinkType> linkType);
+
 // "Basic " and the Base64 of "<user>:<password>".
 std::string basicAuthorization(std::string_view userName, std::string_view password);
 // The basic entry of a session's credentials, trimmed; none for a session without any

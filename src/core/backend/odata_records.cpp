@@ -28,7 +28,7 @@ std::optional<std::string> uriOfMap(const Json& map)
 
 }  // namespace
 
-std::optional<std::string> recordVersion(const Json& record)
+std::optional<std::string> odataRecordVersion(const Json& record)
 {
     if (!record.is_object())
         return std::nullopt;
@@ -37,14 +37,14 @@ std::optional<std::string> recordVersion(const Json& record)
     return setText(record, kVersionMember);
 }
 
-std::optional<std::string> versionInBody(const Json& body)
+std::optional<std::string> odataVersionInBody(const Json& body)
 {
-    if (auto etag = recordVersion(body))
+    if (auto etag = odataRecordVersion(body))
         return etag;
-    return recordVersion(body.is_object() ? body.value("d", Json()) : Json());
+    return odataRecordVersion(body.is_object() ? body.value("d", Json()) : Json());
 }
 
-void keepRecordVersion(Json& record, const std::string& etag)
+void keepODataRecordVersion(Json& record, const std::string& etag)
 {
     if (!record.is_object())
         return;
@@ -54,17 +54,17 @@ void keepRecordVersion(Json& record, const std::string& etag)
         record[kVersionMember] = etag;
 }
 
-bool isVersionMember(std::string_view member)
+bool isODataVersionMember(std::string_view member)
 {
     return member == kVersionMember;
 }
 
-bool isDeferredLink(const Json& value)
+bool isODataDeferredLink(const Json& value)
 {
     return value.is_object() && value.contains(kDeferred);
 }
 
-std::optional<std::string> deferredUri(const Json& value)
+std::optional<std::string> odataDeferredUri(const Json& value)
 {
     if (value.is_object())
         return uriOfMap(value);

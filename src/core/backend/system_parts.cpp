@@ -4,6 +4,7 @@
 
 #include "backend/criteria_queries.h"
 #include "backend/entity_urls.h"
+#include "backend/login_headers.h"
 #include "definition/menu_path.h"
 #include "session/global_settings.h"
 #include "session/login_state.h"

@@ -28,29 +28,6 @@ constexpr std::string_view kPathMissing =
     "custom applications.Ex: https://config.example.com/plexar/custom_application.txt";
 constexpr std::string_view kTypeMissing = "Application Type is missing. Enter application and try again ";
 
-constexpr StandardFile kEbsFiles[] = {
-    {"assets/init/plexar_OracleEBS_1.txt"}, {"assets/init/plexar_OracleEBS_2.txt"},
-    {"/plexar_OracleEBS_3.txt", true},      {"/plexar_OracleEBS_4.txt", true},
-    {"/plexar_OracleEBS_5.txt", true},      {"assets/init/mff/plexar_OracleEBS_mff_1.txt"},
-    {"assets/init/mff/plexar_OracleEBS_mff_2.txt"}, {"/plexar_OracleEBS_mff_3.txt", true}};
-constexpr StandardFile kOracleFiles[] = {{"assets/init/plexar_OracleCloud_1.txt"},
-                                         {"assets/init/plexar_OracleCloud_2.txt"},
-                                         {"assets/init/mff/plexar_OracleCloud_mff_1.txt"}};
-constexpr StandardFile kSapFiles[] = {{"assets/init/plexar_SapHanaCloud_1.txt"},
-                                      {"assets/init/mff/plexar_SapHanaCloud_mff_1.txt"}};
-constexpr StandardFile kD365Files[] = {{"assets/init/plexar_MsDynamics_1.txt"},
-                                       {"assets/init/plexar_MsDynamics_2.txt"},
-                                       {"assets/init/plexar_MsDynamics_mff_1.txt"}};
-constexpr StandardFile kD365BcFiles[] = {{"assets/init/plexar_MsDynamicsBusiness_1.txt"},
-                                         {"assets/init/mff/plexar_MsDynamicsBusiness_mff_1.txt"}};
-constexpr StandardFile kQuickBooksFiles[] = {{"assets/init/plexar_QuickBooks_1.txt"},
-                                             {"assets/init/mff/plexar_QuickBooks_mff_1.txt"}};
-constexpr StandardFile kSalesForceFiles[] = {{"assets/init/plexar_SalesForce_1.txt"},
-                                             {"assets/init/mff/plexar_SalesForce_mff_1.txt"}};
-constexpr StandardFile kServiceNowFiles[] = {
-    {"assets/init/plexar_ServiceNow_1.txt"}, {"assets/init/plexar_ServiceNow_2.txt"},
-    {"assets/init/mff/plexar_ServiceNow_mff_1.txt"}, {"assets/init/mff/plexar_ServiceNow_mff_2.txt"}};
-
 std::string trimmed(std::string_view text)
 {
     return std::string(trimText(text));
@@ -183,19 +160,7 @@ std::optional<ApplicationType> HomeScreenService::getApplicationTypeFromEntityTy
 
 std::span<const StandardFile> HomeScreenService::standardFiles(std::optional<ApplicationType> applicationType)
 {
-    if (!applicationType)
-        return {};
-    switch (*applicationType) {
-    case ApplicationType::EBS: return kEbsFiles;
-    case ApplicationType::Oracle: return kOracleFiles;
-    case ApplicationType::SAP: return kSapFiles;
-    case ApplicationType::D365: return kD365Files;
-    case ApplicationType::D365BC: return kD365BcFiles;
-    case ApplicationType::QuickBooks: return kQuickBooksFiles;
-    case ApplicationType::SalesForce: return kSalesForceFiles;
-    case ApplicationType::ServiceNow: return kServiceNowFiles;
-    default: return {};
-    }
+    return applicationType ? standardFilesOf(*applicationType) : std::span<const StandardFile>();
 }
 
 Result<> HomeScreenService::planStandardFiles(std::optional<ApplicationType> applicationType,

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "backend/backend_profile.h"
 #include "util/enums.h"
 #include "util/json.h"
 #include "util/result.h"
@@ -39,12 +40,6 @@ struct ConfigurationSources {
     // The installed asset reader, the back-end clients' transport and the preference
     // "ConfigDownloadBaseUrl".
     static ConfigurationSources of(const CoreServices& services, const PreferenceStore& preferences);
-};
-
-// A standard configuration file: an asset name, or a name below the download base.
-struct StandardFile {
-    std::string_view name;
-    bool download = false;
 };
 
 // One configuration file, decoded and ready to be written.

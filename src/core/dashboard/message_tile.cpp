@@ -1,5 +1,6 @@
 #include "dashboard/message_tile.h"
 
+#include "backend/default_systems.h"
 #include "backend/entity_urls.h"
 #include "backend/rest_replies.h"
 #include "backend/rest_service.h"
@@ -214,7 +215,7 @@ AppInstance messageBoxOutsideInstance(const MessageBox& box)
 {
     AppInstance instance;
     instance.id = -1;
-    instance.type = EntityType::externalREST;
+    instance.type = typePlaying(&SystemRoles::readsOutsideAddresses);
     instance.instanceName = "MESSAGE_BOX_" + (box.id ? std::to_string(*box.id) : std::string("null"));
     instance.instanceCode = instance.instanceName;
     return instance;

@@ -147,8 +147,9 @@ std::string DateFieldState::storedForm(const DateAndTime& utc, const std::string
         stored = typingHint(kind(), _cameWith) ? "" : _cameWith;
     if (auto oData = oDataDateTextLike(stored, utc))
         return std::move(*oData);
-    if (stored.empty() && backendSystemOf(_description.entityType).profile().write.datesAsODataText)
-        return oDataDateText(utc, false);
+    if (stored.empty())
+        if (auto own = backendSystemOf(_description.entityType).ownDateText(utc))
+            return std::move(*own);
     return isoText;
 }
 

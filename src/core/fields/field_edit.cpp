@@ -57,9 +57,10 @@ void writeLeftText(FormHeader& document, const FieldEdit& edit, const std::strin
         writeDataAndChanges(document, edit.fieldName, text);
 }
 
-// A typed item or product needs an organisation chosen first; without one the field is
-// emptied where its text was written, in the record it belongs to (a line of the form, or
-// the form itself), so that a save sends what the field shows.
+// A typed item or product of a record whose system looks items up needs an organisation
+// chosen first; without one the field is emptied where its text was written, in the record
+// it belongs to (a line of the form, or the form itself), so that a save sends what the
+// field shows.
 void checkOrganization(Session& session, const FieldEdit& edit, const FieldDocuments& documents,
                        FieldEditOutcome& outcome)
 {
@@ -71,7 +72,7 @@ void checkOrganization(Session& session, const FieldEdit& edit, const FieldDocum
     validation.fieldValue = edit.text;
     validation.formName = edit.formName ? Json(*edit.formName) : Json();
     validation.assignValidation();
-    if (validation.validationStatus == true)
+    if (validation.validationStatus != false)
         return;
     outcome.text = "";
     outcome.message = SnackBarMessage{std::string(AssignFormValidation::kNoOrganization),

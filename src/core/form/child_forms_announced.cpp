@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "backend/backend_system.h"
-#include "backend/odata_records.h"
 #include "form/child_forms.h"
 #include "form/child_forms_steps.h"
 #include "definition/local_data_repository.h"
@@ -172,15 +171,16 @@ Result<> setTabTitlesFromNavigationProperties(DefinitionCaches& definitions,
     startTabs(tabs);
     const EntityDefinition& definition = *document.entityDefinition;
     // A navigation property is a reference member whose data was not read with the record.
-    const std::string_view prefix = backendSystemOf(definition.entityType).profile().links.referencePrefix;
+    const BackendSystem& system = backendSystemOf(definition.entityType);
+    const std::string_view prefix = system.profile().links.referencePrefix;
     std::vector<std::string> shownMembers;
     if (document.formData && document.formData->is_object() && !prefix.empty()) {
         const Json data = *document.formData;
         for (const auto& [key, value] : data.items()) {
-            if (!key.starts_with(prefix) || !isDeferredLink(value))
+            if (!key.starts_with(prefix) || !system.isDeferredLink(value))
                 continue;
             const std::string name = key.substr(prefix.size());
-            const auto uri = deferredUri(value);
+            const auto uri = system.deferredLinkAddress(value);
             auto read = findChildMenuPathExactly(localTables, key, definition.entityPath);
             if (!read)
                 return Error{read.error()};

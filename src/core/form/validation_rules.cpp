@@ -2,54 +2,49 @@
 #include "form/validation_rules.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include "backend/backend_system.h"
-#include "backend/default_systems.h"
 #include "backend/rest_service.h"
 #include "session/session.h"
-#include "util/percent_encoding.h"
-#include "util/text_basics.h"
 #include "util/value_text.h"
 
 namespace plexar {
 namespace {
-
-// Oracle's serial number control: code and text.
-constexpr std::array<std::pair<int, std::string_view>, 4> kSerialGenerations = {{
-    {1, "No Serial Number Control"},
-    {2, "Predefined serial numbers"},
-    {5, "Dynamic entry at inventory receipt"},
-    {6, "Dynamic entry at sales order issue"},
-}};
-
-bool sameWord(const std::optional<std::string>& text, std::string_view word)
-{
-    return text && equalsIgnoringCase(*text, word);
-}
 
 bool isOrganizationKey(std::string_view key)
 {
     return key == "OrganizationId" || key == "OrganizationCode";
 }
 
+FormValidationCondition conditionOf(SerialRule rule)
+{
+    return {rule.code, std::move(rule.name), std::move(rule.description), false};
+}
+
 }  // namespace
 
 void AssignFormValidation::assignValidation()
 {
-    const bool fromTyping = !controlValue || !controlName;
-    if (fieldName == "Item" || fieldName == "ItemNumber") {
-        if (fromTyping)
+    if (fieldName != "Item" && fieldName != "ItemNumber" && fieldName != "Product")
+        return;
+    if (!controlValue || !controlName) {
+        if (looksUpTypedItems())
             runOrganizationCheck();
-        else if (sameWord(controlName, "SerialGenerationValue"))
-            _addSerialFormValidation(controlValue);
-    } else if (fieldName == "Product") {
-        if (fromTyping)
-            runOrganizationCheck();
-        else if (sameWord(controlName, "SerialNumberProfile"))
-            _addSerialProfileValidation(controlValue);
+        return;
     }
+    if (auto rule = system().serialRuleOfMember(*controlName, *controlValue))
+        addCondition(conditionOf(std::move(*rule)));
+}
+
+const BackendSystem& AssignFormValidation::system() const
+{
+    return backendSystemOf(formHeader ? formHeader->entityType() : std::nullopt);
+}
+
+bool AssignFormValidation::looksUpTypedItems() const
+{
+    return system().profile().lookup.looksUpItems;
 }
 
 void AssignFormValidation::runOrganizationCheck()
@@ -84,60 +79,18 @@ Json AssignFormValidation::_validateAjxSelectFieldForItem() const
     return Json::object();
 }
 
-std::optional<Json> AssignFormValidation::fetchCloudEntityDetails(const std::string& query) const
-{
-    const EntityType lookup = typePlaying(&SystemRoles::reachesErp);
-    const auto instance = _session.logins().getAppInstance(lookup);
-    if (!instance) {
-        _session.log("AssignFormValidation: no " + systemNameOf(lookup) + " login to look the item up");
-        return std::nullopt;
-    }
-    const auto& definition = formHeader ? formHeader->entityDefinition : nullptr;
-    const std::optional<std::string> module = definition ? definition->entityModule : std::nullopt;
-    auto found = RestService::init(_session, *instance)->fetchEntityDetails(module, "itemsV2", query);
-    if (!found) {
-        _session.log("AssignFormValidation: " + found.error());
-        return std::nullopt;
-    }
-    return *found;
-}
-
 void AssignFormValidation::_createFormValidationConditionForItems(const Json& organization)
 {
     formHeader->formValidationConditions = std::make_shared<std::vector<FormValidationCondition>>();
-    // Values are encoded once here; "=" and ";" stay the query's separators.
-    std::string query = "ItemNumber=" + percentEncode(fieldValue.value_or("null")) + ";";
-    for (const auto& [key, value] : organization.items())
-        query += key + "=" + percentEncode(textForm(value)) + ";";
-    const auto data = fetchCloudEntityDetails(query);
-    if (!data || !data->is_object())
-        return;
-    const Json items = data->value("items", Json());
-    if (!items.is_array() || items.empty() || !items.front().is_object() ||
-        !items.front().contains("SerialGenerationValue"))
-        return;
-    const Json& serialGeneration = items.front()["SerialGenerationValue"];
-    _addSerialFormValidation(serialGeneration.is_null() ? std::nullopt
-                                                        : std::optional<std::string>(textForm(serialGeneration)));
-}
-
-void AssignFormValidation::_addSerialFormValidation(const std::optional<std::string>& serialGeneration)
-{
-    const std::string text = serialGeneration.value_or("null");
-    const auto code = std::find_if(kSerialGenerations.begin(), kSerialGenerations.end(),
-                                   [&](const auto& entry) { return entry.second == text; });
-    if (code == kSerialGenerations.end() || code->first <= 1)
-        return;
-    addCondition({FormValidationConditionCode::INV_SERIAL_CONTROL, std::to_string(code->first),
-                  std::string(code->second), false});
-}
-
-void AssignFormValidation::_addSerialProfileValidation(const std::optional<std::string>& profile)
-{
-    if (!profile)
-        return;
-    addCondition({kSerialProfileControl, profile,
-                  "Serial profile is enabled for the product", false});
+    const std::string number = fieldValue.value_or("null");
+    const std::optional<std::string> module =
+        formHeader->entityDefinition ? formHeader->entityDefinition->entityModule : std::nullopt;
+    const auto rule = system().serialRuleOfItem(RestClients::of(_session),
+                                                {.number = number, .organization = organization, .module = module});
+    if (!rule)
+        _session.log("AssignFormValidation: " + rule.error());
+    else if (*rule)
+        addCondition(conditionOf(std::move(**rule)));
 }
 
 void AssignFormValidation::addCondition(FormValidationCondition condition)

@@ -2,8 +2,9 @@
 // Serial-number rules of inventory and material transactions. A run of
 // AssignFormValidation checks one field value of a document ("Item", "ItemNumber" or
 // "Product") and records on the document that the item or product needs serial numbers,
-// as a FormValidationCondition (at most one per code). GenericFormValidation classifies
-// a transaction document by its entity path.
+// as a FormValidationCondition (at most one per code); the document's back-end system
+// says which rule an item has (BackendSystem::serialRuleOfItem, serialRuleOfMember).
+// GenericFormValidation classifies a transaction document by its entity path.
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -17,6 +18,7 @@
 
 namespace plexar {
 
+class BackendSystem;
 class Session;
 
 // A short message for the user, shown where the run was started.
@@ -46,25 +48,21 @@ public:
     // Set by a run that looked for the form's organization: whether it found one.
     std::optional<bool> validationStatus;
 
-    // Typed items and products look their serial control up for the form's organization
-    // (Oracle Cloud item "SerialGenerationValue"); values from search rows carry it
-    // ("serialGenerationValue", "SerialNumberProfile", in any letter case).
+    // A typed item or product (no control given) of a document whose system looks items up
+    // needs an organisation chosen in the form, for which the system looks its rule up;
+    // without one the user is told and `validationStatus` is false. A value from a search
+    // row carries its rule in the control member (controlName) the system reads.
     void assignValidation();
 
-    // The Oracle Cloud item of the query ("ItemNumber=...;OrganizationCode=...;") through
-    // the logged-in instance; none without a login or an answer. Answers are kept by URL,
-    // so asking again sends nothing.
-    std::optional<Json> fetchCloudEntityDetails(const std::string& query) const;
-
 private:
+    const BackendSystem& system() const;
+    bool looksUpTypedItems() const;
     void runOrganizationCheck();
     // The first "OrganizationId" or "OrganizationCode" of the form's changes, at the top
     // or inside one of its rows: {name: text of the value}; empty without one.
     Json _validateAjxSelectFieldForItem() const;
 
     void _createFormValidationConditionForItems(const Json& organization);
-    void _addSerialFormValidation(const std::optional<std::string>& serialGeneration);
-    void _addSerialProfileValidation(const std::optional<std::string>& profile);
     void addCondition(FormValidationCondition condition);
 
     Session& _session;

@@ -1,7 +1,7 @@
 #include "form_links/record_links.h"
 
+#include "backend/backend_system.h"
 #include "backend/cloud_links.h"
-#include "backend/odata_records.h"
 #include "form_links/child_collections.h"
 #include "util/common_utils.h"
 #include "util/identifier_labels.h"
@@ -58,16 +58,18 @@ std::string fieldLabel(const FormHeader* record, const std::string& name)
     return {};
 }
 
-// A reference to another record ({"link", "value"}, with "display_value" where the reply
-// gives it) names what it opens: the referenced record's display value, else the label
-// of its field, else the field's name in capital words. Never only the last part of a
-// name such as "caller_id".
-std::string referenceCaption(const FormHeader* record, const std::string& dataKey, const Json& reference)
+const BackendSystem& systemOf(const FormHeader* record)
 {
-    if (const Json shown = reference.value("display_value", Json()); !shown.is_null()) {
-        if (std::string text(trimText(textForm(shown))); !text.empty())
-            return text;
-    }
+    return backendSystemOf(record ? record->entityType() : std::nullopt);
+}
+
+// A reference to another record names what it opens: the words its system gives for the
+// referenced record, else the label of its field, else the field's name in capital words.
+// Never only the last part of a name such as "caller_id".
+std::string referenceCaption(const FormHeader* record, const std::string& dataKey, const ReferenceLink& reference)
+{
+    if (reference.caption)
+        return *reference.caption;
     if (std::string label = fieldLabel(record, dataKey); !label.empty())
         return label;
     return std::string(trimText(getCapitalWords(dataKey).value_or(dataKey)));
@@ -92,9 +94,10 @@ LinkParts RecordLinks::getButtonWidgetForLinks(const RecordLinkContext& context,
     } else if (value.is_array()) {
         getButtonWidgetForLinksInList(context, value, buttonRelType, parts);
     } else if (value.is_object()) {
-        const std::string href = value.contains("link") ? textForm(value["link"]) : std::string();
+        const ReferenceLink referenced = systemOf(context.formHeader.get()).referenceOf(value);
+        const std::string& href = referenced.address;
         LinkButton reference = button(context, dataKey, href, HrefLinkType::child, HrefLinkAction::get, true);
-        reference.link.caption = referenceCaption(context.formHeader.get(), dataKey, value);
+        reference.link.caption = referenceCaption(context.formHeader.get(), dataKey, referenced);
         const std::string caption = reference.link.caption;
         parts.emplace_back(std::move(reference));
         ChildCollections::addButtonChildElements(context, href, dataKey, parts, caption);
@@ -135,7 +138,7 @@ LinkParts RecordLinks::getButtonWidgetForDeferredLink(const RecordLinkContext& c
     if (value.is_null())
         return {LinkSpacer{}};
     LinkParts parts;
-    const std::optional<std::string> uri = deferredUri(value);
+    const std::optional<std::string> uri = systemOf(context.formHeader.get()).deferredLinkAddress(value);
     if (uri)
         parts.emplace_back(button(context, dataKey, *uri, HrefLinkType::self, HrefLinkAction::get, false));
     ChildCollections::addButtonChildElements(context, uri.value_or(""), dataKey, parts);

@@ -29,7 +29,7 @@ public:
     static void getButtonWidgetForLinksInList(const RecordLinkContext& context, const Json& links,
                                               std::optional<std::string> buttonRelType, LinkParts& output);
 
-    // The parts of a navigation property whose link is deferred (backend/odata_records.h):
+    // The parts of a navigation property whose link is deferred (BackendSystem::isDeferredLink):
     // its link button and the panel of its child collection; a spacer for a null value.
     static LinkParts getButtonWidgetForDeferredLink(const RecordLinkContext& context, const std::string& dataKey,
                                                 const Json& value);

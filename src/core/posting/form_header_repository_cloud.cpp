@@ -165,7 +165,7 @@ void FormHeaderRepositoryCloud::_saveDataUsingRest(const AppInstance* instance, 
         if (!examineAnswer(_session, _formHeader, answer, *entityPath, request.url, failures))
             continue;
         const HttpResponse reply = answer->value_or(HttpResponse{});
-        if (const auto version = answeredVersion(reply))
+        if (const auto version = answeredVersion(_formHeader, reply))
             keepVersion(_formHeader, *version);
         if (creating && instance)
             addressCreatedRecord(_session.settings(), _formHeader, reply, *instance, request.url);

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "backend/entity_urls.h"
-#include "backend/odata_records.h"
 #include "backend/backend_system.h"
 #include "posting/changed_data_shapes.h"
 #include "posting/form_header_repository_cloud.h"
@@ -209,7 +208,7 @@ void FormHeaderRepositoryCloud::_saveChangedLines(FormHeader& form, std::string 
                 const bool known = index && *index >= 0 && static_cast<std::size_t>(*index) < lines.size();
                 const Json& line = known ? lines[static_cast<std::size_t>(*index)] : Json();
                 entityPath = system.addressOfLine(_session.settings(), instance, definition, line).value_or("");
-                version = recordVersion(line);
+                version = system.recordVersion(line);
             }
             url = entityPath;
             body = system.lineChangeAsSent(std::move(changes));

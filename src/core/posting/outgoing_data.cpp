@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "backend/backend_system.h"
-#include "backend/odata_records.h"
 #include "form/unfilled_row.h"
 #include "session/default_value_tokens.h"
 #include "session/session.h"
@@ -21,9 +20,9 @@ namespace {
 
 constexpr std::array<std::string_view, 2> kMarkerKeys = {"dataDefinition", "links"};
 
-bool isMarkerKey(const std::string& key)
+bool isMarkerKey(const std::string& key, const BackendSystem& system)
 {
-    return std::ranges::find(kMarkerKeys, key) != kMarkerKeys.end() || isVersionMember(key);
+    return std::ranges::find(kMarkerKeys, key) != kMarkerKeys.end() || system.isVersionMember(key);
 }
 
 bool isSet(const Json& value)
@@ -112,7 +111,7 @@ Json mergeChangedAndFormData(const Json& changes, const FormHeader& document)
     const BackendSystem& system = backendSystemOf(document.entityType());
     if (document.formData && document.formData->is_object()) {
         for (const auto& [key, value] : document.formData->items()) {
-            if (isMarkerKey(key) || isNewRowMarker(key, value) || !isSet(value))
+            if (isMarkerKey(key, system) || isNewRowMarker(key, value) || !isSet(value))
                 continue;
             mergeFormValue(result, key, value, system);
         }

@@ -1,6 +1,6 @@
 #include "posting/record_version.h"
 
-#include "backend/odata_records.h"
+#include "backend/backend_system.h"
 #include "util/bounded_json.h"
 #include "util/value_text.h"
 
@@ -14,12 +14,17 @@ bool hasData(const FormHeader& document)
     return document.formData && document.formData->is_object();
 }
 
+const BackendSystem& versionsOf(const FormHeader& document)
+{
+    return backendSystemOf(document.entityType());
+}
+
 }  // namespace
 
 std::optional<std::string> readVersion(const FormHeader& document)
 {
     if (hasData(document))
-        if (auto etag = recordVersion(*document.formData))
+        if (auto etag = versionsOf(document).recordVersion(*document.formData))
             return etag;
     if (!document.formHeaderData || !document.formHeaderData->is_object())
         return std::nullopt;
@@ -30,17 +35,17 @@ std::optional<std::string> readVersion(const FormHeader& document)
     return etag.empty() ? std::nullopt : std::optional<std::string>(std::move(etag));
 }
 
-std::optional<std::string> answeredVersion(const HttpResponse& reply)
+std::optional<std::string> answeredVersion(const FormHeader& document, const HttpResponse& reply)
 {
     if (auto etag = reply.header(kEtagHeader); etag && !etag->empty())
         return etag;
-    return versionInBody(boundedJsonOrDiscarded(reply.body));
+    return versionsOf(document).versionInAnswer(boundedJsonOrDiscarded(reply.body));
 }
 
 void keepVersion(FormHeader& document, const std::string& etag)
 {
     if (hasData(document))
-        keepRecordVersion(*document.formData, etag);
+        versionsOf(document).keepRecordVersion(*document.formData, etag);
     // A record just created has no headers of a read yet: the version it was created in is its first.
     if (!document.formHeaderData || !document.formHeaderData->is_object())
         document.formHeaderData = Json::object();

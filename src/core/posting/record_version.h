@@ -11,13 +11,13 @@
 
 namespace plexar {
 
-// The version of the document's data (backend/odata_records.h), else the ETag header of
+// The version the document's data names (as its system reads it), else the ETag header of
 // the read that loaded the document; none when it holds neither.
 std::optional<std::string> readVersion(const FormHeader& document);
 
-// The version a back-end answered an accepted change with: its ETag header, else the
-// version of the record in its body; none when it names none.
-std::optional<std::string> answeredVersion(const HttpResponse& reply);
+// The version the document's back-end answered an accepted change with: its ETag header,
+// else the version of the record in its body; none when it names none.
+std::optional<std::string> answeredVersion(const FormHeader& document, const HttpResponse& reply);
 
 // After a change the back-end accepted: the ETag it answered with becomes the version the
 // document holds, in every place it is kept.

@@ -35,71 +35,40 @@ bool explainsWhatToDo(int statusCode)
     return statusCode == 412;
 }
 
-bool isTrueFlag(const Json& value)
+const BackendSystem& answeringSystem(const FormHeader& document)
 {
-    return value == true || (value.is_string() && equalsIgnoringCase(value.get<std::string>(), "true"));
+    return backendSystemOf(document.entityType());
 }
 
-bool isBusinessError(const Json& replyMap, std::string_view replyText)
+bool isBusinessError(const BackendSystem& system, const Json& replyMap, std::string_view replyText)
 {
-    if (replyText == kErrorWhenProcessingResource)
-        return true;
-    if (!replyMap.is_object())
-        return false;
-    const auto flag = replyMap.find("ErrorsExistFlag");
-    const auto returnStatus = replyMap.find("ReturnStatus");
-    return (flag != replyMap.end() && isTrueFlag(*flag)) ||
-           (returnStatus != replyMap.end() && equalsIgnoringCase(textForm(*returnStatus), "ERROR")) ||
-           replyMap.contains("error");
-}
-
-// The message of an OData error: {"message": {"value": text}} in version 2, {"message":
-// text} in version 4; none when it has neither.
-std::optional<std::string> odataErrorMessage(const Json& error)
-{
-    if (!error.is_object() || !error.contains("message") || error["message"].is_null())
-        return std::nullopt;
-    const Json& message = error["message"];
-    if (message.is_object())
-        return textForm(message.value("value", Json()));
-    return textForm(message);
+    return replyText == kErrorWhenProcessingResource || system.businessErrorOf(replyMap);
 }
 
 // The back-end's own words for a business error, each on a line of its own.
-std::string errorExplanation(const Json& replyMap, std::string_view replyText)
+std::string businessErrorLines(const BackendSystem& system, const Json& replyMap, std::string_view replyText)
 {
     if (replyText == kErrorWhenProcessingResource)
         return "\n" + std::string(replyText);
-    if (replyMap.contains("ErrorExplanation"))
-        return "\n" + shownServerWords(textForm(replyMap["ErrorExplanation"]));
-    if (const auto message = odataErrorMessage(replyMap.value("error", Json())))
-        return "\n" + shownServerWords(*message);
     std::string text;
-    for (const auto& [key, value] : replyMap.items()) {
-        if (!value.is_array())
-            continue;
-        for (const Json& element : value) {
-            if (element.is_object() && element.contains("ErrorMessages") && !element["ErrorMessages"].is_null())
-                text += "\n" + shownServerWords(textForm(element["ErrorMessages"]));
-        }
-    }
+    for (const std::string& message : system.businessErrorOf(replyMap).value_or(std::vector<std::string>{}))
+        text += "\n" + shownServerWords(message);
     return text;
 }
 
-void applyLink(FormHeader& document, const Json& link)
+// The record's own address and those of its child forms, as the answer's links name them.
+void applyLinks(const BackendSystem& system, FormHeader& document, const Json& replyMap)
 {
-    if (!link.is_object() || !link.contains("rel") || !link.contains("href"))
+    AnsweredLinks links = system.answeredLinks(replyMap);
+    if (links.own)
+        document.entityPath = std::move(links.own);
+    if (!document.childForms)
         return;
-    const std::string rel = textForm(link["rel"]);
-    if (rel == "self") {
-        document.entityPath = textForm(link["href"]);
-        return;
+    for (auto& [name, address] : links.children) {
+        const auto child = document.childForms->find(name);
+        if (child != document.childForms->end() && child->second)
+            child->second->fullEntityPath = std::move(address);
     }
-    if (rel != "child" || !document.childForms || !link.contains("name"))
-        return;
-    const auto child = document.childForms->find(textForm(link["name"]));
-    if (child != document.childForms->end() && child->second)
-        child->second->fullEntityPath = textForm(link["href"]);
 }
 
 // The record as the back-end answered it: values it computed, update mode, its own link.
@@ -125,11 +94,7 @@ void updateFormDataAfterPost(FormHeader& document, const Json& replyMap)
     if (document.formViewMode == FormViewMode::create)
         document.entityPath.reset();
     document.formViewMode = FormViewMode::update;
-    const auto links = replyMap.find("links");
-    if (links == replyMap.end() || !links->is_array())
-        return;
-    for (const Json& link : *links)
-        applyLink(document, link);
+    applyLinks(answeringSystem(document), document, replyMap);
 }
 
 // The record the answer holds, as its system unwraps it (a number the service gave shows
@@ -138,7 +103,7 @@ void updateFormDataAfterPost(FormHeader& document, const Json& replyMap)
 // (and a new record the Id) it has now.
 Json answeredRecord(FormHeader& document, const Json& replyMap, std::string_view replyText)
 {
-    const BackendSystem& system = backendSystemOf(document.entityType());
+    const BackendSystem& system = answeringSystem(document);
     if (!system.profile().write.answersWithRecord) {
         Json record = system.recordOfReply(replyMap);
         return record.is_object() ? record : Json::object();
@@ -170,9 +135,10 @@ std::string logBusinessErrorFromRestReturn(Session& session, FormHeader& documen
                                            int statusCode, const std::string& entityPath,
                                            const std::string& replyText)
 {
+    const BackendSystem& system = answeringSystem(document);
     std::string text;
-    if (isExaminedStatus(statusCode) && isBusinessError(replyMap, replyText)) {
-        text = std::string(kFailureLine) + errorExplanation(replyMap, replyText);
+    if (isExaminedStatus(statusCode) && isBusinessError(system, replyMap, replyText)) {
+        text = std::string(kFailureLine) + businessErrorLines(system, replyMap, replyText);
         session.logins().logBusinessError(getSessionLogKey(session.now(), entityPath),
                                           replyMap.empty() ? Json(replyText) : replyMap);
         document.status = FormHeaderStatus::updateFailed;
@@ -193,11 +159,13 @@ std::string logBusinessErrorFromRestReturn(Session& session, FormHeader& documen
     return text;
 }
 
-std::string refusalReason(const Json& replyMap, int statusCode, std::string_view replyText, bool statesStatus)
+std::string refusalReason(const FormHeader& document, const Json& replyMap, int statusCode,
+                          std::string_view replyText, bool statesStatus)
 {
-    if (isExaminedStatus(statusCode) && isBusinessError(replyMap, replyText)) {
+    const BackendSystem& system = answeringSystem(document);
+    if (isExaminedStatus(statusCode) && isBusinessError(system, replyMap, replyText)) {
         // The explanation's lines, then the line that says where the whole reply is kept.
-        const std::string explanation = errorExplanation(replyMap, replyText);
+        const std::string explanation = businessErrorLines(system, replyMap, replyText);
         const std::string words(trimText(explanation));
         const std::string failure(kFailureLine.substr(1));
         return words.empty() ? failure : words + "\n" + failure;

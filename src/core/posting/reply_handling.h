@@ -23,11 +23,11 @@ inline constexpr std::string_view kErrorWhenProcessingResource = "Error when pro
 Json readReplyMap(std::string_view replyText);
 
 // Examines one reply and returns what it found, which is also the document's
-// statusMessage. 200, 201 and 204 are successes unless the reply shows a business error:
-// "ErrorsExistFlag" true (as a boolean, or "true" in any letter case), "ReturnStatus"
-// "ERROR" in any letter case, an "error" key, or the failure text above. A business error
-// (also inside a 405) gives the back-end's explanation, keeps the reply in the session log
-// under `entityPath` and marks the document updateFailed; every other status gives " " and
+// statusMessage. 200, 201 and 204 are successes unless the reply shows a business error,
+// as the document's system reads it (BackendSystem::businessErrorOf), or is the failure
+// text above. A business error (also inside a 405) gives the back-end's explanation, keeps
+// the reply in the session log under `entityPath` and marks the document updateFailed;
+// every other status gives " " and
 // the service's words in the reply (service_refusal.h) and marks it updateFailed; both are
 // shown in the form message bar. Only a success marks it updated and brings it up to date
 // from the reply (a QuickBooks record whole, from under its entity's name): what was typed
@@ -47,6 +47,7 @@ std::string logBusinessErrorFromRestReturn(Session& session, FormHeader& documen
 //   status's explanation stands first where the service says nothing, and for a 412 (the
 //   record changed since it was opened) always, the service's words then in the
 //   parentheses: "<explanation> (Precondition Failed: <words>)".
-std::string refusalReason(const Json& replyMap, int statusCode, std::string_view replyText, bool statesStatus);
+std::string refusalReason(const FormHeader& document, const Json& replyMap, int statusCode,
+                          std::string_view replyText, bool statesStatus);
 
 }  // namespace plexar

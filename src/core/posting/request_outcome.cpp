@@ -56,7 +56,7 @@ bool examineAnswer(Session& session, FormHeader& document, const RestAnswer& ans
     // A refusal leads with the service's own words: the message bar shows its first lines.
     const bool statesStatus =
         processingFailure == ProcessingFailureMeaning::stated || reply.body != kErrorWhenProcessingResource;
-    message += refusalReason(replyMap, reply.statusCode, reply.body, statesStatus);
+    message += refusalReason(document, replyMap, reply.statusCode, reply.body, statesStatus);
     if (reply.statusCode == 412)
         forgetReadCopies(DocumentCache::of(session), document);
     document.statusMessage = message;

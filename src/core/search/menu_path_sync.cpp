@@ -1,6 +1,6 @@
 #include "search/menu_path_sync.h"
 
-#include "backend/backend_system.h"
+#include "backend/default_systems.h"
 #include "backend/entity_urls.h"
 #include "backend/rest_messages.h"
 #include "backend/rest_service.h"
@@ -26,7 +26,7 @@ RowActionOutcome syncMenuPathRowWithServer(Session& session, const Json& row)
     const std::vector<MenuPath>& paths = *found;
     if (paths.empty())
         return nothingSent("no menu path matches this row");
-    const std::optional<AppInstance> instance = session.logins().getAppInstance(configurationServerType());
+    const std::optional<AppInstance> instance = session.logins().getAppInstance(typePlaying(&SystemRoles::keepsConfiguration));
     if (!instance)
         return nothingSent("there is no active login to a server");
     const std::optional<std::string> url = EntityUrls::getFullEntityUrl(

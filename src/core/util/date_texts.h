@@ -2,8 +2,9 @@
 // Dates and times of the date, date-time and time fields, and their stored texts. A
 // picked time is a local time; it is stored in UTC ("+00:00"), the zone's rules of the
 // picked day applied. A date alone is a day, not a moment, and is stored as picked.
-// SAP's OData services write dates in their own JSON form, "/Date(1714521600000)/": such
-// a value is shown as the texts above and written back in the form it came in.
+// OData services of the JSON form of version 2 write dates as "/Date(1714521600000)/":
+// such a value is shown as the texts above and written back in the form it came in; which
+// system writes a new date so is its own (BackendSystem::ownDateText).
 #include <chrono>
 #include <compare>
 #include <optional>

@@ -31,8 +31,6 @@ PLEXAR_ENUM(FormHeaderStatus, loadingFailed, loaded, updated, updateFailed, acce
 PLEXAR_ENUM(FormValidationType, none, inventoryTransaction, wipTransaction, salesTransaction,
             receivingReceipt);
 PLEXAR_ENUM(FormValidationConditionCode, INV_SERIAL_CONTROL, SAP_SERIAL_CONTROL);
-// The condition of a product whose serial number profile is set.
-inline constexpr FormValidationConditionCode kSerialProfileControl = FormValidationConditionCode::SAP_SERIAL_CONTROL;
 PLEXAR_ENUM(FormTabType, child, reference);
 PLEXAR_ENUM(FormRefreshStatus, inactive, inProgress, completed, refresh);
 PLEXAR_ENUM(FormDisplayType, list, table, step);

@@ -24,6 +24,7 @@ TEST(SystemRoles, EachRoleIsPlayedByOneSystem)
         {"untyped_lists", &SystemRoles::typesUntypedLists, EntityType::oracleCloud},
         {"erp", &SystemRoles::reachesErp, EntityType::oracleCloud},
         {"configuration", &SystemRoles::keepsConfiguration, EntityType::oracleCloudSimilar},
+        {"outside_addresses", &SystemRoles::readsOutsideAddresses, EntityType::externalREST},
         {"company_setting", &SystemRoles::companyIsASetting, EntityType::msDynamicsBusiness},
     };
     for (const Case& c : cases) {
@@ -34,7 +35,6 @@ TEST(SystemRoles, EachRoleIsPlayedByOneSystem)
         EXPECT_EQ(players, 1);
         EXPECT_EQ(typePlaying(c.role), c.player);
     }
-    EXPECT_EQ(configurationServerType(), EntityType::oracleCloudSimilar);
 }
 
 TEST(SystemRoles, MessagesNameTheSystemByItsNameElseByItsType)

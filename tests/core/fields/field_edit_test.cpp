@@ -32,6 +32,14 @@ protected:
                 .valueChanged = changed};
     }
 
+    // The document as a record of the system.
+    static FormHeaderPtr of(EntityType type, FormHeaderPtr document)
+    {
+        document->entityDefinition =
+            std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityType = type}));
+        return document;
+    }
+
     static constexpr const char* kFormula = "total={{qty}}*{{price}}";
 };
 
@@ -81,7 +89,7 @@ TEST_F(FieldEditTest, RowsUnderItemsAreLeftToTheSaveWalk)
 // header above the line gets no item.
 TEST_F(FieldEditTest, ATypedItemWithoutOrganisationIsClearedInTheLineItBelongsTo)
 {
-    auto top = FormHeader::withData(Json{{"Supplier", "Lee Supplies"}});
+    auto top = of(EntityType::oracleCloud, FormHeader::withData(Json{{"Supplier", "Lee Supplies"}}));
     auto line = FormHeader::withData(Json{{"Item", "AS100"}, {"Quantity", 1}});
     line->formFields->push_back(MenuFormField("Item"));
     const FieldEdit edit{.kind = FieldEditKind::leftText,
@@ -104,11 +112,16 @@ TEST_F(FieldEditTest, ATypedItemWithoutOrganisationIsClearedInTheLineItBelongsTo
     (*top->changedData)["lines"] = Json{{"OrganizationCode", "M1"}};
     EXPECT_EQ(applyFieldEdit(test::session(), edit, {line, top}).text, std::nullopt);
     EXPECT_EQ((*line->formData)["Item"], "AS54888");
+
+    // A record of a system that looks no items up asks for no organisation.
+    auto incident = of(EntityType::serviceNow, FormHeader::withData(Json{{"Item", "AS100"}}));
+    EXPECT_EQ(applyFieldEdit(test::session(), edit, {incident, incident}), FieldEditOutcome{});
+    EXPECT_EQ((*incident->formData)["Item"], "AS54888");
 }
 
 TEST_F(FieldEditTest, AnItemPassedByKeepsItsValue)
 {
-    auto top = FormHeader::withData(Json{{"Item", "AS100"}});
+    auto top = of(EntityType::oracleCloud, FormHeader::withData(Json{{"Item", "AS100"}}));
     top->formFields->push_back(MenuFormField("Item", {.textEditingController = "AS100"}));
     const FieldEdit edit{.fieldName = "Item", .definition = MenuFormField("Item"), .text = "AS100"};
     EXPECT_EQ(applyFieldEdit(test::session(), edit, {top, top}), FieldEditOutcome{});

@@ -14,7 +14,9 @@ protected:
         LoadingFixture::SetUp();
         document = FormHeader::withEntity("inventoryTransactions", std::make_shared<EntityDefinition>());
         test::editable(document->entityDefinition).entityModule = "fscmRestApi";
+        ofSystem(EntityType::oracleCloud);
     }
+    void ofSystem(EntityType type) { test::editable(document->entityDefinition).entityType = type; }
     AssignFormValidation run(std::string fieldName, std::optional<std::string> fieldValue,
                              std::optional<std::string> controlName = std::nullopt,
                              std::optional<std::string> controlValue = std::nullopt)
@@ -67,6 +69,21 @@ TEST_F(ValidationRules, WithoutOrganizationTheUserIsToldAndNothingIsAsked)
     EXPECT_TRUE(server.requests().empty());
 }
 
+// Only a system that looks typed items up asks for an organisation and looks the item up.
+TEST_F(ValidationRules, ATypedItemOfASystemThatLooksNoItemsUpIsLeftAsItIs)
+{
+    for (const EntityType type : {EntityType::sapHanaCloud, EntityType::serviceNow, EntityType::oracleEBS}) {
+        ofSystem(type);
+        (*document->changedData)["inventoryTransactions"] = Json::object();
+        EXPECT_EQ(run("Product", "P1").validationStatus, std::nullopt) << toValue(type);
+        (*document->changedData)["inventoryTransactions"] = {{"OrganizationCode", "M1"}};
+        EXPECT_EQ(run("Item", "AS100").validationStatus, std::nullopt) << toValue(type);
+    }
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_TRUE(document->formValidationConditions->empty());
+}
+
 struct SerialCase {
     const char* name;
     std::vector<std::string> serialGenerations;  // one override run each
@@ -99,7 +116,11 @@ TEST_F(ValidationRules, LotControlAddsNothingAndSapProfileAddsItsCondition)
     EXPECT_FALSE(run("ItemNumber", "AS100", "LotControlValue", "2").validationStatus);
     EXPECT_TRUE(document->formValidationConditions->empty());
     run("Product", "P1", "SerialNumberProfile", "ZS01");
+    EXPECT_TRUE(document->formValidationConditions->empty()) << "no profile of Oracle Cloud's rows";
+    ofSystem(EntityType::sapHanaCloud);
+    run("Product", "P1", "serialNumberProfile", "ZS01");
     EXPECT_EQ(conditionNames(), std::vector<std::string>{"SAP_SERIAL_CONTROL:ZS01"});
+    EXPECT_EQ(document->formValidationConditions->at(0).description, "Serial profile is enabled for the product");
 }
 
 TEST(FormValidationType, FromTheWordsOfThePath)

@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/odata_records.h"
+#include "backend/backend_system.h"
 #include "form_links/child_collections.h"
 #include "form_links/separate_screen_form.h"
 #include "recording_link_navigator.h"
+#include "support/editable.h"
 #include "session/app_instances.h"
 #include "support/instance_fixture.h"
 
@@ -115,6 +116,8 @@ TEST_F(RecordLinksTest, OtherValuesAndFileUrls)
 // last part of its key ("caller_id" is no "Id").
 TEST_F(RecordLinksTest, AReferenceButtonNamesTheRecordOrItsField)
 {
+    record->entityDefinition =
+        std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityType = EntityType::serviceNow}));
     record->formFields = std::make_shared<std::vector<MenuFormField>>(
         std::vector<MenuFormField>{MenuFormField("caller_id", {.label = "Caller"})});
     const Json reference = {{"link", "https://sn.test/api/now/table/sys_user/62826b"}, {"value", "62826b"}};
@@ -126,6 +129,9 @@ TEST_F(RecordLinksTest, AReferenceButtonNamesTheRecordOrItsField)
     Json shown = reference;
     shown["display_value"] = "Abel Tuter";
     EXPECT_EQ(caption(shown, "caller_id"), "Abel Tuter") << "the referenced record's display value";
+    test::editable(record->entityDefinition).entityType = EntityType::oracleCloud;
+    EXPECT_EQ(caption(shown, "caller_id"), "Caller") << "no display value of the system's references";
+    test::editable(record->entityDefinition).entityType = EntityType::serviceNow;
     shown["display_value"] = "";
     EXPECT_EQ(caption(shown, "caller_id"), "Caller");
     EXPECT_EQ(caption(reference, "assignment_group"), "Assignment Group") << "a field the form does not list";
@@ -143,7 +149,7 @@ TEST_F(RecordLinksTest, SapNavigationPropertyUris)
         {R"({"__deferred":{}})", std::nullopt},
     };
     for (const auto& [value, uri] : cases)
-        EXPECT_EQ(deferredUri(value), uri) << jsonText(value);
+        EXPECT_EQ(backendSystemOf(EntityType::sapHanaCloud).deferredLinkAddress(value), uri) << jsonText(value);
     EXPECT_EQ(describe(RecordLinks::getButtonWidgetForDeferredLink(context, "to_Item", cases[0].first)),
               std::vector<std::string>{"self to_Item -> http://h/A_Order('1')/to_Item [get]"});
     EXPECT_EQ(describe(RecordLinks::getButtonWidgetForDeferredLink(context, "to_Item", Json())),

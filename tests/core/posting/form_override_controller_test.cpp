@@ -154,7 +154,8 @@ TEST_F(FormOverrideControllerTest, SerialControlledItemsAndProductsAddTheirCondi
     ASSERT_EQ(conditions.size(), 1u);
     EXPECT_EQ(conditions[0].code, FormValidationConditionCode::INV_SERIAL_CONTROL);
 
-    FormOverrideController sap = controllerFor("A_MaterialDocumentHeader", {{"SerialNumberProfile", "ZS01"}});
+    FormOverrideController sap = controllerFor("A_MaterialDocumentHeader", {{"SerialNumberProfile", "ZS01"}},
+                                               std::nullopt, EntityType::sapHanaCloud);
     ASSERT_TRUE(sap.override());
     const auto& sapConditions = *sap.formHeaderService->formHeader->formValidationConditions;
     ASSERT_EQ(sapConditions.size(), 1u);

@@ -31,9 +31,10 @@ TEST(AnsweredVersion, IsReadWithinTheBoundsOfTheJsonReader)
         {"65 levels", {200, {}, versionBesideNesting(65)}, std::nullopt},
         {"32 MiB of [", {200, {}, std::string(kMaxJsonTextBytes, '[')}, std::nullopt},
     };
+    const FormHeader document{};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(answeredVersion(c.reply), c.version);
+        EXPECT_EQ(answeredVersion(document, c.reply), c.version);
     }
 }
 

@@ -53,6 +53,9 @@ TEST_F(TextFieldWithScannerTest, TypedTextReachesTheDocumentWhenTheUserLeavesAnd
 
 TEST_F(TextFieldWithScannerTest, AnItemWithoutOrganisationIsClearedWithANotice)
 {
+    // An Oracle Cloud transaction: its items are looked up in the form's organisation.
+    document->entityDefinition =
+        std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityType = EntityType::oracleCloud}));
     addField(MenuFormField("Item"));
     QWidget window;
     auto* field = new TextFieldWithScanner(

@@ -154,7 +154,8 @@ TEST_F(FormMessageBarTest, ARefusedSaveShowsWhyFirstOnOneLineAndTheWholeMessageS
         body.show();
         FormHeader refused;
         refused.status = FormHeaderStatus::updateFailed;
-        refused.statusMessage = "Action Message : " + refusalReason(readReplyMap(c.reply), c.status, c.reply, true);
+        refused.statusMessage =
+            "Action Message : " + refusalReason(refused, readReplyMap(c.reply), c.status, c.reply, true);
         const FormOutcome outcome = FormScreenRules::updatedOutcome(&refused);
         write(outcome.text, outcome.color);
         test::saveScreenshot(body, QStringLiteral("form_message_bar_%1").arg(QString::fromUtf8(c.name)));

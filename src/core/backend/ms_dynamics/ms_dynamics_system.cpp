@@ -41,11 +41,18 @@ BackendProfile dynamicsProfile(const WriteRules& write, const LinkRules& links, 
     return profile;
 }
 
+// The standard files of the Finance and Operations and the Business Central applications.
+constexpr StandardFile kD365Files[] = {{"assets/init/plexar_MsDynamics_1.txt"},
+                                       {"assets/init/plexar_MsDynamics_2.txt"},
+                                       {"assets/init/plexar_MsDynamics_mff_1.txt"}};
+constexpr StandardFile kD365BcFiles[] = {{"assets/init/plexar_MsDynamicsBusiness_1.txt"},
+                                         {"assets/init/mff/plexar_MsDynamicsBusiness_mff_1.txt"}};
+
 // Its records are kept per company: the company is a setting (D365bcCompanyName).
 BackendProfile businessCentralProfile()
 {
     BackendProfile profile = dynamicsProfile({.numbersAsNumbers = true, .linesNamedByService = true}, {},
-                                             {.applicationType = ApplicationType::D365BC},
+                                             {.applicationType = ApplicationType::D365BC, .standardFiles = kD365BcFiles},
                                              {.lovFollowsNextLinks = true});
     profile.roles.companyIsASetting = true;
     return profile;
@@ -174,7 +181,7 @@ Result<Json> DynamicsSystem::readChildData(ChildDataReads& reads, const std::opt
 FinanceAndOperationsSystem::FinanceAndOperationsSystem()
     : DynamicsSystem(dynamicsProfile({.numbersAsNumbers = true, .linesAfterRecord = true},
                                      {.addressesLinesInOwnSet = true, .linksByNamedKeys = true},
-                                     {.applicationType = ApplicationType::D365}))
+                                     {.applicationType = ApplicationType::D365, .standardFiles = kD365Files}))
 {
 }
 

@@ -1,12 +1,19 @@
 #include "backend/oracle_cloud/oracle_system.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "backend/entity_urls.h"
 #include "backend/login_headers.h"
 #include "backend/login_urls.h"
+#include "backend/rest_service.h"
 #include "backend/search_query.h"
 #include "backend/system_parts.h"
 #include "session/login_state.h"
 #include "util/content_types.h"
+#include "util/percent_encoding.h"
+#include "util/text_basics.h"
 #include "util/uri.h"
 #include "util/value_text.h"
 #include "util/url_join.h"
@@ -30,6 +37,31 @@ BackendProfile oracleProfile(const WriteRules& write, const SessionRules& sessio
             .navigation = navigation,
             .lookup = lookup};
 }
+
+// The serial number control of an item: code and text.
+constexpr std::array<std::pair<int, std::string_view>, 4> kSerialGenerations = {{
+    {1, "No Serial Number Control"},
+    {2, "Predefined serial numbers"},
+    {5, "Dynamic entry at inventory receipt"},
+    {6, "Dynamic entry at sales order issue"},
+}};
+
+// The rule of an item whose serial generation reads `text` (exactly): none for a text
+// the control does not know and for no control.
+std::optional<SerialRule> serialGenerationRule(std::string_view text)
+{
+    const auto code = std::ranges::find(kSerialGenerations, text, &std::pair<int, std::string_view>::second);
+    if (code == kSerialGenerations.end() || code->first <= 1)
+        return std::nullopt;
+    return SerialRule{.code = FormValidationConditionCode::INV_SERIAL_CONTROL,
+                      .name = std::to_string(code->first),
+                      .description = std::string(code->second)};
+}
+
+// The standard files of Oracle Cloud's application.
+constexpr StandardFile kOracleFiles[] = {{"assets/init/plexar_OracleCloud_1.txt"},
+                                         {"assets/init/plexar_OracleCloud_2.txt"},
+                                         {"assets/init/mff/plexar_OracleCloud_mff_1.txt"}};
 
 }  // namespace
 
@@ -118,8 +150,9 @@ OracleCloudSystem::OracleCloudSystem()
                             {.applicationType = ApplicationType::Oracle,
                              .dashboardWhenAtBottom = true,
                              .cloudResults = true,
-                             .defaultDashboard = "DefaultDashboardOracle"},
-                            {.lovLinks = true, .lovModule = "fscmRestApi"}),
+                             .defaultDashboard = "DefaultDashboardOracle",
+                             .standardFiles = kOracleFiles},
+                            {.lovLinks = true, .lovModule = "fscmRestApi", .looksUpItems = true}),
               {.signsInUntypedInstances = true, .typesUntypedLists = true, .reachesErp = true}),
           "Oracle Cloud"))
 {
@@ -148,6 +181,38 @@ std::optional<FixedListSource> OracleCloudSystem::fixedListSource(std::string_vi
     if (field == "OrganizationName")
         return FixedListSource{"inventoryOrganizations", "OrganizationName"};
     return std::nullopt;
+}
+
+// The item of the record's module ("itemsV2"), asked with the Oracle Cloud login for the
+// item in the organisation: "q=ItemNumber=<item>;<member>=<value>;", each value encoded
+// once, "=" and ";" the query's separators. Its "SerialGenerationValue" names the rule.
+// Answers are kept by URL, so asking again sends nothing.
+Result<std::optional<SerialRule>> OracleCloudSystem::serialRuleOfItem(const RestClients& clients,
+                                                                      const TypedItem& item) const
+{
+    const auto instance = clients.logins().getAppInstance(EntityType::oracleCloud);
+    if (!instance)
+        return Error{"no Oracle Cloud login to look the item up"};
+    std::string query = "ItemNumber=" + percentEncode(item.number) + ";";
+    for (const auto& [member, value] : item.organization.items())
+        query += member + "=" + percentEncode(textForm(value)) + ";";
+    const auto found = clients.clientOf(*instance)->fetchEntityDetails(item.module, "itemsV2", query);
+    if (!found)
+        return Error{found.error()};
+    const Json items = *found && (*found)->is_object() ? (*found)->value("items", Json()) : Json();
+    if (!items.is_array() || items.empty() || !items.front().is_object() ||
+        !items.front().contains("SerialGenerationValue"))
+        return std::optional<SerialRule>();
+    const Json& generation = items.front()["SerialGenerationValue"];
+    return serialGenerationRule(generation.is_null() ? "null" : textForm(generation));
+}
+
+// A row names its item's serial generation in "SerialGenerationValue" (in any letter case).
+std::optional<SerialRule> OracleCloudSystem::serialRuleOfMember(std::string_view member, const std::string& value) const
+{
+    if (!equalsIgnoringCase(member, "SerialGenerationValue"))
+        return std::nullopt;
+    return serialGenerationRule(value);
 }
 
 // The document's absolute path or full path, else the entity URL.

@@ -32,6 +32,9 @@ public:
                                              const AppInstance* instance) const override;
     Result<> prepareSearchLists(SearchListPreparation& lists) const override;
     std::optional<FixedListSource> fixedListSource(std::string_view field) const override;
+    Result<std::optional<SerialRule>> serialRuleOfItem(const RestClients& clients,
+                                                       const TypedItem& item) const override;
+    std::optional<SerialRule> serialRuleOfMember(std::string_view member, const std::string& value) const override;
     std::string createUrl(const GlobalSettings& settings, const AppInstance* instance,
                           const EntityDefinition& definition, const RecordAt& record) const override;
     std::string childLink(const EntityDefinition* definition, const std::string& path) const override;

@@ -84,6 +84,14 @@ constexpr DefinitionProbe kSimilarProbe{.operation = "getEntityDetailsForOracleC
                                         .savesInMenuPaths = true,
                                         .cachedNeedsElementNames = true};
 
+// The standard files of its application: the header-level menu paths and fields as assets,
+// the rest downloaded.
+constexpr StandardFile kEbsFiles[] = {
+    {"assets/init/plexar_OracleEBS_1.txt"}, {"assets/init/plexar_OracleEBS_2.txt"},
+    {"/plexar_OracleEBS_3.txt", true},      {"/plexar_OracleEBS_4.txt", true},
+    {"/plexar_OracleEBS_5.txt", true},      {"assets/init/mff/plexar_OracleEBS_mff_1.txt"},
+    {"assets/init/mff/plexar_OracleEBS_mff_2.txt"}, {"/plexar_OracleEBS_mff_3.txt", true}};
+
 }  // namespace
 
 OracleCloudSimilarSystem::OracleCloudSimilarSystem()
@@ -107,7 +115,8 @@ OracleCloudSimilarSystem::OracleCloudSimilarSystem()
                          .needsApplicationType = true,
                          .dashboardWhenAtBottom = true,
                          .defaultDashboard = "DefaultDashboardEbs",
-                         .dashboardModulesOfOwnType = true},
+                         .dashboardModulesOfOwnType = true,
+                         .standardFiles = kEbsFiles},
           .lookup = {.lovLinks = true, .organisationRequired = true},
           .roles = {.groupsUntypedModules = true, .typesDescribedTables = true, .keepsConfiguration = true},
           .name = "Oracle EBS"})

@@ -51,6 +51,10 @@ const Json* quickBooksRecord(const Json& reply)
     return record;
 }
 
+// The standard files of the QuickBooks application.
+constexpr StandardFile kQuickBooksFiles[] = {{"assets/init/plexar_QuickBooks_1.txt"},
+                                             {"assets/init/mff/plexar_QuickBooks_mff_1.txt"}};
+
 }  // namespace
 
 // QuickBooks knows no LIMIT: it pages with STARTPOSITION, counted from 1, and MAXRESULTS,
@@ -79,7 +83,7 @@ QuickBooksSystem::QuickBooksSystem()
                     .answersWithRecord = true,
                     .linesNamedByService = true},
           .session = {.redirectHost = "localhost"},
-          .navigation = {.applicationType = ApplicationType::QuickBooks},
+          .navigation = {.applicationType = ApplicationType::QuickBooks, .standardFiles = kQuickBooksFiles},
           .lookup = {.lovByQuery = true, .lookupQuery = "?query=SELECT+*+from+"}})
 {
 }

@@ -38,6 +38,10 @@ std::string salesforceHost(const std::optional<AppInstance>& instance)
     return host;
 }
 
+// The standard files of the Salesforce application.
+constexpr StandardFile kSalesForceFiles[] = {{"assets/init/plexar_SalesForce_1.txt"},
+                                             {"assets/init/mff/plexar_SalesForce_mff_1.txt"}};
+
 }  // namespace
 
 // Salesforce writes its criteria quotes escaped and limits with LIMIT. Its collections
@@ -59,7 +63,7 @@ SalesForceSystem::SalesForceSystem()
           .write = {.createsAtEntityUrl = true},
           .links = {.childPathTakesPageSize = false, .queryForm = kQueryLinks},
           .session = {.redirectHost = "localhost"},
-          .navigation = {.applicationType = ApplicationType::SalesForce},
+          .navigation = {.applicationType = ApplicationType::SalesForce, .standardFiles = kSalesForceFiles},
           .lookup = {.lovByQuery = true, .lookupQuery = "?q=SELECT+FIELDS(ALL)+from+"}})
 {
 }

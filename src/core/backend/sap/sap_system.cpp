@@ -9,6 +9,7 @@
 #include "session/session.h"
 #include "util/content_types.h"
 #include "util/string_extension.h"
+#include "util/text_basics.h"
 #include "util/url_join.h"
 
 namespace plexar {
@@ -86,6 +87,10 @@ Json listAt(const Json& map, const char* key)
     return found != map.end() && found->is_array() ? *found : Json::array();
 }
 
+// The standard files of the SAP application.
+constexpr StandardFile kSapFiles[] = {{"assets/init/plexar_SapHanaCloud_1.txt"},
+                                      {"assets/init/mff/plexar_SapHanaCloud_mff_1.txt"}};
+
 }  // namespace
 
 BackendProfile sapSimilarProfile()
@@ -152,6 +157,16 @@ std::optional<RecordRead> SapSystem::recordRead(const GlobalSettings&, const Log
     return RecordRead{.instance = record.given ? record.given : logins.getAppInstance(EntityType::sapHanaCloud),
                       .url = record.entityPath,
                       .logPrefix = "Error at FormHeaderRepository -> fetchSAPCloudEntityDetails "};
+}
+
+// A product's serial number profile ("SerialNumberProfile", in any letter case) is its rule.
+std::optional<SerialRule> SapSystem::serialRuleOfMember(std::string_view member, const std::string& value) const
+{
+    if (!equalsIgnoringCase(member, "SerialNumberProfile"))
+        return std::nullopt;
+    return SerialRule{.code = FormValidationConditionCode::SAP_SERIAL_CONTROL,
+                      .name = value,
+                      .description = "Serial profile is enabled for the product"};
 }
 
 Json SapSystem::recordOfReply(Json reply) const
@@ -283,7 +298,8 @@ SapHanaCloudSystem::SapHanaCloudSystem()
                             .dashboardWhenAtBottom = true,
                             .titlesFromPathTail = true,
                             .defaultDashboard = "DefaultDashboardSAP",
-                            .dashboardByBusinessArea = true},
+                            .dashboardByBusinessArea = true,
+                            .standardFiles = kSapFiles},
                            {.lovModuleOnlyInMenus = true, .lovReadsAnyStatus = true}))
 {
 }

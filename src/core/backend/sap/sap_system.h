@@ -24,6 +24,7 @@ public:
                                 const std::optional<AppInstance>& instance) const override;
     std::optional<RecordRead> recordRead(const GlobalSettings& settings, const LoginState& logins,
                                          const RecordToRead& record) const override;
+    std::optional<SerialRule> serialRuleOfMember(std::string_view member, const std::string& value) const override;
     Json recordOfReply(Json reply) const override;
     std::optional<std::string> documentName(const EntityDefinition* definition,
                                             const std::optional<Json>& formData) const override;

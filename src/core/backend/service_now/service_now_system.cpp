@@ -11,6 +11,7 @@
 #include "backend/system_parts.h"
 #include "util/percent_encoding.h"
 #include "util/string_extension.h"
+#include "util/text_basics.h"
 #include "util/text_replace.h"
 #include "util/url_join.h"
 #include "util/value_text.h"
@@ -33,6 +34,11 @@ std::string sysIdAddress(const std::string& host, const EntityDefinition& defini
                     percentEncodeSegment(textForm(sysId))});
 }
 
+// The standard files of the ServiceNow application.
+constexpr StandardFile kServiceNowFiles[] = {
+    {"assets/init/plexar_ServiceNow_1.txt"}, {"assets/init/plexar_ServiceNow_2.txt"},
+    {"assets/init/mff/plexar_ServiceNow_mff_1.txt"}, {"assets/init/mff/plexar_ServiceNow_mff_2.txt"}};
+
 }  // namespace
 
 // ServiceNow records live on the instance's own host.
@@ -45,7 +51,7 @@ ServiceNowSystem::ServiceNowSystem()
           .records = kCachedReadsAndCopies,
           .probe = kCloudProbe,
           .links = {.objectsAreReferences = true, .queryForm = kEncodedQueryLinks},
-          .navigation = {.applicationType = ApplicationType::ServiceNow},
+          .navigation = {.applicationType = ApplicationType::ServiceNow, .standardFiles = kServiceNowFiles},
           .roles = {.typesDocumentedApis = true}})
 {
 }
@@ -173,6 +179,19 @@ void ServiceNowSystem::saveOpenForm(OpenFormSaves& saves) const
 std::optional<Json> ServiceNowSystem::objectAsSent(const Json& value) const
 {
     return value.contains("value") ? value["value"] : value;
+}
+
+// A reference {"link", "value"} read with the display values carries the referenced
+// record's words in "display_value".
+ReferenceLink ServiceNowSystem::referenceOf(const Json& reference) const
+{
+    ReferenceLink link = BackendSystem::referenceOf(reference);
+    if (const Json shown = reference.is_object() ? reference.value("display_value", Json()) : Json();
+        !shown.is_null()) {
+        if (std::string text(trimText(textForm(shown))); !text.empty())
+            link.caption = std::move(text);
+    }
+    return link;
 }
 
 Result<Json> ServiceNowSystem::readChildData(ChildDataReads& reads, const std::optional<std::string>& path,

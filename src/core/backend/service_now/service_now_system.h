@@ -32,6 +32,7 @@ public:
                                       const RecordAt& record, const AppInstance& instance) const override;
     void saveOpenForm(OpenFormSaves& saves) const override;
     std::optional<Json> objectAsSent(const Json& value) const override;
+    ReferenceLink referenceOf(const Json& reference) const override;
     Result<Json> readChildData(ChildDataReads& reads, const std::optional<std::string>& path,
                                const std::optional<AppInstance>& instance,
                                const EntityDefinition* child) const override;
