@@ -44,7 +44,7 @@ void printRecord(benchmark::State& state)
     QtPdfPainter painter;
     std::optional<std::string> formulaFailure;
     for (auto _ : state) {
-        const PrintJob job = printJob(session, document, {}, "2026-12-14", formulaFailure);
+        const PrintJob job = printJob(TokenSources::of(session), document, {}, "2026-12-14", formulaFailure);
         auto bytes = painter.paint(layoutPrint(job, painter.textMeasurer()));
         benchmark::DoNotOptimize(bytes);
     }
@@ -57,7 +57,7 @@ void layoutOnly(benchmark::State& state)
     QtPdfPainter painter;
     std::optional<std::string> formulaFailure;
     for (auto _ : state) {
-        const PrintJob job = printJob(session, document, {}, "2026-12-14", formulaFailure);
+        const PrintJob job = printJob(TokenSources::of(session), document, {}, "2026-12-14", formulaFailure);
         auto pages = layoutPrint(job, painter.textMeasurer());
         benchmark::DoNotOptimize(pages);
     }

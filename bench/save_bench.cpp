@@ -72,8 +72,8 @@ void BM_SaveChangedLinesThroughTheSaveWalk(benchmark::State& state)
                                         orderWithChangedLines(backend.server.baseUrl()), FormHeaderEvent::update,
                                         instance);
         state.ResumeTiming();
-        const FormHeaderPtr saved = repository.saveCloudEntityDetails();
-        if (saved->formLines->back()->status != FormHeaderStatus::updated) {
+        const SaveOutcome saved = repository.saveCloudEntityDetails();
+        if (saved.parts.empty() || saved.parts.back().end != SaveEnd::landed) {
             state.SkipWithError("a line was not saved");
             break;
         }

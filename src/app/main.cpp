@@ -31,7 +31,7 @@
 
 namespace {
 
-plexar::CoreServices desktopServices(plexar::Session& session, std::shared_ptr<plexar::Log> log)
+plexar::CoreServices desktopServices(std::shared_ptr<plexar::Log> log)
 {
     using namespace plexar;
     CoreServices services;
@@ -43,8 +43,7 @@ plexar::CoreServices desktopServices(plexar::Session& session, std::shared_ptr<p
     services.secrets = std::make_shared<KeychainSecretStore>(services.log);
     services.poster = std::make_shared<RestTransactionPoster>();
     services.outputActions =
-        std::make_shared<DocumentOutputActions>(session, std::make_shared<QtPdfPainter>(),
-                                                std::make_shared<QtShareSheet>());
+        std::make_shared<DocumentOutputActions>(std::make_shared<QtPdfPainter>(), std::make_shared<QtShareSheet>());
     services.javaScript = makeQtJsClient;
     services.urlLauncher = std::make_shared<QtUrlLauncher>();
     services.tableForms = std::make_shared<AdministrationForms>();
@@ -69,7 +68,7 @@ int main(int argc, char** argv)
     // error handler passes them on to this callback).
     const auto log = std::make_shared<Log>();
     ErrorBoundary::setErrorCallback(ErrorBoundary::writingTo(log));
-    if (const auto installed = session->installServices(desktopServices(*session, log)); !installed) {
+    if (const auto installed = session->installServices(desktopServices(log)); !installed) {
         QMessageBox::critical(nullptr, QStringLiteral("Plexar"),
                               QStringLiteral("Plexar cannot start: ") + QString::fromStdString(installed.error()));
         return 1;

@@ -27,7 +27,7 @@
 #include <chrono>
 #include <memory>
 
-#include "core/script/js_client.h"
+#include "core/services/js_engine.h"
 
 namespace plexar {
 

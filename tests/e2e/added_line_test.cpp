@@ -19,7 +19,7 @@
 #include "e2e/program_roads.h"
 #include "e2e/running_systems.h"
 #include "e2e/sap_service.h"
-#include "form_model/form_screen_rules.h"
+#include "form/save_outcome.h"
 #include "session/session.h"
 #include "support/test_services.h"
 #include "util/string_extension.h"
@@ -116,7 +116,7 @@ std::string linesText(const std::vector<Json>& lines)
 // The save as the form shows it: green when it says everything was saved.
 void expectSaidSaved(const FormHeaderPtr& saved, RunningSystem& system)
 {
-    const FormOutcome shown = FormScreenRules::updatedOutcome(saved.get());
+    const FormOutcome shown = shownOutcome(saved.get());
     EXPECT_EQ(shown.color, kSuccessGreen) << shown.text << "\n" << lastWrite(system.server()).body;
 }
 

@@ -17,7 +17,7 @@
 #include "e2e/typed_criteria_table.h"
 #include "e2e/service_server.h"
 #include "form/record_delete.h"
-#include "form_model/form_screen_rules.h"
+#include "form/save_outcome.h"
 #include "session/session.h"
 #include "support/test_services.h"
 
@@ -452,7 +452,7 @@ TEST_F(BusinessCentralEndToEnd, AChangeSavedElsewhereSinceTheOrderWasOpenedIsNev
     const std::string message = refused->statusMessage.value_or("");
     EXPECT_NE(message.find("Someone else changed it since it was opened"), std::string::npos) << message;
     EXPECT_NE(message.find("reopen it to see the new version"), std::string::npos) << message;
-    const FormOutcome shown = FormScreenRules::updatedOutcome(refused.get());
+    const FormOutcome shown = shownOutcome(refused.get());
     EXPECT_EQ(shown.color, kFailureDeepOrange) << "nothing is reported as saved";
     EXPECT_EQ(shown.text.rfind("Someone else changed it since it was opened", 0), 0u) << "why, first: " << shown.text;
     EXPECT_EQ(stored.data["vendorNumber"], "20000");

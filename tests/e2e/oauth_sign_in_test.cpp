@@ -9,7 +9,7 @@
 #include <atomic>
 
 #include "auth/oauth_login.h"
-#include "backend/ended_sign_ins.h"
+#include "session/ended_sign_ins.h"
 #include "core/auth/oauth_test_support.h"
 #include "e2e/authorization_server.h"
 #include "e2e/business_central_service.h"
@@ -60,7 +60,7 @@ protected:
                                                             + "/auth"});
         test::session().changeSettings().chooseCompanyById(kCompanyId);
         test::session().changeSettings().chooseCompanyByName(kCompanyName);
-        EndedSignIns::of(test::session()).subscribe([this](const EndedSignIn& signIn) {
+        test::session().endedSignIns().subscribe([this](const EndedSignIn& signIn) {
             EXPECT_EQ(signIn.instance.id, instance.id);
             endedSignIns.push_back(signIn.message);
         });

@@ -21,6 +21,7 @@
 #include "support/test_services.h"
 #include "util/base64.h"
 #include "util/value_text.h"
+#include "support/kept_lists.h"
 
 namespace plexar::test {
 namespace {
@@ -131,10 +132,7 @@ TEST_F(OracleCloudEndToEnd, EverySearchFormAsksOnlyForListsTheServiceHas)
     ASSERT_FALSE(server.requests().empty());
     for (const RecordedRequest& request : server.requests())
         EXPECT_EQ(request.path, kOracleRoot + "/inventoryOrganizations");
-    const auto& lists = test::session().valueLists().lovMapValues();
-    const auto organizations = lists.find("FUSION-inventoryOrganizations-OrganizationCode");
-    ASSERT_NE(organizations, lists.end());
-    EXPECT_EQ(organizations->second, Json({{"M1", "M1"}, {"M2", "M2"}}));
+    EXPECT_EQ(test::keptList("FUSION-inventoryOrganizations-OrganizationCode"), Json({{"M1", "M1"}, {"M2", "M2"}}));
 }
 
 TEST_F(OracleCloudEndToEnd, TheSearchScreenFiltersPurchaseOrdersAndPagesOn)

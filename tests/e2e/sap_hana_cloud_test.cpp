@@ -13,13 +13,14 @@
 #include "e2e/typed_criteria_table.h"
 #include "e2e/sap_service.h"
 #include "e2e/service_server.h"
-#include "form_model/form_screen_rules.h"
+#include "form/save_outcome.h"
 #include "posting/rest_transaction_poster.h"
 #include "session/session.h"
 #include "backend/login_urls.h"
 #include "support/test_services.h"
 #include "util/base64.h"
 #include "util/text_basics.h"
+#include "support/kept_lists.h"
 
 namespace plexar::test {
 namespace {
@@ -246,7 +247,7 @@ TEST_F(SapHanaCloudEndToEnd, AnOrderNamedOnAnotherHostIsNotTakenAndTheFormSaysSo
     const std::string set = "API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder";
     EXPECT_EQ(service.set(set).rows.size(), 3u);
     EXPECT_EQ(order->entityPath, std::nullopt);
-    const FormOutcome shown = FormScreenRules::updatedOutcome(order.get());
+    const FormOutcome shown = shownOutcome(order.get());
     EXPECT_EQ(shown.channel, FormOutcome::Channel::formMessage);
     EXPECT_EQ(shown.text,
               "The record was created, but its address in the service's answer is not taken: the address " + elsewhere
@@ -297,10 +298,7 @@ TEST_F(SapHanaCloudEndToEnd, EverySearchFormAsksOnlyForListsTheServiceHas)
     ASSERT_FALSE(server.requests().empty());
     for (const RecordedRequest& request : server.requests())
         EXPECT_EQ(request.path, pathOf("API_PLANT_SRV/A_Plant"));
-    const auto& lists = test::session().valueLists().lovMapValues();
-    const auto plants = lists.find("S4-API_PLANT_SRV/A_Plant-Plant");
-    ASSERT_NE(plants, lists.end());
-    EXPECT_EQ(plants->second, Json({{"1710", "Plant 1 US"}, {"1010", "Plant 1 DE"}}));
+    EXPECT_EQ(test::keptList("S4-API_PLANT_SRV/A_Plant-Plant"), Json({{"1710", "Plant 1 US"}, {"1010", "Plant 1 DE"}}));
 }
 
 TEST_F(SapHanaCloudEndToEnd, TheSearchScreenFiltersPurchaseOrdersAndPagesOn)

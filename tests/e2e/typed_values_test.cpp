@@ -13,7 +13,7 @@
 #include "e2e/running_systems.h"
 #include "fields/date_field_state.h"
 #include "fields/field_edit.h"
-#include "form_model/form_screen_rules.h"
+#include "form/save_outcome.h"
 #include "support/test_services.h"
 #include "util/value_text.h"
 
@@ -124,7 +124,7 @@ TEST_P(UnreadableText, StopsTheSaveSendsNothingAndStaysUntilMended)
     EXPECT_EQ(questions, std::vector<std::string>{});
     EXPECT_EQ(writesSince(system.server(), opened), std::vector<std::string>{}) << "nothing is sent";
     EXPECT_EQ(fieldTextOf(*typedInto, row.field), row.unreadable) << "the text stays as typed";
-    const FormOutcome shown = FormScreenRules::updatedOutcome(refused.get());
+    const FormOutcome shown = shownOutcome(refused.get());
     EXPECT_EQ(shown.text, row.message + "\nError in completing the last action.");
     EXPECT_EQ(shown.color, kFailureDeepOrange);
 

@@ -177,9 +177,9 @@ TEST_F(QtJsEngineTest, PromiseOutcomesOfAScript)
 TEST_F(QtJsEngineTest, InstalledEngineIsTheSingleClient)
 {
     const test::ScopedServices services([](CoreServices& core) { core.javaScript = makeQtJsClient; });
-    JsDeviceConfig* client = JsClient(test::session());
+    JsDeviceConfig* client = test::session().javaScript().engine();
     ASSERT_NE(client, nullptr);
-    EXPECT_EQ(JsClient(test::session()), client);
+    EXPECT_EQ(test::session().javaScript().engine(), client);
     EXPECT_EQ(client->run(R"({"n":41})", "data.n + 1").value, 42);
 }
 

@@ -7,7 +7,7 @@
 #include "form/unavailable_transaction_poster.h"
 #include "services/asset_reader.h"
 #include "services/secret_store.h"
-#include "script/js_client.h"
+#include "services/js_engine.h"
 #include "store/db_connection.h"
 
 namespace plexar::test {

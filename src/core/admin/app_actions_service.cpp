@@ -7,6 +7,7 @@
 #include "admin/app_actions_cubit.h"
 #include "admin/field_attribute_actions.h"
 #include "admin/screen_boxes.h"
+#include "session/action_parameters.h"
 #include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/text_basics.h"
@@ -157,7 +158,7 @@ FormFields AppActionsService::getAllFormFieldsForActions(const std::optional<std
         MenuFormField field(capitalWords(parameter), {.label = capitalWords(parameter),
                                                       .inputType = InputType::textField,
                                                       .dbColumnName = key,
-                                                      .textEditingController = ActionParameters::of(_session).text(key)});
+                                                      .textEditingController = _session.actionParameters().text(key)});
         if (parameter == "selectCriteriaType") {
             field.inputType = InputType::select;
             field.selectList = criteriaChoices();

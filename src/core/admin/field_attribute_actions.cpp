@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "session/session.h"
-
 namespace plexar {
 
 const std::vector<FieldAttributeAction>& fieldAttributeActions()
@@ -31,12 +29,5 @@ const FieldAttributeAction* findFieldAttributeAction(std::string_view actionName
     const auto found = std::ranges::find(actions, actionName, &FieldAttributeAction::name);
     return found == actions.end() ? nullptr : &*found;
 }
-
-std::string ActionParameters::key(std::string_view actionName, std::string_view parameter)
-{
-    return std::string(actionName) + "_" + std::string(parameter);
-}
-
-ActionParameters& ActionParameters::of(Session& session) { return session.kept<ActionParameters>(); }
 
 }  // namespace plexar

@@ -2,7 +2,7 @@
 // Resolves the entity definition of a menu element, a local table or a screen before
 // the entity is searched or shown. Local tables are described from their columns every
 // time; back-end entities are discovered from one record and kept in the session's
-// cache (definitions().entityDefinitionMap()) under their probe URL, so later
+// cache (definitions().definitionLearntAt) under their probe URL, so later
 // resolutions share the cached definition. A discovery that learned no element names
 // is not cached: the next resolution asks the back-end again.
 //

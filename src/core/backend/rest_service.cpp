@@ -5,7 +5,7 @@
 #include "backend/backend_system.h"
 #include "backend/bearer_challenge.h"
 #include "backend/complete_credentials.h"
-#include "backend/ended_sign_ins.h"
+#include "session/ended_sign_ins.h"
 #include "backend/log_redaction.h"
 #include "backend/login_headers.h"
 #include "backend/login_urls.h"
@@ -48,12 +48,6 @@ std::shared_ptr<OAuth2Client> keptOAuthClient(const LoginState& logins, const Ap
 
 }  // namespace
 
-RestClientParts RestClientParts::of(Session& session)
-{
-    return {session.logins(), session.changeSettings(), session.replies(), session.services().log,
-            EndedSignIns::of(session)};
-}
-
 RestService::RestService(const RestClientParts& parts, AppInstance instance, std::shared_ptr<HttpTransport> transport)
     : _parts(parts), _appInstance(std::move(instance)), _transport(std::move(transport))
 {
@@ -63,22 +57,47 @@ RestService::RestService(const RestClientParts& parts, AppInstance instance, std
 
 RestClients RestClients::of(Session& session)
 {
-    // The cache is made from the services, so installing others empties it.
-    auto& cache = session.madeFromServices<Cache>([](const CoreServices&) { return std::make_shared<Cache>(); });
-    return RestClients(RestClientParts::of(session), session.services().transport, cache);
+    return RestClients(session.logins(), session.changeSettings(), session.replies(), session.endedSignIns(),
+                       session.services(), session.restClientCache());
+}
+
+RestClients::RestClients(LoginState& logins, GlobalSettings& settings, ReplyCaches& replies,
+                         EndedSignIns& endedSignIns, const CoreServices& services, RestClientCache& cache)
+    : _logins(&logins),
+      _settings(&settings),
+      _replies(&replies),
+      _endedSignIns(&endedSignIns),
+      _services(&services),
+      _cache(&cache)
+{
 }
 
 std::shared_ptr<RestService> RestClients::clientOf(const AppInstance& instance) const
 {
     auto& cached = (*_cache)[instance.id];
     if (!cached || !(cached->appInstance() == instance))
-        cached = RestService::create(_parts, instance, _transport);
+        cached = RestService::create(parts(), instance, _services->transport);
     return cached;
 }
 
 void RestClients::clear() const
 {
     _cache->clear();
+}
+
+const Log& RestClients::log() const
+{
+    return *_services->log;
+}
+
+HttpTransport& RestClients::transport() const
+{
+    return *_services->transport;
+}
+
+RestClientParts RestClients::parts() const
+{
+    return {*_logins, *_settings, *_replies, _services->log, *_endedSignIns};
 }
 
 std::shared_ptr<RestService> RestService::init(Session& session, const AppInstance& instance)

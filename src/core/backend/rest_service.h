@@ -27,14 +27,19 @@
 
 namespace plexar {
 
+struct CoreServices;
 class EndedSignIns;
 class Log;
 class OAuth2Client;
 class ReplyCaches;
+class RestService;
 class Session;
 class GlobalSettings;
 class LoginState;
 struct UploadFile;
+
+// The REST client of each instance, by instance id (kept in the session).
+using RestClientCache = std::map<std::optional<std::int64_t>, std::shared_ptr<RestService>>;
 
 // The parts of a session that a client works with: the logins whose sessions and tokens
 // sign its requests (a dialect keeps its CSRF token there), the settings (a dialect
@@ -46,18 +51,19 @@ struct RestClientParts {
     ReplyCaches& replies;
     std::shared_ptr<const Log> log;
     EndedSignIns& endedSignIns;
-
-    static RestClientParts of(Session& session);
 };
 
 class RestService;
 
-// The session's REST clients: one per instance, working with the session's parts and
-// sending through its transport. Cheap to copy; the clients outlive the copy.
+// The REST clients of a session: one per instance, working with the session's parts and
+// sending through the transport of the services installed when it was made. Cheap to copy;
+// a copy is good as long as the session, whatever services are installed meanwhile.
 class RestClients final {
 public:
     // The session's clients; installing other services empties them.
     static RestClients of(Session& session);
+    RestClients(LoginState& logins, GlobalSettings& settings, ReplyCaches& replies, EndedSignIns& endedSignIns,
+                const CoreServices& services, RestClientCache& cache);
 
     // The client of the instance, cached by instance id; the cached one is returned while
     // its instance record (login tokens included) equals `instance`, else a new client of
@@ -65,21 +71,21 @@ public:
     std::shared_ptr<RestService> clientOf(const AppInstance& instance) const;
     void clear() const;
 
-    const LoginState& logins() const { return _parts.logins; }
-    const GlobalSettings& settings() const { return _parts.settings; }
-    const Log& log() const { return *_parts.log; }
-    HttpTransport& transport() const { return *_transport; }
+    const LoginState& logins() const { return *_logins; }
+    const GlobalSettings& settings() const { return *_settings; }
+    // The log and the transport of the installed services.
+    const Log& log() const;
+    HttpTransport& transport() const;
+    // What a client made now works with.
+    RestClientParts parts() const;
 
 private:
-    using Cache = std::map<std::optional<std::int64_t>, std::shared_ptr<RestService>>;
-    RestClients(RestClientParts parts, std::shared_ptr<HttpTransport> transport, Cache& cache)
-        : _parts(parts), _transport(std::move(transport)), _cache(&cache)
-    {
-    }
-
-    RestClientParts _parts;
-    std::shared_ptr<HttpTransport> _transport;
-    Cache* _cache;
+    LoginState* _logins;
+    GlobalSettings* _settings;
+    ReplyCaches* _replies;
+    EndedSignIns* _endedSignIns;
+    const CoreServices* _services;
+    RestClientCache* _cache;
 };
 
 // What a REST operation hands back: the HTTP answer, whatever its status; no answer
@@ -233,7 +239,7 @@ private:
     // The failure of a request for which `client` had no token to give, for `reason`.
     Error noToken(const OAuth2Client& client, const std::string& reason);
     // "The sign-in to <instance> has ended: <reason>. Sign in again to go on.", told to
-    // the session's EndedSignIns (backend/ended_sign_ins.h).
+    // the session's EndedSignIns (session/ended_sign_ins.h).
     Error signInEnded(const std::string& reason);
     // The headers of one OAuth request with `accessToken`.
     HeaderMap oauthHeaders(const std::string& accessToken, bool upload, const HeaderMap& extra);

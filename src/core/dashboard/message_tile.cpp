@@ -8,6 +8,7 @@
 #include "session/local_menu_paths.h"
 #include "formula/formula_field.h"
 #include "session/local_data.h"
+#include "session/default_value_tokens.h"
 #include "session/session.h"
 #include "util/bounded_json.h"
 #include "util/common_utils.h"
@@ -131,7 +132,7 @@ FormHeaderPtr withData(const FormHeader& document, const Json& row)
 // The text of the template; a template that gives nothing shows as empty text.
 Result<std::string> evaluated(Session& session, const std::string& formula, FormHeaderPtr document)
 {
-    const auto text = FormulaField{.formula = formula}.getValueFromFieldFormula(session, FormAction::onPrint,
+    const auto text = FormulaField{.formula = formula}.getValueFromFieldFormula(TokenSources::of(session), FormAction::onPrint,
                                                                                   std::move(document));
     if (!text)
         return Error{text.error()};

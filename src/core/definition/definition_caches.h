@@ -28,7 +28,6 @@ class DefinitionCaches final {
 public:
     // --- Menu paths, by "<entity type>_<path code>" ---
 
-    const std::map<std::string, MenuPath>& cachedMenuPaths() const { return _menuPaths; }
     // The path kept under the key; null when none is.
     const MenuPath* menuPathOf(const std::string& key) const;
     // Keeps the path under the key, in place of one kept before; the path as kept.
@@ -36,20 +35,12 @@ public:
 
     // --- Definitions of child forms, by the id of their menu path ---
 
-    const std::map<std::int64_t, std::shared_ptr<const EntityDefinition>>& cachedEntityDefinition() const
-    {
-        return _byMenuPathId;
-    }
     // The definition kept for the menu path; null when none is.
     std::shared_ptr<const EntityDefinition> childDefinitionOf(std::int64_t menuPathId) const;
     void keepChildDefinition(std::int64_t menuPathId, std::shared_ptr<const EntityDefinition> definition);
 
     // --- Definitions learnt from the URL that described them ---
 
-    const std::map<std::string, std::shared_ptr<const EntityDefinition>>& entityDefinitionMap() const
-    {
-        return _byUrl;
-    }
     // The definition learnt from the URL; null when none is kept.
     std::shared_ptr<const EntityDefinition> definitionLearntAt(const std::string& url) const;
     void keepDefinitionLearntAt(const std::string& url, std::shared_ptr<const EntityDefinition> definition);
@@ -61,9 +52,7 @@ public:
     // Reads the navigation groups with `read` while none are kept; a failed read keeps none.
     using NavigationGroupsRead = std::function<Result<std::vector<NavigationGroup>>()>;
     Result<> readNavigationGroupsOnce(const NavigationGroupsRead& read);
-    // Module key -> the navigation groups of its menus.
-    const std::map<std::string, GroupedMenus>& groupedMenusForModules() const { return _moduleMenus; }
-    // The menus kept for the module key; null when none are.
+    // The menus kept for the module key, grouped by navigation group; null when none are.
     const GroupedMenus* moduleMenusOf(const std::string& key) const;
     void keepModuleMenus(const std::string& key, GroupedMenus menus);
 

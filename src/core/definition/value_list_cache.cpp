@@ -70,16 +70,6 @@ void ValueListCache::addToValues(const std::string& key, const Json& entries)
         found->second[code] = label;
 }
 
-bool ValueListCache::isAlwaysSelect(std::string_view fieldName) const
-{
-    return holds(_selectFields, fieldName);
-}
-
-void ValueListCache::showAlwaysAsSelect(std::string fieldName)
-{
-    _selectFields.push_back(std::move(fieldName));
-}
-
 void ValueListCache::addInventoryTransactionTypes(const Json& typesByName)
 {
     if (!typesByName.is_object())

@@ -1,7 +1,7 @@
 #pragma once
 // The lists of values a session keeps once read: the list records, the names of the fields
-// that have one, the values of each list by its key, the fields always shown as a select,
-// and the transaction types learnt from the back-ends. They live as long as the session.
+// that have one, the values of each list by its key and the transaction types learnt from the
+// back-ends. They live as long as the session.
 #include <map>
 #include <optional>
 #include <string>
@@ -18,7 +18,6 @@ class ValueListCache final {
 public:
     // --- The list records and the fields that have a list ---
 
-    const std::vector<ListOfValue>& lovList() const { return _lists; }
     // None until the list records were read.
     const std::optional<std::vector<std::string>>& lovFieldNames() const { return _fieldNames; }
     // Keeps the list records read: they join those kept, and the names of their fields join
@@ -35,10 +34,8 @@ public:
 
     // --- The values of each list, by its key ---
 
-    // List key -> its values (a map of code to label, or a list; null for a list that
-    // could not be had).
-    const std::map<std::string, Json>& lovMapValues() const { return _values; }
-    // The values kept under the key; null when none are.
+    // The values kept under the key (a map of code to label, or a list; null for a list
+    // that could not be had); null when none are.
     const Json* valuesOf(const std::string& key) const;
     // Keeps the values under the key, in place of those kept before.
     void keepValues(const std::string& key, Json values);
@@ -46,24 +43,14 @@ public:
     // map takes none.
     void addToValues(const std::string& key, const Json& entries);
 
-    // --- The fields always shown as a select ---
-
-    const std::vector<std::string>& lovValueElements() const { return _selectFields; }
-    bool isAlwaysSelect(std::string_view fieldName) const;
-    void showAlwaysAsSelect(std::string fieldName);
-
     // --- Transaction types ---
 
     const std::vector<std::string>& inventoryTransactionTypes() const { return _transactionTypes; }
     // The names of the transaction types a back-end answered (a map by name) join the
     // inventory types; anything but a map adds none.
     void addInventoryTransactionTypes(const Json& typesByName);
-    // The types posted through the transactions interface; none until a search started them.
-    const std::optional<std::vector<std::string>>& interfaceTransactionTypes() const
-    {
-        return _interfaceTransactionTypes;
-    }
-    // Starts the interface types as an empty list when there are none yet.
+    // Starts the types posted through the transactions interface as an empty list when there
+    // are none yet (none until a search started them).
     void startInterfaceTransactionTypes();
     // Whether the post URL is an inventory or an interface transaction type.
     bool isTransactionType(std::string_view postUrl) const;
@@ -72,7 +59,6 @@ private:
     std::vector<ListOfValue> _lists;
     std::optional<std::vector<std::string>> _fieldNames;
     std::map<std::string, Json> _values;
-    std::vector<std::string> _selectFields;
     std::vector<std::string> _transactionTypes;
     std::optional<std::vector<std::string>> _interfaceTransactionTypes;
 };

@@ -1,6 +1,7 @@
 #include "fields/field_edit.h"
 
 #include "formula/formula_field.h"
+#include "session/default_value_tokens.h"
 #include "session/session.h"
 #include "util/object_values.h"
 #include "util/string_extension.h"
@@ -66,7 +67,7 @@ void checkOrganization(Session& session, const FieldEdit& edit, const FieldDocum
 {
     if (!documents.topLevelFormHeader)
         return;
-    AssignFormValidation validation(session);
+    AssignFormValidation validation(RestClients::of(session));
     validation.formHeader = documents.topLevelFormHeader;
     validation.fieldName = edit.fieldName;
     validation.fieldValue = edit.text;
@@ -93,8 +94,8 @@ FieldEditOutcome leaveText(Session& session, const FieldEdit& edit, const FieldD
                                           .formHeader = documents.formHeader,
                                           .topLevelFormHeader = documents.topLevelFormHeader,
                                           .openForms = documents.openForms.get()}
-                                 .getValueFromFieldFormula(session, FormAction::onChange, documents.formHeader,
-                                                           documents.topLevelFormHeader);
+                                 .getValueFromFieldFormula(TokenSources::of(session), FormAction::onChange,
+                                                           documents.formHeader, documents.topLevelFormHeader);
         if (!applied)
             outcome.error = applied.error();
     }

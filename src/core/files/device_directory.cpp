@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "services/core_services.h"
-#include "session/session.h"
 #include "util/log.h"
 
 namespace plexar {
@@ -11,12 +9,6 @@ namespace plexar {
 DeviceDirectory::DeviceDirectory(PlatformDirs dirs, std::shared_ptr<const Log> log)
     : _platform(std::move(dirs)), _log(std::move(log))
 {
-}
-
-DeviceDirectory& DeviceDirectory::instance(Session& session)
-{
-    return session.madeFromServices<DeviceDirectory>(
-        [](const CoreServices& services) { return std::make_shared<DeviceDirectory>(services.dirs, services.log); });
 }
 
 std::optional<std::filesystem::path> DeviceDirectory::getInitialFileDirectory()

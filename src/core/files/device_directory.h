@@ -1,8 +1,8 @@
 #pragma once
 // The folder the file browser opens in, from the platform's folders: the first known of
-// temporary, downloads, application support and documents. Folders, once found, are kept
-// for the life of the process (of the installed services, in tests). Used from the screen
-// thread only.
+// temporary, downloads, application support and documents. The platform's folders are those
+// of the installed services, which stay as they are while installed, so a look-up made
+// again finds what the first found.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -12,15 +12,11 @@
 namespace plexar {
 
 class Log;
-class Session;
 
 class DeviceDirectory {
 public:
     // A failed lookup is written to `log`.
     DeviceDirectory(PlatformDirs dirs, std::shared_ptr<const Log> log);
-
-    // The session's instance over the folders of its installed services.
-    static DeviceDirectory& instance(Session& session);
 
     // Looks up downloads, temporary, documents and application support, each while not
     // yet found; a failed lookup is logged and ends the lookups. None when no folder is

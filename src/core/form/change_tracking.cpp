@@ -9,7 +9,6 @@
 #include "backend/backend_system.h"
 #include "form/unfilled_row.h"
 #include "services/transaction_poster.h"
-#include "session/session.h"
 #include "util/object_values.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
@@ -101,8 +100,13 @@ bool createsLinesAfterRecord(const FormHeader& document)
            backendSystemOf(document.entityType()).profile().write.linesAfterRecord;
 }
 
-ChangeTracking::ChangeTracking(Session& session, const AppInstance* appInstance, FormHeaderPtr topDocument)
-    : _session(session), _appInstance(appInstance), _topDocument(std::move(topDocument))
+ChangeTracking::ChangeTracking(const GlobalSettings& settings, TransactionPoster& poster, Clock now,
+                               const AppInstance* appInstance, FormHeaderPtr topDocument)
+    : _settings(settings),
+      _poster(poster),
+      _now(std::move(now)),
+      _appInstance(appInstance),
+      _topDocument(std::move(topDocument))
 {}
 
 std::string ChangeTracking::getSaveEntityPath(const FormHeader& document) const
@@ -111,7 +115,7 @@ std::string ChangeTracking::getSaveEntityPath(const FormHeader& document) const
         return *document.fullEntityPath;
     if (document.entityPath && document.entityPath->starts_with("http"))
         return *document.entityPath;
-    return EntityUrls::getFullEntityUrl(_session.settings(), _appInstance, document.entityDefinition.get()).value_or("");
+    return EntityUrls::getFullEntityUrl(_settings, _appInstance, document.entityDefinition.get()).value_or("");
 }
 
 std::optional<Json> ChangeTracking::getChangedValueForUpdateChangedDataFromFields(const FormHeader& document,
@@ -201,8 +205,7 @@ void ChangeTracking::updateChangedDataFromFieldsForSingleForm(FormHeader& docume
     const auto& topDefinition = _topDocument ? _topDocument->entityDefinition : nullptr;
     if (topDefinition && topDefinition->entityPath &&
         std::ranges::find(kOverriddenEntityPaths, *topDefinition->entityPath) != kOverriddenEntityPaths.end()) {
-        TransactionPoster& poster = *_session.services().poster;
-        result = poster.overrideDataMap(_session.now(), result, *topDefinition->entityPath).value_or(result);
+        result = _poster.overrideDataMap(_now(), result, *topDefinition->entityPath).value_or(result);
     }
     if (!result.empty())
         (*document.changedData)[getSaveEntityPath(document)] = std::move(result);

@@ -5,6 +5,8 @@
 // fields' texts; in create mode it also holds every filled value of the record. The
 // single-form merge folds the document's posted elements and its child forms' lines into
 // one map under the same save path.
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,7 +16,8 @@
 
 namespace plexar {
 
-class Session;
+class GlobalSettings;
+class TransactionPoster;
 
 // A new record whose service takes it without its rows: they follow once it exists, so
 // its single-form map leaves out its child forms.
@@ -22,9 +25,13 @@ bool createsLinesAfterRecord(const FormHeader& document);
 
 class ChangeTracking {
 public:
-    // `appInstance` gives the entity URL of a save path; `topDocument` is the document the
-    // save started from: its entity path decides the transaction rewrite of every merge.
-    ChangeTracking(Session& session, const AppInstance* appInstance, FormHeaderPtr topDocument);
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+
+    // `settings` and `appInstance` give the entity URL of a save path; `poster` rewrites a
+    // merge for its transaction path, its dates taken at `now`; `topDocument` is the
+    // document the save started from: its entity path decides the rewrite of every merge.
+    ChangeTracking(const GlobalSettings& settings, TransactionPoster& poster, Clock now,
+                   const AppInstance* appInstance, FormHeaderPtr topDocument);
 
     // fullEntityPath or entityPath when it is a URL ("http..."), else the entity URL of
     // the definition ("" when there is none).
@@ -50,7 +57,9 @@ public:
 private:
     void _prepareChildLine(FormHeader& line) const;
 
-    Session& _session;
+    const GlobalSettings& _settings;
+    TransactionPoster& _poster;
+    Clock _now;
     const AppInstance* _appInstance;
     FormHeaderPtr _topDocument;
 };

@@ -8,7 +8,7 @@
 // formEntityActions.
 //
 // Child menu paths and their definitions belong to the document's menu path and are
-// corrected in place; the session's definitions().cachedEntityDefinition() keeps the child
+// corrected in place; the session's definitions() keep the child
 // definitions by menu path id.
 #include <optional>
 #include <string>

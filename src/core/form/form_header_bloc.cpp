@@ -143,7 +143,7 @@ FormHeaderState FormHeaderBloc::completeSaveAndUpdate()
             service.page->showProgress = false;
             document.status = FormHeaderStatus::validationFailedForSave;
             document.statusMessage = std::move(unreadable);
-            return FormHeaderState::updated(service.formHeader);
+            return saved(service.formHeader);
         }
         if (document.status == FormHeaderStatus::validationFailedForSave) {  // the refusal is no outcome of this save
             document.status = FormHeaderStatus::loaded;
@@ -159,18 +159,26 @@ FormHeaderState FormHeaderBloc::completeSaveAndUpdate()
             return FormHeaderState::error(checked.error());
         service.formHeader = *checked;
         if (isDenied(service.formHeader))
-            return FormHeaderState::updated(service.formHeader);
+            return saved(service.formHeader);
         return std::nullopt;
     };
     if (auto stopped = runHook(JsCallPoint::beforePost, JsCallPoint::beforePatch))
         return *stopped;
     if (auto stopped = runHook(JsCallPoint::afterPost, JsCallPoint::afterPatch))
         return *stopped;
-    const Result<FormHeaderPtr> saved = service.saveFormHeaderData();
+    const SaveOutcome outcome = service.saveFormHeaderData();
     service.page->showProgress = false;
-    if (!saved)
-        return FormHeaderState::error(saved.error());
-    return FormHeaderState::updated(*saved);
+    if (outcome.failure)
+        return FormHeaderState::error(*outcome.failure);
+    return saved(service.formHeader);
+}
+
+FormHeaderState FormHeaderBloc::saved(const FormHeaderPtr& document)
+{
+    FormOutcome outcome = shownOutcome(document.get());
+    if (outcome.channel == FormOutcome::Channel::formMessage)
+        _service->session.formMessages().show(outcome.text, outcome.color);
+    return FormHeaderState::updated(document, std::move(outcome));
 }
 
 FormHeaderState FormHeaderBloc::completeEntityDefinitionUpdate()

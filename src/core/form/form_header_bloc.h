@@ -4,7 +4,9 @@
 // publishes the outcome as states to its subscribers. Events are handled one at a
 // time in the order they were added; an event added while another is handled (by
 // a subscriber, say) waits for that one's last state. A failure of an operation
-// becomes the error state with its text.
+// becomes the error state with its text. A finished save is told here, once: the
+// form's message bar gets its text on the worker, and the updated state carries what the
+// screen shows itself.
 #include <deque>
 #include <functional>
 #include <memory>
@@ -39,6 +41,7 @@ private:
     void publish(FormHeaderState state);
     FormHeaderState completeFetchAndGet();
     FormHeaderState completeSaveAndUpdate();
+    FormHeaderState saved(const FormHeaderPtr& document);
     FormHeaderState completeEntityDefinitionUpdate();
     FormHeaderState completeCreate();
     FormHeaderState completeOutput(FormHeaderEvent event);

@@ -13,6 +13,7 @@
 #include "definition/app_instance.h"
 #include "form/form_header.h"
 #include "form/form_header_event.h"
+#include "form/save_outcome.h"
 #include "session/page_state.h"
 #include "util/result.h"
 
@@ -33,9 +34,10 @@ public:
     // (no instance of the system to read with, no data to address the record by).
     virtual FormHeaderPtr fetchEntityDetails(std::optional<AppInstance> instance);
 
-    // Posts the document, its child forms and lines to the back-end; the outcome is
-    // in the document's status and statusMessage.
-    virtual FormHeaderPtr saveCloudEntityDetails();
+    // Posts the document, its child forms and lines to the back-end and tells how each
+    // part ended; the save's end is written into the document's status and statusMessage
+    // too (writeSaveOutcome). A failure of the document's own post throws.
+    virtual SaveOutcome saveCloudEntityDetails();
 
     // Local configuration records: `event` tells a create or copy from a plain load.
     virtual FormHeaderPtr fetchLocalEntityDetails(std::optional<FormHeaderEvent> event);

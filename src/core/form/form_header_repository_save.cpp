@@ -1,9 +1,10 @@
 // The save walk of a back-end document: the document is posted first, then each child
 // form (or each of its lines, one after another), then each of its own lines. Every part
 // decides for itself whether it may be posted, whether it is a new record and whether it
-// goes out as one merged single-form post. The walk waits for every post in order; a part
-// that fails keeps its own outcome, and the top document then reports the save as failed,
-// as it does for a filled new part that may not be posted.
+// goes out as one merged single-form post. The walk waits for every post in order and
+// gathers how each part ended into the save's outcome; a part that fails keeps its own
+// status, and the top document then reports the save as failed, as it does for a filled
+// new part that may not be posted.
 #include <algorithm>
 #include <array>
 #include <exception>
@@ -14,6 +15,7 @@
 #include "form/change_tracking.h"
 #include "form/created_record_read.h"
 #include "form/form_header_repository.h"
+#include "form/save_outcome.h"
 #include "form/unfilled_row.h"
 #include "services/transaction_poster.h"
 #include "session/session.h"
@@ -71,12 +73,6 @@ bool isSingleFormPost(const FormHeader& document)
            ((definition->entityPath &&
              std::ranges::find(kSingleFormEntityPaths, *definition->entityPath) != kSingleFormEntityPaths.end()) ||
             definition->enableSingleFormSubmission == 1 || definition->singleFormSubmissionEnabled);
-}
-
-bool isFailedStatus(const std::optional<FormHeaderStatus>& status)
-{
-    return status == FormHeaderStatus::updateFailed || status == FormHeaderStatus::validationFailedForSave ||
-           status == FormHeaderStatus::accessDenied;
 }
 
 // The new-element ids a document in create mode carries: those of its lines joined, or
@@ -165,8 +161,9 @@ class SaveWalk {
 public:
     explicit SaveWalk(FormHeaderRepository& repository)
         : _repository(repository),
-          _tracking(repository.session, repository.appInstance ? &*repository.appInstance : nullptr,
-                    repository.formHeader)
+          _tracking(repository.session.settings(), *repository.session.services().poster,
+                    [&session = repository.session] { return session.now(); },
+                    repository.appInstance ? &*repository.appInstance : nullptr, repository.formHeader)
     {}
 
     void walk(FormHeader& document)
@@ -176,7 +173,10 @@ public:
             // entries of is not sent, and the save does not say it was.
             if (&document != _repository.formHeader.get() && document.formViewMode == FormViewMode::create &&
                 !isUnfilledRow(document))
-                _failures.push_back(partLabel(document) + ": not saved, new entries are not allowed here");
+                _outcome.parts.push_back({.name = partLabel(document),
+                                          .isRecord = false,
+                                          .end = SaveEnd::heldBack,
+                                          .message = "not saved, new entries are not allowed here"});
             return;
         }
         if (document.formViewMode == FormViewMode::update && isNewElement(document))
@@ -213,10 +213,8 @@ public:
         }
     }
 
-    // Outcomes of the child forms and lines that failed, one text each.
-    const std::vector<std::string>& failures() const { return _failures; }
-    // The parts the back-end took, in the order they were posted.
-    const std::vector<const FormHeader*>& saved() const { return _saved; }
+    // How every part ended, in the order the walk handled them.
+    const SaveOutcome& outcome() const { return _outcome; }
 
 private:
     // A child without lines is posted itself; a child with lines posts its lines only,
@@ -276,7 +274,8 @@ private:
         } catch (const std::exception& error) {
             part.status = FormHeaderStatus::updateFailed;
             part.statusMessage = error.what();
-            recordFailure(part);
+            _outcome.parts.push_back(
+                {.name = partLabel(part), .isRecord = false, .end = SaveEnd::refused, .message = error.what()});
         }
     }
 
@@ -292,55 +291,37 @@ private:
             _repository.qvNewElementId = newElement;
         }
         TransactionPoster& poster = *_repository.session.services().poster;
-        poster.saveCloudEntityChangedData(_repository.session, _repository.appInstance, document);
-        if (!newElement.empty() && document.status == FormHeaderStatus::validationFailedForSave)
+        SavedPart part = poster.saveCloudEntityChangedData(_repository.session, _repository.appInstance, document);
+        if (!newElement.empty() && part.end == SaveEnd::heldBack)
             std::erase(posted, newElement);
-        if (document.status == FormHeaderStatus::updated)
-            _saved.push_back(&document);
-        if (&document != _repository.formHeader.get() && isFailedStatus(document.status))
-            recordFailure(document);
-    }
-
-    void recordFailure(const FormHeader& part)
-    {
-        _failures.push_back(partLabel(part) + ": " + part.statusMessage.value_or("not saved"));
+        part.name = partLabel(document);
+        part.isRecord = &document == _repository.formHeader.get();
+        if (part.failed() && part.message.empty())
+            part.message = "not saved";
+        _outcome.parts.push_back(std::move(part));
     }
 
     FormHeaderRepository& _repository;
     ChangeTracking _tracking;
-    std::vector<std::string> _failures;
-    std::vector<const FormHeader*> _saved;
+    SaveOutcome _outcome;
 };
 
 }  // namespace
 
-FormHeaderPtr FormHeaderRepository::saveCloudEntityDetails()
+SaveOutcome FormHeaderRepository::saveCloudEntityDetails()
 {
     postedNewElementIds.clear();
     if (!formHeader)
-        return formHeader;
+        return {};
     const bool creates = formHeader->formViewMode == FormViewMode::create;
     SaveWalk walk(*this);
     walk.walk(*formHeader);
-    if (walk.failures().empty() && creates && formHeader->status == FormHeaderStatus::updated)
+    const SaveOutcome& outcome = walk.outcome();
+    const SavedPart* own = outcome.record();
+    if (creates && own && own->end == SaveEnd::landed && outcome.failedParts().empty())
         readBackCreatedRecord(*this);
-    // A save of its lines alone tells what it saved, not what the record's last save did.
-    const auto& saved = walk.saved();
-    if (walk.failures().empty() && !saved.empty() && std::ranges::find(saved, formHeader.get()) == saved.end()) {
-        formHeader->status = FormHeaderStatus::updated;
-        formHeader->statusMessage = saved.front()->statusMessage;
-    }
-    if (!walk.failures().empty()) {
-        // The document's own failed post stays first in the message.
-        std::string message = isFailedStatus(formHeader->status) && formHeader->statusMessage
-                                  ? *formHeader->statusMessage
-                                  : "Not every part of the document was saved";
-        for (const std::string& failure : walk.failures())
-            message += "\n" + failure;
-        formHeader->status = FormHeaderStatus::updateFailed;
-        formHeader->statusMessage = message;
-    }
-    return formHeader;
+    writeSaveOutcome(*formHeader, outcome);
+    return outcome;
 }
 
 }  // namespace plexar

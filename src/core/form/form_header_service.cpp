@@ -2,11 +2,12 @@
 
 #include <stdexcept>
 
-#include "form/document_cache.h"
 #include "backend/backend_system.h"
 #include "services/form_output_actions.h"
+#include "form/form_header_snapshot.h"
 #include "form/java_script_validation.h"
 #include "form/record_copy.h"
+#include "session/document_cache.h"
 #include "session/session.h"
 #include "util/string_extension.h"
 
@@ -149,12 +150,12 @@ FormHeaderPtr FormHeaderService::readLocal()
 // either: the copy's load empties the fields of the document it read.
 FormHeaderPtr FormHeaderService::readOrServeFromCache()
 {
-    DocumentCache& cache = DocumentCache::of(session);
+    DocumentCache& cache = session.documents();
     const auto type = formHeader->entityType();
     if (formHeader->entityPath && servedFromCache(type, event)) {
-        FormHeaderPtr cached = cache.find(*formHeader->entityPath);
+        const std::shared_ptr<const FormHeader> cached = cache.find(*formHeader->entityPath);
         if (cached && cached->status != FormHeaderStatus::loadingFailed) {
-            setFormHeader(std::move(cached));
+            setFormHeader(workingCopyOf(cached));
             return formHeader;
         }
     }
@@ -166,7 +167,7 @@ FormHeaderPtr FormHeaderService::readOrServeFromCache()
         if (loaded->status == FormHeaderStatus::loadingFailed)
             cache.forget(*loaded->entityPath);
         else if (!isEvent(event, {FormHeaderEvent::copy, FormHeaderEvent::copyToNew}))
-            cache.keep(*loaded->entityPath, loaded);
+            cache.keep(*loaded->entityPath, snapshotOf(loaded));
     }
     return formHeader;
 }
@@ -199,24 +200,45 @@ void FormHeaderService::applyViewMode()
     }
 }
 
-Result<FormHeaderPtr> FormHeaderService::saveFormHeaderData()
+SaveOutcome FormHeaderService::saveFormHeaderData()
 {
-    return resultOf([this] { return saveDocument(); });
+    Result<SaveOutcome> saved = resultOf([this] { return saveDocument(); });
+    return saved ? *std::move(saved) : SaveOutcome{.parts = {}, .failure = saved.error()};
 }
 
-FormHeaderPtr FormHeaderService::saveDocument()
+SaveOutcome FormHeaderService::saveDocument()
 {
     if (!formHeader)
         throw std::runtime_error("The form has no document to save");
     const auto type = formHeader->entityType();
-    FormHeaderPtr saved;
-    if (backendSystemOf(type).profile().address.localTable)
-        saved = formHeaderRepository->saveLocalEntityDetails();
-    else if (isRestEntityType(type))
-        saved = formHeaderRepository->saveCloudEntityDetails();
-    if (saved)
-        formHeader = std::move(saved);
-    return formHeader;
+    SaveOutcome outcome;
+    if (backendSystemOf(type).profile().address.localTable) {
+        if (FormHeaderPtr saved = formHeaderRepository->saveLocalEntityDetails())
+            formHeader = std::move(saved);
+    } else if (isRestEntityType(type)) {
+        outcome = formHeaderRepository->saveCloudEntityDetails();
+        if (formHeaderRepository->formHeader)  // the document the repository saved
+            formHeader = formHeaderRepository->formHeader;
+    }
+    keepInDocumentCache();
+    return outcome;
+}
+
+void FormHeaderService::expandAll(bool expanded)
+{
+    if (!formHeader)
+        return;
+    formHeader->formExpanded = expanded;
+    keepInDocumentCache();
+}
+
+void FormHeaderService::keepInDocumentCache()
+{
+    if (!formHeader || !formHeader->entityPath)
+        return;
+    DocumentCache& cache = session.documents();
+    if (cache.find(*formHeader->entityPath))
+        cache.keep(*formHeader->entityPath, snapshotOf(formHeader));
 }
 
 Result<bool> FormHeaderService::updateEntityDefinition()

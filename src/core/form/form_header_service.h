@@ -2,8 +2,8 @@
 // The service of one open form: it owns the document and the repository, the page of the
 // form's screen and the documents open in its tabs, and chooses by back-end type and event
 // which repository operation runs. Loaded back-end documents are kept in the document
-// cache (the session's DocumentCache) under their entityPath and served again
-// to later forms.
+// cache (the session's DocumentCache) under their entityPath and served again, as a
+// copy, to later loads; a save or the form's own choice of layout replaces the copy kept.
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,8 +42,13 @@ public:
     // A copy or copy-to-new event of a back-end record works on a new record made from
     // the loaded one (form/record_copy.h): the loaded record is never the one saved.
     Result<FormHeaderPtr> getFormHeaderData();
-    // Saves a local or back-end document; other documents are returned unchanged.
-    Result<FormHeaderPtr> saveFormHeaderData();
+    // Saves a local or back-end document into the service's document (other documents
+    // stay unchanged) and tells how the save ended: the parts of a back-end save, or why
+    // the save broke off.
+    SaveOutcome saveFormHeaderData();
+    // Every section of the form opens (or not) when it is next laid out; a reload of the
+    // record served from the document cache shows the document as the form holds it now.
+    void expandAll(bool expanded);
     // Rebuilds the form fields of the document's menu path from the loaded record.
     Result<bool> updateEntityDefinition();
     // Prepares the document as a new record: loaded, or access denied by the
@@ -71,9 +76,12 @@ public:
 
 private:
     FormHeaderPtr loadDocument();
-    FormHeaderPtr saveDocument();
+    SaveOutcome saveDocument();
     FormHeaderPtr readLocal();
     FormHeaderPtr readOrServeFromCache();
+    // The document as the form holds it now replaces the copy the document cache keeps of
+    // its record, when one is kept.
+    void keepInDocumentCache();
     void applyViewMode();
 };
 

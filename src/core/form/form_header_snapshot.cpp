@@ -12,9 +12,10 @@ namespace {
 // the same object gets the same copy, so the copy keeps the document's own sharing.
 class DeepCopy {
 public:
-    FormHeaderPtr document(const FormHeaderPtr& source)
+    // Copies are made as changeable objects: a working copy's holder may change it.
+    FormHeaderPtr document(const std::shared_ptr<const FormHeader>& source)
     {
-        return remembered(source, [&](FormHeaderPtr& copy) {
+        return std::const_pointer_cast<FormHeader>(remembered(source, [&](FormHeaderPtr& copy) {
             if (const FormHeaderPtr parent = source->parentFormCopy.lock())
                 copy->parentFormCopy = copyMadeOf(parent);  // empty when outside the copy
             copy->entityDefinition = definition(source->entityDefinition);
@@ -32,7 +33,7 @@ public:
                 for (FormHeaderPtr& line : *lines)
                     line = document(line);
             });
-        });
+        }));
     }
 
 private:
@@ -100,13 +101,18 @@ private:
 
 }  // namespace
 
-FormHeaderSnapshot snapshotOf(const FormHeaderPtr& document)
+FormHeaderPtr workingCopyOf(const std::shared_ptr<const FormHeader>& document)
 {
     if (!document)
         return nullptr;
     FormHeaderPtr copy = DeepCopy().document(document);
     copy->parentFormCopy.reset();
     return copy;
+}
+
+FormHeaderSnapshot snapshotOf(const FormHeaderPtr& document)
+{
+    return workingCopyOf(document);
 }
 
 }  // namespace plexar

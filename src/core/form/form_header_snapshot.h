@@ -18,5 +18,8 @@ using FormHeaderSnapshot = std::shared_ptr<const FormHeader>;
 // Child forms and lines of the copy name their copied parent; the copy itself has no
 // parent, since the parent of a child form is not part of what is copied.
 FormHeaderSnapshot snapshotOf(const FormHeaderPtr& document);
+// The same copy, for its holder to change: a form serving a document the document cache
+// keeps works on one.
+FormHeaderPtr workingCopyOf(const std::shared_ptr<const FormHeader>& document);
 
 }  // namespace plexar

@@ -7,6 +7,7 @@
 
 #include "form/form_header.h"
 #include "form/form_header_snapshot.h"
+#include "form/save_outcome.h"
 #include "util/enum_traits.h"
 
 namespace plexar {
@@ -26,9 +27,12 @@ struct FormHeaderState {
     {
         return of(FormHeaderStateKind::refreshed, snapshotOf(document));
     }
-    static FormHeaderState updated(const FormHeaderPtr& document)
+    // A finished save with what the form tells of it.
+    static FormHeaderState updated(const FormHeaderPtr& document, FormOutcome outcome)
     {
-        return of(FormHeaderStateKind::updated, snapshotOf(document));
+        FormHeaderState state = of(FormHeaderStateKind::updated, snapshotOf(document));
+        state.outcome = std::move(outcome);
+        return state;
     }
     static FormHeaderState printed(std::string text) { return of(FormHeaderStateKind::printed, nullptr, std::move(text)); }
     static FormHeaderState exported(std::string text) { return of(FormHeaderStateKind::exported, nullptr, std::move(text)); }
@@ -48,6 +52,7 @@ struct FormHeaderState {
     FormHeaderSnapshot formHeader;       // loaded, refreshed, updated
     std::optional<std::string> message;  // printed, exported, error
     std::optional<bool> isUpdated;       // entity definition updated
+    std::optional<FormOutcome> outcome;  // updated
 
 private:
     static FormHeaderState of(FormHeaderStateKind kind, FormHeaderSnapshot document = nullptr,

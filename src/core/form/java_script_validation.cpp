@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "script/js_client.h"
+#include "services/js_engine.h"
 #include "session/session.h"
 #include "util/enum_traits.h"
 #include "util/json_text.h"
@@ -73,7 +73,7 @@ FormHeaderPtr JavaScriptValidation::run(Session& session, FormHeaderPtr document
     if (!script || !StringExtension::isNotNull(*script))
         return document;
 
-    JsDeviceConfig* engine = JsClient(session);
+    JsDeviceConfig* engine = session.javaScript().engine();
     if (!engine)
         throw std::runtime_error("No JavaScript engine to run the " + std::string(toValue(callPoint)) + " hook");
     const JsRunResult result = engine->run(jsonText(document->toMap()), *script);

@@ -1,12 +1,12 @@
 #include "form/new_record.h"
 
-
-#include "form/document_cache.h"
 #include "backend/backend_system.h"
 #include "form/child_forms.h"
 #include "form/child_member.h"
 #include "form/form_header_service.h"
+#include "form/form_header_snapshot.h"
 #include "form/validation_rules.h"
+#include "session/document_cache.h"
 #include "session/local_data.h"
 #include "session/session.h"
 #include "util/audit_fields.h"
@@ -42,10 +42,11 @@ Result<> prepareBackEndRecord(FormHeaderRepository& repository, FormHeader& docu
     return {};
 }
 
+// Keeps a copy of the document as it is now; the form goes on with its own.
 void cacheDocument(DocumentCache& caches, const FormHeaderPtr& document)
 {
     if (document->entityPath)
-        caches.keep(*document->entityPath, document);
+        caches.keep(*document->entityPath, snapshotOf(document));
 }
 
 }  // namespace
@@ -64,16 +65,16 @@ Result<FormHeaderPtr> NewRecord::prepare(FormHeaderRepository& repository)
     } else if (isRestEntityType(type)) {
         if (auto prepared = prepareBackEndRecord(repository, *document); !prepared)
             return Error{prepared.error()};
-        cacheDocument(DocumentCache::of(repository.session), document);
+        cacheDocument(repository.session.documents(), document);
     } else {
-        if (FormHeaderPtr cached =
-                document->entityPath ? DocumentCache::of(repository.session).find(*document->entityPath) : nullptr)
-            document = std::move(cached);
+        if (const std::shared_ptr<const FormHeader> cached =
+                document->entityPath ? repository.session.documents().find(*document->entityPath) : nullptr)
+            document = workingCopyOf(cached);
         else
             document = repository.fetchEntityDetails(std::nullopt);
         if (!document)
             return Error{"The new record could not be read"};
-        cacheDocument(DocumentCache::of(repository.session), document);
+        cacheDocument(repository.session.documents(), document);
     }
     repository.formHeader = document;
     makeTemplateLines(*document);

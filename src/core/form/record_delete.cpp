@@ -1,11 +1,11 @@
 #include "form/record_delete.h"
 
-#include "form/document_cache.h"
+#include "backend/backend_system.h"
 #include "backend/rest_service.h"
 #include "backend/service_refusal.h"
 #include "definition/app_instance.h"
-#include "backend/backend_system.h"
 #include "definition/parse_to_string.h"
+#include "session/document_cache.h"
 #include "session/session.h"
 
 namespace plexar {
@@ -96,7 +96,7 @@ Result<std::string> RecordDelete::deleteForExternalEntities(FormHeaderService& s
     const HttpResponse& response = **answer;
     if (!response.isSuccess())
         return Error{"Delete failed: " + refusalMessage(response.statusCode, response.body)};
-    dropFromDocumentCache(DocumentCache::of(session), document);
+    dropFromDocumentCache(session.documents(), document);
     return response.body;
 }
 

@@ -2,12 +2,13 @@
 
 namespace plexar {
 
-std::string UnavailableTransactionPoster::saveCloudEntityChangedData(Session&, const std::optional<AppInstance>&,
-                                                                     FormHeader& document)
+SavedPart UnavailableTransactionPoster::saveCloudEntityChangedData(Session&, const std::optional<AppInstance>&,
+                                                                   FormHeader& document)
 {
+    SavedPart part{.name = "", .isRecord = false, .end = SaveEnd::refused, .message = "Posting is not available"};
     document.status = FormHeaderStatus::updateFailed;
-    document.statusMessage = "Posting is not available";
-    return "";
+    document.statusMessage = part.message;
+    return part;
 }
 
 std::optional<Json> UnavailableTransactionPoster::overrideDataMap(std::chrono::system_clock::time_point,

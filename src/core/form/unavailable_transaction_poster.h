@@ -1,6 +1,6 @@
 #pragma once
-// The posting layer where nothing may be posted: its posts fail with "Posting is not
-// available" and its maps pass unchanged.
+// The posting layer where nothing may be posted: its posts are refused with "Posting is
+// not available" and its maps pass unchanged.
 #include <optional>
 #include <string>
 
@@ -13,8 +13,8 @@ namespace plexar {
 
 class UnavailableTransactionPoster final : public TransactionPoster {
 public:
-    std::string saveCloudEntityChangedData(Session& session, const std::optional<AppInstance>& appInstance,
-                                           FormHeader& document) override;
+    SavedPart saveCloudEntityChangedData(Session& session, const std::optional<AppInstance>& appInstance,
+                                         FormHeader& document) override;
     std::optional<Json> overrideDataMap(std::chrono::system_clock::time_point now, const Json& data,
                                         const std::string& entityPath) override;
 };

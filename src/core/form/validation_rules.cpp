@@ -6,7 +6,7 @@
 
 #include "backend/backend_system.h"
 #include "backend/rest_service.h"
-#include "session/session.h"
+#include "util/log.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -85,10 +85,10 @@ void AssignFormValidation::_createFormValidationConditionForItems(const Json& or
     const std::string number = fieldValue.value_or("null");
     const std::optional<std::string> module =
         formHeader->entityDefinition ? formHeader->entityDefinition->entityModule : std::nullopt;
-    const auto rule = system().serialRuleOfItem(RestClients::of(_session),
+    const auto rule = system().serialRuleOfItem(_clients,
                                                 {.number = number, .organization = organization, .module = module});
     if (!rule)
-        _session.log("AssignFormValidation: " + rule.error());
+        _clients.log().write("AssignFormValidation: " + rule.error());
     else if (*rule)
         addCondition(conditionOf(std::move(**rule)));
 }

@@ -10,7 +10,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "backend/rest_service.h"
 #include "form/form_header.h"
 #include "util/argb.h"
 #include "util/enums.h"
@@ -19,7 +21,6 @@
 namespace plexar {
 
 class BackendSystem;
-class Session;
 
 // A short message for the user, shown where the run was started.
 struct SnackBarMessage {
@@ -36,7 +37,9 @@ public:
     static constexpr std::string_view kNoOrganization = "First select an organization";
     static constexpr Argb kNoOrganizationColor = 0xFFFF4081;  // pink accent
 
-    explicit AssignFormValidation(Session& session) : _session(session) {}
+    // Items are looked up through `clients`, with the logins they sign in with; what fails
+    // goes to their log.
+    explicit AssignFormValidation(RestClients clients) : _clients(std::move(clients)) {}
 
     FormHeaderPtr formHeader;                 // receives the conditions
     std::optional<std::string> fieldName;     // "Item", "ItemNumber" or "Product"
@@ -65,7 +68,7 @@ private:
     void _createFormValidationConditionForItems(const Json& organization);
     void addCondition(FormValidationCondition condition);
 
-    Session& _session;
+    RestClients _clients;
 };
 
 class GenericFormValidation {

@@ -5,6 +5,7 @@
 #include "form_model/line_permissions.h"
 #include "form_model/new_line_values.h"
 #include "session/local_data.h"
+#include "session/default_value_tokens.h"
 #include "session/session.h"
 
 namespace plexar {
@@ -60,7 +61,7 @@ Result<Json> ActionForFormLines::updateNewLineValues(Session& session, FormActio
     const auto& definition = _params.childFormHeader->entityDefinition;
     if (!definition || !definition->formFields)
         return Json(Json::object());
-    return newLineValues(session, *definition->formFields, _params.formData, action,
+    return newLineValues(TokenSources::of(session), *definition->formFields, _params.formData, action,
                          [this](const MenuFormField& field) { return getForeignKeyValue(field.name); },
                          _params.childFormHeader);
 }

@@ -12,12 +12,6 @@
 
 namespace plexar {
 
-inline constexpr Argb kSuccessGreen = 0xFF4CAF50;
-inline constexpr Argb kFailureDeepOrange = 0xFFFF6E40;  // deep orange accent
-inline constexpr Argb kWarningAmber = 0xFFFFA000;       // amber: done, with a caveat
-inline constexpr Argb kCancelledBlueGrey = 0xFF607D8B;
-inline constexpr Argb kProgressDeepPurple = 0xFF7C4DFF;  // deep purple accent
-
 class FormNavigator {
 public:
     virtual ~FormNavigator() = default;

@@ -7,7 +7,6 @@
 #include "session/session.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
-#include "util/text_replace.h"
 
 namespace plexar {
 namespace {
@@ -19,29 +18,6 @@ const std::optional<std::string>& firstPresent(std::initializer_list<const std::
         if (value && *value)
             return *value;
     return none;
-}
-
-bool usable(const std::optional<std::string>& message)
-{
-    return message && !message->empty() && *message != "null";
-}
-
-std::string withMessage(std::string text, const std::optional<std::string>& message)
-{
-    return usable(message) ? text + " : " + *message : text;
-}
-
-// Why the action failed, first: the message's lines without the lead of a request's
-// message, then the line that the action failed.
-std::string reasonFirst(const std::optional<std::string>& message)
-{
-    constexpr std::string_view failed = "Error in completing the last action.";
-    if (!usable(message))
-        return std::string(failed) + " ";
-    std::string reason = *message;
-    replaceAll(reason, std::string(kActionMessage), "");
-    const std::string_view trimmed = trimText(reason);
-    return trimmed.empty() ? std::string(failed) + " " : std::string(trimmed) + "\n" + std::string(failed);
 }
 
 }  // namespace
@@ -108,36 +84,6 @@ std::string FormScreenRules::menuEntryText(FormAction action)
     case FormAction::print: return "Print";
     case FormAction::share: return "Share";
     default: return {};
-    }
-}
-
-FormOutcome FormScreenRules::updatedOutcome(const FormHeader* document)
-{
-    using Channel = FormOutcome::Channel;
-    if (!document || !document->status)
-        return {Channel::snackBar, "Document is successfully updated", kSuccessGreen};
-    const auto& message = document->statusMessage;
-    switch (*document->status) {
-    case FormHeaderStatus::loaded:
-        return {Channel::formMessage, usable(message) ? *message : "Form action is successfully submitted",
-                kSuccessGreen};
-    case FormHeaderStatus::updated:
-        if (usable(document->statusWarning))  // what the user must know first, then what was saved
-            return {Channel::formMessage,
-                    *document->statusWarning + "\n" + (usable(message) ? *message : "Update action is completed."),
-                    kWarningAmber};
-        if (!usable(message))
-            return {Channel::snackBar, "Update is successfully completed. ", kSuccessGreen};
-        return {Channel::formMessage, *message, kSuccessGreen};  // the record saved, in one line
-    case FormHeaderStatus::updateFailed:
-    case FormHeaderStatus::validationFailedForSave:
-    case FormHeaderStatus::accessDenied:
-    case FormHeaderStatus::loadingFailed:
-        return {Channel::formMessage, reasonFirst(message), kFailureDeepOrange};
-    default:
-        return {Channel::formMessage,
-                withMessage("Status of last action is unknown :  " + toText(*document->status) + " ", message),
-                kFailureDeepOrange};
     }
 }
 

@@ -1,27 +1,16 @@
 #pragma once
 // The decisions of the record form screen that need no screen: its tab titles, whether
-// the record may be edited, the entries of its menu, the words shown when a save or an
-// action ends, its title and the key a pinned form is kept under.
+// the record may be edited, the entries of its menu, its title and the key a pinned form
+// is kept under.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "definition/menu_path.h"
 #include "form/form_header.h"
-#include "util/argb.h"
 #include "util/enums.h"
 
 namespace plexar {
-
-// How the outcome of an update reaches the user: a short snack bar or the form's message.
-struct FormOutcome {
-    enum class Channel { snackBar, formMessage };
-    Channel channel = Channel::snackBar;
-    std::string text;
-    Argb color = 0;
-
-    bool operator==(const FormOutcome&) const = default;
-};
 
 // Where a tab body lays its message bar: how wide it is and how far it is raised above the
 // bar's own distance from the bottom.
@@ -50,13 +39,6 @@ public:
     // The form menu's entries in order: the editing ones only when editing is allowed.
     static std::vector<FormAction> menuEntries(bool allowEdit);
     static std::string menuEntryText(FormAction action);
-
-    // What the form tells after an update, by the status of the updated document. A success
-    // tells its message (the line naming the record saved); a failure tells why first (the
-    // message's lines without their "Action Message : " lead), then "Error in completing
-    // the last action."; a save with a warning tells the warning first, in the warning
-    // colour, then its message.
-    static FormOutcome updatedOutcome(const FormHeader* document);
 
     // The screen's title: the document's name, else the first of the names it carries.
     static std::string docTitle(const FormHeader* document, const MenuPath* screenMenuPath,

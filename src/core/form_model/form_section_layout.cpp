@@ -77,7 +77,7 @@ std::optional<Json> appliedDefault(Session& session, MenuFormField& field)
     trimmed.erase(trimmed.find_last_not_of(" \t\n") + 1);
     const auto& tokens = DefaultValueTokens::kDefaultValueTokens;
     if (std::find(tokens.begin(), tokens.end(), trimmed) != tokens.end())
-        field.defaultValue = DefaultValueTokens::getDefaultValueOverride(session, *field.defaultValue);
+        field.defaultValue = DefaultValueTokens::getDefaultValueOverride(TokenSources::of(session), *field.defaultValue);
     field.isValueChanged = true;
     return field.defaultValue ? std::optional<Json>(*field.defaultValue) : std::nullopt;
 }

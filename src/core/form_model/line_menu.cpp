@@ -7,6 +7,7 @@
 #include "form_model/line_documents.h"
 #include "form_model/new_line_values.h"
 #include "session/local_data.h"
+#include "session/default_value_tokens.h"
 #include "session/session.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -132,7 +133,7 @@ Result<Json> LineMenu::newRow(Session& session, const LineMenuSelection& selecti
         !line->entityDefinition->formFields->empty()) {
         const FormHeader* parent = selection.parentDocument.get();
         auto made = newLineValues(
-            session, withRecordKeys(*line->entityDefinition->formFields, parent), row, selection.action,
+            TokenSources::of(session), withRecordKeys(*line->entityDefinition->formFields, parent), row, selection.action,
             [parent](const MenuFormField& field) { return foreignKeyValue(field, parent); }, line);
         if (!made)
             return Error{made.error()};

@@ -2,7 +2,7 @@
 
 #include "form_model/typed_value.h"
 #include "formula/formula_field.h"
-#include "session/session.h"
+#include "session/default_value_tokens.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -14,7 +14,7 @@ Json foreignKeyOrEmpty(const MenuFormField& field, const ForeignKeyLookup& forei
     return value.is_null() ? Json("") : value;
 }
 
-Result<Json> valueOf(Session& session, const MenuFormField& field, const Json& row, FormAction action,
+Result<Json> valueOf(const TokenSources& tokens, const MenuFormField& field, const Json& row, FormAction action,
                      const ForeignKeyLookup& foreignKey, const FormHeaderPtr& formulaDocument)
 {
     const bool isForeignKey = field.isForeignKey == true;
@@ -24,7 +24,7 @@ Result<Json> valueOf(Session& session, const MenuFormField& field, const Json& r
         return Json("");
     if (StringExtension::isNotNull(field.fieldFormula)) {
         auto result = FormulaField{.menuFormField = field, .formHeader = formulaDocument}.getValueFromFieldFormula(
-            session, FormAction::onDuplicate);
+            tokens, FormAction::onDuplicate);
         if (!result)
             return Error{result.error()};
         return *result ? Json(**result) : Json();
@@ -37,12 +37,12 @@ Result<Json> valueOf(Session& session, const MenuFormField& field, const Json& r
 
 }  // namespace
 
-Result<Json> newLineValues(Session& session, const std::vector<MenuFormField>& fields, const Json& row,
+Result<Json> newLineValues(const TokenSources& tokens, const std::vector<MenuFormField>& fields, const Json& row,
                            FormAction action, const ForeignKeyLookup& foreignKey, FormHeaderPtr formulaDocument)
 {
     Json values = Json::object();
     for (const MenuFormField& field : fields) {
-        auto value = valueOf(session, field, row, action, foreignKey, formulaDocument);
+        auto value = valueOf(tokens, field, row, action, foreignKey, formulaDocument);
         if (!value)
             return Error{value.error()};
         values[field.name] = std::move(*value);

@@ -16,14 +16,14 @@
 
 namespace plexar {
 
-class Session;
+struct TokenSources;
 
 // The owning record's value for a foreign-key field; null when it has none.
 using ForeignKeyLookup = std::function<Json(const MenuFormField&)>;
 
-// `formulaDocument` is the document the copy formulas read; a copy formula that fails
-// fails the row.
-Result<Json> newLineValues(Session& session, const std::vector<MenuFormField>& fields, const Json& row,
+// `formulaDocument` is the document the copy formulas read, with their QV_ keywords from
+// `tokens`; a copy formula that fails fails the row.
+Result<Json> newLineValues(const TokenSources& tokens, const std::vector<MenuFormField>& fields, const Json& row,
                            FormAction action, const ForeignKeyLookup& foreignKey, FormHeaderPtr formulaDocument);
 
 // The document's value under the name: the text of the last field of that name whose

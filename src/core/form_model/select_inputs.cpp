@@ -111,7 +111,7 @@ std::optional<std::string> SelectInputs::updateDefaultValueOverride(Session& ses
         field.isValueChanged = true;
     } else if (isOneOf(DefaultValueTokens::kDefaultValueTokens, token) ||
                isOneOf(DefaultValueTokens::kAlwaysDefaultValueTokens, token)) {
-        field.defaultValue = DefaultValueTokens::getDefaultValueOverride(session, token, appInstance, field.name);
+        field.defaultValue = DefaultValueTokens::getDefaultValueOverride(TokenSources::of(session), token, appInstance, field.name);
     } else {
         return currentValue;
     }

@@ -32,7 +32,7 @@ std::string resultText(const std::optional<Json>& result)
 
 }  // namespace
 
-Result<std::optional<std::string>> FormulaField::getValueFromFieldFormula(Session& session, FormAction action,
+Result<std::optional<std::string>> FormulaField::getValueFromFieldFormula(const TokenSources& tokens, FormAction action,
                                                                           FormHeaderPtr givenFormHeader,
                                                                           FormHeaderPtr givenTopLevelFormHeader)
 {
@@ -52,13 +52,13 @@ Result<std::optional<std::string>> FormulaField::getValueFromFieldFormula(Sessio
             parentFormHeader = std::move(parent);
     }
     try {
-        return std::optional<std::string>(resultText(_getValueFromFieldFormula(session, action, *text)));
+        return std::optional<std::string>(resultText(_getValueFromFieldFormula(tokens, action, *text)));
     } catch (const std::exception& error) {
         return Error{"The formula " + *text + " failed: " + error.what()};
     }
 }
 
-std::optional<Json> FormulaField::_getValueFromFieldFormula(Session& session, FormAction action,
+std::optional<Json> FormulaField::_getValueFromFieldFormula(const TokenSources& tokens, FormAction action,
                                                             const std::string& text)
 {
     std::optional<Json> result;
@@ -66,16 +66,16 @@ std::optional<Json> FormulaField::_getValueFromFieldFormula(Session& session, Fo
         switch (action) {
         case FormAction::onDuplicate:
             if (section.find("ON_COPY") != std::string::npos)
-                result = _getValueFromFormula(session, untagged(section, "ON_COPY"), true);
+                result = _getValueFromFormula(tokens, untagged(section, "ON_COPY"), true);
             else
                 result = Json("");
             break;
         case FormAction::onChange:
-            result = _getValueFromFormula(session, untagged(section, "ON_CHANGE"), true);
+            result = _getValueFromFormula(tokens, untagged(section, "ON_CHANGE"), true);
             break;
         case FormAction::onPrint:
         case FormAction::print:
-            result = _getValueFromFormula(session, untagged(section, "ON_PRINT"), false);
+            result = _getValueFromFormula(tokens, untagged(section, "ON_PRINT"), false);
             break;
         default:
             return result;
@@ -84,13 +84,13 @@ std::optional<Json> FormulaField::_getValueFromFieldFormula(Session& session, Fo
     return result;
 }
 
-std::optional<Json> FormulaField::_getValueFromFormula(Session& session, const std::string& section,
+std::optional<Json> FormulaField::_getValueFromFormula(const TokenSources& tokens, const std::string& section,
                                                        bool applyResults)
 {
     if (section.empty())
         return std::nullopt;
     const Json results =
-        ScriptingFormula(session, section, formHeader, topLevelFormHeader, parentFormHeader).getValue();
+        ScriptingFormula(tokens, section, formHeader, topLevelFormHeader, parentFormHeader).getValue();
     if (applyResults) {
         for (const auto& [target, value] : results.items())
             _updateFormValue(target, value);

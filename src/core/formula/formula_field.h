@@ -5,7 +5,7 @@
 // forms (displayed text, changed flag, formData and changedData); on print nothing is
 // written. Made for one use; the forms are shared documents the caller keeps alive.
 //
-//   FormulaField{.formula = "SUM {{amount}}"}.getValueFromFieldFormula(session, FormAction::onPrint, doc);
+//   FormulaField{.formula = "SUM {{amount}}"}.getValueFromFieldFormula(tokens, FormAction::onPrint, doc);
 #include <optional>
 #include <string>
 
@@ -18,7 +18,7 @@
 
 namespace plexar {
 
-class Session;
+struct TokenSources;
 
 struct FormulaField {
     std::optional<MenuFormField> menuFormField{};
@@ -32,14 +32,16 @@ struct FormulaField {
     // section, the text form of its assignments, "" for a copy without ON_COPY section,
     // "null" when nothing gave a value; none when there is no formula. A formula that
     // fails gives its failure (it never throws) and keeps the assignments of earlier
-    // sections.
-    Result<std::optional<std::string>> getValueFromFieldFormula(Session& session, FormAction action,
+    // sections. QV_ keywords read their values from `tokens`.
+    Result<std::optional<std::string>> getValueFromFieldFormula(const TokenSources& tokens, FormAction action,
                                                                 FormHeaderPtr givenFormHeader = nullptr,
                                                                 FormHeaderPtr givenTopLevelFormHeader = nullptr);
 
 private:
-    std::optional<Json> _getValueFromFieldFormula(Session& session, FormAction action, const std::string& text);
-    std::optional<Json> _getValueFromFormula(Session& session, const std::string& section, bool applyResults);
+    std::optional<Json> _getValueFromFieldFormula(const TokenSources& tokens, FormAction action,
+                                                  const std::string& text);
+    std::optional<Json> _getValueFromFormula(const TokenSources& tokens, const std::string& section,
+                                             bool applyResults);
     // Applying one assignment (formula_assignment.cpp).
     void _updateFormValue(const std::string& target, const Json& value);
 };

@@ -6,7 +6,6 @@
 
 #include "formula/formula_value.h"
 #include "session/default_value_tokens.h"
-#include "session/session.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/text_replace.h"
@@ -78,13 +77,13 @@ std::optional<Json> valueUnder(const Json* map, const std::string& name, const s
 
 }  // namespace
 
-ScriptingFormula::ScriptingFormula(Session& session, std::string formula, FormHeaderPtr formHeader,
+ScriptingFormula::ScriptingFormula(const TokenSources& tokens, std::string formula, FormHeaderPtr formHeader,
                                    FormHeaderPtr topLevelFormHeader, FormHeaderPtr parentFormHeader)
     : formula(std::move(formula)),
       formHeader(std::move(formHeader)),
       topLevelFormHeader(std::move(topLevelFormHeader)),
       parentFormHeader(std::move(parentFormHeader)),
-      _session(session)
+      _tokens(tokens)
 {}
 
 Json ScriptingFormula::getValue()
@@ -243,7 +242,7 @@ Json ScriptingFormula::_getValueForQVFields(std::string_view keyword)
                            DefaultValueTokens::kAlwaysDefaultValueTokens.end();
     if (!known)
         return nullptr;
-    const auto value = DefaultValueTokens::getDefaultValueOverride(_session, keyword);
+    const auto value = DefaultValueTokens::getDefaultValueOverride(_tokens, keyword);
     return value ? Json(*value) : Json(nullptr);
 }
 

@@ -13,11 +13,12 @@
 
 namespace plexar {
 
-class Session;
+struct TokenSources;
 
 class ScriptingFormula {
 public:
-    ScriptingFormula(Session& session, std::string formula, FormHeaderPtr formHeader,
+    // The QV_ keywords of the formula read their values from `tokens`, which outlive it.
+    ScriptingFormula(const TokenSources& tokens, std::string formula, FormHeaderPtr formHeader,
                      FormHeaderPtr topLevelFormHeader, FormHeaderPtr parentFormHeader);
 
     // Target -> value in the order the targets first appear; {"value": total} when the
@@ -44,7 +45,7 @@ private:
     Json _getValueForQVFields(std::string_view keyword);
     Json _aggregateOverLines(std::string_view rest, bool isSum);
 
-    Session& _session;
+    const TokenSources& _tokens;
     Json _retDataMap = Json::object();
     std::size_t _aggregateDepth = 0;  // guards against field values that rebuild aggregates
 };

@@ -13,6 +13,7 @@
 #include "generation/menu_generator.h"
 #include "generation/rest_doc_writer.h"
 #include "generation/swagger_import.h"
+#include "session/action_parameters.h"
 #include "session/session.h"
 #include "store/db_connection.h"
 #include "util/common_utils.h"
@@ -41,7 +42,7 @@ ActionValues actionValues(Session& session, const FieldAttributeAction& action)
 {
     ActionValues values;
     for (std::string_view parameter : action.parameters)
-        values.emplace(parameter, ActionParameters::of(session).text(ActionParameters::key(action.name, parameter)));
+        values.emplace(parameter, session.actionParameters().text(ActionParameters::key(action.name, parameter)));
     return values;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <random>
 
 #include "definition/navigation_group.h"
 #include "generation/database_description.h"
@@ -15,6 +14,7 @@
 #include "generation/program_request_menus.h"
 #include "generation/stored_records.h"
 #include "generation/view_objects.h"
+#include "session/random_source.h"
 #include "session/session.h"
 #include "store/db_connection.h"
 
@@ -25,12 +25,6 @@ void sortBySequence(std::vector<MenuFormField>& fields)
 {
     std::stable_sort(fields.begin(), fields.end(),
                      [](const auto& a, const auto& b) { return a.sequence.value_or(0) < b.sequence.value_or(0); });
-}
-
-// The session's random source of the generated paths' icons, seeded once.
-std::mt19937& iconRandomSource(Session& session)
-{
-    return session.kept<std::mt19937>([] { return std::make_shared<std::mt19937>(std::random_device{}()); });
 }
 
 }  // namespace
@@ -63,7 +57,7 @@ Result<std::vector<MenuPath>> MenuGenerator::pathsFromDescription(const Json& en
         const auto known = tableIndex.find(name);
         if (known == tableIndex.end()) {
             pathSequence += 10;
-            auto path = generatedMenuPath(iconRandomSource(_session), entry, pathSequence, *_application, _session.definitions().allNavGroups());
+            auto path = generatedMenuPath(_session.randomSource(), entry, pathSequence, *_application, _session.definitions().allNavGroups());
             if (!path)
                 return Error{path.error()};
             tableIndex.emplace(name, paths.size());

@@ -1,12 +1,11 @@
 #include "output/chart_header_integrator.h"
 
-#include "search/search_result_cache.h"
 #include "definition/local_data_repository.h"
 #include "definition/module_records.h"
 #include "output/all_rows_search.h"
 #include "session/local_data.h"
+#include "session/search_result_cache.h"
 #include "session/session.h"
-#include "definition/module_records.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -50,7 +49,7 @@ Result<ChartRows> readChartRows(Session& session, const MenuPath& menuPath, cons
                                  session.settings().maximumSearchResult());
     if (!service)
         return Error{service.error()};
-    const bool askServer = !cachedWithRows(SearchResultCache::of(session), (*service)->searchResult->fullSearchUrl.value_or(""));
+    const bool askServer = !cachedWithRows(session.searchResults(), (*service)->searchResult->fullSearchUrl.value_or(""));
     auto page = (*service)->getSearchResult(askServer);
     if (!page)
         return Error{page.error()};

@@ -38,23 +38,23 @@ std::optional<std::string> notPrinted(const FormHeaderService& service, const ch
 
 }  // namespace
 
-DocumentOutputActions::DocumentOutputActions(Session& session, std::shared_ptr<PdfPainter> painter,
+DocumentOutputActions::DocumentOutputActions(std::shared_ptr<PdfPainter> painter,
                                              std::shared_ptr<ShareSheet> shareSheet)
-    : _session(session), _painter(std::move(painter)), _shareSheet(std::move(shareSheet))
+    : _painter(std::move(painter)), _shareSheet(std::move(shareSheet))
 {}
 
 Result<std::string> DocumentOutputActions::printFormHeaderData(FormHeaderService& service)
 {
     if (auto answer = notPrinted(service, "Printed Local Data", "Failed To Print"))
         return *answer;
-    return writtenAnswer(PrintFile(_session, service.formHeader, *_painter).pdf());
+    return writtenAnswer(PrintFile(PrintParts::of(service.session), service.formHeader, *_painter).pdf());
 }
 
 Result<std::string> DocumentOutputActions::shareFormHeaderData(FormHeaderService& service)
 {
     if (auto answer = notPrinted(service, "Printed Local Data", "Failed To Print"))
         return *answer;
-    const auto written = PrintFile(_session, service.formHeader, *_painter).pdf();
+    const auto written = PrintFile(PrintParts::of(service.session), service.formHeader, *_painter).pdf();
     if (written) {
         const FormHeader& document = *service.formHeader;
         const std::string text = mapToTextForPrint("Shared form data \n", document.formData.value_or(Json::object()));
@@ -72,7 +72,7 @@ Result<std::string> DocumentOutputActions::exportFormHeaderData(FormHeaderServic
 {
     if (auto answer = notPrinted(service, "Exported Local Data", "Exported To Print"))
         return *answer;
-    return writtenAnswer(ExportCsv{.formHeader = service.formHeader}.export_(_session.files(), _session.now()));
+    return writtenAnswer(ExportCsv{.formHeader = service.formHeader}.export_(service.session.files(), service.session.now()));
 }
 
 }  // namespace plexar

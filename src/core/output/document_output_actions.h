@@ -3,7 +3,7 @@
 // print to a PDF file, share that file with a text of their data and export their lines
 // to a CSV file; local records and other types get a fixed answer and no file. A file
 // that could not be written fails the action with "Failed to print the file: " and why.
-// Files go to the export folder of the session the actions serve.
+// Files go to the export folder of the session of the form they serve.
 #include <memory>
 
 #include "services/form_output_actions.h"
@@ -12,19 +12,15 @@
 
 namespace plexar {
 
-class Session;
-
 class DocumentOutputActions final : public FormOutputActions {
 public:
-    DocumentOutputActions(Session& session, std::shared_ptr<PdfPainter> painter,
-                          std::shared_ptr<ShareSheet> shareSheet);
+    DocumentOutputActions(std::shared_ptr<PdfPainter> painter, std::shared_ptr<ShareSheet> shareSheet);
 
     Result<std::string> printFormHeaderData(FormHeaderService& service) override;
     Result<std::string> shareFormHeaderData(FormHeaderService& service) override;
     Result<std::string> exportFormHeaderData(FormHeaderService& service) override;
 
 private:
-    Session& _session;
     std::shared_ptr<PdfPainter> _painter;
     std::shared_ptr<ShareSheet> _shareSheet;
 };

@@ -7,24 +7,42 @@
 #include <string>
 #include <vector>
 
+#include "definition/local_data_repository.h"
 #include "form/form_header.h"
 #include "output/pdf_painter.h"
 #include "output/print_layout.h"
+#include "session/default_value_tokens.h"
 #include "util/result.h"
 
 namespace plexar {
 
+class DefinitionCaches;
+class FileUtils;
 class Session;
 
-// What is printed of the document; the job points into `templates` and evaluates its items'
-// formulas in `session`, both of which must outlive it. The failure of the first item
-// formula that fails goes to `formulaFailure`, which must outlive the job too.
-PrintJob printJob(Session& session, const FormHeaderPtr& document, const std::vector<PrintTemplate>& templates,
-                  std::string printDate, std::optional<std::string>& formulaFailure);
+// What is printed of the document; the job points into `templates`, which must outlive it,
+// and evaluates its items' formulas with the QV_ keywords of `tokens`. The failure of the
+// first item formula that fails goes to `formulaFailure`, which must outlive the job too.
+PrintJob printJob(const TokenSources& tokens, const FormHeaderPtr& document,
+                  const std::vector<PrintTemplate>& templates, std::string printDate,
+                  std::optional<std::string>& formulaFailure);
+
+// What a print works with: the print templates (kept in the definitions once read from the
+// local tables), the folders the file goes to, and what the formulas' QV_ keywords read,
+// the clock that dates the print and the file among them.
+struct PrintParts {
+    DefinitionCaches& definitions;
+    LocalDataRepository localTables;
+    FileUtils& files;
+    TokenSources tokens;
+
+    // The session's.
+    static PrintParts of(Session& session);
+};
 
 class PrintFile {
 public:
-    PrintFile(Session& session, FormHeaderPtr formHeader, PdfPainter& painter);
+    PrintFile(PrintParts parts, FormHeaderPtr formHeader, PdfPainter& painter);
 
     // The bytes of the printed document, with the print templates of the session.
     Result<std::string> print() const;
@@ -32,7 +50,7 @@ public:
     Result<std::filesystem::path> pdf() const;
 
 private:
-    Session& _session;
+    PrintParts _parts;
     FormHeaderPtr _formHeader;
     PdfPainter& _painter;
 };

@@ -119,36 +119,34 @@ FormHeaderRepositoryCloud::FormHeaderRepositoryCloud(Session& session, const std
     : _session(session), _appInstance(appInstance), _formHeader(formHeader)
 {}
 
-std::string FormHeaderRepositoryCloud::saveCloudEntityChangedData()
+SavedPart FormHeaderRepositoryCloud::saveCloudEntityChangedData()
 {
     _formHeader.statusWarning.reset();  // a warning tells of the save that gave it
     if (!_formHeader.entityDefinition)
-        return "";
-    if (_appInstance) {
-        saveRestData(&*_appInstance);
-    } else {
-        const auto sessionInstance =
-            _session.logins().getAppInstance(_formHeader.entityDefinition->entityType);
-        saveRestData(sessionInstance ? &*sessionInstance : nullptr);
-    }
-    return "";
+        return {};
+    if (_appInstance)
+        return saveRestData(&*_appInstance);
+    const auto sessionInstance = _session.logins().getAppInstance(_formHeader.entityDefinition->entityType);
+    return saveRestData(sessionInstance ? &*sessionInstance : nullptr);
 }
 
-void FormHeaderRepositoryCloud::saveRestData(const AppInstance* instance)
+SavedPart FormHeaderRepositoryCloud::saveRestData(const AppInstance* instance)
 {
     const bool nothingChanged = !_formHeader.changedData || _formHeader.changedData->empty();
     if (nothingChanged && _formHeader.formViewMode != FormViewMode::create)
-        return;
-    _saveDataUsingRest(instance, _formHeader.entityPath);
+        return {};
+    return _saveDataUsingRest(instance, _formHeader.entityPath);
 }
 
-void FormHeaderRepositoryCloud::_saveDataUsingRest(const AppInstance* instance, std::optional<std::string> entityPath)
+SavedPart FormHeaderRepositoryCloud::_saveDataUsingRest(const AppInstance* instance,
+                                                        std::optional<std::string> entityPath)
 {
     if (!_formHeader.changedData || !_formHeader.changedData->is_object())
-        return;
+        return {};
     // The entries are read from a copy: a reply may change the document.
     const Json changedData = *_formHeader.changedData;
     std::vector<std::string> failures;
+    bool landed = false;
     for (const auto& [savePath, value] : changedData.items()) {
         if (!entityPath)
             entityPath = savePath;
@@ -164,6 +162,7 @@ void FormHeaderRepositoryCloud::_saveDataUsingRest(const AppInstance* instance, 
         const RestAnswer answer = sendRequest(_session, instance, request, _formHeader);
         if (!examineAnswer(_session, _formHeader, answer, *entityPath, request.url, failures))
             continue;
+        landed = true;
         const HttpResponse reply = answer->value_or(HttpResponse{});
         if (const auto version = answeredVersion(_formHeader, reply))
             keepVersion(_formHeader, *version);
@@ -171,16 +170,23 @@ void FormHeaderRepositoryCloud::_saveDataUsingRest(const AppInstance* instance, 
             addressCreatedRecord(_session.settings(), _formHeader, reply, *instance, request.url);
     }
     if (!failures.empty()) {
+        SavedPart refused{.name = "", .isRecord = false, .end = SaveEnd::refused, .message = joinText(failures, "\n")};
         _formHeader.status = FormHeaderStatus::updateFailed;
-        _formHeader.statusMessage = joinText(failures, "\n");
+        _formHeader.statusMessage = refused.message;
+        return refused;
     }
+    if (!landed)
+        return {};
+    return {.name = "", .isRecord = false, .end = SaveEnd::landed, .message = _formHeader.statusMessage.value_or("")};
 }
 
-void FormHeaderRepositoryCloud::refuse(std::vector<std::string>& failures, std::string reason)
+SavedPart FormHeaderRepositoryCloud::refuse(std::vector<std::string>& failures, std::string reason)
 {
     failures.push_back(std::move(reason));
+    SavedPart heldBack{.name = "", .isRecord = false, .end = SaveEnd::heldBack, .message = joinText(failures, "\n")};
     _formHeader.status = FormHeaderStatus::validationFailedForSave;
-    _formHeader.statusMessage = joinText(failures, "\n");
+    _formHeader.statusMessage = heldBack.message;
+    return heldBack;
 }
 
 std::string getFullUrl(const GlobalSettings& settings, const AppInstance* instance, const FormHeader& document)

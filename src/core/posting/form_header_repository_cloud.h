@@ -6,11 +6,12 @@
 // (together with its other set form values) when the instance's REST type says "put".
 // Each reply is examined as posting/reply_handling.h says.
 //
-// The outcome is the document's status and statusMessage: updated when every request
-// succeeded; updateFailed when any failed (not sent, refused, or a business error), the
-// message then holding the text of every failed entry, so a later success never hides
-// an earlier failure; validationFailedForSave when an entry cannot be sent at all (its
-// changes are no record, or its report SQL is not a single SELECT), which ends the save.
+// The outcome, returned and written into the document's status and statusMessage: landed
+// (updated) when every request succeeded; refused (updateFailed) when any failed (not sent,
+// refused, or a business error), the message then holding the text of every failed entry,
+// so a later success never hides an earlier failure; held back (validationFailedForSave)
+// when an entry cannot be sent at all (its changes are no record, or its report SQL is not
+// a single SELECT), which ends the save.
 // Used from the core worker only.
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "definition/app_instance.h"
 #include "form/form_header.h"
 #include "form/open_forms.h"
+#include "services/saved_part.h"
 #include "session/session_state.h"
 #include "util/json.h"
 
@@ -33,9 +35,9 @@ public:
     FormHeaderRepositoryCloud(Session& session, const std::optional<AppInstance>& appInstance,
                               FormHeader& formHeader);
 
-    // Saves the document; a document without an entity definition sends nothing. Returns
-    // an empty text: the outcome is in the document.
-    std::string saveCloudEntityChangedData();
+    // Saves the document and tells how it ended (its name left to the caller); a document
+    // without an entity definition, or without changes, sends nothing.
+    SavedPart saveCloudEntityChangedData();
 
     // The open-form save: every form open in the form screen's tabs (`openForms`) is sent
     // the way the document's back-end system saves it (BackendSystem::saveOpenForm), one
@@ -55,10 +57,10 @@ private:
     // the login.
     void _saveChangedLines(FormHeader& form, std::string entityPath, std::optional<EntityType> login,
                            std::vector<std::string>& failures);
-    void saveRestData(const AppInstance* instance);
-    void _saveDataUsingRest(const AppInstance* instance, std::optional<std::string> entityPath);
+    SavedPart saveRestData(const AppInstance* instance);
+    SavedPart _saveDataUsingRest(const AppInstance* instance, std::optional<std::string> entityPath);
     // Ends the save: the entry cannot go out.
-    void refuse(std::vector<std::string>& failures, std::string reason);
+    SavedPart refuse(std::vector<std::string>& failures, std::string reason);
 
     Session& _session;
     const std::optional<AppInstance>& _appInstance;

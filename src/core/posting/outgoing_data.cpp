@@ -86,7 +86,7 @@ void replaceTokenValues(Session& session, Json& map)
 {
     for (auto& [key, value] : map.items()) {
         if (isDefaultValueToken(value)) {
-            const auto replaced = DefaultValueTokens::getDefaultValueOverride(session, value.get<std::string>());
+            const auto replaced = DefaultValueTokens::getDefaultValueOverride(TokenSources::of(session), value.get<std::string>());
             value = replaced ? Json(*replaced) : Json();
         }
     }

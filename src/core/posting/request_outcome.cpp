@@ -1,17 +1,27 @@
 #include "posting/request_outcome.h"
 
-#include "form/document_cache.h"
 #include "backend/log_redaction.h"
 #include "form/form_screen_utils.h"
 #include "posting/reply_handling.h"
+#include "session/document_cache.h"
 #include "session/session.h"
 
 namespace plexar {
 namespace {
 
+// Whether the two documents are of one record: the same address. The cache keeps copies,
+// so the record is known by its address, not by the object.
+bool sameRecord(const FormHeader& kept, const FormHeader& part)
+{
+    const auto same = [](const std::optional<std::string>& a, const std::optional<std::string>& b) {
+        return a && !a->empty() && a == b;
+    };
+    return same(kept.entityPath, part.entityPath) || same(kept.fullEntityPath, part.fullEntityPath);
+}
+
 bool holds(const FormHeader& kept, const FormHeader& part)
 {
-    if (&kept == &part)
+    if (sameRecord(kept, part))
         return true;
     if (kept.formLines)
         for (const FormHeaderPtr& line : *kept.formLines)
@@ -26,10 +36,18 @@ bool holds(const FormHeader& kept, const FormHeader& part)
 
 // The record changed on the back-end since it was read: the copy kept of that read (the
 // document itself, or the record that holds it as a line or child form) is dropped, so
-// that the record opened again is read anew. The open form keeps its document.
+// that the record opened again is read anew. A line may have no address of its own: the
+// records it belongs to are known by theirs. The open form keeps its document.
 void forgetReadCopies(DocumentCache& caches, const FormHeader& part)
 {
-    caches.forgetMatching([&part](const FormHeader& kept) { return holds(kept, part); });
+    caches.forgetMatching([&part](const FormHeader& kept) {
+        if (holds(kept, part))
+            return true;
+        for (FormHeaderPtr parent = part.parentFormCopy.lock(); parent; parent = parent->parentFormCopy.lock())
+            if (holds(kept, *parent))
+                return true;
+        return false;
+    });
 }
 
 }  // namespace
@@ -58,7 +76,7 @@ bool examineAnswer(Session& session, FormHeader& document, const RestAnswer& ans
         processingFailure == ProcessingFailureMeaning::stated || reply.body != kErrorWhenProcessingResource;
     message += refusalReason(document, replyMap, reply.statusCode, reply.body, statesStatus);
     if (reply.statusCode == 412)
-        forgetReadCopies(DocumentCache::of(session), document);
+        forgetReadCopies(session.documents(), document);
     document.statusMessage = message;
     failures.push_back(std::move(message));
     return false;

@@ -6,9 +6,9 @@
 
 namespace plexar {
 
-std::string RestTransactionPoster::saveCloudEntityChangedData(Session& session,
-                                                              const std::optional<AppInstance>& appInstance,
-                                                              FormHeader& document)
+SavedPart RestTransactionPoster::saveCloudEntityChangedData(Session& session,
+                                                            const std::optional<AppInstance>& appInstance,
+                                                            FormHeader& document)
 {
     return FormHeaderRepositoryCloud(session, appInstance, document).saveCloudEntityChangedData();
 }

@@ -8,8 +8,8 @@ namespace plexar {
 
 class RestTransactionPoster final : public TransactionPoster {
 public:
-    std::string saveCloudEntityChangedData(Session& session, const std::optional<AppInstance>& appInstance,
-                                           FormHeader& document) override;
+    SavedPart saveCloudEntityChangedData(Session& session, const std::optional<AppInstance>& appInstance,
+                                         FormHeader& document) override;
     std::optional<Json> overrideDataMap(std::chrono::system_clock::time_point now, const Json& data,
                                         const std::string& entityPath) override;
 };

@@ -103,7 +103,7 @@ void applyDefaultValue(Session& session, const MenuFormField& field, Json& line)
         line[field.name] = value;
         return;
     }
-    const auto resolved = DefaultValueTokens::getDefaultValueOverride(session, value);
+    const auto resolved = DefaultValueTokens::getDefaultValueOverride(TokenSources::of(session), value);
     line[field.name] = resolved ? Json(*resolved) : Json();
 }
 

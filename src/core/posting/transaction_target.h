@@ -1,7 +1,7 @@
 #pragma once
 // The menu path of the transaction that a "Select Action" entry of a result list starts:
 // found by the post path code or post URL of the searched entity among the local menu
-// paths, and kept in the session's definitions().cachedMenuPaths() for the rest of the run.
+// paths, and kept in the session's definitions() for the rest of the run.
 #include <optional>
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "search/erp_record.h"
 
-#include "form/document_cache.h"
 #include "backend/login_headers.h"
 #include "backend/rest_service.h"
+#include "session/document_cache.h"
 #include "session/session.h"
 #include "util/bounded_json.h"
 #include "util/percent_encoding.h"
@@ -97,7 +97,7 @@ Result<FormOpenRequest> loadErpRecord(Session& session, const std::shared_ptr<co
     document->formData = record;
     document->entityDefinition = definition;
     document->name = definition->entityName;
-    DocumentCache::of(session).keep(*url, document);
+    session.documents().keep(*url, document);
     return FormOpenRequest{.entityPath = *url,
                            .formData = std::move(record),
                            .entityDefinition = definition,

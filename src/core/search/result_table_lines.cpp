@@ -108,11 +108,11 @@ std::vector<LineSaveResult> saveChangedLines(Session& session, FormHeader& docum
         }
         line.status.reset();
         line.statusMessage.reset();
-        session.services().poster->saveCloudEntityChangedData(session, appInstance, line);
-        const bool saved = line.status == FormHeaderStatus::updated;
+        const SavedPart part = session.services().poster->saveCloudEntityChangedData(session, appInstance, line);
+        const bool saved = part.end == SaveEnd::landed;
         if (saved)
             line.changedData = std::make_shared<Json>(Json::object());
-        results.push_back({at, saved, line.statusMessage.value_or(saved ? "Saved" : "Not saved")});
+        results.push_back({at, saved, !part.message.empty() ? part.message : saved ? "Saved" : "Not saved"});
     }
     return results;
 }

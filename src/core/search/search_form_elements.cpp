@@ -32,12 +32,11 @@ std::string capitalWords(const std::string& name)
     return std::string(trimText(getCapitalWords(name).value_or(name)));
 }
 
-SearchFieldView selectOf(SearchFieldView element, const Json* list)
+SearchFieldView selectOf(SearchFieldView element, const Json& list)
 {
     element.kind = SearchElementKind::select;
     element.label = capitalWords(element.name);
-    if (list)
-        element.selectList = *list;
+    element.selectList = list;
     return element;
 }
 
@@ -78,10 +77,8 @@ std::vector<SearchFieldView> elementNameElements(const GlobalSettings& settings,
         const std::string trimmed(trimText(name));
         SearchFieldView element{.name = name, .label = capitalWords(name), .position = std::int64_t(index),
                                 .fieldRecord = MenuFormField(name)};
-        if (valueLists.isAlwaysSelect(trimmed))
-            elements.push_back(selectOf(std::move(element), nullptr));
-        else if (const Json* list = listOfField(valueLists, trimmed))
-            elements.push_back(selectOf(std::move(element), list));
+        if (const Json* list = listOfField(valueLists, trimmed))
+            elements.push_back(selectOf(std::move(element), *list));
         else
             elements.push_back(textOf(settings, std::move(element), definition, instance));
     }
@@ -101,16 +98,14 @@ SearchFieldView searchFieldElement(const GlobalSettings& settings, const ValueLi
                             .fieldRecord = field};
     if (const Json* list = listOfField(caches, trimmed)) {
         if (caches.hasListRecordOfType(trimmed, definition.entityType))
-            return selectOf(std::move(element), list);
+            return selectOf(std::move(element), *list);
         return textOf(settings, std::move(element), definition, instance);
     }
     if (!field.selectPathCode) {
-        if (caches.isAlwaysSelect(trimmed))
-            return selectOf(std::move(element), nullptr);
         // A column of fixed values offers them, as its form does.
         if (field.inputType == InputType::select && field.selectList && field.selectList->is_object() &&
             !field.selectList->empty())
-            return selectOf(std::move(element), &*field.selectList);
+            return selectOf(std::move(element), *field.selectList);
         if (field.inputType == InputType::switchField) {
             element.kind = SearchElementKind::switchField;
             element.label = capitalWords(field.name);
@@ -123,9 +118,9 @@ SearchFieldView searchFieldElement(const GlobalSettings& settings, const ValueLi
     const std::string byPath = *field.selectPathCode + "-" + field.name;
     if (instance && instance->instanceCode)
         if (const Json* list = caches.valuesOf(*instance->instanceCode + "-" + byPath))
-            return selectOf(std::move(element), list);
+            return selectOf(std::move(element), *list);
     if (const Json* list = caches.valuesOf(byPath))
-        return selectOf(std::move(element), list);
+        return selectOf(std::move(element), *list);
     return textOf(settings, std::move(element), definition, instance);
 }
 

@@ -1,10 +1,10 @@
 #include "search/search_result_service.h"
 
-#include "search/search_result_cache.h"
-#include "search/search_paging.h"
 #include "backend/backend_system.h"
 #include "backend/default_systems.h"
 #include "backend/search_query.h"
+#include "search/search_paging.h"
+#include "session/search_result_cache.h"
 #include "session/session.h"
 #include "util/percent_encoding.h"
 
@@ -58,7 +58,7 @@ Result<std::shared_ptr<SearchResult>> SearchResultService::getSearchResult(bool 
         appInstance = instanceOfApplication(_session.logins(), *menuPath);
     searchResultRepository.appInstance = appInstance;
     const std::string url = searchResult->fullSearchUrl.value_or("");
-    auto& cache = SearchResultCache::of(_session);
+    auto& cache = _session.searchResults();
     if (!fetchFromServer)
         if (auto cached = cache.find(url)) {
             useResult(std::move(cached));

@@ -1,7 +1,7 @@
 #include "search/search_screen_commands.h"
 
-#include "search/search_result_cache.h"
 #include "backend/backend_system.h"
+#include "session/search_result_cache.h"
 #include "session/session.h"
 
 namespace plexar {
@@ -26,7 +26,7 @@ void emptyTexts(FormHeader& document)
 SearchButtonOutcome pressSearchButton(Session& session, SearchScreenActions& actions, SearchButton button)
 {
     if (button == SearchButton::search && actions.entityDefinition)
-        clearSearchCache(SearchResultCache::of(session), *actions.entityDefinition);
+        clearSearchCache(session.searchResults(), *actions.entityDefinition);
     actions.page->currentPage = 0;
     const auto run = resultOf([&] { return actions.completeSearchButtonAction(session); });
     if (!run || !*run)

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "services/saved_part.h"
 #include "util/json.h"
 
 namespace plexar {
@@ -23,11 +24,11 @@ public:
     virtual ~TransactionPoster() = default;
 
     // Posts `document.changedData` (keyed by its save path) as a new record when the
-    // document is in create mode, else as a change; sets the document's status and
-    // statusMessage from the replies. The returned text is empty: the outcome is in the
-    // document.
-    virtual std::string saveCloudEntityChangedData(Session& session, const std::optional<AppInstance>& appInstance,
-                                                   FormHeader& document) = 0;
+    // document is in create mode, else as a change, and tells how the document's part of
+    // the save ended (its name is the caller's to give); the document's status and
+    // statusMessage say the same for those who read it there.
+    virtual SavedPart saveCloudEntityChangedData(Session& session, const std::optional<AppInstance>& appInstance,
+                                                 FormHeader& document) = 0;
     // The outgoing map rewritten for the transaction entity path, its dates taken at `now`
     // (the session's clock); none for a path the posting layer does not know.
     virtual std::optional<Json> overrideDataMap(std::chrono::system_clock::time_point now, const Json& data,

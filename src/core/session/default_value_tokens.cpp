@@ -70,30 +70,36 @@ std::string_view withoutAlwaysSuffix(std::string_view value)
 
 }  // namespace
 
+TokenSources TokenSources::of(Session& session)
+{
+    return {session.settings(), session.logins(), session.ids(), session.clock()};
+}
+
 bool DefaultValueTokens::isToken(std::string_view text)
 {
     return std::ranges::find(kDefaultValueTokens, text) != kDefaultValueTokens.end() ||
            std::ranges::find(kAlwaysDefaultValueTokens, text) != kAlwaysDefaultValueTokens.end();
 }
 
-std::optional<std::string> DefaultValueTokens::getDefaultValueOverride(Session& session, std::optional<std::string_view> value,
-                                                                const AppInstance* appInstance,
-                                                                std::optional<std::string_view> fieldName)
+std::optional<std::string> DefaultValueTokens::getDefaultValueOverride(const TokenSources& sources,
+                                                                       std::optional<std::string_view> value,
+                                                                       const AppInstance* appInstance,
+                                                                       std::optional<std::string_view> fieldName)
 {
     if (!value)
         return std::nullopt;
     const std::string_view token = withoutAlwaysSuffix(*value);
-    const TimePoint now = session.now();
+    const TimePoint now = sources.clock.now();
     // The date-time tokens name the start of the previous day; CURRENT_TIME gives a date
     // and CURRENT_DATE a time of day: the texts posted documents have always carried.
     if (token == "QV_CURRENT_DATE_TIME" || token == "QV_CURRENT_DATE_TIME_EBS")
         return currentDateTimeValue(now);
     if (token == "QV_EBS_USERNAME")
-        return session.settings().actingUserName();
+        return sources.settings.actingUserName();
     if (token == "QV_USER_ID")
-        return session.settings().actingUserId();
+        return sources.settings.actingUserId();
     if (token == "QV_USER_DETAILS_FROM_SERVER")
-        return getUserDetailsFromServerData(session.logins(), fieldName, appInstance);
+        return getUserDetailsFromServerData(sources.logins, fieldName, appInstance);
     if (token == "QV_CURRENT_TIME")
         return numericDate(localTime(now));
     if (token == "QV_CURRENT_DATE")
@@ -101,7 +107,7 @@ std::optional<std::string> DefaultValueTokens::getDefaultValueOverride(Session& 
     if (token == "QV_TIMESTAMP")
         return microsecondsSinceEpoch(now);
     if (token == "QV_UNIQUE_ID")
-        return std::to_string(session.getNextUniqueId());
+        return std::to_string(sources.ids.getNextUniqueId(now));
     if (value->find("{{") != std::string_view::npos && value->find("}}") != std::string_view::npos)
         return "";
     return std::nullopt;

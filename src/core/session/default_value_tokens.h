@@ -9,15 +9,30 @@
 namespace plexar {
 
 struct AppInstance;
+class GlobalSettings;
+class IssuedIds;
 class LoginState;
 class Session;
+class SessionClock;
+
+// What the tokens' values are read from: the settings (the acting user), the logins (what
+// their answers said of the user), the ids issued and the clock.
+struct TokenSources {
+    const GlobalSettings& settings;
+    const LoginState& logins;
+    IssuedIds& ids;
+    const SessionClock& clock;
+
+    // The session's.
+    static TokenSources of(Session& session);
+};
 
 class DefaultValueTokens final {
 public:
     DefaultValueTokens() = delete;
 
     // --- Default-value tokens ---
-    // Times are read from the session's clock, in local time.
+    // Times are read from the sources' clock, in local time.
 
     static constexpr std::array<std::string_view, 11> kDefaultValueTokens = {
         "QV_CURRENT_DATE_TIME", "QV_CURRENT_DATE_TIME_EBS", "QV_CURRENT_TIME", "QV_CURRENT_DATE",
@@ -34,7 +49,7 @@ public:
     // The value of a token (exact text); "" for any other text holding "{{" and "}}";
     // none otherwise, and for QV_REMOVE_ALL and QV_SELECTED_ACTION, which their callers handle.
     static std::optional<std::string> getDefaultValueOverride(
-        Session& session, std::optional<std::string_view> value, const AppInstance* appInstance = nullptr,
+        const TokenSources& sources, std::optional<std::string_view> value, const AppInstance* appInstance = nullptr,
         std::optional<std::string_view> fieldName = std::nullopt);
     // The value of "QV_CURRENT_DATE_TIME" and "QV_CURRENT_DATE_TIME_EBS" at `now`: the previous
     // local day at "00:00:00".

@@ -14,23 +14,18 @@ class ReplyCaches final {
 public:
     // --- Records read by URL ---
 
-    const std::map<std::string, Json>& entityDetailsByUrl() const { return _recordsByUrl; }
     // The record read at the URL; null when none is kept.
     const Json* recordReadAt(const std::string& url) const;
     void keepRecordReadAt(const std::string& url, Json record);
 
     // --- Other data read by URL ---
 
-    // URL -> the data read from it (a JSON object).
-    const Json& genericDataCacheWithUrl() const { return _dataByUrl; }
-    // The data read at the URL; null when none is kept.
+    // The data read at the URL (a JSON object); null when none is kept.
     const Json* dataReadAt(const std::string& url) const;
     void keepDataReadAt(const std::string& url, Json data);
 
     // --- The rows of each message box ---
 
-    // Message box id -> its rows.
-    const std::map<std::int64_t, Json>& cachedMessageData() const { return _messageRows; }
     // The rows kept of the message box; null when none are.
     const Json* messageRowsOf(std::int64_t boxId) const;
     void keepMessageRows(std::int64_t boxId, Json rows);

@@ -2,23 +2,38 @@
 
 #include <stdexcept>
 
+#include "session/action_parameters.h"
+#include "session/document_cache.h"
+#include "session/ended_sign_ins.h"
+#include "session/local_schedule_program.h"
+#include "session/random_source.h"
+#include "session/search_result_cache.h"
 #include "util/file_utils.h"
 #include "util/text_basics.h"
 
 namespace plexar {
-Session::Session(std::unique_ptr<PreferenceStore> preferences) : _preferences(std::move(preferences))
+Session::Session(std::unique_ptr<PreferenceStore> preferences)
+    : _preferences(std::move(preferences)),
+      _documents(std::make_unique<DocumentCache>()),
+      _searchResults(std::make_unique<SearchResultCache>()),
+      _endedSignIns(std::make_unique<EndedSignIns>()),
+      _actionParameters(std::make_unique<ActionParameters>()),
+      _scheduler(std::make_unique<LocalScheduleProgram>())
 {
     if (!_preferences)
         throw std::logic_error("A session needs the user's settings");
 }
 
+Session::~Session() = default;
+
 Result<> Session::installServices(CoreServices services)
 {
     if (const auto absent = services.missing(); !absent.empty())
         return Error{"Missing core services: " + joinText(absent, ", ")};
-    _madeFromServices.clear();
+    dropMadeFromServices();
     _files = FileUtils(services.dirs);
     _services = std::move(services);
+    _javaScript.makeWith(_services->javaScript, prefs(), _services->log);
     return {};
 }
 
@@ -36,15 +51,28 @@ bool Session::hasServices() const
 
 void Session::dropServices()
 {
-    _madeFromServices.clear();
+    dropMadeFromServices();
     _services.reset();
     _files = FileUtils(PlatformDirs{});
 }
 
+void Session::dropMadeFromServices()
+{
+    _restClients.clear();
+    _javaScript.drop();
+}
+
+RandomSource& Session::randomSource()
+{
+    if (!_randomSource)
+        _randomSource = std::make_unique<RandomSource>();
+    return *_randomSource;
+}
+
 void Session::clearAllCaches()
 {
-    for (auto& [type, cache] : _loginCaches)
-        cache->clear();
+    _documents->clear();
+    _searchResults->clear();
     _definitions.clearLoginCaches();
     _replies.clearLoginCaches();
 }
@@ -56,11 +84,11 @@ void Session::resetForTests()
     _definitions = {};
     _valueLists = {};
     _replies = {};
-    for (auto& [type, cache] : _loginCaches)
-        cache->clear();
+    _documents->clear();
+    _searchResults->clear();
     _formMessages = {};
     _ids = {};
-    _clock = nullptr;
+    _clock = {};
 }
 
 }  // namespace plexar

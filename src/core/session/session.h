@@ -1,78 +1,69 @@
 #pragma once
 // One run of the program's core: the services it works with and everything it learns while
-// it runs (settings, logins, caches, issued ids). The state of a screen's page and the
-// documents of an open form belong to the screen (session/page_state.h, form/open_forms.h). The core worker owns the
-// session; a test builds a fresh one. Nothing of it is shared between sessions.
+// it runs (settings, logins, caches, issued ids, the scheduler's work), each a part of its
+// own, named. The state of a screen's page and the documents of an open form belong to the
+// screen (session/page_state.h, form/open_forms.h). The core worker owns the session; a
+// test builds a fresh one. Nothing of it is shared between sessions.
 #include <chrono>
-#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <memory>
-#include <string>
 #include <string_view>
-#include <typeindex>
-#include <vector>
 
 #include "services/core_services.h"
 #include "services/preference_store.h"
+#include "session/js_client.h"
+#include "session/session_clock.h"
 #include "session/session_state.h"
 #include "util/file_utils.h"
 #include "util/result.h"
 
 namespace plexar {
 
+class ActionParameters;
+class DocumentCache;
+class EndedSignIns;
+class LocalScheduleProgram;
+class RandomSource;
+class RestService;
+class SearchResultCache;
+
+// The REST client of each instance, by instance id (backend/rest_service.h's RestClients).
+using RestClientCache = std::map<std::optional<std::int64_t>, std::shared_ptr<RestService>>;
+
 class Session final {
 public:
     // A session on the user's settings in `preferences`.
     explicit Session(std::unique_ptr<PreferenceStore> preferences);
+    ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
     // --- Services ---
 
-    // Installs the set, replacing an earlier one. Fails, installing nothing, when a service
-    // is missing: "Missing core services: database, transport".
+    // Installs the set, replacing an earlier one and dropping what was made from it (the
+    // REST clients, the JavaScript engine). Fails, installing nothing, when a service is
+    // missing: "Missing core services: database, transport".
     Result<> installServices(CoreServices services);
     // The installed set; using it before installServices is a programming fault
     // (std::logic_error).
     const CoreServices& services() const;
     bool hasServices() const;
-    // Drops the set.
+    // Drops the set and what was made from it.
     void dropServices();
 
     // Writes a line to the diagnostic log of the installed services.
     void log(std::string_view line) const { services().log->write(line); }
 
-    // The object of type T made by `make` from the installed services (a client cache, the
-    // JavaScript engine, the device folders), made on first use and dropped with the
-    // services that made it.
-    template <class T, class Make>
-    T& madeFromServices(const Make& make)
-    {
-        auto& slot = _madeFromServices[std::type_index(typeid(T))];
-        if (!slot)
-            slot = std::shared_ptr<T>(make(services()));
-        return *static_cast<T*>(slot.get());
-    }
+    // --- Made from the services, dropped with them ---
 
-    // The session's one object of type T for a part of the core that keeps state of its own
-    // (a scheduler, a random source), made on first use with
-    // `make` and kept as long as the session.
-    template <class T, class Make>
-    T& kept(const Make& make)
-    {
-        auto& slot = _kept[std::type_index(typeid(T))];
-        if (!slot)
-            slot = std::shared_ptr<T>(make());
-        return *static_cast<T*>(slot.get());
-    }
-    template <class T>
-    T& kept()
-    {
-        return kept<T>([] { return std::make_shared<T>(); });
-    }
+    // The REST client of each instance, made as a request needs it (RestClients).
+    RestClientCache& restClientCache() { return _restClients; }
+    // The JavaScript engine that runs the hooks, made on first use by the services' factory.
+    // Installing other services drops it, so do that only while no hook runs.
+    JsClient& javaScript() { return _javaScript; }
 
     // Where the files written for the user go: the folders of the installed services (none
     // before they are installed).
@@ -81,12 +72,9 @@ public:
     // --- Time ---
 
     // The time source of unique ids, log keys and date tokens; tests set a fixed one.
-    using Clock = std::function<std::chrono::system_clock::time_point()>;
-    void setClock(Clock clock) { _clock = std::move(clock); }
-    std::chrono::system_clock::time_point now() const
-    {
-        return _clock ? _clock() : std::chrono::system_clock::now();
-    }
+    const SessionClock& clock() const { return _clock; }
+    void setClock(SessionClock::Source clock) { _clock.set(std::move(clock)); }
+    std::chrono::system_clock::time_point now() const { return _clock.now(); }
 
     // --- Ids ---
 
@@ -121,39 +109,50 @@ public:
     IssuedIds& ids() { return _ids; }
     const IssuedIds& ids() const { return _ids; }
 
-    // The session's cache of type T, of a part of the core above the session (the
-    // documents read, the search pages), made on first use.
-    template <std::derived_from<LoginCache> T>
-    T& loginCache()
-    {
-        auto& slot = _loginCaches[std::type_index(typeid(T))];
-        if (!slot)
-            slot = std::make_unique<T>();
-        return static_cast<T&>(*slot);
-    }
+    // The documents read (their copies kept) and the search pages fetched.
+    DocumentCache& documents() { return *_documents; }
+    SearchResultCache& searchResults() { return *_searchResults; }
+    // The OAuth2 sign-ins that ended while the user worked, told to whoever listens.
+    EndedSignIns& endedSignIns() { return *_endedSignIns; }
+    // The texts last entered for the parameters of the field-attribute actions.
+    ActionParameters& actionParameters() { return *_actionParameters; }
+    // The scheduler of the work on lists of values that nobody waits for.
+    LocalScheduleProgram& scheduler() { return *_scheduler; }
+    // The random numbers of the session, seeded on first use.
+    RandomSource& randomSource();
+
     // Empties what a login must read afresh: the documents, the search pages, the
     // definitions and the replies read by URL.
     void clearAllCaches();
 
-    // Every part back to its start value, the clock back to the system clock; the services
-    // and the objects kept stay.
+    // Every part of what was learnt back to its start value (the documents and search
+    // pages emptied), the clock back to the system clock; the services, what was made from
+    // them, the sign-ins ended, the action parameters, the scheduler and the random source
+    // stay.
     void resetForTests();
 
 private:
+    void dropMadeFromServices();
+
     std::unique_ptr<PreferenceStore> _preferences;
     std::optional<CoreServices> _services;
     FileUtils _files{PlatformDirs{}};
-    std::map<std::type_index, std::shared_ptr<void>> _madeFromServices;
-    std::map<std::type_index, std::shared_ptr<void>> _kept;
-    Clock _clock;
+    RestClientCache _restClients;
+    JsClient _javaScript;
+    SessionClock _clock;
     GlobalSettings _settings;
     LoginState _logins;
     DefinitionCaches _definitions;
     ValueListCache _valueLists;
     ReplyCaches _replies;
-    std::map<std::type_index, std::unique_ptr<LoginCache>> _loginCaches;
+    std::unique_ptr<DocumentCache> _documents;
+    std::unique_ptr<SearchResultCache> _searchResults;
     FormMessages _formMessages;
     IssuedIds _ids;
+    std::unique_ptr<EndedSignIns> _endedSignIns;
+    std::unique_ptr<ActionParameters> _actionParameters;
+    std::unique_ptr<LocalScheduleProgram> _scheduler;
+    std::unique_ptr<RandomSource> _randomSource;
 };
 
 }  // namespace plexar

@@ -7,6 +7,5 @@
 #include "session/form_messages.h"
 #include "session/global_settings.h"
 #include "session/issued_ids.h"
-#include "session/login_cache.h"
 #include "session/login_state.h"
 #include "session/reply_caches.h"

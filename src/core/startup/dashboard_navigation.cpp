@@ -1,8 +1,8 @@
 #include "startup/dashboard_navigation.h"
 
 #include "backend/backend_system.h"
-#include "backend/local_schedule_program.h"
-#include "backend/request.h"
+#include "session/local_schedule_program.h"
+#include "session/request.h"
 #include "definition/local_data_repository.h"
 #include "session/global_settings.h"
 #include "util/string_extension.h"

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "services/core_services.h"
-#include "services/preference_store.h"
 #include "services/secret_store.h"
 #include "session/session.h"
 #include "session/app_instances.h"
@@ -12,10 +11,8 @@
 
 namespace plexar {
 
-Result<bool> runStartUpTasks(Session& session, const PreferenceStore* store)
+Result<bool> runStartUpTasks(Session& session)
 {
-    if (store)
-        session.changeSettings().getSetPreferences(*store);
     try {
         if (auto database = session.services().database->database(); !database)
             return Error{database.error()};

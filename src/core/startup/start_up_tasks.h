@@ -1,7 +1,7 @@
 #pragma once
-// The work of every start and restart before the first screen: the settings are copied
-// from the preferences, then the instances offered for login are loaded from the local
-// database. Its outcome chooses the first screen. Runs on the core worker.
+// The work of every start and restart before the first screen: the instances offered for
+// login are loaded from the local database. Its outcome chooses the first screen. Runs on
+// the core worker.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +10,6 @@
 
 namespace plexar {
 
-class PreferenceStore;
 struct CoreServices;
 class Session;
 
@@ -22,11 +21,11 @@ enum class StartUpScreen {
 
 inline constexpr std::string_view kNoDefaultElementsMessage = "No default elements found for this screen.";
 
-// Copies the preferences (when there is a store) into the session's settings, opens the
-// local database and reloads the session's instances; true when at least one usable
-// instance was loaded. Fails with the reason the database could not be opened, or with an
-// error escaping the load.
-Result<bool> runStartUpTasks(Session& session, const PreferenceStore* store);
+// Opens the local database and reloads the session's instances; true when at least one
+// usable instance was loaded. Fails with the reason the database could not be opened, or
+// with an error escaping the load. The settings are read from the preferences before, by
+// the start that runs the tasks.
+Result<bool> runStartUpTasks(Session& session);
 
 StartUpScreen startUpScreenFor(const Result<bool>& tasks);
 

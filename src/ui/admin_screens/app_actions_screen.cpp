@@ -9,6 +9,8 @@
 #include "core/admin/field_attribute_actions.h"
 #include "core/admin/screen_boxes.h"
 #include "core/generation/generation_job_service.h"
+#include "core/session/action_parameters.h"
+#include "core/session/session.h"
 #include "core/util/argb.h"
 #include "platform/process_local_server_launcher.h"
 #include "ui/admin_screens/app_actions_cubit_signals.h"
@@ -161,7 +163,7 @@ GenericFormField* AppActionsScreen::control(const MenuFormField& field)
         // A parameter of a field-attribute action: its text is kept for the next form.
         onFieldEdited(*made, this, [this, made, key = *field.dbColumnName] {
             _screens.worker().post([key, text = fieldText(*made).value_or("")](Session& session) {
-                ActionParameters::of(session).setText(key, text);
+                session.actionParameters().setText(key, text);
             });
         });
     }

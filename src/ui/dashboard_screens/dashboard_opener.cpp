@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "core/backend/local_schedule_program.h"
+#include "core/backend/lov/scheduled_lov_work.h"
 #include "core/session/local_data.h"
 #include "core/session/session.h"
 #include "core/startup/dashboard_navigation.h"
@@ -22,7 +22,7 @@ void openDashboard(const ScreenContext& screens, const AppInstance& instance, QW
         return;
     screens.worker().call<Result<DashboardRoute>>(
         [instance](Session& session) {
-            return navigateToDashboard(session.settings(), localData(session), instance, LocalScheduleProgram::of(session));
+            return navigateToDashboard(session.settings(), localData(session), instance, session.scheduler());
         },
         navigator,
         [navigator, screens](Result<DashboardRoute> chosen) {
@@ -47,7 +47,7 @@ void openDashboard(const ScreenContext& screens, const AppInstance& instance, QW
                     break;
             }
         });
-    screens.worker().post([](Session& session) { LocalScheduleProgram::of(session).runPending(); });
+    screens.worker().post([](Session& session) { session.scheduler().runPending(scheduledLovWork(session)); });
 }
 
 QWidget* dashboardScreenFor(const ScreenContext& screens, const DashboardRoute& route)

@@ -26,7 +26,10 @@ FileUploadPanel::FileUploadPanel(const ScreenContext& screens, UploadCallback ca
 {
     using Folder = std::optional<std::filesystem::path>;
     _screens.worker().call<Folder>(
-        [](Session& session) { return DeviceDirectory::instance(session).getInitialFileDirectory(); }, this,
+        [](Session& session) {
+            return DeviceDirectory(session.services().dirs, session.services().log).getInitialFileDirectory();
+        },
+        this,
         [this](Folder initialFolder) {
             if (initialFolder)
                 buildRow(toQString(*initialFolder).toStdString());

@@ -234,16 +234,12 @@ void EntityFormScreen::reportOutcome(const FormHeaderState& state)
         _progress = nullptr;
     };
     switch (state.kind) {
-    case K::updated: {
-        const FormOutcome outcome = FormScreenRules::updatedOutcome(state.formHeader.get());
-        if (outcome.channel == FormOutcome::Channel::snackBar)
-            customSnackBar(_screens.textStyles(), this, QString::fromStdString(outcome.text), toQColor(outcome.color));
-        else
-            _screens.worker().post([outcome](Session& session) {
-                session.formMessages().show(outcome.text, outcome.color);
-            });
+    case K::updated:
+        // The form's message bar has its text already; a snack bar is the screen's own.
+        if (state.outcome && state.outcome->channel == FormOutcome::Channel::snackBar)
+            customSnackBar(_screens.textStyles(), this, QString::fromStdString(state.outcome->text),
+                           toQColor(state.outcome->color));
         break;
-    }
     case K::printed:
     case K::exported:
         closeProgress();
@@ -364,10 +360,7 @@ void EntityFormScreen::refreshScreen()
 void EntityFormScreen::toggleExpandAll()
 {
     _expanded = !_expanded;
-    onWorker([expanded = _expanded](FormWorkerSide& side) {
-        if (const auto& document = side.bloc->formHeaderService().formHeader)
-            document->formExpanded = expanded;
-    });
+    onWorker([expanded = _expanded](FormWorkerSide& side) { side.bloc->formHeaderService().expandAll(expanded); });
     _signals->add(FormHeaderEvent::fetch);
 }
 

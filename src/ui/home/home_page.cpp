@@ -4,7 +4,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/backend/local_schedule_program.h"
+#include "core/backend/lov/scheduled_lov_work.h"
+#include "core/session/session.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/bottom_bar_item.h"
 #include "ui/common/core_worker.h"
@@ -40,9 +41,8 @@ HomePage::HomePage(const ScreenContext& screens, QWidget* parent)
     _layout->addWidget(bottomBar);  // the page's body goes between the bars
 
     screens.worker().post([](Session& session) {
-        LocalScheduleProgram& scheduler = LocalScheduleProgram::of(session);
-        scheduler.initPrograms();
-        scheduler.runPending();
+        session.scheduler().initPrograms();
+        session.scheduler().runPending(scheduledLovWork(session));
     });
     selectPage(loginPage);
 }

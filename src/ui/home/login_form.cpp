@@ -13,7 +13,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/script/js_client.h"
 #include "core/session/session.h"
 #include "core/session/app_instances.h"
 #include "core/session/local_data.h"
@@ -102,7 +101,7 @@ LoginOutcome runLogin(Session& session, std::int64_t id, const LoginCredentials&
     if (!instance)
         return failedLogin("the selected instance is no longer loaded");
     LoginOutcome outcome = InstanceLogin::login(session, *instance, credentials);
-    JsClient(session);
+    session.javaScript().engine();
     return outcome;
 }
 

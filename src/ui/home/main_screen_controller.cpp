@@ -5,7 +5,6 @@
 #include "core/session/session.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
-#include "ui/common/screen_settings.h"
 #include "ui/common/window_device.h"
 #include "ui/home/home_page.h"
 #include "ui/install/application_list_screen.h"
@@ -18,15 +17,12 @@ MainScreenController::MainScreenController(const ScreenContext& screens, QWidget
     : QWidget(parent), _screens(screens), _stack(new QStackedLayout(this))
 {
     _stack->addWidget(new CircularProgressIndicatorWithScaffold(windowDevice(this), _screens.colorScheme()));
-    // The tasks copy the preferences into the settings: the screens get the new copy
-    // before the first of them is built.
-    screens.worker().call<Result<bool>>([](Session& session) { return runStartUpTasks(session, &session.prefs()); },
-                                        this,
+    // The window has read the preferences and handed the screens their copy before it
+    // built this controller: the tasks load the instances only.
+    screens.worker().call<Result<bool>>([](Session& session) { return runStartUpTasks(session); }, this,
                                         [this](Result<bool> tasks) {
-                                            sendSettings(_screens, this, [this, tasks] {
-                                                show(startUpScreenFor(tasks), tasks ? std::string() : tasks.error());
-                                                tellAboutSecrets();
-                                            });
+                                            show(startUpScreenFor(tasks), tasks ? std::string() : tasks.error());
+                                            tellAboutSecrets();
                                         });
 }
 

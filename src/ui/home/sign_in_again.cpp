@@ -35,7 +35,7 @@ SignInAgain::SignInAgain(const ScreenContext& screens, QWidget* window)
           screens.worker(),
           [](Session& session) {
               // The session keeps the list; the feed only borrows it.
-              return std::shared_ptr<EndedSignIns>(std::shared_ptr<void>(), &EndedSignIns::of(session));
+              return std::shared_ptr<EndedSignIns>(std::shared_ptr<void>(), &session.endedSignIns());
           },
           this, &SignInAgain::hear)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // Leads the user to sign in again when an OAuth2 sign-in has ended while they worked (a
-// request found no token it could send: backend/ended_sign_ins.h). A dialog over whatever
+// request found no token it could send: session/ended_sign_ins.h). A dialog over whatever
 // is open says so and offers "Sign In Again", which shows the instance's browser login in
 // the same dialog; once it is complete the dialog closes and the user is back where they
 // were, with everything they typed, to repeat what failed. One dialog per instance.
@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <map>
 
-#include "core/backend/ended_sign_ins.h"
+#include "core/session/ended_sign_ins.h"
 #include "ui/common/screen_context.h"
 #include "ui/common/worker_state_feed.h"
 

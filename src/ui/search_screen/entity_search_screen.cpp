@@ -9,7 +9,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 
-#include "core/search/search_result_cache.h"
+#include "core/session/search_result_cache.h"
 #include "core/session/local_data.h"
 #include "core/session/session.h"
 #include "ui/common/app_bar.h"
@@ -180,7 +180,7 @@ void EntitySearchScreen::runMenuAction(FormAction action)
         [action](Session& core, SearchScreenSession& session) {
             switch (action) {
             case FormAction::clearSearch:
-                return session.clearResults(SearchResultCache::of(core));
+                return session.clearResults(core.searchResults());
             case FormAction::clearSearchCriteria:
                 return session.clearCriteria();
             case FormAction::showNavigateToButton:

@@ -4,6 +4,8 @@
 #include "admin/field_attribute_actions.h"
 #include "admin/screen_boxes.h"
 #include "core/admin/admin_jobs_fixture.h"
+#include "session/action_parameters.h"
+#include "session/session.h"
 
 namespace plexar {
 namespace {
@@ -98,8 +100,7 @@ TEST(AppActionsCatalogue, TheTenDisabledEntriesAreReadOnlyAndConfirmedEntriesAsk
 
 TEST(AppActionsCatalogue, TheMakeHiddenFormShowsItsParametersAndRemembersTheirTexts)
 {
-    ActionParameters::of(test::session()).clear();
-    ActionParameters::of(test::session()).setText("MakeHidden_fieldName", "SUPPLIER_ID");
+    test::session().actionParameters().setText("MakeHidden_fieldName", "SUPPLIER_ID");
     AppActionsService service(test::session(),
                               [] { return std::optional(std::vector{application("Orders", "ORD", "x")}); });
     auto boxes = service.getFormWidgets(Json::object(), std::string("MakeHidden"));
@@ -116,7 +117,6 @@ TEST(AppActionsCatalogue, TheMakeHiddenFormShowsItsParametersAndRemembersTheirTe
     EXPECT_EQ((*form[3].selectList)["SelectCriteriaType.NotEqual"], "Not Equal");
     EXPECT_EQ(AppActionsService::buttonTypeOf(form[4]), ButtonType::normal);
     EXPECT_TRUE(form[4].isConfirmationRequired.value_or(false));
-    ActionParameters::of(test::session()).clear();
 }
 
 TEST(AppActionsCatalogue, AFormWhoseApplicationsCannotBeListedFails)

@@ -2,6 +2,8 @@
 
 #include "admin/field_attribute_actions.h"
 #include "core/admin/admin_jobs_fixture.h"
+#include "session/action_parameters.h"
+#include "session/session.h"
 
 namespace plexar {
 namespace {
@@ -10,17 +12,15 @@ class FieldAttributeJobsTest : public test::AdminJobsTest {
 protected:
     FieldAttributeJobsTest()
     {
-        ActionParameters::of(test::session()).clear();
         const auto path = insert("menu_path", {{"path_url", "PoHeader"}, {"path_code", "PoHeader"},
                                                {"application_code", "ERP"}, {"module_name", "PO"}, {"module_api", "PO"}});
         for (const char* name : {"", "vvSupplier", "vvItem"})
             insert("menu_form_field", {{"menu_path_id", path}, {"name", name}, {"is_hidden", 0}, {"is_readonly", 0}});
     }
-    ~FieldAttributeJobsTest() override { ActionParameters::of(test::session()).clear(); }
 
     void enter(std::string_view action, std::string_view parameter, std::string text)
     {
-        ActionParameters::of(test::session()).setText(ActionParameters::key(action, parameter), std::move(text));
+        test::session().actionParameters().setText(ActionParameters::key(action, parameter), std::move(text));
     }
     Json flagged(const std::string& column)
     {

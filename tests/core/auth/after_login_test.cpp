@@ -4,6 +4,7 @@
 
 #include "session/session.h"
 #include "support/test_services.h"
+#include "support/kept_lists.h"
 
 namespace plexar {
 namespace {
@@ -70,7 +71,7 @@ TEST_F(AfterLoginTest, MembersAreStoredEvenWithoutToken)
                             "userDetails": "{\"id\": 7, \"userId\": \"u7\"}"})");
     ASSERT_TRUE(result.ok());
     EXPECT_FALSE(*result);
-    EXPECT_EQ(test::session().valueLists().lovMapValues().at("orgId"), Json::parse(R"({"1": "Vision"})"));
+    EXPECT_EQ(test::keptList("orgId"), Json::parse(R"({"1": "Vision"})"));
     EXPECT_TRUE(test::session().logins().roleAccess().contains("Orders"));
     EXPECT_EQ(test::session().logins().userDetailsFormServer().at("ERP1").at("userId"), "u7");
 }
@@ -116,9 +117,9 @@ TEST_F(AfterLoginTest, UnreadableOrganisationsKeepTheEarlierEntry)
                             "roleAccess": "not json", "token": "t"})");
     ASSERT_TRUE(result.ok());
     EXPECT_TRUE(*result);
-    EXPECT_EQ(test::session().valueLists().lovMapValues().at("orgId"), Json::parse(R"({"1": "Old"})"));
-    EXPECT_EQ(test::session().valueLists().lovMapValues().at("organizationCode"), Json::parse(R"({"V1": "Vision"})"));
-    EXPECT_FALSE(test::session().valueLists().lovMapValues().contains("organizationId"));
+    EXPECT_EQ(test::keptList("orgId"), Json::parse(R"({"1": "Old"})"));
+    EXPECT_EQ(test::keptList("organizationCode"), Json::parse(R"({"V1": "Vision"})"));
+    EXPECT_FALSE(test::keptList("organizationId"));
     EXPECT_TRUE(test::session().logins().roleAccess().empty());
 }
 

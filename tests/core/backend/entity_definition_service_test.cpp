@@ -60,7 +60,15 @@ protected:
     {
         return resolve("purchaseOrders", "fscmRestApi", EntityType::oracleCloud);
     }
-    static const auto& cache() { return test::session().definitions().entityDefinitionMap(); }
+    // The definition kept under the address of a probe; without one, under the empty address.
+    std::shared_ptr<const EntityDefinition> learntAt(const test::RecordedRequest& probe) const
+    {
+        return test::session().definitions().definitionLearntAt(server.baseUrl() + probe.path + "?" + probe.query);
+    }
+    static std::shared_ptr<const EntityDefinition> learntWithoutAddress()
+    {
+        return test::session().definitions().definitionLearntAt("");
+    }
 
     test::LocalHome home;
     PageState page;  // of the screen being opened
@@ -112,7 +120,7 @@ TEST_P(CloudDiscovery, LearnsWhatTheReplyTellsAndCachesOnlyALearnedDefinition)
     EXPECT_EQ(requests[0].query, "limit=1");
     EXPECT_EQ(requests[0].header("Authorization"), test::kOracleBasic);
     EXPECT_EQ(second == first, reply.cached);
-    EXPECT_EQ(cache().size(), reply.cached ? 1u : 0u);
+    EXPECT_EQ(learntAt(requests[0]), reply.cached ? first : nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, CloudDiscovery, ::testing::ValuesIn(kReplies),
@@ -141,7 +149,7 @@ TEST_F(EntityDefinitionServiceTest, WithoutALoginNothingIsRequestedOrCached)
     EXPECT_EQ(definition->entityName, "Invoices ");
     EXPECT_FALSE(definition->elementNames);
     EXPECT_TRUE(server.requests().empty());
-    EXPECT_TRUE(cache().empty());
+    EXPECT_EQ(learntWithoutAddress(), nullptr);
 }
 
 TEST_F(EntityDefinitionServiceTest, ElementNamesAppendOnEveryCall)
@@ -283,7 +291,7 @@ TEST_P(LocalResolution, TakesTheColumnsOfTheTableAndNeverTheCache)
                   std::set<std::string>(AppInstance::columnNames().begin(), AppInstance::columnNames().end()));
     }
     EXPECT_TRUE(server.requests().empty());
-    EXPECT_TRUE(cache().empty());
+    EXPECT_EQ(learntWithoutAddress(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, LocalResolution, ::testing::ValuesIn(kLocalCases),

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "backend/ended_sign_ins.h"
+#include "session/ended_sign_ins.h"
 #include "backend/upload_file.h"
 #include "core/backend/rest_fixture.h"
 #include "session/session.h"
@@ -169,7 +169,7 @@ TEST_F(RestServiceTest, AnAddressTheTransportWouldReadApartSendsNothing)
 TEST_F(RestServiceTest, OAuthClientWithoutTokenSendsNothingAndEndsTheSignIn)
 {
     std::vector<std::string> heard;
-    EndedSignIns::of(test::session()).subscribe([&](const EndedSignIn& ended) { heard.push_back(ended.message); });
+    test::session().endedSignIns().subscribe([&](const EndedSignIn& ended) { heard.push_back(ended.message); });
     giveOAuthClient(1, std::nullopt);
     const auto answer = client(instance(EntityType::oracleCloud, AuthorizationType::OAuth2))->get(url("/items"));
     ASSERT_FALSE(answer);
@@ -273,8 +273,8 @@ TEST_F(EntityDetailsTest, ARecordIsFetchedOnceAndKeptByUrl)
     EXPECT_EQ(seen[0].path, "/fscmRestApi/resources/11.13.18.05/itemsV2");
     EXPECT_EQ(seen[0].query, "q=ItemNumber=AS1");
     EXPECT_EQ(seen[0].header("authorization"), test::kOracleBasic);
-    EXPECT_TRUE(test::session().replies().entityDetailsByUrl().contains(url("/fscmRestApi/resources/11.13.18.05/itemsV2")
-                                                            + "?q=ItemNumber=AS1"));
+    EXPECT_TRUE(test::session().replies().recordReadAt(url("/fscmRestApi/resources/11.13.18.05/itemsV2") +
+                                                       "?q=ItemNumber=AS1"));
 }
 
 TEST_F(EntityDetailsTest, FailedRepliesGiveNothingAndAreNotKept)
@@ -291,7 +291,8 @@ TEST_F(EntityDetailsTest, FailedRepliesGiveNothingAndAreNotKept)
         EXPECT_EQ(fetch(), std::nullopt) << reply.status << " " << reply.body;
     }
     EXPECT_EQ(server.requests().size(), std::size(replies));
-    EXPECT_TRUE(test::session().replies().entityDetailsByUrl().empty());
+    EXPECT_FALSE(test::session().replies().recordReadAt(url("/fscmRestApi/resources/11.13.18.05/itemsV2") +
+                                                        "?q=ItemNumber=AS1"));
 }
 
 TEST_F(EntityDetailsTest, WithoutASessionNothingIsSent)

@@ -70,7 +70,8 @@ TEST_F(MessageTileTest, EvaluatesTheTemplateOverTheRowsOfTheInstance)
     EXPECT_EQ(content.rows.size(), 2u);
     ASSERT_TRUE(content.dataMenuPath);
     EXPECT_EQ(content.dataMenuPath->pathCode, "INV");
-    EXPECT_EQ(test::session().replies().cachedMessageData().at(5), content.rows);
+    ASSERT_TRUE(test::session().replies().messageRowsOf(5));
+    EXPECT_EQ(*test::session().replies().messageRowsOf(5), content.rows);
 }
 
 TEST_F(MessageTileTest, MultiLineShowsAtMostFiveRowsOrTheListUnderTheKey)
@@ -144,7 +145,7 @@ TEST_F(MessageTileTest, AnOutsideAddressIsReadWithoutTheSessionsCredentials)
     const MessageTileContent content = initMessageBox(test::session(), boxOf(box), there);
     EXPECT_EQ(content.text, "2");
     EXPECT_FALSE(content.dataMenuPath) << "View Data has nothing to open";
-    EXPECT_TRUE(test::session().replies().cachedMessageData().empty());
+    EXPECT_EQ(test::session().replies().messageRowsOf(5), nullptr);
     ASSERT_EQ(outside.received(), std::vector<std::string>{"GET /feed"});
     const RecordedRequest request = outside.lastRequest();
     for (const char* header : {"Authorization", "Cookie", "X-CSRF-Token"})

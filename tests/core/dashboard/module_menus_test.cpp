@@ -137,7 +137,8 @@ TEST_F(ModuleMenusTest, AFailedReadCachesNothingAndTheNextBuildReadsAgain)
     MainDashBoardService service("INV", instance("OT", "ORACLE"));
     EXPECT_FALSE(service.setAllTabContents(test::session().definitions(), localData(test::session()), EntityType::oracleCloud));
     EXPECT_TRUE(service.groupedMenus().empty());
-    EXPECT_TRUE(test::session().definitions().groupedMenusForModules().empty());
+    EXPECT_EQ(test::session().definitions().moduleMenusOf(moduleMenuKey(instance("OT", "ORACLE"), "INV", EntityType::oracleCloud)),
+              nullptr);
 
     EXPECT_TRUE(test::localData().executeSQL("ALTER TABLE menu_path_away RENAME TO menu_path"));
     add({.pathUrl = "back"});

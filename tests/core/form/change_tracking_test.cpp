@@ -17,6 +17,13 @@
 namespace plexar {
 namespace {
 
+// The change tracking of a save in the test session on `instance`, started from `top`.
+ChangeTracking trackingIn(FormHeaderPtr top, const AppInstance* instance = nullptr)
+{
+    return ChangeTracking(test::session().settings(), *test::session().services().poster,
+                          [] { return test::session().now(); }, instance, std::move(top));
+}
+
 constexpr const char* kPath = "https://erp.example/orders/7";
 
 std::shared_ptr<const EntityDefinition> definitionOf(EntityDefinition::Params params)
@@ -41,7 +48,7 @@ void edit(FormHeader& document, const std::string& name, const std::string& text
 class ChangeTrackingTest : public ::testing::Test {
 protected:
 
-    ChangeTracking tracking{test::session(), nullptr, nullptr};
+    ChangeTracking tracking = trackingIn(nullptr);
 };
 
 TEST_F(ChangeTrackingTest, AnExistingRecordSendsItsEditedFieldsOnly)
@@ -108,7 +115,7 @@ TEST_F(ChangeTrackingTest, ANewRecordSendsEveryFilledValueItMayPost)
 TEST_F(ChangeTrackingTest, TheSavePathPrefersRecordUrls)
 {
     AppInstance instance({.hostName = "https://erp.example"});
-    const ChangeTracking withInstance(test::session(), &instance, nullptr);
+    const ChangeTracking withInstance = trackingIn(nullptr, &instance);
     FormHeader document;
     document.entityDefinition = definitionOf({.entityPath = "orders", .entityType = EntityType::serviceNow});
     document.entityPath = "orders";
@@ -122,9 +129,9 @@ TEST_F(ChangeTrackingTest, TheSavePathPrefersRecordUrls)
 
 class RecordingOverride final : public TransactionPoster {
 public:
-    std::string saveCloudEntityChangedData(Session&, const std::optional<AppInstance>&, FormHeader&) override
+    SavedPart saveCloudEntityChangedData(Session&, const std::optional<AppInstance>&, FormHeader&) override
     {
-        return "";
+        return {};
     }
     std::optional<Json> overrideDataMap(std::chrono::system_clock::time_point, const Json& data,
                                         const std::string& entityPath) override
@@ -150,7 +157,7 @@ TEST_F(ChangeTrackingTest, TheSingleFormMergeFoldsElementsAndChildLines)
     (*document->childForms)["ShipmentTransactionRequests Errors"] = std::make_shared<FormHeader>();
     document->formViewMode = FormViewMode::create;
 
-    ChangeTracking(test::session(), nullptr, document).updateChangedDataFromFieldsForSingleForm(*document);
+    trackingIn(document).updateChangedDataFromFieldsForSingleForm(*document);
     EXPECT_EQ((*document->changedData)[kPath], Json::parse(R"({"id": 7, "lines": [{"qty": 2}]})"));
     EXPECT_EQ(child->formViewMode, FormViewMode::create);
     EXPECT_EQ(line->formViewMode, FormViewMode::create);
@@ -158,7 +165,7 @@ TEST_F(ChangeTrackingTest, TheSingleFormMergeFoldsElementsAndChildLines)
     // the top document of the save decides the transaction rewrite
     const test::ScopedServices services([](CoreServices& core) { core.poster = std::make_shared<RecordingOverride>(); });
     auto top = documentAt(Json::object(), definitionOf({.entityPath = "pickTransactions"}));
-    ChangeTracking(test::session(), nullptr, top).updateChangedDataFromFieldsForSingleForm(*document);
+    trackingIn(top).updateChangedDataFromFieldsForSingleForm(*document);
     EXPECT_EQ((*document->changedData)[kPath]["rewrittenFor"], "pickTransactions");
 }
 

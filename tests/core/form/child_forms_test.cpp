@@ -63,7 +63,7 @@ TEST_F(LoadingFixture, OracleChildMenusWinOverLinksYetActionsAreCollectedOnce)
     EXPECT_FALSE(document->childForms->at("PO_ATTACHMENTS")->fullEntityPath);
     ASSERT_EQ(document->formEntityActions->size(), 1u);
     EXPECT_EQ(document->formEntityActions->at(0).link, "a1");
-    EXPECT_EQ(test::session().definitions().cachedEntityDefinition().count(3), 1u);
+    EXPECT_TRUE(test::session().definitions().childDefinitionOf(3));
 }
 
 struct LinkTabCase {

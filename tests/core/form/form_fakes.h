@@ -9,7 +9,7 @@
 
 #include "form/form_header_repository.h"
 #include "form/form_header_service.h"
-#include "script/js_client.h"
+#include "services/js_engine.h"
 #include "session/session.h"
 #include "support/test_services.h"
 
@@ -46,7 +46,11 @@ public:
 
     FormHeaderPtr fetchEntityDetails(std::optional<AppInstance>) override { return read("fetchEntity"); }
     FormHeaderPtr fetchLocalEntityDetails(std::optional<FormHeaderEvent>) override { return read("fetchLocal"); }
-    FormHeaderPtr saveCloudEntityDetails() override { return record("saveCloud"); }
+    SaveOutcome saveCloudEntityDetails() override
+    {
+        record("saveCloud");
+        return {};
+    }
     FormHeaderPtr saveLocalEntityDetails() override { return record("saveLocal"); }
     Result<FormHeaderPtr> prepareNewRecord() override { return record("prepareNewRecord"); }
     Result<bool> updateEntityDefinition() override
@@ -109,11 +113,14 @@ struct FormFixture {
     {
         auto service = std::make_shared<FormHeaderService>(test::session());
         repository = std::make_shared<FakeFormHeaderRepository>(service->page, document, log);
+        repository->onRead = onEveryRead;
         service->formHeaderRepository = repository;
         service->setFormHeader(document);
         return service;
     }
 
+    // What the repository of every service made from now on applies to a document it reads.
+    std::function<void(FormHeader&)> onEveryRead;
     std::shared_ptr<CallLog> log = std::make_shared<CallLog>();
     FakeJsEngine engine{log};
     std::shared_ptr<FakeFormHeaderRepository> repository;

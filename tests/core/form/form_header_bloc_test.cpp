@@ -128,6 +128,25 @@ TEST_F(FormHeaderBlocTest, SaveRunsBothHooksBeforeTheSave)
     EXPECT_EQ(kinds(), (std::vector<K>{K::loading, K::updated, K::loading, K::updated}));
 }
 
+// A finished save is told on the worker: the message bar's words are there when the state
+// arrives, and the state carries only what the screen shows itself.
+TEST_F(FormHeaderBlocTest, AFinishedSaveIsToldOnTheWorker)
+{
+    denyAt("beforePatch");
+    bloc->add(FormHeaderEvent::update);
+    ASSERT_TRUE(states.back().outcome);
+    EXPECT_EQ(states.back().outcome->channel, FormOutcome::Channel::formMessage);
+    EXPECT_EQ(test::session().formMessages().text(), "stop\nError in completing the last action.");
+    EXPECT_EQ(test::session().formMessages().formMessageBackgroundColor(), kFailureDeepOrange);
+
+    denyAt("none");
+    bloc->add(FormHeaderEvent::update);
+    ASSERT_TRUE(states.back().outcome);
+    EXPECT_EQ(*states.back().outcome, (FormOutcome{FormOutcome::Channel::snackBar,
+                                                   "Document is successfully updated", kSuccessGreen}));
+    EXPECT_EQ(test::session().formMessages().text(), "");
+}
+
 // A date the field cannot read stops the save before its hooks and sends nothing; the
 // document says which field holds it and what to type, and keeps the text.
 TEST_F(FormHeaderBlocTest, ATextAFieldCannotReadStopsTheSaveBeforeItsHooks)

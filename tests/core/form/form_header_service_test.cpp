@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "form/document_cache.h"
 #include "form_fakes.h"
+#include "session/document_cache.h"
 #include "session/session.h"
 #include "support/editable.h"
 #include "support/test_services.h"
@@ -64,34 +64,71 @@ TEST_F(FormHeaderServiceTest, CacheServesOnlyTheEventsOfTheBackEndType)
         test::session().resetForTests();
         log->clear();
         auto cached = FormHeader::withEntity("rec/1", c.type ? definitionOf(*c.type) : nullptr);
-        DocumentCache::of(test::session()).keep("rec/1", cached);
+        cached->formData = Json{{"kept", 1}};
+        test::session().documents().keep("rec/1", cached);
         const Load loaded = load(c.type, c.event);
         EXPECT_EQ(reads(), c.served ? 0u : 1u);
         if (!c.served) {
             EXPECT_EQ(log->front(), c.read);
         }
         const bool copyEvent = c.event == copy || c.event == copyToNew;
-        EXPECT_EQ(loaded.document == cached, c.served && !copyEvent);
+        EXPECT_NE(loaded.document, cached) << "a form works on a document of its own";
+        if (!copyEvent) {
+            EXPECT_EQ(loaded.document->formData == cached->formData, c.served);
+        }
         EXPECT_EQ(loaded.service->formHeaderRepository->formHeader, loaded.document);
     }
 }
 
-TEST_F(FormHeaderServiceTest, ReadsAreCachedAndServedAsTheSameDocument)
+// A read is kept as it was read: what a form then changes in its document stays in that form,
+// and the record opened again shows it as read.
+TEST_F(FormHeaderServiceTest, ReadsAreCachedAndServedAsACopyTheFormsChangesNeverReach)
 {
+    onEveryRead = [](FormHeader& read) { read.formData = Json{{"total", 3}}; };
     load(EntityType::oracleCloud, FormHeaderEvent::fetch);
     const Load second = load(EntityType::oracleCloud, FormHeaderEvent::fetch);
     EXPECT_EQ(reads(), 2u);
+    (*second.document->formData)["total"] = 4;
+    second.document->status = FormHeaderStatus::updated;
+
     const Load third = load(EntityType::oracleCloud, FormHeaderEvent::get);
     EXPECT_EQ(reads(), 2u);
-    EXPECT_EQ(third.document, second.document);
-    EXPECT_EQ(DocumentCache::of(test::session()).find("rec/1"), second.document);
+    EXPECT_NE(third.document, second.document);
+    EXPECT_EQ(*third.document->formData, (Json{{"total", 3}}));
+    EXPECT_EQ(third.document->status, std::nullopt);
+    (*third.document->formData)["total"] = 5;
+
+    const std::shared_ptr<const FormHeader> kept = test::session().documents().find("rec/1");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(*kept->formData, (Json{{"total", 3}}));
+}
+
+// What the form keeps on purpose reaches the copy kept: the record as saved, and the form's
+// choice to open every section, so the record opened or reloaded next shows them.
+TEST_F(FormHeaderServiceTest, ASaveAndExpandAllReplaceTheKeptCopy)
+{
+    onEveryRead = [](FormHeader& read) { read.formData = Json{{"total", 3}}; };
+    const Load opened = load(EntityType::oracleCloud, FormHeaderEvent::fetch);
+    (*opened.document->formData)["total"] = 4;
+    ASSERT_FALSE(opened.service->saveFormHeaderData().failure);
+    EXPECT_EQ(*load(EntityType::oracleCloud, FormHeaderEvent::get).document->formData, (Json{{"total", 4}}));
+
+    opened.service->expandAll(true);
+    const Load reloaded = load(EntityType::oracleCloud, FormHeaderEvent::get);
+    EXPECT_EQ(reloaded.document->formExpanded, true);
+    EXPECT_EQ(reads(), 1u);
+
+    // A record the cache no longer keeps is not kept again by a save: it is read anew.
+    test::session().documents().forget("rec/1");
+    ASSERT_FALSE(opened.service->saveFormHeaderData().failure);
+    EXPECT_EQ(test::session().documents().find("rec/1"), nullptr);
 }
 
 TEST_F(FormHeaderServiceTest, FailedLoadIsNeitherCachedNorServed)
 {
     auto failed = FormHeader::path("rec/1");
     failed->status = FormHeaderStatus::loadingFailed;
-    DocumentCache::of(test::session()).keep("rec/1", failed);
+    test::session().documents().keep("rec/1", failed);
     auto document = FormHeader::withEntity("rec/1", definitionOf(EntityType::oracleCloud));
     auto service = makeService(document);
     repository->onRead = [](FormHeader& read) { read.status = FormHeaderStatus::loadingFailed; };
@@ -99,7 +136,7 @@ TEST_F(FormHeaderServiceTest, FailedLoadIsNeitherCachedNorServed)
 
     EXPECT_EQ(*service->getFormHeaderData(), document);
     EXPECT_EQ(reads(), 1u);
-    EXPECT_EQ(DocumentCache::of(test::session()).find("rec/1"), nullptr);
+    EXPECT_EQ(test::session().documents().find("rec/1"), nullptr);
 }
 
 TEST_F(FormHeaderServiceTest, ReadForbiddenByMenuPathSkipsReadAndCache)
@@ -107,7 +144,7 @@ TEST_F(FormHeaderServiceTest, ReadForbiddenByMenuPathSkipsReadAndCache)
     auto document = FormHeader::withEntity("rec/1", definitionOf(EntityType::oracleCloud));
     document->menuPath = std::make_shared<MenuPath>();
     test::editable(document->menuPath).allowGet = 0;
-    DocumentCache::of(test::session()).keep("rec/1", FormHeader::path("rec/1"));
+    test::session().documents().keep("rec/1", FormHeader::path("rec/1"));
     auto service = makeService(document);
     service->event = FormHeaderEvent::read;
 
@@ -121,7 +158,7 @@ TEST_F(FormHeaderServiceTest, LocalRecordsAreReadEveryTimeAndNeverCached)
     for (int i = 0; i < 2; ++i)
         load(EntityType::local, FormHeaderEvent::get);
     EXPECT_EQ(*log, (test::CallLog{"fetchLocal", "fetchLocal"}));
-    EXPECT_TRUE(DocumentCache::of(test::session()).empty());
+    EXPECT_EQ(test::session().documents().find("rec/1"), nullptr);
 
     auto document = FormHeader::withEntity("rec/1", definitionOf(EntityType::local));
     auto service = makeService(document);
@@ -163,7 +200,7 @@ TEST_F(FormHeaderServiceTest, CopyAndCreateNewMakeANewRecordThatNamesNothingOfTh
     lines->formData = Json{{"items", {{{"@odata.etag", "W/\"8\""}, {"id", "8"}, {"quantity", 4}}}}};
     lines->formLines->push_back(FormHeader::withData(lines->formData->at("items")[0]));
     (*cached->childForms)["LINES"] = lines;
-    DocumentCache::of(test::session()).keep(address, cached);
+    test::session().documents().keep(address, cached);
     const Json original = *cached->formData;
 
     const Load copied = load(EntityType::msDynamicsBusiness, FormHeaderEvent::copy, address);
@@ -202,7 +239,7 @@ TEST_F(FormHeaderServiceTest, CopyAndCreateNewMakeANewRecordThatNamesNothingOfTh
     EXPECT_EQ(cached->fullEntityPath, address);
     EXPECT_EQ(lines->formData->at("items")[0]["quantity"], 4);
     EXPECT_EQ(cached->formFields->front().textEditingController, "typed in the source");
-    EXPECT_EQ(DocumentCache::of(test::session()).find(address), cached);
+    EXPECT_EQ(test::session().documents().find(address), cached);
 }
 
 TEST_F(FormHeaderServiceTest, SaveTakesTheRoadOfTheBackEndType)
@@ -218,7 +255,9 @@ TEST_F(FormHeaderServiceTest, SaveTakesTheRoadOfTheBackEndType)
     for (const auto& c : cases) {
         log->clear();
         auto document = FormHeader::withEntity("rec/1", c.type ? definitionOf(*c.type) : nullptr);
-        EXPECT_EQ(*makeService(document)->saveFormHeaderData(), document);
+        const auto service = makeService(document);
+        EXPECT_FALSE(service->saveFormHeaderData().failure);
+        EXPECT_EQ(service->formHeader, document);
         EXPECT_EQ(*log, c.calls);
     }
 }

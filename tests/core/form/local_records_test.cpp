@@ -4,6 +4,7 @@
 #include "session/session.h"
 #include "support/keyringless_secrets.h"
 #include "support/test_services.h"
+#include "support/kept_lists.h"
 
 namespace plexar::test {
 namespace {
@@ -39,7 +40,7 @@ TEST_F(LocalRecords, EachStructuredColumnBecomesATabWithItsChildForm)
         EXPECT_EQ((*loaded->formData)["id"], id);
         EXPECT_EQ(tabNames(), c.tabs);
         EXPECT_EQ(loaded->childForms->size(), c.tabs.size() - 1);
-        EXPECT_TRUE(test::session().valueLists().lovMapValues().contains("content_type"));
+        EXPECT_TRUE(test::keptList("content_type"));
     }
 }
 

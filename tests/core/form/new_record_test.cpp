@@ -1,5 +1,5 @@
 // Preparing a new record: the values it may keep, its template lines and its tabs.
-#include "form/document_cache.h"
+#include "session/document_cache.h"
 #include "form/form_screen_utils.h"
 #include "form/new_record.h"
 #include "local_records_fixture.h"
@@ -36,7 +36,10 @@ TEST_F(NewRecordTest, BackEndRecordKeepsOnlyItsCopiableFieldsAndIsCached)
     EXPECT_EQ(*prepared->formData, Json({{"A", 1}, {"B", nullptr}, {"links", links}}));
     EXPECT_EQ(prepared->formViewMode, FormViewMode::create);
     EXPECT_EQ(prepared->formFields->size(), 2u);
-    EXPECT_EQ(DocumentCache::of(test::session()).find("itemsNoChildren"), prepared);
+    const std::shared_ptr<const FormHeader> kept = test::session().documents().find("itemsNoChildren");
+    ASSERT_TRUE(kept);
+    EXPECT_NE(kept, prepared) << "the cache keeps a copy of its own";
+    EXPECT_EQ(*kept->formData, *prepared->formData);
     EXPECT_EQ(page->docTitle, "Items");
 }
 
@@ -89,7 +92,7 @@ TEST_F(NewRecordTest, ChildMenuPathsBecomeTabsAndAreFoundOnce)
     EXPECT_EQ(tabNames(), tabs);
     EXPECT_EQ(childKeys(*made), keys);
     EXPECT_EQ(made->childForms->at("LINES")->entityPath, "orderLines");
-    ASSERT_TRUE(test::session().definitions().cachedMenuPaths().contains("oracleCloud_ORD"));
+    ASSERT_TRUE(test::session().definitions().menuPathOf("oracleCloud_ORD"));
 
     // The last first-level child had children, so the search is kept: another new
     // record of the same kind reuses what was found, and a document

@@ -1,5 +1,5 @@
 // Deleting records by back-end type against an in-process back-end.
-#include "form/document_cache.h"
+#include "session/document_cache.h"
 #include "backend/rest_service.h"
 #include "core/form/form_fakes.h"
 #include "form/record_delete.h"
@@ -85,11 +85,11 @@ TEST_F(RecordDeleteTest, EachBackEndTypeDeletesItsRecordAddress)
         if (path.rfind("{base}", 0) == 0)
             path = server.baseUrl() + path.substr(6);
         FormHeaderService made = service(c.type, path, c.definitionPath, c.prefix, c.data);
-        DocumentCache::of(test::session()).keep(path, made.formHeader);
+        test::session().documents().keep(path, made.formHeader);
 
         const Result<std::string> answer = RecordDelete::deleteFromSearchResultScreen(made);
         EXPECT_EQ(static_cast<bool>(answer), c.deleted) << (answer ? *answer : answer.error());
-        EXPECT_EQ(DocumentCache::of(test::session()).find(path) != nullptr, !c.deleted);
+        EXPECT_EQ(test::session().documents().find(path) != nullptr, !c.deleted);
         const auto requests = server.requests();
         if (c.sentPath.empty()) {
             EXPECT_EQ(requests.size(), sentBefore);

@@ -20,7 +20,7 @@ namespace {
 // Records every post as "<name>:<create|update>" and answers as the back-end would.
 class FakePoster final : public TransactionPoster {
 public:
-    std::string saveCloudEntityChangedData(Session&, const std::optional<AppInstance>&, FormHeader& document) override
+    SavedPart saveCloudEntityChangedData(Session&, const std::optional<AppInstance>&, FormHeader& document) override
     {
         const std::string name = document.name.value_or("?");
         posts.push_back(name + (document.formViewMode == FormViewMode::create ? ":create" : ":update"));
@@ -30,7 +30,10 @@ public:
         const bool rejected = rejecting.contains(name);
         document.status = rejected ? FormHeaderStatus::updateFailed : FormHeaderStatus::updated;
         document.statusMessage = rejected ? "rejected " + name : "saved";
-        return "";
+        return {.name = "",
+                .isRecord = false,
+                .end = rejected ? SaveEnd::refused : SaveEnd::landed,
+                .message = *document.statusMessage};
     }
     std::optional<Json> overrideDataMap(std::chrono::system_clock::time_point, const Json& data,
                                         const std::string&) override
@@ -70,7 +73,7 @@ protected:
         services.reset();
     }
 
-    FormHeaderPtr save(const FormHeaderPtr& document)
+    SaveOutcome save(const FormHeaderPtr& document)
     {
         FormHeaderRepository repository(test::session(), std::make_shared<PageState>(), document, std::nullopt, std::nullopt);
         return repository.saveCloudEntityDetails();
@@ -112,7 +115,17 @@ TEST_F(SaveWalkTest, EveryPartIsPostedInOrderAndAFailedLineFailsTheSave)
     EXPECT_EQ((*top->formLines)[0]->status, FormHeaderStatus::updateFailed);
     EXPECT_EQ((*top->formLines)[0]->statusMessage, "connection lost");
 
-    ASSERT_EQ(saved, top);
+    // The outcome tells every part in the order it was handled.
+    std::vector<std::pair<std::string, SaveEnd>> ends;
+    for (const SavedPart& part : saved.parts)
+        ends.emplace_back(part.name, part.end);
+    using enum SaveEnd;
+    EXPECT_EQ(ends, (std::vector<std::pair<std::string, SaveEnd>>{{"order", landed}, {"notes", landed},
+                                                                  {"line1", landed}, {"line2", refused},
+                                                                  {"line3", landed}, {"own1", refused},
+                                                                  {"own2", landed}}));
+    EXPECT_TRUE(saved.parts[0].isRecord);
+    EXPECT_EQ(saved.parts[3].message, "rejected line2");
     EXPECT_EQ(top->status, FormHeaderStatus::updateFailed);
     EXPECT_NE(top->statusMessage->find("line2: rejected line2"), std::string::npos);
     EXPECT_NE(top->statusMessage->find("own1: connection lost"), std::string::npos);
@@ -129,6 +142,26 @@ TEST_F(SaveWalkTest, ASaveWithoutFailuresKeepsTheTopDocumentsOwnOutcome)
     // the top document's own failure reaches the caller
     poster->throwing = {"order"};
     EXPECT_THROW(save(documentTree()), std::runtime_error);
+}
+
+// The record's own refusal is the save's outcome, however many of its lines landed after it;
+// a save that sent its lines alone tells the first line that landed.
+TEST_F(SaveWalkTest, TheRecordsOwnRefusalIsNotHiddenByItsLines)
+{
+    auto top = documentTree();
+    poster->rejecting = {"order"};
+    save(top);
+    EXPECT_EQ(poster->posts.size(), 7u);
+    EXPECT_EQ(top->status, FormHeaderStatus::updateFailed);
+    EXPECT_EQ(top->statusMessage, "rejected order");
+
+    auto unchanged = documentTree();
+    unchanged->formFields->clear();
+    unchanged->status = FormHeaderStatus::loaded;
+    poster->rejecting.clear();
+    save(unchanged);
+    EXPECT_EQ(unchanged->status, FormHeaderStatus::updated);
+    EXPECT_EQ(unchanged->statusMessage, "saved");
 }
 
 TEST_F(SaveWalkTest, PermissionsAndTheNewElementMarkerDecideWhatIsPosted)

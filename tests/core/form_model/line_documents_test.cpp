@@ -12,6 +12,13 @@
 namespace plexar {
 namespace {
 
+// The change tracking of a save in the test session, started from `top`.
+ChangeTracking trackingIn(FormHeaderPtr top)
+{
+    return ChangeTracking(test::session().settings(), *test::session().services().poster,
+                          [] { return test::session().now(); }, nullptr, std::move(top));
+}
+
 Json selfLink(const std::string& href, const std::string& name)
 {
     return {{"rel", "self"}, {"href", href}, {"name", name}};
@@ -156,9 +163,9 @@ TEST(LineDocumentsTest, RebuildKeepsTypedTextOfTheSameRecordOnly)
     LineDocuments::buildFormsForMultipleLines(test::session().settings(), nullptr, tab, rows, nullptr);
     const FormHeader& changed = *(*tab.formLines)[0];
     EXPECT_EQ(textOf(changed, "qty"), "9");
-    ChangeTracking(test::session(), nullptr, nullptr).updateChangedDataFromFields(*(*tab.formLines)[0]);
+    trackingIn(nullptr).updateChangedDataFromFields(*(*tab.formLines)[0]);
     EXPECT_EQ(*changed.changedData, (Json{{"", {{"qty", "9"}}}}));
-    ChangeTracking(test::session(), nullptr, nullptr).updateChangedDataFromFields(*(*tab.formLines)[2]);
+    trackingIn(nullptr).updateChangedDataFromFields(*(*tab.formLines)[2]);
     EXPECT_EQ(*(*tab.formLines)[2]->changedData, Json::object());
 
     // The middle row removed: the last row keeps its own text, not the removed row's.
@@ -177,7 +184,7 @@ TEST(LineDocumentsTest, RebuildKeepsTypedTextOfTheSameRecordOnly)
 
     // And a save of that line posts nothing of the removed row.
     FormHeader& kept = *(*tab.formLines)[1];
-    ChangeTracking(test::session(), nullptr, nullptr).updateChangedDataFromFields(kept);
+    trackingIn(nullptr).updateChangedDataFromFields(kept);
     EXPECT_EQ(jsonText(*kept.changedData).find("removed row's"), std::string::npos) << jsonText(*kept.changedData);
 }
 

@@ -85,7 +85,7 @@ TEST_F(SelectInputsTest, DefaultTokensResolveIntoTheField)
     session.setClock([] { return std::chrono::system_clock::time_point(std::chrono::hours(24 * 400)); });
     FormHeader document;
     document.entityDefinition = std::make_shared<EntityDefinition>(definitionOf(EntityType::oracleCloud));
-    const auto today = DefaultValueTokens::getDefaultValueOverride(test::session(), "QV_CURRENT_DATE");
+    const auto today = DefaultValueTokens::getDefaultValueOverride(TokenSources::of(test::session()), "QV_CURRENT_DATE");
 
     MenuFormField shown("day", {.defaultValue = " QV_CURRENT_DATE "});
     EXPECT_EQ(SelectInputs::updateDefaultValueOverride(session, document, shown, "2020-01-01", nullptr), "2020-01-01");
@@ -94,7 +94,7 @@ TEST_F(SelectInputsTest, DefaultTokensResolveIntoTheField)
 
     MenuFormField empty("day", {.defaultValue = "QV_CURRENT_DATE_ALWAYS"});
     EXPECT_EQ(SelectInputs::updateDefaultValueOverride(session, document, empty, "", nullptr),
-              DefaultValueTokens::getDefaultValueOverride(test::session(), "QV_CURRENT_DATE_ALWAYS"));
+              DefaultValueTokens::getDefaultValueOverride(TokenSources::of(test::session()), "QV_CURRENT_DATE_ALWAYS"));
     EXPECT_TRUE(empty.isValueChanged);
 
     MenuFormField removed("x", {.defaultValue = "QV_REMOVE_ALL"});

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "session/default_value_tokens.h"
 #include "session/session.h"
 #include "support/test_services.h"
 
@@ -44,13 +45,13 @@ std::optional<std::string> outcomeOf(const Result<std::optional<std::string>>& r
 std::optional<std::string> printed(const std::string& formula, FormHeaderPtr form = nullptr)
 {
     return outcomeOf(
-        FormulaField{.formula = formula}.getValueFromFieldFormula(test::session(), FormAction::onPrint, form));
+        FormulaField{.formula = formula}.getValueFromFieldFormula(TokenSources::of(test::session()), FormAction::onPrint, form));
 }
 
 std::optional<std::string> changed(const std::string& formula, FormHeaderPtr form,
                                    FormHeaderPtr topLevel = nullptr)
 {
-    return outcomeOf(FormulaField{.formula = formula}.getValueFromFieldFormula(test::session(), FormAction::onChange,
+    return outcomeOf(FormulaField{.formula = formula}.getValueFromFieldFormula(TokenSources::of(test::session()), FormAction::onChange,
                                                                                form, topLevel));
 }
 
@@ -105,7 +106,7 @@ TEST_F(FormulaFieldTest, NumberFormulasFollowTheLanguagesOwnRules)
 TEST_F(FormulaFieldTest, SectionsRunByOccasion)
 {
     const auto run = [](FormAction action, std::string formula) {
-        return outcomeOf(FormulaField{.formula = std::move(formula)}.getValueFromFieldFormula(test::session(), action));
+        return outcomeOf(FormulaField{.formula = std::move(formula)}.getValueFromFieldFormula(TokenSources::of(test::session()), action));
     };
     EXPECT_EQ(run(FormAction::onDuplicate, "2+3"), "");
     EXPECT_EQ(run(FormAction::onDuplicate, "ON_COPY:QV_USER_ID"), "1.0");
@@ -114,20 +115,20 @@ TEST_F(FormulaFieldTest, SectionsRunByOccasion)
     EXPECT_EQ(run(FormAction::save, "2+3"), "null");
 
     MenuFormField field("total");
-    EXPECT_EQ(*FormulaField{.menuFormField = field}.getValueFromFieldFormula(test::session(), FormAction::onPrint),
+    EXPECT_EQ(*FormulaField{.menuFormField = field}.getValueFromFieldFormula(TokenSources::of(test::session()), FormAction::onPrint),
               std::nullopt);
     field.fieldFormula = "";
-    EXPECT_EQ(*FormulaField{.menuFormField = field}.getValueFromFieldFormula(test::session(), FormAction::onPrint),
+    EXPECT_EQ(*FormulaField{.menuFormField = field}.getValueFromFieldFormula(TokenSources::of(test::session()), FormAction::onPrint),
               "null");
     field.fieldFormula = "3*3";
     const FormulaField withNullFormula{.menuFormField = field, .formula = "NULL"};
-    EXPECT_EQ(*FormulaField(withNullFormula).getValueFromFieldFormula(test::session(), FormAction::onPrint), "9.0");
+    EXPECT_EQ(*FormulaField(withNullFormula).getValueFromFieldFormula(TokenSources::of(test::session()), FormAction::onPrint), "9.0");
 }
 
 TEST_F(FormulaFieldTest, AFailureNamesTheFormulaAndWhyItFailed)
 {
     const auto failed = FormulaField{.formula = "{{qty}}*{{Order.rate}}"}.getValueFromFieldFormula(
-        test::session(), FormAction::onPrint, formWithFields({{"qty", "2"}}));
+        TokenSources::of(test::session()), FormAction::onPrint, formWithFields({{"qty", "2"}}));
     ASSERT_FALSE(failed);
     EXPECT_EQ(failed.error(), "The formula {{qty}}*{{Order.rate}} failed: no parent form for {{Order.rate}}");
 }
@@ -259,7 +260,7 @@ TEST_F(FormulaFieldTest, PrefixedTargetsReachTheDocumentChildFormsAndOpenForms)
         std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityPath = "receipts"}));
     const OpenForms openForms{{"tab 1", open}};
     FormulaField toOpenForm{.openForms = &openForms, .formula = "receipt.status=4"};
-    EXPECT_TRUE(toOpenForm.getValueFromFieldFormula(test::session(), FormAction::onChange));
+    EXPECT_TRUE(toOpenForm.getValueFromFieldFormula(TokenSources::of(test::session()), FormAction::onChange));
     EXPECT_EQ((*open->formFields)[0].textEditingController, "4.0");
 
     // a top-level form without entity path cannot take prefixed targets

@@ -81,7 +81,7 @@ protected:
     test::ScopedServices services{home.path()};
     std::shared_ptr<TextPainter> painter = std::make_shared<TextPainter>();
     std::shared_ptr<RecordingShareSheet> shareSheet = std::make_shared<RecordingShareSheet>();
-    DocumentOutputActions actions{test::session(), painter, shareSheet};
+    DocumentOutputActions actions{painter, shareSheet};
 };
 
 TEST_F(DocumentOutputActionsTest, AnswersByBackEndType)

@@ -49,7 +49,7 @@ TEST_F(NewTransactionTest, LastMatchingMenuPathIsTheTargetAndAMissIsNotKept)
 {
     const EntityDefinition search = searchDefinition(EntityType::oracleCloud, "receipts");
     EXPECT_FALSE(*getPostMenuPathDetails(test::session().definitions(), localData(test::session()), search, nullptr));
-    EXPECT_FALSE(test::session().definitions().cachedMenuPaths().contains("oracleCloudreceipts"));
+    EXPECT_EQ(test::session().definitions().menuPathOf("oracleCloudreceipts"), nullptr);
 
     menuPath({{"path_url", "receipts"}, {"path_code", "RCV_A"}});
     menuPath({{"path_url", "receipts"}, {"path_code", "RCV_B"}}, {{{"name", "Item"}}});
@@ -57,7 +57,8 @@ TEST_F(NewTransactionTest, LastMatchingMenuPathIsTheTargetAndAMissIsNotKept)
     ASSERT_TRUE(target);
     EXPECT_EQ(target->pathCode, "RCV_B");
     ASSERT_EQ(target->entityDefinition->formFields->size(), 1u);
-    EXPECT_EQ(test::session().definitions().cachedMenuPaths().at("oracleCloudreceipts").pathCode, "RCV_B");
+    ASSERT_TRUE(test::session().definitions().menuPathOf("oracleCloudreceipts"));
+    EXPECT_EQ(test::session().definitions().menuPathOf("oracleCloudreceipts")->pathCode, "RCV_B");
 }
 
 TEST_F(NewTransactionTest, NoTargetGivesNoTransaction)
@@ -147,7 +148,8 @@ TEST_F(NewTransactionTest, MaterialIssueIsPrefilledWithItsTabsAndLinks)
                        {"InventoryItemNumber", nullptr}}}}}));
     EXPECT_EQ((*document.changedData)["materialTransactions-lots"],
               Json({{"0", {{"TransactionQuantity", 4}}}, {"1", {{"TransactionQuantity", 2}}}}));
-    EXPECT_EQ(test::session().definitions().cachedMenuPaths().at("oracleCloud_WO_ISSUE").allChildMenus->size(), 2u);
+    ASSERT_TRUE(test::session().definitions().menuPathOf("oracleCloud_WO_ISSUE"));
+    EXPECT_EQ(test::session().definitions().menuPathOf("oracleCloud_WO_ISSUE")->allChildMenus->size(), 2u);
     EXPECT_EQ(page->docTitle, "Wo Issue");
     EXPECT_TRUE(server.unserved().empty());
 }

@@ -67,10 +67,14 @@ protected:
         return document;
     }
 
-    void save(FormHeader& document)
+    // Saves the document; the part it returns tells what its status and message say.
+    SavedPart save(FormHeader& document)
     {
         const std::optional<AppInstance> chosen = instance;
-        EXPECT_EQ(FormHeaderRepositoryCloud(test::session(), chosen, document).saveCloudEntityChangedData(), "");
+        SavedPart part = FormHeaderRepositoryCloud(test::session(), chosen, document).saveCloudEntityChangedData();
+        const bool told = part.end == SaveEnd::nothingSent || part.message == document.statusMessage.value_or("");
+        EXPECT_TRUE(told) << part.message;
+        return part;
     }
 
     Json bodyOf(const RecordedRequest& request) const { return Json::parse(request.body, nullptr, false); }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "form/document_cache.h"
+#include "session/document_cache.h"
 #include "core/search/search_fixture.h"
 #include "search/erp_record.h"
 #include "search/search_result_record.h"
@@ -51,7 +51,7 @@ TEST_F(ErpRecordTest, OnlyAJsonRecordOpensItsForm)
     ASSERT_TRUE(opened) << opened.error();
     EXPECT_EQ(opened->formData, Json({{"orderNo", "SO-7"}, {"total", 3}}));
     EXPECT_EQ(opened->entityPath, server.baseUrl() + "/rest/sales/orders/form/7");
-    const FormHeaderPtr kept = DocumentCache::of(test::session()).find(opened->entityPath);
+    const std::shared_ptr<const FormHeader> kept = test::session().documents().find(opened->entityPath);
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->formData, opened->formData);
     ASSERT_EQ(server.requests().size(), 1u);

@@ -7,6 +7,7 @@
 #include "session/session.h"
 #include "support/editable.h"
 #include "support/test_services.h"
+#include "support/kept_lists.h"
 
 namespace plexar::test {
 namespace {
@@ -73,8 +74,8 @@ TEST_F(SearchFieldPreparationTest, SapAsksForItsFixedListsAndBearsAMissingPlantL
     preparation.appInstance = logIn(EntityType::sapHanaCloud);
     answer({200, "not json", "application/json"});
     ASSERT_TRUE(allSelectElements(preparation));
-    EXPECT_TRUE(test::session().valueLists().lovMapValues().contains("GoodsMovementType"));
-    EXPECT_TRUE(test::session().valueLists().lovMapValues().contains("GoodsMovementCode"));
+    EXPECT_TRUE(test::keptList("GoodsMovementType"));
+    EXPECT_TRUE(test::keptList("GoodsMovementCode"));
 }
 
 // A fixed list is asked only of a collection the service has: Oracle's inventory

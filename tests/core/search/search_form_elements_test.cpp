@@ -19,7 +19,6 @@ protected:
         test::session().valueLists().keepValues("plant", kStatusList);
         test::session().valueLists().keepValues("TEST-PLANTS-plant", kPlantList);
         test::session().valueLists().keepValues("PLANTS- site", kStatusList);
-        test::session().valueLists().showAlwaysAsSelect("flag");
         ListOfValue status;
         status.formFieldName = "status";
         status.type = "serviceNow";
@@ -58,8 +57,6 @@ TEST_F(SearchFormElementsTest, EachFieldGetsTheControlOfTheFirstRuleThatApplies)
         {"cached list of another type stays text, path list or not",
          MenuFormField("plant", {.selectPathCode = "PLANTS"}), EntityType::serviceNow, SearchElementKind::text,
          std::nullopt},
-        {"always a select, even as a switch", MenuFormField("flag", {.inputType = InputType::switchField}),
-         EntityType::serviceNow, SearchElementKind::select, std::nullopt},
         {"switch", MenuFormField("active", {.inputType = InputType::switchField}), EntityType::serviceNow,
          SearchElementKind::switchField, std::nullopt},
         {"plain text", MenuFormField("number"), EntityType::serviceNow, SearchElementKind::text, std::nullopt},
@@ -131,7 +128,7 @@ TEST_F(SearchFormElementsTest, FormIsSectionsElseElementNamesElseTheErrorMessage
     definition.formFields = std::make_shared<std::vector<MenuFormField>>(
         std::vector<MenuFormField>{MenuFormField("number", {.fieldGroup = "MAIN"}),
                                    MenuFormField("state", {.fieldGroup = "MAIN"}), MenuFormField("caller")});
-    definition.elementNames = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"flag", "rest_type_code"});
+    definition.elementNames = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"status", "rest_type_code"});
 
     SearchFormView form = searchFormElements(test::session().settings(), test::session().valueLists(), definition, instance);
     ASSERT_EQ(form.sections.size(), 2u);
@@ -147,6 +144,7 @@ TEST_F(SearchFormElementsTest, FormIsSectionsElseElementNamesElseTheErrorMessage
     const auto& names = form.sections[0].fields;
     ASSERT_EQ(names.size(), 2u);
     EXPECT_EQ(names[0].kind, SearchElementKind::select);
+    EXPECT_EQ(names[0].selectList, kStatusList);
     EXPECT_EQ(names[1].kind, SearchElementKind::text);
     EXPECT_EQ(names[1].position, 1);
     EXPECT_FALSE(names[0].required || names[1].required);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "search/search_result_cache.h"
+#include "session/search_result_cache.h"
 #include "core/search/search_fixture.h"
 #include "session/session.h"
 #include "support/editable.h"
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Dialects, ReplyRows, ::testing::ValuesIn(kRows),
 TEST_F(SearchResultServiceTest, WebPageAnsweredWithSuccessGivesNoRowsAndNoMessage)
 {
     for (const EntityType type : {EntityType::serviceNow, EntityType::salesForce, EntityType::quickBooks}) {
-        SearchResultCache::of(test::session()).clear();
+        test::session().searchResults().clear();
         logIn(type);
         answer({200, "<html>Sign in</html>", "text/html; charset=utf-8"});
         const auto page = run(*serviceOf(type));
@@ -125,7 +125,7 @@ TEST_F(SearchResultServiceTest, FailedExchangeSaysWhy)
     const auto page = run(*service);
     EXPECT_FALSE(page->items);
     EXPECT_TRUE(page->errorMessage && !page->errorMessage->empty());
-    EXPECT_TRUE(SearchResultCache::of(test::session()).empty());
+    EXPECT_EQ(test::session().searchResults().find(page->fullSearchUrl.value_or("")), nullptr);
 }
 
 // A reply larger than the program reads is refused unread, naming the limit; one that
@@ -148,7 +148,7 @@ TEST_F(SearchResultServiceTest, AReplyTooLargeOrTooDeepToReadSaysWhichLimitItPas
         EXPECT_FALSE(page->items);
         ASSERT_TRUE(page->errorMessage);
         EXPECT_TRUE(page->errorMessage->starts_with(message)) << page->errorMessage->substr(0, 200);
-        EXPECT_TRUE(SearchResultCache::of(test::session()).empty());
+        EXPECT_EQ(test::session().searchResults().find(page->fullSearchUrl.value_or("")), nullptr);
     }
 }
 
@@ -188,7 +188,7 @@ TEST_F(SearchResultServiceTest, SameUrlIsAskedOnceUntilARefetchIsAskedFor)
     const auto refetched = run(*serviceOf(EntityType::msDynamics), true);
     EXPECT_EQ(server.requests().size(), 2u);
     EXPECT_NE(refetched, first);
-    EXPECT_EQ(SearchResultCache::of(test::session()).find(*first->fullSearchUrl), refetched);
+    EXPECT_EQ(test::session().searchResults().find(*first->fullSearchUrl), refetched);
 }
 
 TEST_F(SearchResultServiceTest, NeedsAnEntityDefinition)

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "search/search_result_cache.h"
+#include "session/search_result_cache.h"
 #include "core/search/search_fixture.h"
 #include "search/search_screen_commands.h"
 #include "session/session.h"
@@ -115,27 +115,35 @@ TEST_F(SearchScreenActionsTest, SearchDropsTheLastSearchOfTheEntityOnly)
     press();
     EXPECT_EQ(server.requests().size(), 2u) << "A comes from the cache once B's page is dropped";
     EXPECT_EQ(actions.searchResultService->searchResult, pageA);
-    EXPECT_EQ(SearchResultCache::of(test::session()).keys().size(), 1u);
+    EXPECT_EQ(test::session().searchResults().find(pageA->fullSearchUrl.value_or("")), pageA);
 }
 
 TEST_F(SearchScreenActionsTest, ClearSearchResultRemovesOnlyTheEntitysLastPage)
 {
-    auto& cache = SearchResultCache::of(test::session());
-    cache.store("h/incident?a", nullptr);
-    cache.store("h/problem?a", nullptr);
-    cache.store("h/incident?b", nullptr);
-    cache.store("h/change?a", nullptr);
-    EXPECT_EQ(clearSearchCache(SearchResultCache::of(test::session()), *actions.entityDefinition), kSearchResultsCleared);
-    EXPECT_EQ(cache.keys(), (std::vector<std::string>{"h/incident?a", "h/problem?a", "h/change?a"}));
-    EXPECT_EQ(clearSearchCache(SearchResultCache::of(test::session()), *definitionOf(EntityType::serviceNow, "nothing")),
-              kSearchResultsCleared);
-    EXPECT_EQ(clearSearchCache(SearchResultCache::of(test::session()), *definitionOf(EntityType::serviceNow, "")),
-              kSearchResultsCleared);
-    EXPECT_EQ(cache.keys().size(), 3u) << "an entity without a path names no page";
+    auto& cache = test::session().searchResults();
+    const std::vector<std::string> urls = {"h/incident?a", "h/problem?a", "h/incident?b", "h/change?a"};
+    for (const std::string& url : urls)
+        cache.store(url, std::make_shared<SearchResult>(0, url, std::nullopt));
+    const auto kept = [&cache, &urls] {
+        std::vector<std::string> found;
+        for (const std::string& url : urls)
+            if (cache.find(url))
+                found.push_back(url);
+        return found;
+    };
+    EXPECT_EQ(clearSearchCache(cache, *actions.entityDefinition), kSearchResultsCleared);
+    EXPECT_EQ(kept(), (std::vector<std::string>{"h/incident?a", "h/problem?a", "h/change?a"}));
+    EXPECT_EQ(clearSearchCache(cache, *definitionOf(EntityType::serviceNow, "nothing")), kSearchResultsCleared);
+    EXPECT_EQ(clearSearchCache(cache, *definitionOf(EntityType::serviceNow, "")), kSearchResultsCleared);
+    EXPECT_EQ(kept().size(), 3u) << "an entity without a path names no page";
 
     test::editable(actions.entityDefinition).entityModule.reset();
-    EXPECT_EQ(clearSearchCache(SearchResultCache::of(test::session()), *actions.entityDefinition), kNothingToClear);
-    EXPECT_EQ(cache.keys().size(), 3u);
+    EXPECT_EQ(clearSearchCache(cache, *actions.entityDefinition), kNothingToClear);
+    EXPECT_EQ(kept().size(), 3u);
+
+    test::editable(actions.entityDefinition).entityModule = "m";
+    EXPECT_EQ(clearSearchCache(cache, *actions.entityDefinition), kSearchResultsCleared);
+    EXPECT_EQ(kept(), (std::vector<std::string>{"h/problem?a", "h/change?a"})) << "then the one before it";
 }
 
 TEST_F(SearchScreenActionsTest, ClearSearchCriteriaEmptiesTextsAndKeepsConditions)
@@ -189,7 +197,7 @@ TEST_F(SearchScreenActionsTest, LocalEntitiesAreSearchedInTheirTableWithoutTheCa
     ASSERT_EQ(page.items->size(), 2u);
     EXPECT_EQ((*page.items)[0]["path_url"], "menu_form_field");
     EXPECT_EQ(actions.page->currentPage, 1);
-    EXPECT_TRUE(SearchResultCache::of(test::session()).empty());
+    EXPECT_EQ(test::session().searchResults().find(page.fullSearchUrl.value_or("")), nullptr);
     EXPECT_TRUE(server.requests().empty());
 }
 

@@ -63,28 +63,28 @@ TEST_F(DefaultValueTokens, ValueOfEachToken)
     };
     for (const auto& [token, value] : cases) {
         SCOPED_TRACE(token.value_or("(absent)"));
-        EXPECT_EQ(C::getDefaultValueOverride(test::session(), token), value);
+        EXPECT_EQ(C::getDefaultValueOverride(TokenSources::of(test::session()), token), value);
     }
 }
 
 TEST_F(DefaultValueTokens, DateTimeOfNewYearsDayIsTheLastDayOfTheYearBefore)
 {
     stopClockAt(localInstant(2026, 1, 1, 0, 0, 5));
-    EXPECT_EQ(C::getDefaultValueOverride(test::session(), "QV_CURRENT_DATE_TIME"), "2025-12-31 00:00:00");
+    EXPECT_EQ(C::getDefaultValueOverride(TokenSources::of(test::session()), "QV_CURRENT_DATE_TIME"), "2025-12-31 00:00:00");
 }
 
 TEST_F(DefaultValueTokens, ActingUserComesFromTheSettings)
 {
     test::readIntoSettings(test::session(), {{"ActingUserName", "JSMITH"}});
     test::readIntoSettings(test::session(), {{"ActingUserId", "1014"}});
-    EXPECT_EQ(C::getDefaultValueOverride(test::session(), "QV_EBS_USERNAME_ALWAYS"), "JSMITH");
-    EXPECT_EQ(C::getDefaultValueOverride(test::session(), "QV_USER_ID"), "1014");
+    EXPECT_EQ(C::getDefaultValueOverride(TokenSources::of(test::session()), "QV_EBS_USERNAME_ALWAYS"), "JSMITH");
+    EXPECT_EQ(C::getDefaultValueOverride(TokenSources::of(test::session()), "QV_USER_ID"), "1014");
 }
 
 TEST_F(DefaultValueTokens, UniqueIdsDiffer)
 {
-    const std::optional<std::string> first = C::getDefaultValueOverride(test::session(), "QV_UNIQUE_ID");
-    const std::optional<std::string> second = C::getDefaultValueOverride(test::session(), "QV_UNIQUE_ID_ALWAYS");
+    const std::optional<std::string> first = C::getDefaultValueOverride(TokenSources::of(test::session()), "QV_UNIQUE_ID");
+    const std::optional<std::string> second = C::getDefaultValueOverride(TokenSources::of(test::session()), "QV_UNIQUE_ID_ALWAYS");
     ASSERT_TRUE(first && second);
     EXPECT_NE(*first, *second);
 }
@@ -96,14 +96,14 @@ TEST_F(DefaultValueTokens, UserDetailsOfTheInstanceLogin)
     AppInstance erp2({.instanceCode = "ERP2"});
     AppInstance withoutCode;
 
-    EXPECT_EQ(C::getDefaultValueOverride(test::session(), "QV_USER_DETAILS_FROM_SERVER", &erp1, "PersonId"), "300");
+    EXPECT_EQ(C::getDefaultValueOverride(TokenSources::of(test::session()), "QV_USER_DETAILS_FROM_SERVER", &erp1, "PersonId"), "300");
     const std::vector<std::pair<const AppInstance*, std::optional<std::string>>> empties = {
         {&erp1, "Email"}, {&erp1, "Missing"}, {&erp1, std::nullopt},
         {nullptr, "PersonId"}, {&erp2, "PersonId"}, {&withoutCode, "PersonId"},
     };
     for (const auto& [instance, field] : empties) {
         SCOPED_TRACE(field.value_or("(absent)"));
-        EXPECT_EQ(C::getDefaultValueOverride(test::session(), "QV_USER_DETAILS_FROM_SERVER", instance, field), "");
+        EXPECT_EQ(C::getDefaultValueOverride(TokenSources::of(test::session()), "QV_USER_DETAILS_FROM_SERVER", instance, field), "");
     }
 }
 

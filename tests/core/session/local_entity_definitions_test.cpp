@@ -12,6 +12,7 @@
 #include "session/session.h"
 #include "definition/entity_registry.h"
 #include "support/test_services.h"
+#include "support/kept_lists.h"
 
 namespace plexar {
 namespace {
@@ -25,8 +26,8 @@ protected:
         EXPECT_TRUE(response.ok()) << table;
         return response ? *response : std::nullopt;
     }
-    static bool hasList(const std::string& name) { return test::session().valueLists().lovMapValues().contains(name); }
-    static Json list(const std::string& name) { return test::session().valueLists().lovMapValues().at(name); }
+    static bool hasList(const std::string& name) { return test::keptList(name).has_value(); }
+    static Json list(const std::string& name) { return test::keptList(name).value_or(Json("no list")); }
 
     test::LocalHome home;
 };
@@ -95,7 +96,8 @@ TEST_F(LocalEntityDefinitionsTest, UnknownNamesGiveNoneAndSetNoList)
     for (std::string_view name : {"Menu_Path", "menu_path ", "purchase_orders", ""}) {
         EXPECT_FALSE(sample(name)) << name;
     }
-    EXPECT_TRUE(test::session().valueLists().lovMapValues().empty());
+    for (const char* list : {"module_name", "inputType", "type", "content_type"})
+        EXPECT_FALSE(hasList(list)) << list;
 }
 
 TEST_F(LocalEntityDefinitionsTest, RelatedActionsHaveNoTableToDescribe)

@@ -18,7 +18,7 @@ namespace {
 class LocalMenuPathsTest : public ::testing::Test {
 protected:
     static void run(const std::string& sql) { EXPECT_TRUE(test::localData().executeSQL(sql)); }
-    static const auto& cache() { return test::session().definitions().cachedMenuPaths(); }
+    static bool kept(const std::string& key) { return test::session().definitions().menuPathOf(key) != nullptr; }
     // The paths of the running test's tables, kept in its session.
     static LocalMenuPaths paths() { return LocalMenuPaths(test::session().definitions(), test::localData()); }
 
@@ -33,7 +33,7 @@ TEST_F(LocalMenuPathsTest, EveryLocalTableHasAMenuPathThatResolvesToItsColumns)
         ASSERT_TRUE(path) << name;
         EXPECT_EQ(path->type, EntityType::local);
         EXPECT_EQ(path->instanceName, "LOCAL");
-        EXPECT_TRUE(cache().contains("local_" + name)) << name;
+        EXPECT_TRUE(kept("local_" + name)) << name;
 
         PageState page;
         EntityDefinitionService service(test::session(), page, path->pathUrl, path->moduleApi, path->type,
@@ -56,7 +56,7 @@ TEST_F(LocalMenuPathsTest, AFoundPathIsServedFromTheCacheAMissingOneIsSearchedAg
     EXPECT_TRUE(*paths().getMessageBoxMenuPath());
 
     EXPECT_FALSE(*paths().getTabHeaderMenuPath());
-    EXPECT_FALSE(cache().contains("local_tab_header"));
+    EXPECT_FALSE(kept("local_tab_header"));
     run("INSERT INTO menu_path (path_url, path_code, type, module_name, module_api)"
         " VALUES ('tab_header', 'tab_header', 'local', 'LOCAL_ADMIN', 'LOCAL_ADMIN')");
     EXPECT_TRUE(*paths().getTabHeaderMenuPath());
@@ -79,7 +79,7 @@ TEST_F(LocalMenuPathsTest, ChartsPathMayContainTheCodeAndBeOfAnyType)
     const auto path = *paths().getChatMenuPath();
     ASSERT_TRUE(path);
     EXPECT_EQ(path->pathUrl, "chart_header_v");
-    EXPECT_TRUE(cache().contains("local_chart_header"));
+    EXPECT_TRUE(kept("local_chart_header"));
 }
 
 TEST_F(LocalMenuPathsTest, MenusOfARowMatchItsTrimmedValues)

@@ -3,14 +3,16 @@
 #include <regex>
 
 #include "backend/oracle_cloud_similar/built_in_web_instance.h"
-#include "form/document_cache.h"
-#include "search/search_result_cache.h"
+#include "backend/search_result.h"
+#include "form/form_header.h"
 #include "services/preference_store.h"
 #include "session/app_instances.h"
+#include "session/document_cache.h"
+#include "session/search_result_cache.h"
 #include "session/session.h"
 #include "session/session_log_key.h"
-#include "support/test_services.h"
 #include "support/settings_setup.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -107,19 +109,24 @@ TEST_F(SessionPartsTest, SessionLogKeyWritesLocalTimeWithMicrosecondsOnlyWhenSet
 TEST_F(SessionPartsTest, ClearAllCachesEmptiesOnlyTheCachesOfALogin)
 {
     Session& session = test::session();
-    DocumentCache::of(session).keep("u", nullptr);
-    session.definitions().keepDefinitionLearntAt("u", nullptr);
-    SearchResultCache::of(session).store("u", nullptr);
+    session.documents().keep("u", std::make_shared<const FormHeader>());
+    session.definitions().keepDefinitionLearntAt("u", std::make_shared<const EntityDefinition>());
+    session.searchResults().store("u", std::make_shared<SearchResult>(0, "u", std::nullopt));
     session.replies().keepDataReadAt("u", 1);
+    session.replies().keepRecordReadAt("u", Json::object());
+    session.replies().keepMessageRows(5, Json::array());
     session.definitions().keepMenuPath("local_x", MenuPath());
     session.valueLists().keepValues("k", Json::object());
     session.clearAllCaches();
 
-    EXPECT_TRUE(DocumentCache::of(session).empty() && session.definitions().entityDefinitionMap().empty() &&
-                SearchResultCache::of(session).empty());
-    EXPECT_EQ(session.replies().genericDataCacheWithUrl(), Json::object());
-    EXPECT_EQ(session.definitions().cachedMenuPaths().size(), 1u);
-    EXPECT_EQ(session.valueLists().lovMapValues().size(), 1u);
+    EXPECT_EQ(session.documents().find("u"), nullptr);
+    EXPECT_EQ(session.definitions().definitionLearntAt("u"), nullptr);
+    EXPECT_EQ(session.searchResults().find("u"), nullptr);
+    EXPECT_EQ(session.replies().dataReadAt("u"), nullptr);
+    EXPECT_EQ(session.replies().recordReadAt("u"), nullptr);
+    EXPECT_NE(session.replies().messageRowsOf(5), nullptr) << "message rows live as long as the session";
+    EXPECT_NE(session.definitions().menuPathOf("local_x"), nullptr);
+    EXPECT_NE(session.valueLists().valuesOf("k"), nullptr);
 }
 
 // A text that says nothing clears the bar but is no message of the run.

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/local_schedule_program.h"
+#include "session/local_schedule_program.h"
 #include "session/local_data.h"
 #include "session/session.h"
 #include "support/instance_fixture.h"
@@ -23,12 +23,11 @@ protected:
     DashboardRoute go(const AppInstance& of) { return *navigateToDashboard(test::session().settings(), localData(test::session()), of, scheduler); }
 
     test::InstanceHome home;
-    LocalScheduleProgram scheduler{test::session()};
+    LocalScheduleProgram scheduler;
 };
 
 TEST_F(DashboardNavigationTest, QueuesThePreloadNamedAfterTheType)
 {
-    scheduler.setLovFetch([](const LovFetchRequest&) { return std::optional<Json>{}; });
     go(instance(EntityType::sapHana));
     go(instance(std::nullopt));
     ASSERT_EQ(scheduler.requests().size(), 2u);

@@ -42,14 +42,12 @@ class AppActionsScreenTest : public test::AdminJobsTest {
 protected:
     void SetUp() override
     {
-        ActionParameters::of(test::session()).clear();
         navigator.resize(900, 1100);
         navigator.show();
     }
     void TearDown() override
     {
         worker.reset();
-        ActionParameters::of(test::session()).clear();
     }
 
     AppActionsScreen& open(std::optional<std::string> actionName = {})

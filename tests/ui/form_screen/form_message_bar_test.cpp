@@ -19,7 +19,7 @@
 
 #include "core/form/form_screen_utils.h"
 #include "core/form_model/form_navigator.h"
-#include "core/form_model/form_screen_rules.h"
+#include "core/form/save_outcome.h"
 #include "core/posting/reply_handling.h"
 #include "core/session/session.h"
 #include "support/screenshot.h"
@@ -156,7 +156,7 @@ TEST_F(FormMessageBarTest, ARefusedSaveShowsWhyFirstOnOneLineAndTheWholeMessageS
         refused.status = FormHeaderStatus::updateFailed;
         refused.statusMessage =
             "Action Message : " + refusalReason(refused, readReplyMap(c.reply), c.status, c.reply, true);
-        const FormOutcome outcome = FormScreenRules::updatedOutcome(&refused);
+        const FormOutcome outcome = shownOutcome(&refused);
         write(outcome.text, outcome.color);
         test::saveScreenshot(body, QStringLiteral("form_message_bar_%1").arg(QString::fromUtf8(c.name)));
 

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "core/backend/local_schedule_program.h"
+#include "core/session/local_schedule_program.h"
 #include "core/backend/rest_service.h"
 #include "core/services/preference_store.h"
 #include "core/session/session.h"
@@ -28,7 +28,7 @@ class HomeFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        LocalScheduleProgram::of(test::session()).setLovFetch([](const LovFetchRequest&) {
+        test::session().scheduler().setLovFetch([](const LovFetchRequest&) {
             return std::optional<Json>{};
         });
         server.setHandler([](const RecordedRequest& request) {

@@ -11,6 +11,7 @@
 #include "support/test_screens.h"
 #include "support/test_services.h"
 #include "ui/common/core_worker.h"
+#include "ui/common/screen_settings.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/home/main_screen_controller.h"
 #include "ui/screen_navigation/navigation_list_tile.h"
@@ -24,6 +25,8 @@ TEST(MainWindowTest, ARestartDropsEveryOpenPageAndDecidesAgain)
     test::InstanceHome home;
     CoreWorker worker{test::session()};
     test::TestScreens screens;
+    // A start reads the preferences once and hands the screens their settings once.
+    QSignalSpy handed(&screens.parts.settings(), &ScreenSettings::changed);
     MainWindow window(screens.on(worker));
     EXPECT_EQ(window.windowTitle(), "Plexar");
     EXPECT_EQ(window.locale().name(), "en_US");
@@ -31,6 +34,7 @@ TEST(MainWindowTest, ARestartDropsEveryOpenPageAndDecidesAgain)
     const auto controller = [&] { return qobject_cast<MainScreenController*>(window.navigator().widget(0)); };
     ASSERT_TRUE(QTest::qWaitFor([&] { return controller() && controller()->outcome(); }, 10000));
     EXPECT_EQ(controller()->outcome(), StartUpScreen::applicationCatalogue);
+    EXPECT_EQ(handed.count(), 1);
     window.navigator().push([] { return new QLabel("an open page"); });
     ASSERT_EQ(window.navigator().depth(), 2);
 
@@ -40,6 +44,7 @@ TEST(MainWindowTest, ARestartDropsEveryOpenPageAndDecidesAgain)
     EXPECT_EQ(window.navigator().depth(), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return controller() && controller()->outcome(); }, 10000));
     EXPECT_EQ(controller()->outcome(), StartUpScreen::applicationCatalogue);
+    EXPECT_EQ(handed.count(), 2);
     worker.drain();
 }
 

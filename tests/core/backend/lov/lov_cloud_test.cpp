@@ -3,6 +3,7 @@
 #include "core/backend/lov/lov_fixture.h"
 #include "session/session.h"
 #include "support/test_services.h"
+#include "support/kept_lists.h"
 
 namespace plexar {
 namespace {
@@ -44,7 +45,7 @@ TEST_P(LovUrls, FetchesTheCollectionAndReadsItsRows)
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].path, c.path);
     EXPECT_EQ(seen[0].query, c.query);
-    EXPECT_EQ(test::session().valueLists().lovMapValues().at("OCS-paymentTermsLOV-PaymentTerms"), *found);
+    EXPECT_EQ(test::keptList("OCS-paymentTermsLOV-PaymentTerms"), *found);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, LovUrls, ::testing::ValuesIn(kUrlCases),
@@ -147,18 +148,17 @@ TEST_P(LovFailedFetch, GivesNoneOnceOrFailsUntilItWorks)
     auto first = findTerms(cloud);
     auto second = findTerms(cloud);
 
-    auto& cache = test::session().valueLists().lovMapValues();
     if (c.failsTheCall) {
         ASSERT_FALSE(first);
         EXPECT_NE(first.error().find("not JSON"), std::string::npos) << first.error();
         EXPECT_FALSE(second);
         EXPECT_EQ(server.requests().size(), 2u);
-        EXPECT_FALSE(cache.contains("OCS-paymentTermsLOV-PaymentTerms"));
+        EXPECT_FALSE(test::keptList("OCS-paymentTermsLOV-PaymentTerms"));
     } else {
         ASSERT_TRUE(first && second);
         EXPECT_EQ(*first, LovValues{});
         EXPECT_EQ(server.requests().size(), 1u);
-        EXPECT_TRUE(cache.at("OCS-paymentTermsLOV-PaymentTerms").is_null());
+        EXPECT_EQ(test::keptList("OCS-paymentTermsLOV-PaymentTerms"), Json()) << "kept as none to be had";
     }
 }
 
@@ -172,7 +172,7 @@ TEST_F(LovCloudFetch, UnreachableBackEndFailsAndIsTriedAgain)
     LovCloud cloud = cloudOf(gone);
 
     EXPECT_FALSE(findTerms(cloud));
-    EXPECT_FALSE(test::session().valueLists().lovMapValues().contains("OCS-paymentTermsLOV-PaymentTerms"));
+    EXPECT_FALSE(test::keptList("OCS-paymentTermsLOV-PaymentTerms"));
 }
 
 TEST_F(LovCloudFetch, SapCloudReadsTheBodyWhateverTheStatus)
@@ -196,7 +196,7 @@ TEST_F(LovCloudFetch, PathCodeListsSkipTheRecordAndKeepTheirOwnKeys)
     ASSERT_TRUE(found) << found.error();
     EXPECT_EQ(*found, LovValues(Json{{"EA", "Each"}}));
     EXPECT_EQ(server.requests().at(0).path, "/uomLOV");
-    EXPECT_TRUE(test::session().valueLists().lovMapValues().contains("uomLOV-PaymentTerms"));
+    EXPECT_TRUE(test::keptList("uomLOV-PaymentTerms"));
 }
 
 TEST_F(LovCloudFetch, TransactionTypeExtrasGoToTheBareEntryOnly)
@@ -209,8 +209,8 @@ TEST_F(LovCloudFetch, TransactionTypeExtrasGoToTheBareEntryOnly)
 
     ASSERT_TRUE(found) << found.error();
     EXPECT_EQ(*found, LovValues(Json{{"MISC", "MISC"}}));
-    EXPECT_EQ(test::session().valueLists().lovMapValues().at("OCS-TransactionType-TransactionType"), Json({{"MISC", "MISC"}}));
-    EXPECT_EQ(test::session().valueLists().lovMapValues().at("TransactionType"),
+    EXPECT_EQ(test::keptList("OCS-TransactionType-TransactionType"), Json({{"MISC", "MISC"}}));
+    EXPECT_EQ(test::keptList("TransactionType"),
               Json({{"MISC", "Miscellaneous"},
                     {"DELIVER", "Deliver"},
                     {"ACCEPT", "Accept"},

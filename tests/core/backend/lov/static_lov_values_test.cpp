@@ -5,6 +5,7 @@
 #include "backend/lov/static_lov_values.h"
 #include "session/session.h"
 #include "support/test_services.h"
+#include "support/kept_lists.h"
 
 namespace plexar {
 namespace {
@@ -69,7 +70,7 @@ TEST_F(FixedListLookup, KeepsEveryListUnderItsBareName)
     ASSERT_TRUE(found);
     EXPECT_EQ(found->value().size(), 3u);
     for (const char* name : {"DispatchState", "FromDispatchState", "ToDispatchState"})
-        EXPECT_EQ(test::session().valueLists().lovMapValues().at(name), kDispatch) << name;
+        EXPECT_EQ(test::keptList(name), kDispatch) << name;
 }
 
 TEST_F(FixedListLookup, ListThatDoesNotApplyGivesAnEmptyMapAndAsksNobody)
@@ -80,7 +81,8 @@ TEST_F(FixedListLookup, ListThatDoesNotApplyGivesAnEmptyMapAndAsksNobody)
 
     ASSERT_TRUE(found);
     EXPECT_EQ(*found, LovValues(Json::object()));
-    EXPECT_TRUE(test::session().valueLists().lovMapValues().empty());
+    for (const char* key : {"StatusCode", "OCS-salesOrders-StatusCode", "salesOrders-StatusCode"})
+        EXPECT_FALSE(test::keptList(key)) << key;
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "definition/app_instance.h"
-#include "session/session.h"
 #include "util/subscribers.h"
 
 namespace plexar {
@@ -19,9 +18,6 @@ struct EndedSignIn {
 class EndedSignIns final {
 public:
     using Subscriber = Subscribers<EndedSignIn>::Subscriber;
-
-    // The session's one list.
-    static EndedSignIns& of(Session& session) { return session.kept<EndedSignIns>(); }
 
     int subscribe(Subscriber subscriber) { return _subscribers.add(std::move(subscriber)); }
     void unsubscribe(int id) { _subscribers.remove(id); }

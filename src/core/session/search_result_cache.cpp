@@ -1,4 +1,4 @@
-#include "search/search_result_cache.h"
+#include "session/search_result_cache.h"
 
 #include <algorithm>
 

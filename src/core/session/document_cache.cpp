@@ -1,14 +1,14 @@
-#include "form/document_cache.h"
+#include "session/document_cache.h"
 
 namespace plexar {
 
-std::shared_ptr<FormHeader> DocumentCache::find(const std::string& address) const
+std::shared_ptr<const FormHeader> DocumentCache::find(const std::string& address) const
 {
     const auto found = _documents.find(address);
     return found == _documents.end() ? nullptr : found->second;
 }
 
-void DocumentCache::keep(const std::string& address, std::shared_ptr<FormHeader> document)
+void DocumentCache::keep(const std::string& address, std::shared_ptr<const FormHeader> document)
 {
     _documents[address] = std::move(document);
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "backend/local_schedule_program.h"
 #include "definition/local_data_repository.h"
+#include "session/local_schedule_program.h"
 #include "session/session.h"
 #include "store/db_connection.h"
 #include "support/temp_dir.h"
@@ -25,12 +25,6 @@ protected:
         services.emplace(home.path());
         EXPECT_TRUE(test::localData().executeSQL("DELETE FROM list_of_value"));
         EXPECT_TRUE(test::localData().executeSQL("DELETE FROM menu_path"));
-        program.setLovFetch([this](const LovFetchRequest& request) -> std::optional<Json> {
-            fetches.push_back(request);
-            if (request.formFieldName == "transactionTypeData")
-                return Json{{"Receipt", "Receipt"}, {"Issue", "Issue"}};
-            return Json{{"A", "Alpha"}};
-        });
         program.setIconNames([] { return Json{{"home", "home"}}; });
     }
     void TearDown() override
@@ -56,6 +50,19 @@ protected:
         AppInstance instance({.id = 1, .type = type, .instanceCode = "I1"});
         return {.name = name, .instance = instance};
     }
+    // The session's caches and local tables; list fetches recorded instead of sent.
+    LocalScheduleProgram::Parts parts()
+    {
+        return {.valueLists = test::session().valueLists(),
+                .localTables = test::localData(),
+                .log = test::log(),
+                .fetch = [this](const LovFetchRequest& request) -> std::optional<Json> {
+                    fetches.push_back(request);
+                    if (request.formFieldName == "transactionTypeData")
+                        return Json{{"Receipt", "Receipt"}, {"Issue", "Issue"}};
+                    return Json{{"A", "Alpha"}};
+                }};
+    }
     std::vector<std::string> fetchedFields() const
     {
         std::vector<std::string> names;
@@ -66,7 +73,7 @@ protected:
 
     test::TempDir home;
     std::optional<test::ScopedServices> services;
-    LocalScheduleProgram program{test::session()};
+    LocalScheduleProgram program;
     std::vector<LovFetchRequest> fetches;
 };
 
@@ -76,14 +83,15 @@ TEST_F(LocalScheduleProgramTest, SeedingRunsWhenDrainedAndFillsTheCachesFromTheT
     addList("Uom", "sapHana", "UOMS");
 
     program.initPrograms();
-    EXPECT_TRUE(test::session().valueLists().lovList().empty()) << "the caller does not wait for the seeding";
-    EXPECT_EQ(program.runPending(), 1u);
-
     auto& caches = test::session().valueLists();
-    EXPECT_EQ(caches.lovMapValues().at("EntityType.local-icon"), (Json{{"home", "home"}}));
+    EXPECT_FALSE(caches.lovFieldNames()) << "the caller does not wait for the seeding";
+    EXPECT_EQ(program.runPending(parts()), 1u);
+
+    ASSERT_TRUE(caches.valuesOf("EntityType.local-icon"));
+    EXPECT_EQ(*caches.valuesOf("EntityType.local-icon"), (Json{{"home", "home"}}));
     EXPECT_EQ(caches.lovFieldNames(), (std::vector<std::string>{"Currency", "Uom"}));
-    ASSERT_EQ(caches.lovList().size(), 2u);
-    EXPECT_EQ(caches.lovList()[1].menuPathCode, "UOMS");
+    ASSERT_TRUE(caches.listRecordOf("Uom"));
+    EXPECT_EQ(caches.listRecordOf("Uom")->menuPathCode, "UOMS");
 }
 
 TEST_F(LocalScheduleProgramTest, SeedingWithKnownFieldNamesOnlyAddsAMissingIconEntry)
@@ -96,12 +104,14 @@ TEST_F(LocalScheduleProgramTest, SeedingWithKnownFieldNamesOnlyAddsAMissingIconE
             test::session().valueLists().keepValues("EntityType.local-icon", Json{{"mine", "mine"}});
 
         program.initPrograms();
-        program.runPending();
+        program.runPending(parts());
 
-        EXPECT_EQ(test::session().valueLists().lovMapValues().at("EntityType.local-icon"),
+        const ValueListCache& caches = test::session().valueLists();
+        ASSERT_TRUE(caches.valuesOf("EntityType.local-icon"));
+        EXPECT_EQ(*caches.valuesOf("EntityType.local-icon"),
                   (iconKnown ? Json{{"mine", "mine"}} : Json{{"home", "home"}}));
-        EXPECT_EQ(test::session().valueLists().lovFieldNames(), std::vector<std::string>{"Kept"});
-        EXPECT_TRUE(test::session().valueLists().lovList().empty());
+        EXPECT_EQ(caches.lovFieldNames(), std::vector<std::string>{"Kept"});
+        EXPECT_FALSE(caches.listRecordOf("Currency")) << "no list record is read";
     }
 }
 
@@ -113,12 +123,12 @@ TEST_F(LocalScheduleProgramTest, EachPassStartsOnlyTheRequestsStillScheduled)
     program.addRequest(request("oracleCloud", EntityType::oracleCloud));
     EXPECT_EQ(program.requests()[0].status, RequestStatus::completed);
     EXPECT_TRUE(fetches.empty()) << "the pass does not wait for the preload";
-    program.runPending();
+    program.runPending(parts());
     EXPECT_EQ(fetches.size(), 1u);
 
     program.addRequest(request("oracleCloud", EntityType::oracleCloud));
     program.addRequest(request("notAType", EntityType::oracleCloud));
-    EXPECT_EQ(program.runPending(), 1u) << "only the second login's preload; the unknown name does nothing";
+    EXPECT_EQ(program.runPending(parts()), 1u) << "only the second login's preload; the unknown name does nothing";
     EXPECT_EQ(fetches.size(), 2u);
 
     ASSERT_EQ(program.requests().size(), 3u);
@@ -140,7 +150,7 @@ TEST_F(LocalScheduleProgramTest, PreloadAsksForTheListsOfItsTypeWhoseMenuPathExi
     addMenuPath("PLANT", "sapHana", "plants");
     addMenuPath("TRX", "oracleCloud", "transactionTypes");
 
-    ASSERT_TRUE(program.getCommonLovs(AppInstance({.id = 7, .type = EntityType::oracleCloud, .instanceCode = "OC"})));
+    ASSERT_TRUE(program.getCommonLovs(AppInstance({.id = 7, .type = EntityType::oracleCloud, .instanceCode = "OC"}), parts()));
 
     EXPECT_EQ(fetchedFields(), (std::vector<std::string>{"Currency", "Supplier", "transactionTypeData"}));
     const auto& supplier = fetches[1];
@@ -156,7 +166,7 @@ TEST_F(LocalScheduleProgramTest, PreloadOfATypeWithoutListsAsksNothing)
 {
     addList("Currency", "oracleCloud", "CUR");
     addMenuPath("CUR", "oracleCloud", "currencies");
-    ASSERT_TRUE(program.getCommonLovs(AppInstance({.id = 2, .type = EntityType::serviceNow})));
+    ASSERT_TRUE(program.getCommonLovs(AppInstance({.id = 2, .type = EntityType::serviceNow}), parts()));
     EXPECT_TRUE(fetches.empty());
 }
 

@@ -6,7 +6,8 @@
 //
 // Work the caller does not wait for (the seeding, each preload) goes into a queue of
 // pending jobs; the core worker drains it with runPending(), one job at a time, in
-// the order the jobs were queued. Nothing is locked: use it from the worker only.
+// the order the jobs were queued, with the parts the caller hands it. Nothing is
+// locked: use it from the worker only.
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -14,16 +15,18 @@
 #include <string>
 #include <vector>
 
-#include "backend/request.h"
 #include "definition/app_instance.h"
+#include "definition/local_data_repository.h"
 #include "definition/menu_path.h"
+#include "session/request.h"
 #include "util/enums.h"
 #include "util/json.h"
 #include "util/result.h"
 
 namespace plexar {
 
-class Session;
+class Log;
+class ValueListCache;
 
 // One list of values to fetch for a preload: the field, the menu path its values come
 // from (with its entity definition when it carries one) and the instance to ask.
@@ -39,19 +42,26 @@ struct LovFetchRequest {
 class LocalScheduleProgram {
 public:
     // Fetches one list of values, stores it in the list-of-values cache and returns it
-    // (none when there is none). By default a LovCloud of the instance and menu path.
+    // (none when there is none). The program's asks the instance's back-end
+    // (backend/lov/scheduled_lov_work.h).
     using LovFetch = std::function<std::optional<Json>(const LovFetchRequest&)>;
     // The list of values of the field "icon" of local records: icon name -> icon name.
     using IconNames = std::function<Json()>;
 
+    // What the work runs with: the caches it fills, the local tables that declare the
+    // lists, the log that hears what failed, and the fetch of one list.
+    struct Parts {
+        ValueListCache& valueLists;
+        LocalDataRepository localTables;
+        const Log& log;
+        LovFetch fetch;
+    };
+
     // The list-of-values cache key of the local records' "icon" field.
     static constexpr std::string_view kLocalIconKey = "EntityType.local-icon";
 
-    // Works on the caches of `session`, which outlives it.
-    explicit LocalScheduleProgram(Session& session);
-
-    // The scheduler of the session, made on first use with an empty request list.
-    static LocalScheduleProgram& of(Session& session);
+    // An empty request list; the icon names are those of the icon font.
+    LocalScheduleProgram();
 
     // Queues the seeding of the list-of-values caches and returns at once.
     void initPrograms();
@@ -59,31 +69,32 @@ public:
     void addRequest(Request request);
     // The preload of the lists of values of one instance (runs at once); nothing waits
     // for it, so a failure is written to the log.
-    void getCommonLovsForEntities(const AppInstance& instance);
+    void getCommonLovsForEntities(const AppInstance& instance, const Parts& parts);
     // The same, failing when the local configuration cannot be read.
-    Result<> getCommonLovs(const AppInstance& instance);
+    Result<> getCommonLovs(const AppInstance& instance, const Parts& parts);
 
-    // Runs the queued jobs, those they queue included, in order; the number run.
-    std::size_t runPending();
-    bool hasPending() const { return !_pending.empty(); }
+    // Runs the queued jobs, those they queue included, in order, with `parts`; the
+    // number run.
+    std::size_t runPending(const Parts& parts);
 
     // Every request ever queued, in order of queueing.
     const std::vector<Request>& requests() const { return _requests; }
 
+    // Lists fetched with `fetch` from now on, in place of the fetch of the parts a run is
+    // handed: tests stand in for the back-ends with it.
     void setLovFetch(LovFetch fetch) { _lovFetch = std::move(fetch); }
     void setIconNames(IconNames iconNames) { _iconNames = std::move(iconNames); }
 
 private:
-    void _initPrograms();
-    Result<> _setLovValues();
+    void _initPrograms(const Parts& parts);
+    Result<> _setLovValues(const Parts& parts);
     // One pass: every request still scheduled becomes completed and, when its name is a
     // back-end type, has its preload queued.
     void _runPendingRequests();
-    void post(std::function<void()> job) { _pending.push_back(std::move(job)); }
 
-    Session& _session;
     std::vector<Request> _requests;
-    std::deque<std::function<void()>> _pending;
+    // The jobs not yet run: none stands for the seeding, an instance for its preload.
+    std::deque<std::optional<AppInstance>> _pending;
     LovFetch _lovFetch;
     IconNames _iconNames;
 };

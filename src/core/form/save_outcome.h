@@ -1,0 +1,51 @@
+#pragma once
+// What a save did, part by part, and what the form tells when it ends. The walk of a
+// back-end save gathers one outcome; its end is written into the record in one place
+// (writeSaveOutcome), and the words, their colour and where they go (a short snack bar on
+// the screen, or the form's message bar) are made from the record in one place
+// (shownOutcome), on the core worker.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "form/form_header.h"
+#include "services/saved_part.h"
+#include "util/argb.h"
+
+namespace plexar {
+
+// What a save did: every part it sent or held back, in the order it handled them, or why
+// it could not run at all.
+struct SaveOutcome {
+    std::vector<SavedPart> parts;
+    std::optional<std::string> failure;  // the save broke off before its parts could tell
+
+    // The child forms and lines that were not saved.
+    std::vector<const SavedPart*> failedParts() const;
+    // The record's own part; none when the record sent nothing.
+    const SavedPart* record() const;
+};
+
+// Writes the end of a back-end save into the record, where peers, hooks and the form read
+// it. With no child form or line failed, the record keeps its own outcome; one that sent
+// nothing itself tells the first part that landed. A failed child form or line makes the
+// record updateFailed, its message the record's own failure (else "Not every part of the
+// document was saved"), then one line per failed part ("<part>: <why>").
+void writeSaveOutcome(FormHeader& record, const SaveOutcome& outcome);
+
+struct FormOutcome {
+    enum class Channel { snackBar, formMessage };
+    Channel channel = Channel::snackBar;
+    std::string text;
+    Argb color = 0;
+
+    bool operator==(const FormOutcome&) const = default;
+};
+
+// By the status of the saved document. A success tells its message (the line naming the
+// record saved); a failure tells why first (the message's lines without their "Action
+// Message : " lead), then "Error in completing the last action."; a save with a warning
+// tells the warning first, in the warning colour, then its message.
+FormOutcome shownOutcome(const FormHeader* document);
+
+}  // namespace plexar
