@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "util/common_json_reader.h"
 #include "util/server_words.h"
 
 namespace plexar {
@@ -211,9 +210,6 @@ Result<Json> parseBoundedJson(std::string_view text, JsonBounds bounds)
 {
     if (text.size() > bounds.maxTextBytes)
         return Error{"it is larger than " + sizeText(bounds.maxTextBytes) + ", the most read as JSON"};
-    if (BoundedBuilder builder(bounds); readCommonJson(text, builder))
-        return builder.result();
-    // Anything the quick reader leaves, refusals included, is read again by the library's.
     BoundedBuilder builder(bounds);
     if (!Json::sax_parse(text, &builder))
         return Error{builder.failure()};

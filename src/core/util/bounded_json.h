@@ -10,8 +10,6 @@
 // an object reserved at its final size, and a repeated key is found through an index, so
 // reading takes time in proportion to the text. The result equals what the library's own
 // parser makes of the same text (a repeated key keeps its place and its last value).
-// Common text is read by a quicker reader of the same events (util/common_json_reader.h);
-// whatever it leaves is read by the library's.
 #include <cstddef>
 #include <limits>
 #include <string_view>

@@ -99,8 +99,7 @@ TEST(BoundedJson, DecodesAsTheJsonParserDoes)
 }
 
 // The same value as the library's reader makes, kind for kind (a whole number unsigned
-// unless negative, a text byte for byte), whether the quick reader reads the text or
-// leaves it, at its start or deep inside, to the library's.
+// unless negative, a text byte for byte).
 bool sameKinds(const Json& a, const Json& b)
 {
     if (a.type() != b.type() || a.size() != b.size())
@@ -123,7 +122,6 @@ TEST(BoundedJson, ReadsEveryTextAsTheLibrarysReaderDoes)
         R"({"a":1,"b":2,"a":{"c":[[],[{}]]}})",
         "\"alone\"",
         "-42",
-        // Left to the library's reader somewhere inside.
         R"([1,2,{"x":[3.5]}])",
         R"([1,2,"\u00e9\ud83d\ude00"])",
         R"([1e3,-1E-2])",
@@ -136,7 +134,7 @@ TEST(BoundedJson, ReadsEveryTextAsTheLibrarysReaderDoes)
         EXPECT_TRUE(sameKinds(*read, Json::parse(text))) << text << " read as " << read->dump();
     }
 
-    // Not JSON, each at a point the quick reader must not pass over: refused, as the library refuses it.
+    // Not JSON: refused, as the library refuses it.
     const std::string notJson[] = {
         "[01]", "[-]", "[1,]", "{\"a\":1,}", "[1 2]", "{\"a\" 1}", "{1:2}", "[tru]", "[truex]", "[nul]",
         "\"tab\there\"", "\"\\x\"", "\"cut", "\"\xc3\"", "\"\xe0\x80\xaf\"", "\"\xed\xa0\x80\"",
