@@ -38,50 +38,31 @@ endfunction()
 
 # Every core header also compiles on its own, with what its library sees: a header that misses
 # one of the project's headers it uses, or includes one of a library above its own, fails the
-# build. The JSON library, which most headers use and which costs most of each such compile,
-# comes precompiled (with the standard headers it includes) for the headers that reach it; the
-# others, a quarter, are compiled with nothing before them, in a tenth of the time. Nothing is
-# optimised and no debug information is written, as the objects are never linked.
+# build. The compiler reads each header alone and stops at its end (cmake/check_header_alone.cmake,
+# the checks' compiler launcher), before it instantiates the templates left for the end of the
+# unit: those are mostly the JSON and standard libraries' own, the same in every check, and
+# took three quarters of its time. What the headers use of those libraries comes precompiled,
+# so a check reads the project's headers only. Nothing is written but an empty object and the
+# list of the headers read.
 set(PLEXAR_HEADER_CHECK_ROOT "${PROJECT_BINARY_DIR}/core_header_checks")
 set(PLEXAR_HEADER_CHECK_OPTIONS -O0 -g0)
-file(CONFIGURE OUTPUT "${PLEXAR_HEADER_CHECK_ROOT}/json.cpp" CONTENT "// The JSON library, precompiled\n")
-add_library(plexar_header_check_json OBJECT "${PLEXAR_HEADER_CHECK_ROOT}/json.cpp")
-target_compile_options(plexar_header_check_json PRIVATE ${PLEXAR_HEADER_CHECK_OPTIONS})
-target_precompile_headers(plexar_header_check_json PRIVATE <nlohmann/json.hpp>)
+set(PLEXAR_HEADER_CHECK_LIBRARIES <nlohmann/json.hpp> <algorithm> <array> <chrono> <compare> <concepts>
+    <condition_variable> <cstddef> <cstdint> <deque> <exception> <filesystem> <functional> <map> <memory>
+    <mutex> <optional> <random> <set> <span> <string> <string_view> <thread> <typeindex> <unordered_map>
+    <utility> <variant> <vector>)
+set(PLEXAR_HEADER_CHECK_END "header_read_alone")
+set(PLEXAR_HEADER_CHECK_LAUNCHER "${CMAKE_COMMAND}" "-DEND=${PLEXAR_HEADER_CHECK_END}"
+    -P "${PROJECT_SOURCE_DIR}/cmake/check_header_alone.cmake" --)
+file(CONFIGURE OUTPUT "${PLEXAR_HEADER_CHECK_ROOT}/libraries.cpp" CONTENT "// The libraries the headers use, precompiled\n")
+add_library(plexar_header_check_libraries OBJECT "${PLEXAR_HEADER_CHECK_ROOT}/libraries.cpp")
+target_compile_options(plexar_header_check_libraries PRIVATE ${PLEXAR_HEADER_CHECK_OPTIONS})
+target_precompile_headers(plexar_header_check_libraries PRIVATE ${PLEXAR_HEADER_CHECK_LIBRARIES})
 add_custom_target(plexar_core_header_checks ALL)
 
-# plexar_header_reaches_json(<header> <result variable>): whether the header (a path below
-# src/core) includes the JSON library, itself or through the project's headers it includes.
-# Read when the build is configured; a header that starts using it later is still checked, only
-# without the precompiled library, until the next configuration.
-function(plexar_header_reaches_json header result)
-    get_property(known GLOBAL PROPERTY "PLEXAR_REACHES_JSON:${header}" SET)
-    if(NOT known)
-        # Assumed not while it is read, so that headers including each other end.
-        set_property(GLOBAL PROPERTY "PLEXAR_REACHES_JSON:${header}" OFF)
-        file(STRINGS "${PROJECT_SOURCE_DIR}/src/core/${header}" includes REGEX "^[ \t]*#[ \t]*include")
-        set(reaches OFF)
-        foreach(line IN LISTS includes)
-            if(line MATCHES "<nlohmann/")
-                set(reaches ON)
-            elseif(line MATCHES "\"([^\"]+)\"" AND EXISTS "${PROJECT_SOURCE_DIR}/src/core/${CMAKE_MATCH_1}")
-                plexar_header_reaches_json("${CMAKE_MATCH_1}" reaches)
-            endif()
-            if(reaches)
-                break()
-            endif()
-        endforeach()
-        set_property(GLOBAL PROPERTY "PLEXAR_REACHES_JSON:${header}" ${reaches})
-    endif()
-    get_property(reaches GLOBAL PROPERTY "PLEXAR_REACHES_JSON:${header}")
-    set(${result} ${reaches} PARENT_SCOPE)
-endfunction()
-
 # plexar_core_header_checks(<library> <folder>...): a source per header of the folders that
-# includes the header alone, compiled with the library's include folders.
+# includes the header alone and then ends the check, read with the library's include folders.
 function(plexar_core_header_checks library)
     set(sources)
-    set(withoutJson)
     foreach(folder IN LISTS ARGN)
         file(GLOB_RECURSE headers RELATIVE "${PROJECT_SOURCE_DIR}/src/core" CONFIGURE_DEPENDS
             "${PROJECT_SOURCE_DIR}/src/core/${folder}/*.h")
@@ -90,12 +71,9 @@ function(plexar_core_header_checks library)
                 continue()
             endif()
             set(source "${PLEXAR_HEADER_CHECK_ROOT}/${library}/${header}.cpp")
-            file(CONFIGURE OUTPUT "${source}" CONTENT "#include \"${header}\"\n")
+            file(CONFIGURE OUTPUT "${source}"
+                CONTENT "#include \"${header}\"\nstatic_assert(false, \"${PLEXAR_HEADER_CHECK_END}\");\n")
             list(APPEND sources "${source}")
-            plexar_header_reaches_json("${header}" reaches)
-            if(NOT reaches)
-                list(APPEND withoutJson "${source}")
-            endif()
         endforeach()
     endforeach()
     if(NOT sources)
@@ -104,7 +82,7 @@ function(plexar_core_header_checks library)
     add_library(${library}_header_checks OBJECT ${sources})
     target_link_libraries(${library}_header_checks PRIVATE ${library})
     target_compile_options(${library}_header_checks PRIVATE ${PLEXAR_HEADER_CHECK_OPTIONS})
-    target_precompile_headers(${library}_header_checks REUSE_FROM plexar_header_check_json)
-    set_source_files_properties(${withoutJson} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    set_target_properties(${library}_header_checks PROPERTIES CXX_COMPILER_LAUNCHER "${PLEXAR_HEADER_CHECK_LAUNCHER}")
+    target_precompile_headers(${library}_header_checks REUSE_FROM plexar_header_check_libraries)
     add_dependencies(plexar_core_header_checks ${library}_header_checks)
 endfunction()

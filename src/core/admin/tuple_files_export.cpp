@@ -77,7 +77,8 @@ std::string tupleOf(sqlite3_stmt* row, int columnCount)
         default: appendQuotedText(tuple, columnText(row, column));
         }
     }
-    return tuple + ")";
+    tuple += ')';
+    return tuple;
 }
 
 // The tuples of every row, grouped by application code; rows read in stored order.

@@ -1,12 +1,23 @@
 #include "util/base64.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace plexar {
 namespace {
 
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::uint8_t kNotInAlphabet = 0xFF;
+
+// The sextet of every byte, or kNotInAlphabet: one look-up per character of a file.
+constexpr std::array<std::uint8_t, 256> kSextets = [] {
+    std::array<std::uint8_t, 256> sextets{};
+    sextets.fill(kNotInAlphabet);
+    for (std::size_t i = 0; i < kAlphabet.size(); ++i)
+        sextets[static_cast<unsigned char>(kAlphabet[i])] = static_cast<std::uint8_t>(i);
+    return sextets;
+}();
 
 }  // namespace
 
@@ -37,13 +48,13 @@ Result<std::string> decodeBase64(std::string_view text)
         const std::size_t sextets = last ? 4 - padding : 4;
         std::uint32_t group = 0;
         for (std::size_t k = 0; k < 4; ++k) {
-            std::size_t value = 0;
+            std::uint32_t value = 0;
             if (k < sextets) {
-                value = kAlphabet.find(text[i + k]);
-                if (value == std::string_view::npos)
+                value = kSextets[static_cast<unsigned char>(text[i + k])];
+                if (value == kNotInAlphabet)
                     return Error{"not a Base64 character at offset " + std::to_string(i + k)};
             }
-            group = (group << 6) | static_cast<std::uint32_t>(value);
+            group = (group << 6) | value;
         }
         const std::size_t count = sextets - 1;  // 4 sextets give 3 bytes, 3 give 2, 2 give 1
         if (count < 3 && (group & ((1u << (8 * (3 - count))) - 1)) != 0)

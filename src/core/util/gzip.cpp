@@ -68,6 +68,19 @@ Result<std::size_t> inflateInto(std::string_view bytes, std::size_t maxOut, cons
     return size;
 }
 
+// The inflated size a GZIP stream's trailer states (modulo 2^32, little-endian in its
+// last four bytes); the most a size can be when the bytes are too few to hold a trailer.
+std::size_t statedSize(std::string_view bytes)
+{
+    constexpr std::size_t kTrailerBytes = 8;  // the CRC-32, then the size
+    if (bytes.size() < kTrailerBytes)
+        return std::numeric_limits<std::size_t>::max();
+    std::size_t size = 0;
+    for (std::size_t i = 1; i <= 4; ++i)
+        size = (size << 8) | static_cast<unsigned char>(bytes[bytes.size() - i]);
+    return size;
+}
+
 }  // namespace
 
 std::size_t InflateLimit::bytesFor(std::size_t compressedSize) const
@@ -95,9 +108,26 @@ Result<std::string> gzipCompress(std::string_view bytes, GzipLevel level)
 
 Result<std::string> gzipDecompress(std::string_view bytes, InflateLimit limit)
 {
-    // Counted first, kept second: a stream past the limit costs one chunk of memory, and
-    // the output of a good one is allocated once, at its size.
     const std::size_t maxOut = limit.bytesFor(bytes.size());
+    // A stream whose trailer states a size within the limit is kept as it inflates, in room
+    // of that size: a sound stream inflates to exactly that (zlib checks the trailer), so it
+    // is inflated once and allocated once. Should it bring more, keeping stops there.
+    if (const std::size_t stated = statedSize(bytes); stated <= maxOut) {
+        std::string out;
+        out.reserve(stated);
+        bool kept = true;
+        const auto size = inflateInto(bytes, maxOut, [&](std::string_view piece) {
+            kept = kept && out.size() + piece.size() <= stated;
+            if (kept)
+                out += piece;
+        });
+        if (!size)
+            return Error{size.error()};
+        if (kept)
+            return out;
+    }
+    // Otherwise counted first, kept second: a stream past the limit costs one chunk of
+    // memory, and the output of a good one is allocated once, at its size.
     const auto size = inflateInto(bytes, maxOut, [](std::string_view) {});
     if (!size)
         return Error{size.error()};

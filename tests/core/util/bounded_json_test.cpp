@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "util/server_words.h"
@@ -94,6 +95,55 @@ TEST(BoundedJson, DecodesAsTheJsonParserDoes)
         const auto decoded = parseBoundedJson(text);
         ASSERT_TRUE(decoded) << text.substr(0, 40) << ": " << decoded.error();
         EXPECT_EQ(decoded->dump(), Json::parse(text).dump()) << "values and member order of " << text.substr(0, 40);
+    }
+}
+
+// The same value as the library's reader makes, kind for kind (a whole number unsigned
+// unless negative, a text byte for byte).
+bool sameKinds(const Json& a, const Json& b)
+{
+    if (a.type() != b.type() || a.size() != b.size())
+        return false;
+    if (a.is_object())
+        return std::ranges::equal(a.items(), b.items(), [](const auto& x, const auto& y) {
+            return x.key() == y.key() && sameKinds(x.value(), y.value());
+        });
+    if (a.is_array())
+        return std::ranges::equal(a, b, sameKinds);
+    return a == b;
+}
+
+TEST(BoundedJson, ReadsEveryTextAsTheLibrarysReaderDoes)
+{
+    const std::string texts[] = {
+        R"json({"MenuFormField":["(1,'O''Brien',NULL,'{\"A\":\"Open\"}')","(2)"],"MenuPath":[]})json",
+        " \t\r\n{ \"a\" : [ 0 , -0 , 7 , -123456789012345678 , 123456789012345678 ] , \"b\" : { } } \n",
+        "[\"\\\"\\\\\\/\\b\\f\\n\\r\\t\", \"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80 \xf4\x8f\xbf\xbf \x7f\", \"\", true, false, null]",
+        R"({"a":1,"b":2,"a":{"c":[[],[{}]]}})",
+        "\"alone\"",
+        "-42",
+        R"([1,2,{"x":[3.5]}])",
+        R"([1,2,"\u00e9\ud83d\ude00"])",
+        R"([1e3,-1E-2])",
+        "[1234567890123456789,-9223372036854775808,18446744073709551615,18446744073709551616]",
+        "\xef\xbb\xbf[1]",
+    };
+    for (const std::string& text : texts) {
+        const auto read = parseBoundedJson(text);
+        ASSERT_TRUE(read) << text << ": " << read.error();
+        EXPECT_TRUE(sameKinds(*read, Json::parse(text))) << text << " read as " << read->dump();
+    }
+
+    // Not JSON: refused, as the library refuses it.
+    const std::string notJson[] = {
+        "[01]", "[-]", "[1,]", "{\"a\":1,}", "[1 2]", "{\"a\" 1}", "{1:2}", "[tru]", "[truex]", "[nul]",
+        "\"tab\there\"", "\"\\x\"", "\"cut", "\"\xc3\"", "\"\xe0\x80\xaf\"", "\"\xed\xa0\x80\"",
+        "\"\xf4\x90\x80\x80\"", "\"\xc0\xaf\"", "[1]]", "[1] [2]", "{\"a\":1}}", "[\"a\"",
+    };
+    for (const std::string& text : notJson) {
+        const auto read = parseBoundedJson(text);
+        EXPECT_FALSE(read) << text;
+        EXPECT_FALSE(Json::accept(text)) << text;
     }
 }
 

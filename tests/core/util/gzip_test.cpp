@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "util/gzip.h"
 
 namespace plexar {
@@ -13,8 +15,17 @@ TEST(Gzip, RoundTripsAndRefusesAnythingButOneCompleteStream)
     EXPECT_EQ(*gzipDecompress(*packed), text + "end");
     EXPECT_EQ(*gzipDecompress(*gzipCompress("")), "");
 
+    // The trailer's size is what the inflated text is kept in: one that says less or more
+    // than the stream brings is refused all the same.
+    const auto statingSize = [&](std::uint32_t size) {
+        std::string stream = *packed;
+        for (std::size_t i = 0; i < 4; ++i)
+            stream[stream.size() - 4 + i] = static_cast<char>(size >> (8 * i));
+        return stream;
+    };
     for (const std::string& bad : {std::string("plain text"), packed->substr(0, packed->size() / 2),
-                                   *packed + "trailing", std::string()})
+                                   *packed + "trailing", std::string(), statingSize(100), statingSize(300000),
+                                   statingSize(0)})
         EXPECT_FALSE(gzipDecompress(bad)) << bad.size() << " bytes";
 }
 
