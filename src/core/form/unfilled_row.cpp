@@ -24,6 +24,15 @@ bool holdsNoValue(const Json& data)
     });
 }
 
+void visitFilledLines(const FormHeader& document, const std::function<void(const FormHeader&)>& visit)
+{
+    if (!document.formLines)
+        return;
+    for (const FormHeaderPtr& line : *document.formLines)
+        if (line && !isUnfilledRow(*line))
+            visit(*line);
+}
+
 }  // namespace
 
 bool isNewRowMarker(std::string_view member, const Json& value)
@@ -39,6 +48,21 @@ bool isUnfilledRow(const FormHeader& document)
         std::ranges::any_of(*document.formFields, [](const MenuFormField& field) { return field.isValueChanged; }))
         return false;
     return holdsNoValue(document.formData.value_or(Json()));
+}
+
+void forEachFilledPart(const FormHeader& document, const std::function<void(const FormHeader&)>& visit)
+{
+    visit(document);
+    visitFilledLines(document, visit);
+    if (!document.childForms)
+        return;
+    for (const auto& [key, child] : *document.childForms) {
+        if (!child)
+            continue;
+        if (!isUnfilledRow(*child))
+            visit(*child);
+        visitFilledLines(*child, visit);
+    }
 }
 
 }  // namespace plexar

@@ -2,6 +2,7 @@
 // A row of a child tab that the user never filled: the empty row a new record's tab starts
 // with, or one added and left empty. It is no line of the record: it is neither sent nor
 // checked for required fields.
+#include <functional>
 #include <string_view>
 
 #include "form/form_header.h"
@@ -16,5 +17,9 @@ bool isNewRowMarker(std::string_view member, const Json& value);
 // Whether nothing was typed into the document's fields and its data (each of its rows, for
 // a tab of rows) holds no value but the marks of a new row and links.
 bool isUnfilledRow(const FormHeader& document);
+
+// Visits the parts of a record that a save sends: the record, each child form the user
+// filled, and the filled rows of the record's and of each child form's tab.
+void forEachFilledPart(const FormHeader& document, const std::function<void(const FormHeader&)>& visit);
 
 }  // namespace plexar

@@ -36,30 +36,12 @@ void lookAtFields(const FormHeader& document, std::vector<std::string>& lines)
     }
 }
 
-void lookAtLines(const FormHeader& document, std::vector<std::string>& lines)
-{
-    if (!document.formLines)
-        return;
-    for (const FormHeaderPtr& line : *document.formLines)
-        if (line && !isUnfilledRow(*line))
-            lookAtFields(*line, lines);
-}
-
 }  // namespace
 
 std::optional<std::string> unreadableValuesMessage(const FormHeader& document)
 {
     std::vector<std::string> lines;
-    lookAtFields(document, lines);
-    lookAtLines(document, lines);
-    if (document.childForms)
-        for (const auto& [key, child] : *document.childForms) {
-            if (!child)
-                continue;
-            if (!isUnfilledRow(*child))
-                lookAtFields(*child, lines);
-            lookAtLines(*child, lines);
-        }
+    forEachFilledPart(document, [&lines](const FormHeader& part) { lookAtFields(part, lines); });
     if (lines.empty())
         return std::nullopt;
     return joinText(lines, "\n");

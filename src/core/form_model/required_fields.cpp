@@ -23,16 +23,6 @@ void testFields(const FormHeader& document, std::vector<std::string>& missing)
             missing.push_back(shownName(field));
 }
 
-// A row the user never filled is no line: it is not checked.
-void testLines(const FormHeader& document, std::vector<std::string>& missing)
-{
-    if (!document.formLines)
-        return;
-    for (const auto& line : *document.formLines)
-        if (line && line->formFields && !line->formFields->empty() && !isUnfilledRow(*line))
-            testFields(*line, missing);
-}
-
 }  // namespace
 
 bool RequiredFields::checkRequired(const MenuFormField& field, const Json& data)
@@ -47,16 +37,7 @@ bool RequiredFields::checkRequired(const MenuFormField& field, const Json& data)
 std::vector<std::string> RequiredFields::validateForMandatoryFields(const FormHeader& formHeader)
 {
     std::vector<std::string> missing;
-    testFields(formHeader, missing);
-    testLines(formHeader, missing);
-    if (formHeader.childForms)
-        for (const auto& [key, child] : *formHeader.childForms) {
-            if (!child)
-                continue;
-            if (!isUnfilledRow(*child))
-                testFields(*child, missing);
-            testLines(*child, missing);
-        }
+    forEachFilledPart(formHeader, [&missing](const FormHeader& part) { testFields(part, missing); });
     return missing;
 }
 
