@@ -1,5 +1,6 @@
 #include "form/form_header_service.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "backend/backend_system.h"
@@ -220,7 +221,11 @@ SaveOutcome FormHeaderService::saveDocument()
         if (formHeaderRepository->formHeader)  // the document the repository saved
             formHeader = formHeaderRepository->formHeader;
     }
-    keepInDocumentCache();
+    // A copy kept of a record the service did not take whole would show what it refused.
+    if (std::ranges::none_of(outcome.parts, &SavedPart::failed))
+        keepInDocumentCache();
+    else if (formHeader->entityPath)
+        session.documents().forget(*formHeader->entityPath);
     return outcome;
 }
 

@@ -43,13 +43,14 @@ public:
     // Applied to the document by every read; a read may also throw from here.
     std::function<void(FormHeader&)> onRead;
     Result<bool> entityDefinitionResult = true;
+    SaveOutcome saveOutcome;  // what every back-end save answers
 
     FormHeaderPtr fetchEntityDetails(std::optional<AppInstance>) override { return read("fetchEntity"); }
     FormHeaderPtr fetchLocalEntityDetails(std::optional<FormHeaderEvent>) override { return read("fetchLocal"); }
     SaveOutcome saveCloudEntityDetails() override
     {
         record("saveCloud");
-        return {};
+        return saveOutcome;
     }
     FormHeaderPtr saveLocalEntityDetails() override { return record("saveLocal"); }
     Result<FormHeaderPtr> prepareNewRecord() override { return record("prepareNewRecord"); }

@@ -124,6 +124,22 @@ TEST_F(FormHeaderServiceTest, ASaveAndExpandAllReplaceTheKeptCopy)
     EXPECT_EQ(test::session().documents().find("rec/1"), nullptr);
 }
 
+// What the service refused is not what it keeps: a save with a part refused or held back
+// drops the kept copy, and the record is read anew when it is opened again.
+TEST_F(FormHeaderServiceTest, ASaveThatDidNotLandWholeDropsTheKeptCopy)
+{
+    for (const SaveEnd end : {SaveEnd::refused, SaveEnd::heldBack}) {
+        test::session().documents().clear();
+        onEveryRead = [](FormHeader& read) { read.formData = Json{{"total", 3}}; };
+        const Load opened = load(EntityType::oracleCloud, FormHeaderEvent::fetch);
+        (*opened.document->formData)["total"] = 4;
+        repository->saveOutcome = {.parts = {{.name = "Lines", .end = end, .message = "refused"}}, .failure = std::nullopt};
+        ASSERT_FALSE(opened.service->saveFormHeaderData().failure);
+        EXPECT_EQ(test::session().documents().find("rec/1"), nullptr);
+        EXPECT_EQ(*load(EntityType::oracleCloud, FormHeaderEvent::get).document->formData, (Json{{"total", 3}}));
+    }
+}
+
 TEST_F(FormHeaderServiceTest, FailedLoadIsNeitherCachedNorServed)
 {
     auto failed = FormHeader::path("rec/1");
