@@ -368,10 +368,15 @@ void LoginForm::completeLogin(const AppInstance& instance)
 {
     if (InstanceLogin::routeFor(instance) == LoginRoute::oauth) {
         // Signed in already, it resumes its session as every other instance does; only
-        // without one does the browser sign-in start.
+        // without one does the browser sign-in start, once however often Sign in is pressed
+        // while the worker looks.
+        if (!_signIn->isEnabled())
+            return;
+        _signIn->setEnabled(false);
         _screens.worker().call<std::optional<LoginOutcome>>(
             [instance](Session& session) { return InstanceLogin::resumeListedSession(session, instance); }, this,
             [this, instance](std::optional<LoginOutcome> resumed) {
+                _signIn->setEnabled(true);
                 if (resumed)
                     showOutcome(*resumed, nullptr);
                 else

@@ -79,6 +79,7 @@ TEST_F(OAuthHomeLoginTest, OpensTheLoginPageAndRecordsTheSessionOnlyOnceTheBrows
     form.selectInstance(id);
     EXPECT_FALSE(form.userNameField()->isVisibleTo(&form));
     form.signIn();
+    form.signIn();  // pressed again before the worker answers: still one sign-in page
 
     AuthLogin* page = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (page = qobject_cast<AuthLogin*>(window->navigator().top())); }, 5000));
@@ -87,6 +88,7 @@ TEST_F(OAuthHomeLoginTest, OpensTheLoginPageAndRecordsTheSessionOnlyOnceTheBrows
         test::session().logins().getLoginSession(EntityType::oracleCloud));  // nothing changes before the login
     worker->drain();  // the listener is bound
     QCoreApplication::processEvents();
+    EXPECT_EQ(window->navigator().depth(), 2);
     test::saveScreenshot(*window, "oauth_login_page");
 
     QPushButton* button = page->panel()->findChild<QPushButton*>();
