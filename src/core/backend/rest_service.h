@@ -57,7 +57,7 @@ class RestService;
 
 // The REST clients of a session: one per instance, working with the session's parts and
 // sending through the transport of the services installed when it was made. Cheap to copy;
-// a copy is good as long as the session, whatever services are installed meanwhile.
+// a copy is good while the services it was made with stay installed.
 class RestClients final {
 public:
     // The session's clients; installing other services empties them.

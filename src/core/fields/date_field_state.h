@@ -5,8 +5,8 @@
 // has none), then at the last date and time picked or typed. A picked date-time needs the
 // date first, then the time; the time is turned from local time into UTC.
 // An OData date ("/Date(ms)/") is shown as a date (or date and time) text; a pick is
-// written in that form when the stored value has it, or, without a stored date, for the
-// SAP back-ends, whose OData services read no other.
+// written in that form when the stored value has it, or, without a stored date, where the
+// record's system writes new dates so (BackendSystem::ownDateText).
 // A typed text the field cannot read (util/typed_field_texts.h) is kept as typed, in the
 // field and in the document, and the field says what to type; a save then refuses it.
 #include <chrono>

@@ -36,7 +36,7 @@ public:
 
     // Posts the document, its child forms and lines to the back-end and tells how each
     // part ended; the save's end is written into the document's status and statusMessage
-    // too (writeSaveOutcome). A failure of the document's own post throws.
+    // too (writeSaveOutcome). A refusal is a part's end; only a post that cannot run throws.
     virtual SaveOutcome saveCloudEntityDetails();
 
     // Local configuration records: `event` tells a create or copy from a plain load.

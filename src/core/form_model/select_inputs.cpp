@@ -29,12 +29,6 @@ std::optional<Json> listedOrEmpty(const ValueListCache& caches, const std::strin
     return Json::object();
 }
 
-template <std::size_t N>
-bool isOneOf(const std::array<std::string_view, N>& tokens, std::string_view text)
-{
-    return std::find(tokens.begin(), tokens.end(), text) != tokens.end();
-}
-
 }  // namespace
 
 std::optional<Json> SelectInputs::checkIfSelectInput(const ValueListCache& caches, const std::string& fieldName,
@@ -109,8 +103,7 @@ std::optional<std::string> SelectInputs::updateDefaultValueOverride(Session& ses
         currentValue = definition->selectedAction;
         field.textEditingController = currentValue;
         field.isValueChanged = true;
-    } else if (isOneOf(DefaultValueTokens::kDefaultValueTokens, token) ||
-               isOneOf(DefaultValueTokens::kAlwaysDefaultValueTokens, token)) {
+    } else if (DefaultValueTokens::isToken(token)) {
         field.defaultValue = DefaultValueTokens::getDefaultValueOverride(TokenSources::of(session), token, appInstance, field.name);
     } else {
         return currentValue;

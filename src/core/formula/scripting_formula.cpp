@@ -236,11 +236,7 @@ Json ScriptingFormula::_getValueForFormFields(const std::string& name)
 
 Json ScriptingFormula::_getValueForQVFields(std::string_view keyword)
 {
-    const bool known = std::ranges::find(DefaultValueTokens::kDefaultValueTokens, keyword) !=
-                           DefaultValueTokens::kDefaultValueTokens.end() ||
-                       std::ranges::find(DefaultValueTokens::kAlwaysDefaultValueTokens, keyword) !=
-                           DefaultValueTokens::kAlwaysDefaultValueTokens.end();
-    if (!known)
+    if (!DefaultValueTokens::isToken(keyword))
         return nullptr;
     const auto value = DefaultValueTokens::getDefaultValueOverride(_tokens, keyword);
     return value ? Json(*value) : Json(nullptr);

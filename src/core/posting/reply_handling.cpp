@@ -20,7 +20,6 @@
 namespace plexar {
 namespace {
 
-constexpr Argb kDeepOrangeAccent = 0xFFFF6E40;
 constexpr std::string_view kFailureLine =
     "\nTransaction failed because of wrong data. Check the logMessage for details.";
 
@@ -155,7 +154,7 @@ std::string logBusinessErrorFromRestReturn(Session& session, FormHeader& documen
         document.status = FormHeaderStatus::updateFailed;
     }
     document.statusMessage = text;
-    session.formMessages().show(text, kDeepOrangeAccent);
+    session.formMessages().show(text, kFailureDeepOrange);
     return text;
 }
 

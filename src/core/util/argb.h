@@ -19,7 +19,7 @@ inline constexpr Argb kRedAccent = 0xFFFF5252;
 
 // The colours of what a form tells: a success, a failure, a success with a caveat, a
 // cancelled action and an action under way.
-inline constexpr Argb kSuccessGreen = 0xFF4CAF50;
+inline constexpr Argb kSuccessGreen = kGreen;
 inline constexpr Argb kFailureDeepOrange = 0xFFFF6E40;  // deep orange accent
 inline constexpr Argb kWarningAmber = 0xFFFFA000;       // amber: done, with a caveat
 inline constexpr Argb kCancelledBlueGrey = 0xFF607D8B;

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kMinimumWidth = 400;
 constexpr QRgb kLinkColor = 0xFF2196F3;       // blue
-constexpr QRgb kCancelledColor = 0xFF607D8B;  // blue-grey
 constexpr QRgb kDisabledFill = 0x8A000000;    // black at 54 %
 
 QString buttonStyle(ButtonType type, double fontSize, const ColorScheme& scheme)
@@ -61,7 +60,7 @@ void ButtonFormField::pressed()
         QorDialog::confirmAction(this, QString::fromUtf8(ButtonFieldState::kConfirmTitle),
                                  QString::fromStdString(_state.confirmationQuestion())) != UserAction::Yes) {
         customSnackBar(screens().textStyles(), this, QString::fromStdString(_state.cancelNotice()),
-                       QColor::fromRgba(kCancelledColor));
+                       QColor::fromRgba(kCancelledBlueGrey));
         return;
     }
     _state.run();
