@@ -13,7 +13,7 @@ AdminJobServices AdminJobServices::ofSession(Session& session, std::shared_ptr<L
                                              std::shared_ptr<GenerationJobs> generation)
 {
     return AdminJobServices{session.services().database.get(), session.services().transport, &session.files(),
-                            &session.prefs(), std::move(localServer), ConfigurationSources::of(session.services(), session.prefs()),
+                            &session.prefs(), session.services().secrets.get(), std::move(localServer), ConfigurationSources::of(session.services(), session.prefs()),
                             std::move(generation)};
 }
 

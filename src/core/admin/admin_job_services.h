@@ -1,6 +1,6 @@
 #pragma once
 // What the administrator jobs work with: the database, the HTTP transport, the export
-// folders, the settings, the local server launcher, the sources of the configuration
+// folders, the settings, the secret store of the imported instances, the local server launcher, the sources of the configuration
 // reload and the jobs of the generators and importers. None is owned; a session's own set
 // lives as long as the session.
 #include <memory>
@@ -18,6 +18,7 @@ class GenerationJobs;
 class HttpTransport;
 class LocalServerLauncher;
 class PreferenceStore;
+class SecretStore;
 class Session;
 
 struct AdminJobServices {
@@ -39,12 +40,13 @@ struct AdminJobServices {
     std::shared_ptr<HttpTransport> transport;
     FileUtils* files = nullptr;
     PreferenceStore* preferences = nullptr;
+    SecretStore* secrets = nullptr;
     std::shared_ptr<LocalServerLauncher> localServer;
     ConfigurationSources configuration;
     std::shared_ptr<GenerationJobs> generation;
 
-    // The session's database, back-end clients' transport, export folders, settings and
-    // configuration sources, with the given launcher and generators' jobs.
+    // The session's database, back-end clients' transport, export folders, settings, secret
+    // store and configuration sources, with the given launcher and generators' jobs.
     static AdminJobServices ofSession(Session& session, std::shared_ptr<LocalServerLauncher> localServer,
                                       std::shared_ptr<GenerationJobs> generation);
 

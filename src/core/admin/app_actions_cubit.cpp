@@ -7,10 +7,9 @@
 
 namespace plexar {
 
-AppActionsCubit::AppActionsCubit(Session& session, std::shared_ptr<AppActionsContent> service, Json formValues,
+AppActionsCubit::AppActionsCubit(std::shared_ptr<AppActionsContent> service, Json formValues,
                                  AdminJobServices services, std::optional<std::string> actionName)
-    : _session(session),
-      _service(std::move(service)),
+    : _service(std::move(service)),
       _formValues(std::move(formValues)),
       _services(std::move(services)),
       _actionName(std::move(actionName))
@@ -70,6 +69,13 @@ DbConnection& AppActionsCubit::database() const
     if (!_services.database)
         throw std::logic_error("the administrator jobs have no database");
     return *_services.database;
+}
+
+SecretStore& AppActionsCubit::secrets() const
+{
+    if (!_services.secrets)
+        throw std::logic_error("the administrator jobs have no secret store");
+    return *_services.secrets;
 }
 
 Result<std::string> AppActionsCubit::writtenFilesOutcome(std::string_view lead) const

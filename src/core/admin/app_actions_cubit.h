@@ -27,7 +27,7 @@ namespace plexar {
 
 class DbConnection;
 class GenerationJobs;
-class Session;
+class SecretStore;
 
 class AppActionsCubit {
 public:
@@ -37,8 +37,7 @@ public:
     static constexpr std::string_view kJobFailure = "Error in getting form data : ";
     static constexpr std::string_view kMappingFailure = "Error in getting mapped data from the path : ";
 
-    // `session`: where the texts of the field-attribute actions' parameters are kept.
-    AppActionsCubit(Session& session, std::shared_ptr<AppActionsContent> service, Json formValues,
+    AppActionsCubit(std::shared_ptr<AppActionsContent> service, Json formValues,
                     AdminJobServices services, std::optional<std::string> actionName = std::nullopt);
 
     const AppActionsState& state() const { return _state; }
@@ -104,6 +103,7 @@ private:
     void publish(AppActionsState state);
     void publishContentState(AppActionsStateKind kind, std::string message);
     DbConnection& database() const;
+    SecretStore& secrets() const;
     GenerationJobs& generationJobs() const;
     // Runs a job of the generators and importers under the protocol; what it reports
     // failing becomes the job's failure.
@@ -113,7 +113,6 @@ private:
     Result<Json> importedObject(std::string_view source, bool fromLocalPath);
     Result<std::string> writtenFilesOutcome(std::string_view lead) const;
 
-    Session& _session;
     std::shared_ptr<AppActionsContent> _service;
     Json _formValues;
     AdminJobServices _services;

@@ -5,7 +5,6 @@
 #include "admin/app_actions_cubit.h"
 #include "admin/field_attribute_actions.h"
 #include "admin/generation_jobs.h"
-#include "session/session.h"
 
 namespace plexar {
 
@@ -30,14 +29,14 @@ void AppActionsCubit::runGenerationJob(std::string_view title,
 void AppActionsCubit::createRestApis(std::string_view applicationCode)
 {
     runGenerationJob("Creating REST APIs", [&](GenerationJobs& jobs) {
-        return jobs.createRestApis(_session, database(), applicationCode);
+        return jobs.createRestApis(database(), applicationCode);
     });
 }
 
 void AppActionsCubit::startRestDocImport()
 {
     runGenerationJob("REST Doc Import", [&](GenerationJobs& jobs) {
-        return jobs.importRestDocs(_session.replies(), database(), _services);
+        return jobs.importRestDocs(database(), _services);
     });
 }
 
@@ -70,7 +69,7 @@ void AppActionsCubit::completeAppActionWithForm(std::string_view actionKey)
         return;
     }
     runGenerationJob(actionKey, [&](GenerationJobs& jobs) {
-        return jobs.runFieldAttributeAction(_session, database(), *action);
+        return jobs.runFieldAttributeAction(database(), *action);
     });
 }
 

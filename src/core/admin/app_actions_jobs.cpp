@@ -11,7 +11,6 @@
 #include "backend/log_redaction.h"
 #include "form/form_screen_utils.h"
 #include "services/preference_store.h"
-#include "session/local_data.h"
 #include "configuration/configuration_files.h"
 #include "util/file_io.h"
 #include "util/file_utils.h"
@@ -130,7 +129,7 @@ void AppActionsCubit::importConfig(std::string_view source, bool fromLocalPath)
         auto object = importedObject(source, fromLocalPath);
         if (!object)
             return Error{object.error()};
-        if (auto loaded = ConfigurationFiles::loadRecordForm(database(), secretsOf(_session), *object); !loaded)
+        if (auto loaded = ConfigurationFiles::loadRecordForm(database(), secrets(), *object); !loaded)
             return failure(loaded.error());
         if (_services.preferences)
             _services.preferences->setBool(std::string(AdminJobServices::kPathSyncStatusKey), true);

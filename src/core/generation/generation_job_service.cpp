@@ -14,7 +14,6 @@
 #include "generation/rest_doc_writer.h"
 #include "generation/swagger_import.h"
 #include "session/action_parameters.h"
-#include "session/session.h"
 #include "store/db_connection.h"
 #include "util/common_utils.h"
 
@@ -38,11 +37,11 @@ const std::map<std::string_view, EntityFormFieldActionValue>& attributeOfAction(
 }
 
 // The texts last entered for the action's parameters, by parameter name.
-ActionValues actionValues(Session& session, const FieldAttributeAction& action)
+ActionValues actionValues(ActionParameters& parameters, const FieldAttributeAction& action)
 {
     ActionValues values;
     for (std::string_view parameter : action.parameters)
-        values.emplace(parameter, session.actionParameters().text(ActionParameters::key(action.name, parameter)));
+        values.emplace(parameter, parameters.text(ActionParameters::key(action.name, parameter)));
     return values;
 }
 
@@ -53,9 +52,10 @@ const std::string& valueOf(const ActionValues& values, std::string_view name)
     return found == values.end() ? none : found->second;
 }
 
-Result<> applyFieldAttributeAction(Session& session, DbConnection& database, const FieldAttributeAction& action)
+Result<> applyFieldAttributeAction(ActionParameters& parameters, DbConnection& database,
+                                   const FieldAttributeAction& action)
 {
-    const ActionValues values = actionValues(session, action);
+    const ActionValues values = actionValues(parameters, action);
     const SelectCriteriaType criterion =
         CommonUtils::getSelectCriteriaTypeFormString(valueOf(values, "selectCriteriaType"));
     if (action.name == "CreateDefferedLov") {
@@ -78,8 +78,7 @@ std::optional<std::filesystem::path> folderSetting(const AdminJobServices& servi
 
 }  // namespace
 
-Result<std::string> GenerationJobService::createRestApis(Session& session, DbConnection& database,
-                                                         std::string_view applicationCode)
+Result<std::string> GenerationJobService::createRestApis(DbConnection& database, std::string_view applicationCode)
 {
     auto rows = database.findBySQL("SELECT * FROM qorvane_application WHERE code = ? ORDER BY id",
                                    {Json(std::string(applicationCode))});
@@ -90,19 +89,17 @@ Result<std::string> GenerationJobService::createRestApis(Session& session, DbCon
     const auto application = parsedRecord<QorvaneApplication>(rows->at(0));
     if (!application)
         return Error{application.error()};
-    MenuGenerator generator(DescriptionSource::of(session), session.definitions(), session.randomSource(), database,
-                            *application);
+    MenuGenerator generator(_parts.descriptions, _parts.definitions, _parts.random, database, *application);
     if (auto created = generator.createAllMenuPaths(); !created)
         return Error{created.error()};
     return "\nREST APIs are successfully created for  " + application->name.value_or("");
 }
 
-Result<std::string> GenerationJobService::importRestDocs(ReplyCaches& caches, DbConnection& database,
-                                                         const AdminJobServices& services)
+Result<std::string> GenerationJobService::importRestDocs(DbConnection& database, const AdminJobServices& services)
 {
     if (!services.transport)
         return Error{"no connection is available"};
-    auto imported = createSwaggerMenus(caches, database, *services.transport,
+    auto imported = createSwaggerMenus(_parts.descriptions.replies, database, *services.transport,
                                        services.setting(AdminJobServices::kVismaApiBaseUrlKey));
     if (!imported)
         return Error{imported.error()};
@@ -127,10 +124,10 @@ Result<std::string> GenerationJobService::createMenusFromTableFiles(DbConnection
     return std::string("\nOracle EBS menu paths are created");
 }
 
-Result<std::string> GenerationJobService::runFieldAttributeAction(Session& session, DbConnection& database,
+Result<std::string> GenerationJobService::runFieldAttributeAction(DbConnection& database,
                                                                   const FieldAttributeAction& action)
 {
-    if (auto done = applyFieldAttributeAction(session, database, action); !done)
+    if (auto done = applyFieldAttributeAction(_parts.actionParameters, database, action); !done)
         return Error{done.error()};
     return "\n" + std::string(action.name) + " is successfully complete";
 }

@@ -49,7 +49,7 @@ AppActionsScreen::AppActionsScreen(const ScreenContext& screens, JobServices ser
           [services, applications, actionName = std::move(actionName)](Session& session) {
               auto content = std::make_shared<AppActionsService>(session.logins(), session.actionParameters(),
                                                                  applications);
-              return std::make_shared<AppActionsCubit>(session, std::move(content), Json::object(), services(session),
+              return std::make_shared<AppActionsCubit>(std::move(content), Json::object(), services(session),
                                                        actionName);
           },
           this)),
@@ -90,7 +90,11 @@ AppActionsScreen* AppActionsScreen::forProcess(const ScreenContext& screens, std
     return new AppActionsScreen(
         screens,
         [launcher = std::make_shared<ProcessLocalServerLauncher>()](Session& session) {
-            return AdminJobServices::ofSession(session, launcher, std::make_shared<GenerationJobService>());
+            return AdminJobServices::ofSession(
+                session, launcher,
+                std::make_shared<GenerationJobService>(GenerationJobParts{DescriptionSource::of(session),
+                                                                          session.definitions(), session.randomSource(),
+                                                                          session.actionParameters()}));
         },
         std::move(actionName));
 }

@@ -35,12 +35,16 @@ class AdminJobsTest : public ::testing::Test {
 protected:
     AdminJobServices jobServices(DbConnection& database)
     {
-        return {&database, scope.services.transport, &files, &prefs, launcher,
-                ConfigurationSources::of(test::session().services(), test::session().prefs()), std::make_shared<GenerationJobService>()};
+        Session& session = test::session();
+        return {&database, scope.services.transport, &files, &prefs, session.services().secrets.get(), launcher,
+                ConfigurationSources::of(session.services(), session.prefs()),
+                std::make_shared<GenerationJobService>(GenerationJobParts{DescriptionSource::of(session),
+                                                                          session.definitions(), session.randomSource(),
+                                                                          session.actionParameters()})};
     }
     std::unique_ptr<AppActionsCubit> newCubit(DbConnection& database)
     {
-        auto made = std::make_unique<AppActionsCubit>(test::session(), nullptr, Json::object(), jobServices(database));
+        auto made = std::make_unique<AppActionsCubit>(nullptr, Json::object(), jobServices(database));
         made->subscribe([this](const AppActionsState& state) { states.push_back(state); });
         return made;
     }

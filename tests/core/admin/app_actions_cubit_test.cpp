@@ -38,7 +38,7 @@ protected:
     AppActionsCubit loadedCubit()
     {
         content->build = [] { return Result<ScreenParts>(twoBoxes()); };
-        AppActionsCubit made(test::session(), content, Json{{"key", "value"}}, jobServices(db), "MakeHidden");
+        AppActionsCubit made(content, Json{{"key", "value"}}, jobServices(db), "MakeHidden");
         made.subscribe([this](const AppActionsState& state) { states.push_back(state); });
         made.getAllData();
         return made;
@@ -67,13 +67,13 @@ TEST_F(AppActionsCubitTest, ContentThatCannotBeBuiltIsTheErrorState)
     };
     for (const auto& build : builders) {
         content->build = build;
-        AppActionsCubit holder(test::session(), content, Json::object(), jobServices(db));
+        AppActionsCubit holder(content, Json::object(), jobServices(db));
         holder.getAllData();
         EXPECT_EQ(holder.state().kind, AppActionsStateKind::AppActionsError);
         EXPECT_EQ(holder.state().message, "Error in getting form data");
         EXPECT_FALSE(holder.state().screenParts);
     }
-    AppActionsCubit withoutService(test::session(), nullptr, Json::object(), jobServices(db));
+    AppActionsCubit withoutService(nullptr, Json::object(), jobServices(db));
     withoutService.getAllData();
     EXPECT_EQ(withoutService.state().kind, AppActionsStateKind::AppActionsError);
 }
@@ -111,7 +111,7 @@ TEST_F(AppActionsCubitTest, AGeneratorJobWithoutGeneratorsFailsAsAJob)
 {
     AdminJobServices services = jobServices(db);
     services.generation = nullptr;
-    AppActionsCubit holder(test::session(), nullptr, Json::object(), std::move(services));
+    AppActionsCubit holder(nullptr, Json::object(), std::move(services));
     holder.subscribe([this](const AppActionsState& state) { states.push_back(state); });
 
     holder.createRestApis("SHOP");
