@@ -40,8 +40,9 @@ void BM_SearchPageThroughService(benchmark::State& state)
                                 .hostName = backend.backend.server.baseUrl(), .authorizationType = AuthorizationType::noAuth});
     const auto definition = std::make_shared<EntityDefinition>(
         EntityDefinition::noParams({.entityPath = "purchaseOrders", .entityType = EntityType::oracleCloud}));
+    const SearchParts parts = SearchParts::of(bench.session);
     for (auto _ : state) {
-        SearchResultService service(bench.session, backend.url, kPageRows, 0, instance);
+        SearchResultService service(parts, backend.url, kPageRows, 0, instance);
         service.searchResult->entityDefinition = definition;
         const auto page = service.getSearchResult(true);
         if (!page || !(*page)->hasRows()) {
@@ -106,8 +107,9 @@ void localSearchThroughService(benchmark::State& state, const std::string& conta
     FieldTable table;
     const auto definition = std::make_shared<EntityDefinition>(
         EntityDefinition::noParams({.entityPath = "menu_form_field", .entityType = EntityType::local}));
+    const SearchParts parts = SearchParts::of(table.bench.session);
     for (auto _ : state) {
-        SearchResultService service(table.bench.session, "", kPageSize, 0);
+        SearchResultService service(parts, "", kPageSize, 0);
         if (!contains.empty())
             service.searchResult->searchCriteriaList = std::vector<SearchCriteria>{{"name", contains, ""}};
         service.getLocalSearchResult(definition, kPageSize, 3);

@@ -40,7 +40,7 @@ Result<std::shared_ptr<SearchResultService>> allRowsSearch(Session& session,
     auto url = allRowsUrl(session.settings(), session.logins(), *definition, instance, std::move(entityPath), limit);
     if (!url)
         return Error{url.error()};
-    auto service = std::make_shared<SearchResultService>(session, *url, limit, 0, std::move(instance));
+    auto service = std::make_shared<SearchResultService>(SearchParts::of(session), *url, limit, 0, std::move(instance));
     service->searchResult->entityDefinition = std::move(definition);
     return service;
 }

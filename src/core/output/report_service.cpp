@@ -68,7 +68,7 @@ Json storedRows(const std::optional<std::string>& text)
 MenuAndSearchResult menuGroupTab(Session& session, const MenuAndSearchResult& first, ReportRowGroup& group)
 {
     const SearchResult& firstResult = *first.searchResultService->searchResult;
-    auto service = std::make_shared<SearchResultService>(session, firstResult.searchUrl, std::nullopt, 0,
+    auto service = std::make_shared<SearchResultService>(SearchParts::of(session), firstResult.searchUrl, std::nullopt, 0,
                                                          first.searchResultService->appInstance);
     SearchResult& result = *service->searchResult;
     result.fullSearchUrl = firstResult.fullSearchUrl;
@@ -188,7 +188,7 @@ std::shared_ptr<SearchResultService> ReportService::searchOf(const MenuPath& men
     }
     auto made = allRowsSearch(_session, definition, instance, std::nullopt, _session.settings().maximumSearchResult());
     if (!made) {
-        auto service = std::make_shared<SearchResultService>(_session, menuPath.pathUrl, std::nullopt, 0);
+        auto service = std::make_shared<SearchResultService>(SearchParts::of(_session), menuPath.pathUrl, std::nullopt, 0);
         service->searchResult->entityDefinition = definition;
         service->searchResult->errorMessage = made.error();
         return service;

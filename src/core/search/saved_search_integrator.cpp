@@ -67,12 +67,12 @@ Result<std::shared_ptr<SearchResultService>> runSavedSearch(Session& session, co
     const SavedSearchResult& saved = loaded.savedSearch;
     const std::int64_t limit = pageSizeOf(saved.queryLimit);
     if (backendSystemOf(loaded.entityDefinition->entityType).profile().address.localTable) {
-        auto service = std::make_shared<SearchResultService>(session, std::string(), limit, 0);
+        auto service = std::make_shared<SearchResultService>(SearchParts::of(session), std::string(), limit, 0);
         service->getLocalSearchResult(loaded.entityDefinition, limit, 0);
         return service;
     }
     const std::string url = saved.searchUrl.value_or("");
-    auto service = std::make_shared<SearchResultService>(session, url, limit, 0);
+    auto service = std::make_shared<SearchResultService>(SearchParts::of(session), url, limit, 0);
     service->searchResult->fullSearchUrl = url;
     service->searchResult->entityDefinition = loaded.entityDefinition;
     // The instance is settled here, so the one whose host was checked is the one asked.

@@ -1,11 +1,9 @@
 #include "search/search_result_repository.h"
 
 #include "backend/backend_system.h"
-#include "backend/rest_service.h"
 #include "definition/db_repository.h"
 #include "form/local_records_tables.h"
-#include "session/local_data.h"
-#include "session/session.h"
+#include "util/log.h"
 
 namespace plexar {
 namespace {
@@ -33,8 +31,8 @@ Result<std::optional<Json>> searchLocalEntity(const LocalDataRepository& local, 
 
 }  // namespace
 
-SearchResultRepository::SearchResultRepository(Session& session, std::shared_ptr<SearchResult> searchResult)
-    : searchResult(std::move(searchResult)), _session(session)
+SearchResultRepository::SearchResultRepository(SearchParts parts, std::shared_ptr<SearchResult> searchResult)
+    : searchResult(std::move(searchResult)), _parts(std::move(parts))
 {
 }
 
@@ -42,7 +40,7 @@ std::shared_ptr<SearchResult> SearchResultRepository::findSearchResults(const st
 {
     const auto& definition = searchResult->entityDefinition;
     backendSystemOf(definition ? definition->entityType : std::nullopt)
-        .fetchSearchPage(RestClients::of(_session), *searchResult, instance ? instance : appInstance);
+        .fetchSearchPage(_parts.clients, *searchResult, instance ? instance : appInstance);
     return searchResult;
 }
 
@@ -54,10 +52,10 @@ std::shared_ptr<SearchResult> SearchResultRepository::findLocalSearchResults(
     result.entityDefinition = entityDefinition;
     const std::string path = entityDefinition ? entityDefinition->entityPath.value_or("") : "";
     const auto rows =
-        resultOf([&] { return searchLocalEntity(localData(_session), path, limit, offset, values, criteria); });
+        resultOf([&] { return searchLocalEntity(_parts.localTables(), path, limit, offset, values, criteria); });
     if (!rows || !*rows) {
         result.errorMessage = "The search of " + path + " failed: " + (!rows ? rows.error() : rows->error());
-        _session.log(*result.errorMessage);
+        _parts.log().write(*result.errorMessage);
         return searchResult;
     }
     if (!**rows)

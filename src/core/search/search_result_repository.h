@@ -15,17 +15,16 @@
 
 #include "definition/app_instance.h"
 #include "backend/search_result.h"
+#include "search/search_parts.h"
 #include "session/page_state.h"
 #include "util/json.h"
 
 namespace plexar {
 
-class Session;
-
 class SearchResultRepository {
 public:
-    // `session`: whose logins and back-end clients the fetches use.
-    SearchResultRepository(Session& session, std::shared_ptr<SearchResult> searchResult);
+    // `parts`: the back-end clients and local tables the fetches use.
+    SearchResultRepository(SearchParts parts, std::shared_ptr<SearchResult> searchResult);
 
     std::shared_ptr<SearchResult> searchResult;
     std::optional<AppInstance> appInstance;  // copied from the service before each fetch
@@ -47,7 +46,7 @@ public:
                                                          const std::optional<std::vector<SearchCriteria>>& criteria);
 
 private:
-    Session& _session;
+    SearchParts _parts;
 };
 
 }  // namespace plexar

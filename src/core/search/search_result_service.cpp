@@ -5,7 +5,6 @@
 #include "backend/search_query.h"
 #include "search/search_paging.h"
 #include "session/search_result_cache.h"
-#include "session/session.h"
 #include "util/percent_encoding.h"
 
 namespace plexar {
@@ -33,13 +32,13 @@ std::optional<AppInstance> instanceOfApplication(const LoginState& logins, const
     return found;
 }
 
-SearchResultService::SearchResultService(Session& session, std::optional<std::string> url,
+SearchResultService::SearchResultService(SearchParts parts, std::optional<std::string> url,
                                          std::optional<std::int64_t> limit, std::int64_t offset,
                                          std::optional<AppInstance> appInstance)
     : searchResult(std::make_shared<SearchResult>(offset, std::move(url), limit)),
-      searchResultRepository(session, searchResult),
+      searchResultRepository(parts, searchResult),
       appInstance(std::move(appInstance)),
-      _session(session)
+      _parts(std::move(parts))
 {
 }
 
@@ -55,10 +54,10 @@ Result<std::shared_ptr<SearchResult>> SearchResultService::getSearchResult(bool 
     if (!searchResult->entityDefinition)
         return Error{"The search has no entity definition"};
     if (!appInstance && menuPath)
-        appInstance = instanceOfApplication(_session.logins(), *menuPath);
+        appInstance = instanceOfApplication(_parts.logins, *menuPath);
     searchResultRepository.appInstance = appInstance;
     const std::string url = searchResult->fullSearchUrl.value_or("");
-    auto& cache = _session.searchResults();
+    SearchResultCache& cache = _parts.cache;
     if (!fetchFromServer)
         if (auto cached = cache.find(url)) {
             useResult(std::move(cached));
@@ -83,7 +82,7 @@ Result<std::shared_ptr<SearchResultService>> SearchResultService::startSearchRes
     const PageRequest page = otherPage(*searchResult->fullSearchUrl, searchResult->offset, searchResult->limit,
                                        previous, definition ? definition->entityType : std::nullopt);
     auto service = std::make_shared<SearchResultService>(
-        _session, page.url, searchResult->limit.value_or(kDefaultPageSize), page.offset, appInstance);
+        _parts, page.url, searchResult->limit.value_or(kDefaultPageSize), page.offset, appInstance);
     service->searchResult->entityDefinition = definition;
     service->searchResult->searchCriteriaList = searchResult->searchCriteriaList;
     if (auto fetched = service->getSearchResult(); !fetched)
@@ -96,7 +95,7 @@ Result<std::shared_ptr<SearchResultService>> SearchResultService::startCloudSear
 {
     offset = std::max<std::int64_t>(offset, 0);
     const auto& definition = searchResult->entityDefinition;
-    const LoginState& logins = _session.logins();
+    const LoginState& logins = _parts.logins;
     const EntityType type = typePlaying(&SystemRoles::reachesErp);
     const auto login = logins.getLoginSession(type);
     if (!logins.getHostDetails(type) || !login || !login->instance)
@@ -113,7 +112,7 @@ Result<std::shared_ptr<SearchResultService>> SearchResultService::startCloudSear
         url += std::string(words.search.filterKey) + "=" + filter + "&";
     url += std::string(words.paging.pageSizeKey) + "=" + std::to_string(limit) + "&" +
            std::string(words.paging.offsetKey) + "=" + std::to_string(offset);
-    auto service = std::make_shared<SearchResultService>(_session, url, limit, offset);
+    auto service = std::make_shared<SearchResultService>(_parts, url, limit, offset);
     service->searchResult->entityDefinition = definition;
     if (auto fetched = service->getSearchResult(); !fetched)
         return Error{fetched.error()};

@@ -19,7 +19,6 @@
 namespace plexar {
 
 class LoginState;
-class Session;
 
 // The last logged-in instance of the menu path's application: whose back-end a search of
 // the path asks when no instance was given.
@@ -27,8 +26,8 @@ std::optional<AppInstance> instanceOfApplication(const LoginState& logins, const
 
 class SearchResultService {
 public:
-    // `session`: whose logins, back-end clients and result cache the searches use.
-    SearchResultService(Session& session, std::optional<std::string> url, std::optional<std::int64_t> limit,
+    // `parts`: the logins, back-end clients and result cache the searches use.
+    SearchResultService(SearchParts parts, std::optional<std::string> url, std::optional<std::int64_t> limit,
                         std::int64_t offset, std::optional<AppInstance> appInstance = std::nullopt);
 
     std::shared_ptr<SearchResult> searchResult;
@@ -57,7 +56,7 @@ private:
     std::shared_ptr<SearchResult> fetch();
     void useResult(std::shared_ptr<SearchResult> result);
 
-    Session& _session;
+    SearchParts _parts;
 };
 
 }  // namespace plexar

@@ -67,7 +67,7 @@ Result<std::shared_ptr<SearchResultService>> SearchScreenActions::_getLocalSearc
     if (!page->currentPage)
         return Error{"The local search has no current page"};
     const std::int64_t limit = pageSize(session.settings());
-    searchResultService = std::make_shared<SearchResultService>(session, "", limit, *page->currentPage);
+    searchResultService = std::make_shared<SearchResultService>(SearchParts::of(session), "", limit, *page->currentPage);
     searchResultService->searchResultRepository.page = page;
     _getAndSearchQueryString(*searchResultService->searchResult);
     searchResultService->getLocalSearchResult(entityDefinition, limit);
@@ -86,7 +86,7 @@ Result<std::shared_ptr<SearchResultService>> SearchScreenActions::_getBackEndSea
     if (!first)
         return Error{first.error()};
     searchResultService = std::make_shared<SearchResultService>(
-        session, first->searchUrl, limit, first->offset, first->serviceHasInstance ? appInstance : std::nullopt);
+        SearchParts::of(session), first->searchUrl, limit, first->offset, first->serviceHasInstance ? appInstance : std::nullopt);
     SearchResult& result = *searchResultService->searchResult;
     if (collectsCriteria)
         result.searchCriteriaList = criteria;

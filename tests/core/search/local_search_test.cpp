@@ -16,7 +16,7 @@ protected:
         return service.getLocalSearchResult(definitionOf(EntityType::local, path), 10, page);
     }
 
-    SearchResultService service{test::session(), "", 10, 0};
+    SearchResultService service{SearchParts::of(test::session()), "", 10, 0};
     std::shared_ptr<PageState> searchPage = std::make_shared<PageState>();  // of the search screen
 
     void SetUp() override

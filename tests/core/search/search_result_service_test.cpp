@@ -38,7 +38,7 @@ TEST_F(SearchResultServiceTest, OracleReplyWithoutOffsetKeepsTheRequestedOneAndN
 {
     logIn(EntityType::oracleCloud);
     answerJson({{"items", {{{"Id", 1}}}}, {"links", Json::array()}});
-    auto service = std::make_shared<SearchResultService>(test::session(), server.baseUrl() + "/items?&offset=40", 20, 40);
+    auto service = std::make_shared<SearchResultService>(SearchParts::of(test::session()), server.baseUrl() + "/items?&offset=40", 20, 40);
     service->searchResult->entityDefinition = definitionOf(EntityType::oracleCloud);
     const auto page = run(*service);
     EXPECT_EQ(page->offset, 40);
@@ -119,7 +119,7 @@ TEST_F(SearchResultServiceTest, RefusalsSayStatusAndBodyAndAreAskedAgain)
 TEST_F(SearchResultServiceTest, FailedExchangeSaysWhy)
 {
     logIn(EntityType::oracleCloud);
-    auto service = std::make_shared<SearchResultService>(test::session(),
+    auto service = std::make_shared<SearchResultService>(SearchParts::of(test::session()),
         "http://127.0.0.1:" + std::to_string(closedPort()) + "/items?x=1", 20, 0);
     service->searchResult->entityDefinition = definitionOf(EntityType::oracleCloud);
     const auto page = run(*service);
@@ -193,7 +193,7 @@ TEST_F(SearchResultServiceTest, SameUrlIsAskedOnceUntilARefetchIsAskedFor)
 
 TEST_F(SearchResultServiceTest, NeedsAnEntityDefinition)
 {
-    SearchResultService service(test::session(), server.baseUrl() + "/items", 20, 0);
+    SearchResultService service(SearchParts::of(test::session()), server.baseUrl() + "/items", 20, 0);
     EXPECT_FALSE(service.getSearchResult());
 }
 
