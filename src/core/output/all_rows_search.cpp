@@ -2,7 +2,6 @@
 
 #include "backend/entity_urls.h"
 #include "backend/search_query.h"
-#include "session/session.h"
 
 namespace plexar {
 
@@ -29,7 +28,7 @@ Result<std::string> allRowsUrl(const GlobalSettings& settings, const LoginState&
     return *url + "?" + EntityUrls::getQueryLimit(searched.entityType) + "=" + std::to_string(limit);
 }
 
-Result<std::shared_ptr<SearchResultService>> allRowsSearch(Session& session,
+Result<std::shared_ptr<SearchResultService>> allRowsSearch(const SearchParts& parts,
                                                            std::shared_ptr<const EntityDefinition> definition,
                                                            std::optional<AppInstance> instance,
                                                            std::optional<std::string> entityPath,
@@ -37,10 +36,10 @@ Result<std::shared_ptr<SearchResultService>> allRowsSearch(Session& session,
 {
     if (!definition)
         return Error{"The menu path has no entity definition"};
-    auto url = allRowsUrl(session.settings(), session.logins(), *definition, instance, std::move(entityPath), limit);
+    auto url = allRowsUrl(parts.settings, parts.logins, *definition, instance, std::move(entityPath), limit);
     if (!url)
         return Error{url.error()};
-    auto service = std::make_shared<SearchResultService>(SearchParts::of(session), *url, limit, 0, std::move(instance));
+    auto service = std::make_shared<SearchResultService>(parts, *url, limit, 0, std::move(instance));
     service->searchResult->entityDefinition = std::move(definition);
     return service;
 }

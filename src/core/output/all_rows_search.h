@@ -25,8 +25,9 @@ Result<std::string> allRowsUrl(const GlobalSettings& settings, const LoginState&
                                const EntityDefinition& definition, const std::optional<AppInstance>& instance,
                                std::optional<std::string> entityPath, std::int64_t limit);
 
-// The service of that URL before it ran: the definition set, the instance given.
-Result<std::shared_ptr<SearchResultService>> allRowsSearch(Session& session,
+// The service of that URL before it ran, searching with `parts`: the definition set, the
+// instance given.
+Result<std::shared_ptr<SearchResultService>> allRowsSearch(const SearchParts& parts,
                                                            std::shared_ptr<const EntityDefinition> definition,
                                                            std::optional<AppInstance> instance,
                                                            std::optional<std::string> entityPath,

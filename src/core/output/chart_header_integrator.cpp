@@ -45,7 +45,7 @@ Result<std::optional<MenuPath>> chartMenuPathOf(const LocalDataRepository& local
 Result<ChartRows> readChartRows(Session& session, const MenuPath& menuPath, const ChartHeader& header,
                                 const std::optional<AppInstance>& instance)
 {
-    auto service = allRowsSearch(session, menuPath.entityDefinition, instance, header.pathUrl,
+    auto service = allRowsSearch(SearchParts::of(session), menuPath.entityDefinition, instance, header.pathUrl,
                                  session.settings().maximumSearchResult());
     if (!service)
         return Error{service.error()};

@@ -6,8 +6,7 @@
 #include "output/all_rows_search.h"
 #include "output/report_row_groups.h"
 #include "backend/search_fetch.h"
-#include "session/local_data.h"
-#include "session/session.h"
+#include "session/global_settings.h"
 #include "util/bounded_json.h"
 #include "util/json_text.h"
 
@@ -65,10 +64,10 @@ Json storedRows(const std::optional<std::string>& text)
 }
 
 // The tab of one group of a menu path's rows: a search result holding just those rows.
-MenuAndSearchResult menuGroupTab(Session& session, const MenuAndSearchResult& first, ReportRowGroup& group)
+MenuAndSearchResult menuGroupTab(const SearchParts& parts, const MenuAndSearchResult& first, ReportRowGroup& group)
 {
     const SearchResult& firstResult = *first.searchResultService->searchResult;
-    auto service = std::make_shared<SearchResultService>(SearchParts::of(session), firstResult.searchUrl, std::nullopt, 0,
+    auto service = std::make_shared<SearchResultService>(parts, firstResult.searchUrl, std::nullopt, 0,
                                                          first.searchResultService->appInstance);
     SearchResult& result = *service->searchResult;
     result.fullSearchUrl = firstResult.fullSearchUrl;
@@ -81,7 +80,7 @@ MenuAndSearchResult menuGroupTab(Session& session, const MenuAndSearchResult& fi
 }
 
 // The tab of one group of a saved query's rows: the query holding just those rows.
-MenuAndSearchResult savedQueryGroupTab(Session&, const MenuAndSearchResult& first, ReportRowGroup& group)
+MenuAndSearchResult savedQueryGroupTab(const SearchParts&, const MenuAndSearchResult& first, ReportRowGroup& group)
 {
     SavedSearchResult query = *first.savedSearchResult;
     query.resultItems = jsonText(group.rows);
@@ -92,9 +91,9 @@ MenuAndSearchResult savedQueryGroupTab(Session&, const MenuAndSearchResult& firs
 
 }  // namespace
 
-ReportService::ReportService(Session& session, std::optional<ReportHeader> reportHeader,
+ReportService::ReportService(SearchParts parts, std::optional<ReportHeader> reportHeader,
                              std::int64_t reportHeaderId)
-    : reportHeaderId(reportHeaderId), reportHeader(std::move(reportHeader)), _session(session)
+    : reportHeaderId(reportHeaderId), reportHeader(std::move(reportHeader)), _parts(std::move(parts))
 {
 }
 
@@ -108,7 +107,7 @@ Result<std::vector<MenuAndSearchResult>> ReportService::getAllSearchResults()
     if (!_menuAndSearchResults.empty())
         return _menuAndSearchResults;
     if (!reportHeader || !reportHeader->id || *reportHeader->id <= 0) {
-        auto found = localData(_session).findEntityById<ReportHeader>(reportHeaderId);
+        auto found = _parts.localTables().findEntityById<ReportHeader>(reportHeaderId);
         if (!found)
             return Error{found.error()};
         reportHeader = std::move(*found);
@@ -118,7 +117,7 @@ Result<std::vector<MenuAndSearchResult>> ReportService::getAllSearchResults()
     if (isHeaderReport()) {
         addCode(*reportHeader->headerEntityType, reportHeader->headerEntityCode, menuCodes, queryCodes);
     } else {
-        const auto lines = localData(_session).searchRecordsAsObjects<ReportLine>(
+        const auto lines = _parts.localTables().searchRecordsAsObjects<ReportLine>(
             {{"report_header_id", std::to_string(reportHeaderId)}}, ReportLine::kTableName, {}, true);
         if (!lines)
             return Error{lines.error()};
@@ -140,7 +139,7 @@ Result<> ReportService::addTabs(MenuAndSearchResultType type, const std::vector<
     const bool menus = type == MenuAndSearchResultType::MENU;
     _reportTitles = std::make_shared<ReportTitles>();
     for (const std::string& code : codes) {
-        auto found = menus ? menuPathTab(code) : savedQueryTab(localData(_session), code);
+        auto found = menus ? menuPathTab(code) : savedQueryTab(_parts.localTables(), code);
         if (!found)
             return Error{found.error()};
         std::optional<MenuAndSearchResult>& tab = *found;
@@ -162,7 +161,7 @@ Result<> ReportService::addTabs(MenuAndSearchResultType type, const std::vector<
 
 Result<std::optional<MenuAndSearchResult>> ReportService::menuPathTab(const std::string& code) const
 {
-    auto menuPath = firstWith<MenuPath>(localData(_session), MenuPath::kTableName, "path_code", code);
+    auto menuPath = firstWith<MenuPath>(_parts.localTables(), MenuPath::kTableName, "path_code", code);
     if (!menuPath)
         return Error{menuPath.error()};
     if (!*menuPath)
@@ -184,11 +183,11 @@ std::shared_ptr<SearchResultService> ReportService::searchOf(const MenuPath& men
     if (definition && !local) {
         SearchResult probe(0, std::nullopt);
         probe.entityDefinition = definition;
-        instance = searchInstance(_session.logins(), probe, std::nullopt);
+        instance = searchInstance(_parts.logins, probe, std::nullopt);
     }
-    auto made = allRowsSearch(_session, definition, instance, std::nullopt, _session.settings().maximumSearchResult());
+    auto made = allRowsSearch(_parts, definition, instance, std::nullopt, _parts.settings.maximumSearchResult());
     if (!made) {
-        auto service = std::make_shared<SearchResultService>(SearchParts::of(_session), menuPath.pathUrl, std::nullopt, 0);
+        auto service = std::make_shared<SearchResultService>(_parts, menuPath.pathUrl, std::nullopt, 0);
         service->searchResult->entityDefinition = definition;
         service->searchResult->errorMessage = made.error();
         return service;
@@ -204,7 +203,7 @@ std::shared_ptr<SearchResultService> ReportService::searchOf(const MenuPath& men
 }
 
 void ReportService::splitFirstTab(const Json& rows,
-                                  MenuAndSearchResult (*tabOf)(Session& session, const MenuAndSearchResult& first,
+                                  MenuAndSearchResult (*tabOf)(const SearchParts& parts, const MenuAndSearchResult& first,
                                                                ReportRowGroup& group))
 {
     const MenuAndSearchResult first = _menuAndSearchResults.front();
@@ -215,7 +214,7 @@ void ReportService::splitFirstTab(const Json& rows,
     std::vector<MenuAndSearchResult> tabs;
     for (ReportRowGroup& group : groups) {
         _reportTitles->push_back(group.key);
-        MenuAndSearchResult tab = tabOf(_session, first, group);
+        MenuAndSearchResult tab = tabOf(_parts, first, group);
         tab.menuPath = first.menuPath;
         tab.reportTitle = _reportTitles;
         tabs.push_back(std::move(tab));

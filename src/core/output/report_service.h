@@ -16,15 +16,13 @@
 
 namespace plexar {
 
-class Session;
-
 class ReportService {
 public:
     // Rows a report asks of a local table.
     static constexpr std::int64_t kLocalRowLimit = 999;
 
-    // `session`: whose logins and settings the searches use.
-    ReportService(Session& session, std::optional<ReportHeader> reportHeader, std::int64_t reportHeaderId);
+    // `parts`: the local tables the report is read from, and what its searches use.
+    ReportService(SearchParts parts, std::optional<ReportHeader> reportHeader, std::int64_t reportHeaderId);
 
     std::int64_t reportHeaderId;
     std::optional<ReportHeader> reportHeader;  // loaded by its id when none with an id was given
@@ -44,10 +42,10 @@ private:
     std::shared_ptr<SearchResultService> searchOf(const MenuPath& menuPath) const;
     // Replaces the single tab of a header report by one tab per group of its `rows`, each
     // made by `tabOf` from that tab and the group.
-    void splitFirstTab(const Json& rows, MenuAndSearchResult (*tabOf)(Session& session, const MenuAndSearchResult& first,
+    void splitFirstTab(const Json& rows, MenuAndSearchResult (*tabOf)(const SearchParts& parts, const MenuAndSearchResult& first,
                                                                       ReportRowGroup& group));
 
-    Session& _session;
+    SearchParts _parts;
     std::shared_ptr<ReportTitles> _reportTitles;
     std::vector<MenuAndSearchResult> _menuAndSearchResults;
 };

@@ -44,7 +44,7 @@ void ReportScreen::compute(std::function<void()> done)
 {
     _screens.worker().call<Result<std::vector<MenuAndSearchResult>>>(
         [header = _inputs.reportHeader, id = _inputs.reportHeaderId](Session& session) {
-            return ReportService(session, header, id).getAllSearchResults();
+            return ReportService(SearchParts::of(session), header, id).getAllSearchResults();
         },
         this, [this, done = std::move(done)](Result<std::vector<MenuAndSearchResult>> tabs) {
             if (done)

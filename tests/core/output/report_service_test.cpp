@@ -64,7 +64,7 @@ TEST_F(ReportServiceTest, MenuLinesSearchAllRowsInLineOrder)
 {
     answerJson({{"items", {{{"id", 1}}}}});
     const std::int64_t id = storeReport({}, {{"MENU", "REC"}, {"MENU", "MISSING"}, {"OTHER", "INV"}, {"MENU", "INV"}});
-    ReportService service(test::session(), std::nullopt, id);
+    ReportService service(SearchParts::of(test::session()), std::nullopt, id);
     const auto tabs = *service.getAllSearchResults();
     ASSERT_EQ(tabs.size(), 2u);
     EXPECT_EQ(titlesOf(tabs), (Titles{"Receipts", "Invoices"}));
@@ -81,7 +81,7 @@ TEST_F(ReportServiceTest, SavedQueryLinesWinAndRunNothing)
 {
     const std::int64_t id = storeReport({}, {{"MENU", "INV"}, {"SAVED_QUERY", "Q_BY_STATUS"},
                                              {"SAVED_QUERY", "NONE"}, {"SAVED_QUERY", "Q_OPEN"}});
-    const auto tabs = *ReportService(test::session(), std::nullopt, id).getAllSearchResults();
+    const auto tabs = *ReportService(SearchParts::of(test::session()), std::nullopt, id).getAllSearchResults();
     ASSERT_EQ(tabs.size(), 2u);
     EXPECT_EQ(titlesOf(tabs), (Titles{"By status", "Open"}));
     EXPECT_EQ(tabs[1].type, MenuAndSearchResultType::SAVED_QUERY);
@@ -97,7 +97,7 @@ TEST_F(ReportServiceTest, MenuHeaderGroupsItsRowsByTheirFirstEntry)
     // The header names its entity, so its lines are not read.
     const std::int64_t id =
         storeReport({{"header_entity_type", "MENU"}, {"header_entity_code", "INV"}}, {{"SAVED_QUERY", "Q_OPEN"}});
-    const auto tabs = *ReportService(test::session(), std::nullopt, id).getAllSearchResults();
+    const auto tabs = *ReportService(SearchParts::of(test::session()), std::nullopt, id).getAllSearchResults();
     ASSERT_EQ(tabs.size(), 3u);
     EXPECT_EQ(titlesOf(tabs), (Titles{"A", "B", "null"}));
     EXPECT_EQ(rowsOf(tabs[0]), Json::parse(R"([{"type":"A","n":1},{"type":"A","n":3}])"));
@@ -115,7 +115,7 @@ TEST_F(ReportServiceTest, SavedQueryHeaderGroupsItsStoredRows)
     // A header without an id is loaded by the id given.
     const std::int64_t id =
         storeReport({{"header_entity_type", "SAVED_QUERY"}, {"header_entity_code", "Q_BY_STATUS"}}, {});
-    const auto tabs = *ReportService(test::session(), ReportHeader(), id).getAllSearchResults();
+    const auto tabs = *ReportService(SearchParts::of(test::session()), ReportHeader(), id).getAllSearchResults();
     ASSERT_EQ(tabs.size(), 3u);
     EXPECT_EQ(titlesOf(tabs), (Titles{"OPEN", "DONE", "4"}));
     const SavedSearchResult& open = *tabs[0].savedSearchResult;
@@ -128,19 +128,19 @@ TEST_F(ReportServiceTest, HeadersThatGiveNoTabs)
 {
     const std::int64_t other = storeReport({{"header_entity_type", "CHART"}, {"header_entity_code", "INV"}},
                                            {{"MENU", "INV"}});
-    EXPECT_TRUE(ReportService(test::session(), std::nullopt, other).getAllSearchResults()->empty()) << "its lines are not read";
-    EXPECT_TRUE(ReportService(test::session(), std::nullopt, 9999).getAllSearchResults()->empty());
+    EXPECT_TRUE(ReportService(SearchParts::of(test::session()), std::nullopt, other).getAllSearchResults()->empty()) << "its lines are not read";
+    EXPECT_TRUE(ReportService(SearchParts::of(test::session()), std::nullopt, 9999).getAllSearchResults()->empty());
 
     // A type without a code counts as no entity: the lines are read.
     const std::int64_t noCode = storeReport({{"header_entity_type", "MENU"}, {"header_entity_code", ""}},
                                             {{"SAVED_QUERY", "Q_OPEN"}});
-    EXPECT_EQ(ReportService(test::session(), std::nullopt, noCode).getAllSearchResults()->size(), 1u);
+    EXPECT_EQ(ReportService(SearchParts::of(test::session()), std::nullopt, noCode).getAllSearchResults()->size(), 1u);
 
     // Stored rows that are not a list leave the single tab as it is.
     storeQuery("Q_BROKEN", "Broken", "{not json");
     ReportHeader broken = ReportHeader::fromMap(
         {{"id", 5}, {"header_entity_type", "SAVED_QUERY"}, {"header_entity_code", "Q_BROKEN"}});
-    const auto single = *ReportService(test::session(), broken, 5).getAllSearchResults();
+    const auto single = *ReportService(SearchParts::of(test::session()), broken, 5).getAllSearchResults();
     ASSERT_EQ(single.size(), 1u);
     EXPECT_EQ(titlesOf(single), (Titles{"Broken"}));
 }
@@ -149,7 +149,7 @@ TEST_F(ReportServiceTest, ASecondCallReadsNothing)
 {
     answerJson({{"items", {{{"id", 1}}}}});
     const std::int64_t id = storeReport({}, {{"MENU", "INV"}});
-    ReportService service(test::session(), std::nullopt, id);
+    ReportService service(SearchParts::of(test::session()), std::nullopt, id);
     const auto first = *service.getAllSearchResults();
     EXPECT_TRUE(test::localData().executeSQL("DELETE FROM report_line"));
     EXPECT_TRUE(test::localData().executeSQL("DELETE FROM menu_path"));
@@ -164,7 +164,7 @@ TEST_F(ReportServiceTest, LocalTablesAreReadAndBackEndsWithoutALoginSendNothing)
     storeMenuPath("saved_search_result", "LOCAL_QUERIES", "local", "Queries");
     storeMenuPath("incident", "SN", "serviceNow", "Incidents");
     const std::int64_t id = storeReport({}, {{"MENU", "LOCAL_QUERIES"}, {"MENU", "SN"}});
-    const auto tabs = *ReportService(test::session(), std::nullopt, id).getAllSearchResults();
+    const auto tabs = *ReportService(SearchParts::of(test::session()), std::nullopt, id).getAllSearchResults();
     ASSERT_EQ(tabs.size(), 2u);
     EXPECT_EQ(rowsOf(tabs[0]).size(), 2u) << "the two stored queries";
     const SearchResult& incidents = *tabs[1].searchResultService->searchResult;
