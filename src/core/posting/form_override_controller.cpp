@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "backend/rest_service.h"
 #include "backend/backend_system.h"
 #include "backend/login_urls.h"
 #include "posting/interface_row_values.h"
@@ -24,6 +23,11 @@ bool isAnyOf(const std::optional<std::string>& text, std::initializer_list<std::
 }
 
 }  // namespace
+
+FormOverrideParts FormOverrideParts::of(Session& session)
+{
+    return FormOverrideParts{session.logins(), session.settings(), RestClients::of(session), session.clock()};
+}
 
 Result<> FormOverrideController::override()
 {
@@ -95,12 +99,12 @@ const Json& FormOverrideController::row() const
 
 std::string FormOverrideController::today() const
 {
-    return dateText(localDateAndTime(_session.now()).date);
+    return dateText(localDateAndTime(_parts.clock.now()).date);
 }
 
 std::optional<std::string> FormOverrideController::defaultEmployeeName() const
 {
-    const auto& name = _session.settings().defaultEmployeeName();
+    const auto& name = _parts.settings.defaultEmployeeName();
     return name && name->size() > 1 ? name : std::nullopt;
 }
 
@@ -135,18 +139,18 @@ std::string FormOverrideController::sourceName() const
 std::optional<std::string> FormOverrideController::sourceUrl(std::optional<std::string_view> module,
                                                              std::string_view path) const
 {
-    return getEntityFullURL(_session.logins(), module, path, sourceLogin());
+    return getEntityFullURL(_parts.logins, module, path, sourceLogin());
 }
 
 Result<std::optional<Json>> FormOverrideController::fetchRecord(const std::optional<std::string>& url) const
 {
     const EntityType type = sourceLogin();
-    const auto instance = _session.logins().getAppInstance(type);
+    const auto instance = _parts.logins.getAppInstance(type);
     if (!instance)
         return Error{"No " + sourceName() + " login to read the record from"};
     if (!url)
         return Error{"No address to read the record from"};
-    RestAnswer answer = RestService::init(_session, *instance)->get(url);
+    RestAnswer answer = _parts.clients.clientOf(*instance)->get(url);
     if (!answer)
         return Error{"The record could not be read: " + answer.error()};
     // An error body is no record: it never becomes a transaction line.

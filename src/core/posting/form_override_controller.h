@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "backend/rest_service.h"
 #include "definition/entity_definition.h"
 #include "form/form_header_service.h"
 #include "util/enums.h"
@@ -21,14 +22,30 @@
 
 namespace plexar {
 
+class GlobalSettings;
+class LoginState;
 class Session;
+class SessionClock;
+
+// What a pre-fill reads: the logins whose back-ends serve the records it fetches, the
+// clients it fetches them with, the settings that name the default employee, and the
+// clock of today's date. They outlive the controller.
+struct FormOverrideParts {
+    const LoginState& logins;
+    const GlobalSettings& settings;
+    RestClients clients;
+    const SessionClock& clock;
+
+    // The session's.
+    static FormOverrideParts of(Session& session);
+};
 
 // Source key -> line key; entries not listed keep their key.
 using KeyRenames = std::vector<std::pair<std::string_view, std::string_view>>;
 
 class FormOverrideController {
 public:
-    explicit FormOverrideController(Session& session) : _session(session) {}
+    explicit FormOverrideController(FormOverrideParts parts) : _parts(std::move(parts)) {}
 
     std::shared_ptr<FormHeaderService> formHeaderService;  // of the new document
     std::optional<Json> mappedRowData;                     // the first selected row
@@ -124,7 +141,7 @@ private:
     // The lines pending receipt, delivery or inspection of the selected purchase order.
     Result<> receivingLines(PendingState state);
 
-    Session& _session;
+    FormOverrideParts _parts;
 };
 
 }  // namespace plexar

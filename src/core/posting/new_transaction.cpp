@@ -96,7 +96,7 @@ Result<std::shared_ptr<FormHeaderBloc>> buildTransaction(Session& session,
     fillOrganisationFields(lines, selection);
     clearAuditFields(lines, definition->entityPath);
 
-    FormOverrideController controller(session);
+    FormOverrideController controller(FormOverrideParts::of(session));
     controller.formHeaderService = service;
     controller.mappedRowData = firstRowOf(selection);
     controller.selectedRows = selection;

@@ -3,6 +3,7 @@
 // and group ids, each with its own interface transaction id.
 #include "posting/interface_row_values.h"
 #include "posting/form_override_controller.h"
+#include "session/session_clock.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
 
@@ -107,8 +108,8 @@ Result<> FormOverrideController::receivingLines(PendingState state)
         for (const auto& [key, value] : pendingLine.items())
             if (!isEmptyColumn(value))
                 line[key] = value;
-        stampInterfaceDates(_session.now(), line);
-        line["transactionInterfaceId"] = interfaceIdOfLine(_session.now(), index + 1);
+        stampInterfaceDates(_parts.clock.now(), line);
+        line["transactionInterfaceId"] = interfaceIdOfLine(_parts.clock.now(), index + 1);
         line["lastUpdatedBy"] = "1";
         line["createdBy"] = "1";
         line["transactionUom"] = "EA";

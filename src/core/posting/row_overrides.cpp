@@ -4,7 +4,7 @@
 
 #include "form/validation_rules.h"
 #include "posting/form_override_controller.h"
-#include "session/session.h"
+#include "session/global_settings.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -31,7 +31,7 @@ bool holdsText(const Json& value)
 void FormOverrideController::assignSerialValidation(std::string fieldName, std::optional<std::string> fieldValue,
                                                     std::string attributeName, const Json& value)
 {
-    AssignFormValidation validation(RestClients::of(_session));
+    AssignFormValidation validation(_parts.clients);
     validation.formHeader = formHeaderService->formHeader;
     validation.fieldName = std::move(fieldName);
     validation.fieldValue = std::move(fieldValue);
@@ -109,7 +109,7 @@ Json FormOverrideController::_cycleCountTransactionsOverrideItems(const Json& so
     line["CountDate"] = today();
     if (const auto employee = defaultEmployeeName())
         line["CountedByEmployeeName"] = *employee;
-    if (const auto& id = _session.settings().defaultEmployeeId())
+    if (const auto& id = _parts.settings.defaultEmployeeId())
         line["CountedByEmployeeId"] = *id;
     return line;
 }

@@ -1,10 +1,12 @@
 // The rows of the WIP, material and cycle-count interface tables, made from the selected
 // job or item row, with the job's component requirements or resource details, or a new
 // interface id, fetched from the REST layer of the tables.
+#include <chrono>
 #include <stdexcept>
 
 #include "posting/interface_row_values.h"
 #include "posting/form_override_controller.h"
+#include "session/session_clock.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -21,9 +23,9 @@ void stampActingUser(Json& line)
 }
 
 // The who-columns of a material or cycle-count interface row.
-void stampMaterialWho(Session& session, Json& line)
+void stampMaterialWho(std::chrono::system_clock::time_point now, Json& line)
 {
-    const std::string date = interfaceTransactionDate(session.now());
+    const std::string date = interfaceTransactionDate(now);
     line["transactionDate"] = date;
     line["lastUpdatedBy"] = "1";
     line["createdBy"] = "1";
@@ -106,8 +108,8 @@ Result<> FormOverrideController::_wipComponentIssueLines()
                              }
                              line.update(renamedCopy(Json{{key, value}}, kComponentRenames));
                          }
-                         stampInterfaceDates(_session.now(), line);
-                         line["transactionInterfaceId"] = interfaceIdOfLine(_session.now(), index + 1);
+                         stampInterfaceDates(_parts.clock.now(), line);
+                         line["transactionInterfaceId"] = interfaceIdOfLine(_parts.clock.now(), index + 1);
                          line["lastUpdatedBy"] = "1";
                          line["createdBy"] = "1";
                          line["TransactionTypeCode"] = "MATERIAL_ISSUE";
@@ -131,7 +133,7 @@ Result<> FormOverrideController::_wipResourceCostLines()
                                                                            {"resourceTransactionQty", "transactionQuantity"},
                                                                            {"uomCode", "transactionUom"}}));
                          }
-                         stampInterfaceDates(_session.now(), line);
+                         stampInterfaceDates(_parts.clock.now(), line);
                          stampActingUser(line);
                          line["transactionType"] = 1;
                          Json quantity = line.contains("transactionQuantity") ? line["transactionQuantity"] : Json();
@@ -146,7 +148,7 @@ Result<> FormOverrideController::_wipResourceCostLines()
 void FormOverrideController::_wipMoveLine()
 {
     Json line = camelCaseCopy(row());
-    stampInterfaceDates(_session.now(), line);
+    stampInterfaceDates(_parts.clock.now(), line);
     stampActingUser(line);
     fetchedData = Json::array({std::move(line)});
 }
@@ -154,7 +156,7 @@ void FormOverrideController::_wipMoveLine()
 void FormOverrideController::_materialInterfaceLine()
 {
     Json line = camelCaseCopy(row());
-    stampMaterialWho(_session, line);
+    stampMaterialWho(_parts.clock.now(), line);
     fetchedData = Json::array({std::move(line)});
 }
 
@@ -176,8 +178,8 @@ Result<> FormOverrideController::_cycleCountEntryLine()
         line["ccEntryInterfaceId"] = items[0].contains("INTERFACE_ID") ? items[0]["INTERFACE_ID"] : Json();
     }
     line.update(camelCaseCopy(source));
-    stampMaterialWho(_session, line);
-    line["CountDate"] = interfaceTransactionDate(_session.now());
+    stampMaterialWho(_parts.clock.now(), line);
+    line["CountDate"] = interfaceTransactionDate(_parts.clock.now());
     if (const auto name = defaultEmployeeName())
         line["CountedByEmployeeName"] = *name;
     fetchedData = Json::array({std::move(line)});

@@ -51,7 +51,7 @@ protected:
         service->formHeader->entityDefinition = std::make_shared<EntityDefinition>(
             EntityDefinition::noParams({.entityPath = std::move(entityPath), .entityType = type,
                                         .entityPathCode = std::move(pathCode)}));
-        FormOverrideController controller(test::session());
+        FormOverrideController controller(FormOverrideParts::of(test::session()));
         controller.formHeaderService = service;
         controller.mappedRowData = row;
         controller.selectedRows = Json::array({row});
