@@ -384,7 +384,7 @@ Result<Json> childTabRows(const AppInstance& instance, FormHeader& record, const
     FormHeader& child = *record.childForms->at(pathCode);
     RestCloudDocument parent{record, record.entityPath, record.fullEntityPath};
     RestCloudDocument tab{child, child.entityPath, child.fullEntityPath};
-    auto data = RestCloud(test::session(), parent, &tab, pathCode, instance).getAndSetCloudEntityDataAsMap();
+    auto data = RestCloud(RestCloudParts::of(test::session()), parent, &tab, pathCode, instance).getAndSetCloudEntityDataAsMap();
     if (!data)
         return Error{data.error()};
     return data->value("items", Json::array());

@@ -42,9 +42,15 @@ void putRowsInFormOrder(const EntityDefinition* child, Json& answer)
 
 }  // namespace
 
-RestCloud::RestCloud(Session& session, RestCloudDocument& formHeader, RestCloudDocument* childFormHeader,
+RestCloudParts RestCloudParts::of(Session& session)
+{
+    return RestCloudParts{session.logins(), session.settings(), RestClients::of(session), localData(session),
+                          session.ids(), session.clock()};
+}
+
+RestCloud::RestCloud(RestCloudParts parts, RestCloudDocument& formHeader, RestCloudDocument* childFormHeader,
                      std::string childLinkPath, std::optional<AppInstance> appInstance)
-    : _session(session),
+    : _parts(std::move(parts)),
       _formHeader(formHeader),
       _childFormHeader(childFormHeader),
       _childLinkPath(std::move(childLinkPath)),
@@ -101,7 +107,7 @@ Result<Json> RestCloud::getAndSetCloudEntityDataAsMap()
 void RestCloud::_findAppInstance()
 {
     const auto& menuPath = _formHeader.header.menuPath;
-    const auto& loaded = _session.logins().loadedAppInstanceList();
+    const auto& loaded = _parts.logins.loadedAppInstanceList();
     if (!menuPath || !loaded)
         return;
     for (const auto& instance : *loaded)
@@ -127,7 +133,7 @@ Result<std::shared_ptr<EntityDefinition>> RestCloud::_getFormLineEntity()
         sql += " AND parent_path_code = ?";
         args.emplace_back(*parent->entityPathCode);
     }
-    const auto found = localData(_session).repository<MenuPath>().getRecordsAsObjectsFromSQL(sql, args);
+    const auto found = _parts.localTables.repository<MenuPath>().getRecordsAsObjectsFromSQL(sql, args);
     if (!found)
         return Error{"The menu path of the lines could not be read: " + found.error()};
     if (found->empty() || !found->front().entityDefinition)
@@ -163,7 +169,7 @@ Result<Json> RestCloud::_getReturnDataForNewForm() const
     Json answer = blankFieldMap(child);
     const auto& path = child->entityPath;
     const Json pathBeforeKey = path ? Json(path->substr(0, path->find('('))) : Json();
-    const auto rows = localData(_session).runSQL(
+    const auto rows = _parts.localTables.runSQL(
         "SELECT * FROM menu_path WHERE path_url IS NOT parent_path_url AND parent_path_code IN (?, ?)",
         {child->menuPathCode ? Json(*child->menuPathCode) : Json(), pathBeforeKey});
     if (!rows)

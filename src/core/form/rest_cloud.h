@@ -14,16 +14,37 @@
 #include <string_view>
 #include <vector>
 
+#include "backend/rest_service.h"
 #include "definition/app_instance.h"
 #include "definition/entity_definition.h"
+#include "definition/local_data_repository.h"
 #include "form/form_header.h"
 #include "util/json.h"
 #include "util/result.h"
 
 namespace plexar {
 
-class LocalDataRepository;
+class GlobalSettings;
+class IssuedIds;
+class LoginState;
 class Session;
+class SessionClock;
+
+// What a load reads with: the logins whose instances and headers it uses, the settings of
+// the entity URLs, the REST clients (whose transport sends a direct request and whose log
+// takes what a read could not use), the local tables of the menu paths and local links,
+// and the ids and clock a new line's id is issued at. They outlive the load.
+struct RestCloudParts {
+    const LoginState& logins;
+    const GlobalSettings& settings;
+    RestClients clients;
+    LocalDataRepository localTables;
+    IssuedIds& ids;
+    const SessionClock& clock;
+
+    // The session's.
+    static RestCloudParts of(Session& session);
+};
 
 // A form document as the loader reads it: the document and the two paths of its
 // record that the form engine keeps beside it.
@@ -40,7 +61,7 @@ public:
 
     // `childLinkPath` names the child: the path_url or path_code of its menu path.
     // Without an instance, the load takes the loaded instance of the form's application.
-    RestCloud(Session& session, RestCloudDocument& formHeader, RestCloudDocument* childFormHeader,
+    RestCloud(RestCloudParts parts, RestCloudDocument& formHeader, RestCloudDocument* childFormHeader,
               std::string childLinkPath, std::optional<AppInstance> appInstance = std::nullopt);
 
     // The whole load: the child's rows under "items", the blank form of a form-only or
@@ -86,7 +107,7 @@ private:
     void _updateEntityDefinition(EntityDefinition* child, Json& answer) const;
     void _updateChildFormEntityPath(const Json& answer);
 
-    Session& _session;
+    RestCloudParts _parts;
     RestCloudDocument& _formHeader;
     RestCloudDocument* _childFormHeader;
     std::string _childLinkPath;

@@ -14,7 +14,9 @@
 #include "backend/backend_system.h"
 #include "form/rest_cloud.h"
 #include "form/rest_cloud_support.h"
-#include "session/session.h"
+#include "session/issued_ids.h"
+#include "session/login_state.h"
+#include "session/session_clock.h"
 #include "util/string_extension.h"
 #include "util/uri.h"
 #include "util/url_join.h"
@@ -92,7 +94,7 @@ Result<Json> RestCloud::_getFormData(const std::optional<std::string>& link, con
     const bool localTable = system.profile().address.localTable;
     std::optional<AppInstance> instance = _appInstance;
     if (!localTable && !instance)
-        instance = _session.logins().getAppInstance(child ? child->entityType : std::nullopt);
+        instance = _parts.logins.getAppInstance(child ? child->entityType : std::nullopt);
     if (instance && beginsWithHttp(link))
         if (auto refused = elsewhere(*link, *instance))
             return Error{*refused};
@@ -111,7 +113,7 @@ Result<Json> RestCloud::_getFormData(const std::optional<std::string>& link, con
 Result<Json> RestCloud::_getReplyAt(std::optional<std::string> path)
 {
     if (!_appInstance)
-        _appInstance = _session.logins().getAppInstance(parentType());
+        _appInstance = _parts.logins.getAppInstance(parentType());
     if (!beginsWithHttp(path)) {
         const auto* definition = _childFormHeader ? _childFormHeader->header.entityDefinition.get() : nullptr;
         path = definition ? definition->entityPath : std::nullopt;
@@ -119,7 +121,7 @@ Result<Json> RestCloud::_getReplyAt(std::optional<std::string> path)
     if (!_appInstance)
         return Error{"No login of the back-end to read the child data from"};
     auto read =
-        successBody(*_session.services().log, RestService::init(_session, *_appInstance)->get(path), "reply");
+        successBody(_parts.clients.log(), _parts.clients.clientOf(*_appInstance)->get(path), "reply");
     if (!read)
         return Error{read.error()};
     return std::move(*read).value_or(Json());
@@ -129,12 +131,12 @@ Result<Json> RestCloud::_getFormDataAtEntityUrl(std::optional<std::string> path,
                                                           const EntityDefinition* child)
 {
     if (!_appInstance)
-        _appInstance = _session.logins().getAppInstance(parentType());
+        _appInstance = _parts.logins.getAppInstance(parentType());
     if (!_appInstance)
         return Error{"No login of the back-end to read the child data from"};
     if (!beginsWithHttp(path))
-        path = EntityUrls::getFullEntityUrl(_session.settings(), &*_appInstance, child, {.entityPath = path});
-    const auto read = successBody(*_session.services().log, RestService::init(_session, *_appInstance)->get(path),
+        path = EntityUrls::getFullEntityUrl(_parts.settings, &*_appInstance, child, {.entityPath = path});
+    const auto read = successBody(_parts.clients.log(), _parts.clients.clientOf(*_appInstance)->get(path),
                                   "entity URL");
     if (!read)
         return Error{read.error()};
@@ -154,7 +156,7 @@ Result<Json> RestCloud::_getFormDataUnderParentRecord(std::optional<std::string>
     if (!instance)
         return Error{"No login of the back-end to read the child data from"};
     const auto read =
-        successBody(*_session.services().log, RestService::init(_session, *instance)->get(path), "child collection");
+        successBody(_parts.clients.log(), _parts.clients.clientOf(*instance)->get(path), "child collection");
     if (!read)
         return Error{read.error()};
     const std::optional<Json>& body = *read;
@@ -178,7 +180,7 @@ Result<Json> RestCloud::_getFormDataUnderParentRecord(std::optional<std::string>
                                    !parentData[*from].is_null();
             line[field.name] = inherited ? parentData[*from] : Json();
         }
-    line["qvNewElementId"] = std::to_string(_session.getNextUniqueId());
+    line["qvNewElementId"] = std::to_string(_parts.ids.getNextUniqueId(_parts.clock.now()));
     line["qvIsNewElement"] = true;
     answer["items"] = Json::array({std::move(line)});
     return answer;
@@ -188,7 +190,7 @@ Result<Json> RestCloud::_getFormDataByUrl(const std::optional<std::string>& path
 {
     if (!beginsWithHttp(path))
         return Json::object();
-    const auto login = loginInstance(_session.logins(), loginType);
+    const auto login = loginInstance(_parts.logins, loginType);
     if (login)
         if (auto refused = elsewhere(*path, *login))
             return Error{*refused};
@@ -197,13 +199,13 @@ Result<Json> RestCloud::_getFormDataByUrl(const std::optional<std::string>& path
         return Error{"The child data could not be read: " + url.error()};
     const bool withCredentials = loginOwns(*url, login);
     HttpRequest request{.method = "GET", .url = url->toString()};
-    for (const auto& [name, value] : getRESTHeaderForJson(_session.logins(), true))
+    for (const auto& [name, value] : getRESTHeaderForJson(_parts.logins, true))
         if (withCredentials || !isCredentialName(name))
             request.headers.emplace_back(name, value);
-    auto sent = _session.services().transport->send(request);
+    auto sent = _parts.clients.transport().send(request);
     const RestAnswer answer = sent ? RestAnswer(std::optional<HttpResponse>(std::move(*sent)))
                                    : RestAnswer(Error{sent.error()});
-    const auto read = successBody(*_session.services().log, answer, "direct request");
+    const auto read = successBody(_parts.clients.log(), answer, "direct request");
     if (!read)
         return Error{read.error()};
     const std::optional<Json>& body = *read;

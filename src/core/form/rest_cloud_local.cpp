@@ -8,8 +8,7 @@
 #include "definition/local_data_repository.h"
 #include "form/rest_cloud.h"
 #include "definition/live_schema.h"
-#include "session/local_data.h"
-#include "session/session.h"
+#include "util/log.h"
 #include "util/percent_encoding.h"
 
 namespace plexar {
@@ -72,14 +71,14 @@ Result<Json> RestCloud::_getFormDataForLocal(const std::optional<std::string>& p
         _childFormHeader->entityPath = path;
     Json rows = Json::array();
     if (path) {
-        const LocalDataRepository local = localData(_session);
+        const LocalDataRepository& local = _parts.localTables;
         if (auto query = getSqlFromLink(local, *path)) {
             auto read = local.runSQL(query->sql, query->args);
             if (!read)
                 return Error{read.error()};
             rows = std::move(*read);
         } else {
-            _session.log("RestCloud local: " + query.error());
+            _parts.clients.log().write("RestCloud local: " + query.error());
         }
     }
     if (rows.empty() && _childFormHeader)

@@ -108,7 +108,7 @@ Result<FormHeaderPtr> FormTabDocuments::loadChild(Session& session, const FormHe
     std::optional<RestCloudDocument> childDocument;
     if (child)
         childDocument.emplace(RestCloudDocument{*child, child->entityPath, child->fullEntityPath});
-    RestCloud loader(session, parentDocument, childDocument ? &*childDocument : nullptr, childLink(*form, path),
+    RestCloud loader(RestCloudParts::of(session), parentDocument, childDocument ? &*childDocument : nullptr, childLink(*form, path),
                      appInstance);
     auto data = loader.getAndSetCloudEntityDataAsMap();
     if (!data)

@@ -54,7 +54,7 @@ protected:
     {
         parent.entityDefinition = definition(parentType, {}, "parents");
         childHeader.entityDefinition = std::move(child);
-        RestCloud cloud(test::session(), parentDoc, &childDoc, std::move(linkPath), std::move(instance));
+        RestCloud cloud(RestCloudParts::of(test::session()), parentDoc, &childDoc, std::move(linkPath), std::move(instance));
         return *cloud.getAndSetCloudEntityDataAsMap();
     }
     void reply(int status, std::string body)
@@ -203,7 +203,7 @@ TEST_F(RestCloudTest, AFailedExchangeFailsTheLoad)
         parent.entityDefinition = definition(type, {}, "parents");
         childHeader.entityDefinition = definition(type, {MenuFormField("a")});
         childDoc.fullEntityPath = closed + "/lines";
-        RestCloud cloud(test::session(), parentDoc, &childDoc, "lines", unreachable);
+        RestCloud cloud(RestCloudParts::of(test::session()), parentDoc, &childDoc, "lines", unreachable);
         const Result<Json> data = cloud.getAndSetCloudEntityDataAsMap();
         ASSERT_FALSE(data) << toValue(type);
         EXPECT_TRUE(data.error().starts_with("The child data could not be read: ")) << data.error();
@@ -270,7 +270,7 @@ TEST_F(RestCloudTest, RowsInFormOrderAndOnlyItemsWithoutAChildDocument)
                  {"type", "oracleCloud"}});
     reply(200, R"({"items": [{"z": 1, "a": 2}, 5], "count": 1})");
     parent.entityDefinition = definition(EntityType::oracleCloud, {}, "parents");
-    RestCloud cloud(test::session(), parentDoc, nullptr, "LINES", std::nullopt);
+    RestCloud cloud(RestCloudParts::of(test::session()), parentDoc, nullptr, "LINES", std::nullopt);
     EXPECT_EQ(cloud.getAndSetCloudEntityDataAsMap()->dump(), R"({"items":[{"z":1,"a":2}]})");
 
     childDoc.entityPath = url("/lines");
@@ -316,7 +316,7 @@ TEST_F(RestCloudTest, LaterLoadedInstanceOfTheApplicationIsUsed)
     childHeader.entityDefinition = definition(EntityType::serviceNow, {MenuFormField("a")});
     childDoc.fullEntityPath = url("/lines");
 
-    RestCloud cloud(test::session(), parentDoc, &childDoc, "lines");
+    RestCloud cloud(RestCloudParts::of(test::session()), parentDoc, &childDoc, "lines");
     reply(200, R"({"result": [{"a": 1}]})");
     EXPECT_EQ((*cloud.getAndSetCloudEntityDataAsMap())["items"], Json::parse(R"([{"a": 1}])"));
     ASSERT_TRUE(cloud.appInstance());
@@ -338,7 +338,7 @@ TEST_F(RestCloudTest, DirectRequestReadsLinksOnTheOracleLoginHostOnlyWithItsCred
     childDoc.entityPath = otherName + "/lines?x=1";
     parent.entityDefinition = definition(EntityType::oracleCloud, {}, "parents");
     childHeader.entityDefinition = definition(EntityType::oracleCloud, {MenuFormField("a")});
-    const auto refused = RestCloud(test::session(), parentDoc, &childDoc, "lines").getAndSetCloudEntityDataAsMap();
+    const auto refused = RestCloud(RestCloudParts::of(test::session()), parentDoc, &childDoc, "lines").getAndSetCloudEntityDataAsMap();
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error(), "The child data is not read: its address names the host " + otherName +
                                    ", not the instance's host " + server.baseUrl());
