@@ -21,6 +21,7 @@
 #include "services/http_transport.h"
 #include "definition/app_instance.h"
 #include "session/header_map.h"
+#include "session/rest_client_cache.h"
 #include "util/enums.h"
 #include "util/json.h"
 #include "util/result.h"
@@ -38,9 +39,6 @@ class GlobalSettings;
 class LoginState;
 struct UploadFile;
 
-// The REST client of each instance, by instance id (kept in the session).
-using RestClientCache = std::map<std::optional<std::int64_t>, std::shared_ptr<RestService>>;
-
 // The parts of a session that a client works with: the logins whose sessions and tokens
 // sign its requests (a dialect keeps its CSRF token there), the settings (a dialect
 // completes the company it works in there), the replies it keeps, the log and the list
@@ -52,8 +50,6 @@ struct RestClientParts {
     std::shared_ptr<const Log> log;
     EndedSignIns& endedSignIns;
 };
-
-class RestService;
 
 // The REST clients of a session: one per instance, working with the session's parts and
 // sending through the transport of the services installed when it was made. Cheap to copy;

@@ -5,8 +5,7 @@
 
 #include "definition/table_repository.h"
 #include "search/saved_search_integrator.h"
-#include "session/local_data.h"
-#include "session/session.h"
+#include "util/log.h"
 
 namespace plexar {
 namespace {
@@ -33,14 +32,14 @@ Result<std::optional<SavedSearchResult>> findNotificationSavedSearch(const Local
     return std::optional<SavedSearchResult>{flagged->front()};
 }
 
-Result<std::size_t> countSavedSearchRows(Session& session, const SavedSearchResult& savedSearch)
+Result<std::size_t> countSavedSearchRows(const SearchParts& parts, const SavedSearchResult& savedSearch)
 {
-    const auto loaded = loadSavedSearch(localData(session), savedSearch);
+    const auto loaded = loadSavedSearch(parts.localTables(), savedSearch);
     if (!loaded)
         return Error{loaded.error()};
     if (!loaded->entityDefinition)
         return std::size_t{0};
-    auto run = runSavedSearch(session, *loaded);
+    auto run = runSavedSearch(parts, *loaded);
     if (!run)
         return Error{run.error()};
     return rowsOf(*(*run)->searchResult);
@@ -62,23 +61,23 @@ Result<std::optional<SavedSearchResult>> NotificationCounter::notificationSavedS
     }
 }
 
-Result<std::size_t> NotificationCounter::getSearchResult(Session& session)
+Result<std::size_t> NotificationCounter::getSearchResult(const SearchParts& parts)
 {
-    Result<std::size_t> count = countRows(session);
+    Result<std::size_t> count = countRows(parts);
     if (!count)
-        session.log("NotificationIcon: counting failed, the last count stays: " + count.error());
+        parts.log().write("NotificationIcon: counting failed, the last count stays: " + count.error());
     return count;
 }
 
-Result<std::size_t> NotificationCounter::countRows(Session& session)
+Result<std::size_t> NotificationCounter::countRows(const SearchParts& parts)
 {
-    auto savedSearch = notificationSavedSearch(localData(session));
+    auto savedSearch = notificationSavedSearch(parts.localTables());
     if (!savedSearch)
         return Error{savedSearch.error()};
     if (!*savedSearch)
         return std::size_t{0};
     try {
-        return _source.countRows(session, **savedSearch);
+        return _source.countRows(parts, **savedSearch);
     } catch (const std::exception& failure) {
         return Error{failure.what()};
     }

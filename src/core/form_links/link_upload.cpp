@@ -2,11 +2,10 @@
 
 #include "backend/rest_service.h"
 #include "backend/service_refusal.h"
-#include "session/session.h"
 
 namespace plexar {
 
-void LinkUpload::fileUpload(Session& session, const std::optional<AppInstance>& appInstance, const std::string& href,
+void LinkUpload::fileUpload(const RestClients& clients, const std::optional<AppInstance>& appInstance, const std::string& href,
                             const UploadFile& file, LinkNavigator& navigator)
 {
     if (!file.bytes) {
@@ -18,7 +17,7 @@ void LinkUpload::fileUpload(Session& session, const std::optional<AppInstance>& 
                                   kFailureDeepOrange);
         return;
     }
-    const RestAnswer answer = RestService::init(session, *appInstance)->fileUpload(href, file);
+    const RestAnswer answer = clients.clientOf(*appInstance)->fileUpload(href, file);
     if (!answer)
         navigator.showBottomSheet("The file could not be uploaded: " + answer.error(), kFailureDeepOrange);
     else if (!*answer)

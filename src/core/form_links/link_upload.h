@@ -10,7 +10,7 @@
 
 namespace plexar {
 
-class Session;
+class RestClients;
 
 class LinkUpload final {
 public:
@@ -21,8 +21,8 @@ public:
     // A file without content shows "Unable to read the file contents" ("Invalid File") and
     // sends nothing. The green "File is successfully uploaded" follows only a 2xx reply;
     // any other reply shows its status and body, a failed exchange its error, in deep orange.
-    static void fileUpload(Session& session, const std::optional<AppInstance>& appInstance, const std::string& href,
-                           const UploadFile& file, LinkNavigator& navigator);
+    static void fileUpload(const RestClients& clients, const std::optional<AppInstance>& appInstance,
+                           const std::string& href, const UploadFile& file, LinkNavigator& navigator);
 };
 
 }  // namespace plexar

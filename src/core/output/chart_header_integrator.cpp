@@ -3,9 +3,9 @@
 #include "definition/local_data_repository.h"
 #include "definition/module_records.h"
 #include "output/all_rows_search.h"
-#include "session/local_data.h"
+#include "session/global_settings.h"
+#include "session/login_state.h"
 #include "session/search_result_cache.h"
-#include "session/session.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -42,14 +42,14 @@ Result<std::optional<MenuPath>> chartMenuPathOf(const LocalDataRepository& local
     return std::optional<MenuPath>{std::move(found->front())};
 }
 
-Result<ChartRows> readChartRows(Session& session, const MenuPath& menuPath, const ChartHeader& header,
+Result<ChartRows> readChartRows(const SearchParts& parts, const MenuPath& menuPath, const ChartHeader& header,
                                 const std::optional<AppInstance>& instance)
 {
-    auto service = allRowsSearch(SearchParts::of(session), menuPath.entityDefinition, instance, header.pathUrl,
-                                 session.settings().maximumSearchResult());
+    auto service = allRowsSearch(parts, menuPath.entityDefinition, instance, header.pathUrl,
+                                 parts.settings.maximumSearchResult());
     if (!service)
         return Error{service.error()};
-    const bool askServer = !cachedWithRows(session.searchResults(), (*service)->searchResult->fullSearchUrl.value_or(""));
+    const bool askServer = !cachedWithRows(parts.cache, (*service)->searchResult->fullSearchUrl.value_or(""));
     auto page = (*service)->getSearchResult(askServer);
     if (!page)
         return Error{page.error()};
@@ -67,20 +67,20 @@ ChartHeaderIntegrator::ChartHeaderIntegrator(std::optional<std::string> moduleNa
 {
 }
 
-Result<std::optional<ChartHeaderWithData>> ChartHeaderIntegrator::getChartData(Session& session,
+Result<std::optional<ChartHeaderWithData>> ChartHeaderIntegrator::getChartData(const SearchParts& parts,
                                                                               const ChartHeader& chartHeader) const
 {
-    const auto instance = _appInstance ? _appInstance : lastInstanceOf(session.logins(), chartHeader.applicationCode);
+    const auto instance = _appInstance ? _appInstance : lastInstanceOf(parts.logins, chartHeader.applicationCode);
     if (!instance)
         return std::optional<ChartHeaderWithData>();
-    auto found = chartMenuPathOf(localData(session), chartHeader);
+    auto found = chartMenuPathOf(parts.localTables(), chartHeader);
     if (!found)
         return Error{found.error()};
     auto& menuPath = *found;
     if (!menuPath)
         return Error{"No menu path for the chart " + chartHeader.chartName.value_or("") + " (" +
                      chartHeader.pathUrl.value_or("") + ")"};
-    auto read = readChartRows(session, *menuPath, chartHeader, instance);
+    auto read = readChartRows(parts, *menuPath, chartHeader, instance);
     if (!read)
         return Error{read.error()};
     return std::optional<ChartHeaderWithData>(

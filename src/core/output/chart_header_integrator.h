@@ -14,7 +14,7 @@
 namespace plexar {
 
 class LocalDataRepository;
-class Session;
+struct SearchParts;
 
 // A configured chart with the rows read for it and the menu path they came from.
 struct ChartHeaderWithData {
@@ -36,7 +36,7 @@ struct ChartRows {
 // and its path_code when the chart has one.
 Result<std::optional<MenuPath>> chartMenuPathOf(const LocalDataRepository& local, const ChartHeader& header);
 
-Result<ChartRows> readChartRows(Session& session, const MenuPath& menuPath, const ChartHeader& header,
+Result<ChartRows> readChartRows(const SearchParts& parts, const MenuPath& menuPath, const ChartHeader& header,
                                 const std::optional<AppInstance>& instance);
 
 class ChartHeaderIntegrator {
@@ -48,7 +48,7 @@ public:
     // The chart with its rows. None without an instance: the integrator's, else the last
     // loaded instance of the chart's application. Fails when no menu path has the chart's
     // path_url (and path_code, when given) or its URL cannot be made.
-    Result<std::optional<ChartHeaderWithData>> getChartData(Session& session, const ChartHeader& chartHeader) const;
+    Result<std::optional<ChartHeaderWithData>> getChartData(const SearchParts& parts, const ChartHeader& chartHeader) const;
 
     // The charts of the chart list: those of the module and application when both are
     // set (an empty text counts as set), else all, in store order.

@@ -3,7 +3,7 @@
 #include "definition/entity_definition.h"
 #include "definition/local_data_repository.h"
 #include "definition/module_group_integrator.h"
-#include "session/local_data.h"
+#include "search/search_parts.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -54,9 +54,9 @@ Result<std::vector<ChartHeader>> selectModuleCharts(const LocalDataRepository& l
                            EntityDefinition::getEntityTypeAsString(request.instance->type).value_or(""));
 }
 
-Result<std::vector<ChartHeaderWithData>> loadModuleCharts(Session& session, const ModuleChartsRequest& request)
+Result<std::vector<ChartHeaderWithData>> loadModuleCharts(const SearchParts& parts, const ModuleChartsRequest& request)
 {
-    const LocalDataRepository local = localData(session);
+    const LocalDataRepository local = parts.localTables();
     auto headers = selectModuleCharts(local, request);
     if (!headers)
         return Error{headers.error()};
@@ -67,7 +67,7 @@ Result<std::vector<ChartHeaderWithData>> loadModuleCharts(Session& session, cons
             return Error{menuPath.error()};
         if (!*menuPath)
             continue;
-        Result<ChartRows> read = readChartRows(session, **menuPath, header, request.instance);
+        Result<ChartRows> read = readChartRows(parts, **menuPath, header, request.instance);
         if (!read)
             return Error{read.error()};
         charts.push_back({std::move(header), std::move(read->rows), std::move(**menuPath), std::move(read->errorMessage)});

@@ -27,7 +27,7 @@ Result<std::vector<ChartHeader>> selectModuleCharts(const LocalDataRepository& l
 
 // The selected charts with their rows, leaving out those whose menu path cannot be found;
 // an error when a read fails.
-Result<std::vector<ChartHeaderWithData>> loadModuleCharts(Session& session, const ModuleChartsRequest& request);
+Result<std::vector<ChartHeaderWithData>> loadModuleCharts(const SearchParts& parts, const ModuleChartsRequest& request);
 
 // Keeps the chart off every dashboard and navigator: both show flags saved as 0.
 Result<> hideModuleChart(const LocalDataRepository& local, ChartHeader chartHeader);

@@ -11,6 +11,7 @@
 #include "posting/transaction_lines.h"
 #include "posting/transaction_tabs.h"
 #include "posting/transaction_target.h"
+#include "session/default_value_tokens.h"
 #include "session/local_data.h"
 #include "session/session.h"
 #include "util/identifier_labels.h"
@@ -92,7 +93,7 @@ Result<std::shared_ptr<FormHeaderBloc>> buildTransaction(Session& session,
     document.formData = Json::object();
 
     const std::vector<MenuFormField> fields = definition->formFields ? *definition->formFields : std::vector<MenuFormField>{};
-    Json lines = linesFromSelection(session, fields, selection, target->singleEntityForPost == 1);
+    Json lines = linesFromSelection(TokenSources::of(session), fields, selection, target->singleEntityForPost == 1);
     fillOrganisationFields(lines, selection);
     clearAuditFields(lines, definition->entityPath);
 

@@ -4,7 +4,6 @@
 
 #include "posting/outgoing_data.h"
 #include "session/default_value_tokens.h"
-#include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -39,7 +38,7 @@ std::optional<std::string> plainNameOf(std::string_view name)
     return withSmallFirstLetter(name.substr(2));
 }
 
-Json lineFromRow(Session& session, const std::vector<MenuFormField>& fields, const Json& row, LineRule rule)
+Json lineFromRow(const TokenSources& tokens, const std::vector<MenuFormField>& fields, const Json& row, LineRule rule)
 {
     Json line = Json::object();
     for (const MenuFormField& field : fields) {
@@ -50,7 +49,7 @@ Json lineFromRow(Session& session, const std::vector<MenuFormField>& fields, con
             if (row.contains(name))
                 line[name] = row[name];
             else
-                applyDefaultValue(session, field, line);
+                applyDefaultValue(tokens, field, line);
             continue;
         }
         if (row.contains(name) || (field.sourceFieldName && row.contains(*field.sourceFieldName))) {
@@ -67,17 +66,17 @@ Json lineFromRow(Session& session, const std::vector<MenuFormField>& fields, con
                 continue;
             }
         }
-        applyDefaultValue(session, field, line);
+        applyDefaultValue(tokens, field, line);
     }
     return line;
 }
 
-Json linesFromSelection(Session& session, const std::vector<MenuFormField>& fields, const Json& selection,
+Json linesFromSelection(const TokenSources& tokens, const std::vector<MenuFormField>& fields, const Json& selection,
                         bool singleEntityForPost)
 {
     Json lines = Json::array();
     if (selection.is_object()) {
-        lines.push_back(lineFromRow(session, fields, selection, LineRule::nameOnly));
+        lines.push_back(lineFromRow(tokens, fields, selection, LineRule::nameOnly));
         return lines;
     }
     if (!selection.is_array())
@@ -85,14 +84,14 @@ Json linesFromSelection(Session& session, const std::vector<MenuFormField>& fiel
     for (const Json& row : selection) {
         const Json source = row.is_object() ? row : Json::object();
         lines.push_back(
-            lineFromRow(session, fields, source, singleEntityForPost ? LineRule::nameOrSource : LineRule::allNames));
+            lineFromRow(tokens, fields, source, singleEntityForPost ? LineRule::nameOrSource : LineRule::allNames));
         if (singleEntityForPost)
             break;
     }
     return lines;
 }
 
-void applyDefaultValue(Session& session, const MenuFormField& field, Json& line)
+void applyDefaultValue(const TokenSources& tokens, const MenuFormField& field, Json& line)
 {
     if (!field.defaultValue)
         return;
@@ -103,7 +102,7 @@ void applyDefaultValue(Session& session, const MenuFormField& field, Json& line)
         line[field.name] = value;
         return;
     }
-    const auto resolved = DefaultValueTokens::getDefaultValueOverride(TokenSources::of(session), value);
+    const auto resolved = DefaultValueTokens::getDefaultValueOverride(tokens, value);
     line[field.name] = resolved ? Json(*resolved) : Json();
 }
 

@@ -14,7 +14,7 @@
 
 namespace plexar {
 
-class Session;
+struct TokenSources;
 
 // "vv" and the name with its first character upper-cased: quantity gives vvQuantity.
 std::string vvNameOf(std::string_view name);
@@ -27,16 +27,17 @@ std::optional<std::string> plainNameOf(std::string_view name);
 // selection of one row map).
 enum class LineRule { allNames, nameOrSource, nameOnly };
 
-// One line from a row: a key per form field that found a value or a default.
-Json lineFromRow(Session& session, const std::vector<MenuFormField>& fields, const Json& row, LineRule rule);
+// One line from a row: a key per form field that found a value or a default, the tokens
+// of defaults read from `tokens`.
+Json lineFromRow(const TokenSources& tokens, const std::vector<MenuFormField>& fields, const Json& row, LineRule rule);
 
 // The lines of a selection: a list of rows or one row map.
-Json linesFromSelection(Session& session, const std::vector<MenuFormField>& fields, const Json& selection,
+Json linesFromSelection(const TokenSources& tokens, const std::vector<MenuFormField>& fields, const Json& selection,
                         bool singleEntityForPost);
 
 // The field's default value written into the line: nothing when it has none or names a
 // field between double braces; the value of a token; any other text as stored.
-void applyDefaultValue(Session& session, const MenuFormField& field, Json& line);
+void applyDefaultValue(const TokenSources& tokens, const MenuFormField& field, Json& line);
 
 // The organisation fields of a line, each with the column of a row it is copied from.
 inline constexpr std::pair<std::string_view, std::string_view> kOrganisationPairs[] = {

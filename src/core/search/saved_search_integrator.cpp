@@ -8,7 +8,6 @@
 #include "definition/module_records.h"
 #include "definition/module_records.h"
 #include "search/search_paging.h"
-#include "session/session.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -60,24 +59,24 @@ Result<LoadedSavedSearch> loadSavedSearch(const LocalDataRepository& local, Save
     return loaded;
 }
 
-Result<std::shared_ptr<SearchResultService>> runSavedSearch(Session& session, const LoadedSavedSearch& loaded)
+Result<std::shared_ptr<SearchResultService>> runSavedSearch(const SearchParts& parts, const LoadedSavedSearch& loaded)
 {
     if (!loaded.entityDefinition)
         return Error{std::string(kSavedSearchPathGone)};
     const SavedSearchResult& saved = loaded.savedSearch;
     const std::int64_t limit = pageSizeOf(saved.queryLimit);
     if (backendSystemOf(loaded.entityDefinition->entityType).profile().address.localTable) {
-        auto service = std::make_shared<SearchResultService>(SearchParts::of(session), std::string(), limit, 0);
+        auto service = std::make_shared<SearchResultService>(parts, std::string(), limit, 0);
         service->getLocalSearchResult(loaded.entityDefinition, limit, 0);
         return service;
     }
     const std::string url = saved.searchUrl.value_or("");
-    auto service = std::make_shared<SearchResultService>(SearchParts::of(session), url, limit, 0);
+    auto service = std::make_shared<SearchResultService>(parts, url, limit, 0);
     service->searchResult->fullSearchUrl = url;
     service->searchResult->entityDefinition = loaded.entityDefinition;
     // The instance is settled here, so the one whose host was checked is the one asked.
-    std::optional<AppInstance> named = loaded.menuPath ? instanceOfApplication(session.logins(), *loaded.menuPath) : std::nullopt;
-    service->appInstance = searchInstance(session.logins(), *service->searchResult, named);
+    std::optional<AppInstance> named = loaded.menuPath ? instanceOfApplication(parts.logins, *loaded.menuPath) : std::nullopt;
+    service->appInstance = searchInstance(parts.logins, *service->searchResult, named);
     if (service->appInstance) {
         const std::string query = "The saved query \"" + saved.savedResultName.value_or("") + "\"";
         const auto addressed = addressedToInstance(url, *service->appInstance, *loaded.entityDefinition);

@@ -37,7 +37,7 @@ inline constexpr std::string_view kSavedSearchPathGone = "No elements found";
 // only to its own host: a saved URL whose scheme, host and port are neither the
 // instance's nor the path's alternate host is refused, and so is one that has no origin
 // (backend/request_origin.h). Fails when the menu path is gone.
-Result<std::shared_ptr<SearchResultService>> runSavedSearch(Session& session, const LoadedSavedSearch& loaded);
+Result<std::shared_ptr<SearchResultService>> runSavedSearch(const SearchParts& parts, const LoadedSavedSearch& loaded);
 
 // The first saved search flagged for notification (1, "1" or "true") whose menu path
 // exists, loaded; none when there is none.

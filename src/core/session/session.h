@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
 #include <memory>
 #include <string_view>
@@ -15,6 +14,7 @@
 #include "services/core_services.h"
 #include "services/preference_store.h"
 #include "session/js_client.h"
+#include "session/rest_client_cache.h"
 #include "session/session_clock.h"
 #include "session/session_state.h"
 #include "util/file_utils.h"
@@ -27,11 +27,7 @@ class DocumentCache;
 class EndedSignIns;
 class LocalScheduleProgram;
 class RandomSource;
-class RestService;
 class SearchResultCache;
-
-// The REST client of each instance, by instance id (backend/rest_service.h's RestClients).
-using RestClientCache = std::map<std::optional<std::int64_t>, std::shared_ptr<RestService>>;
 
 class Session final {
 public:

@@ -3,6 +3,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "core/search/search_parts.h"
 #include "core/session/local_data.h"
 #include "core/session/local_menu_paths.h"
 #include "core/session/session.h"
@@ -33,7 +34,7 @@ LoadedModuleCharts loadCharts(Session& session, const ModuleChartsRequest& reque
     FoundMenuPath chartMenuPath = LocalMenuPaths(session.definitions(), localData(session)).getChatMenuPath();
     if (!chartMenuPath)
         return {.failure = chartMenuPath.error()};
-    Result<std::vector<ChartHeaderWithData>> charts = loadModuleCharts(session, request);
+    Result<std::vector<ChartHeaderWithData>> charts = loadModuleCharts(SearchParts::of(session), request);
     if (!charts)
         return {.failure = charts.error()};
     return {.chartMenuPath = std::move(*chartMenuPath), .charts = std::move(*charts)};

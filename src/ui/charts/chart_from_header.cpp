@@ -5,6 +5,7 @@
 #include "core/session/local_data.h"
 #include "core/session/local_menu_paths.h"
 #include "core/output/chart_header_integrator.h"
+#include "core/search/search_parts.h"
 #include "core/session/session.h"
 #include "ui/charts/chart_message_card.h"
 #include "ui/charts/generic_chart.h"
@@ -31,7 +32,7 @@ LoadedChart loadChart(Session& session, const ChartHeader& header, const std::op
     if (!chartMenuPath)
         return {.failure = chartMenuPath.error()};
     Result<std::optional<ChartHeaderWithData>> chart =
-        ChartHeaderIntegrator(std::nullopt, std::nullopt, instance).getChartData(session, header);
+        ChartHeaderIntegrator(std::nullopt, std::nullopt, instance).getChartData(SearchParts::of(session), header);
     if (!chart)
         return {.failure = chart.error()};
     return {.chartMenuPath = std::move(*chartMenuPath), .chart = std::move(*chart)};

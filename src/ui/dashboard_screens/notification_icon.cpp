@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "core/search/search_parts.h"
 #include "core/session/local_data.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
@@ -64,7 +65,7 @@ QString NotificationIcon::badgeText() const
 void NotificationIcon::count()
 {
     _counter.call<Result<std::size_t>>(
-        [](Session& session, NotificationCounter& counter) { return counter.getSearchResult(session); }, this,
+        [](Session& session, NotificationCounter& counter) { return counter.getSearchResult(SearchParts::of(session)); }, this,
         [this](Result<std::size_t> counted) {
             if (counted)
                 _badge->setText(QString::number(*counted));

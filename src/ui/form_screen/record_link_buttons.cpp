@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/backend/backend_system.h"
+#include "core/backend/rest_service.h"
 #include "core/fields/field_look.h"
 #include "core/form_links/child_collections.h"
 #include "core/form_links/link_upload.h"
@@ -149,7 +150,7 @@ QWidget* RecordLinkButtons::partWidget(const LinkPart& part)
             if (const auto* read = std::get_if<FileDetails>(&picked))
                 file = UploadFile{read->fileName, read->content};
             worker->post([=](Session& session) {
-                LinkUpload::fileUpload(session, appInstance, href, file, *navigator);
+                LinkUpload::fileUpload(RestClients::of(session), appInstance, href, file, *navigator);
             });
         };
         return new FileUploadPanel(_screens, send, _parts);

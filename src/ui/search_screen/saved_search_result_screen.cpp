@@ -30,7 +30,7 @@ Result<SavedSearchRun> runOnWorker(Session& session, const SavedSearchResult& sa
     auto loaded = loadSavedSearch(localData(session), savedSearch);
     if (!loaded)
         return Error{loaded.error()};
-    auto service = runSavedSearch(session, *loaded);
+    auto service = runSavedSearch(SearchParts::of(session), *loaded);
     if (!service)
         return Error{service.error()};
     const SearchResult& result = *(*service)->searchResult;

@@ -5,6 +5,7 @@
 
 #include "core/definition/local_home.h"
 #include "definition/local_data_repository.h"
+#include "search/search_parts.h"
 #include "session/local_data.h"
 #include "session/session.h"
 #include "support/test_services.h"
@@ -62,7 +63,7 @@ TEST_F(NotificationCountTest, ALocalSavedSearchCountsItsFirstQueryLimitRows)
     addSavedSearch("groups", 1, menuPathIdOf("navigation_group"), 25);
 
     NotificationCounter counter;
-    auto count = counter.getSearchResult(test::session());
+    auto count = counter.getSearchResult(SearchParts::of(test::session()));
     ASSERT_TRUE(count) << count.error();
     EXPECT_EQ(*count, 25u);
 }
@@ -77,15 +78,15 @@ TEST(NotificationCounter, NoneFlaggedCountsZeroAFailureIsLoggedAndAFoundSearchIs
             ++lookups;
             return flagged;
         },
-        .countRows = [&](Session&, const SavedSearchResult&) { return run; },
+        .countRows = [&](const SearchParts&, const SavedSearchResult&) { return run; },
     });
-    EXPECT_EQ(*counter.getSearchResult(test::session()), 0u);
+    EXPECT_EQ(*counter.getSearchResult(SearchParts::of(test::session())), 0u);
     EXPECT_EQ(*counter.notificationSavedSearch(localData(test::session())), std::nullopt);
     EXPECT_EQ(lookups, 2);  // none held: looked up at every count and tap
 
     flagged = SavedSearchResult{};
     flagged->savedResultCode = "late";
-    EXPECT_EQ(*counter.getSearchResult(test::session()), 7u);
+    EXPECT_EQ(*counter.getSearchResult(SearchParts::of(test::session())), 7u);
     flagged.reset();
     EXPECT_EQ((*counter.notificationSavedSearch(localData(test::session())))->savedResultCode, "late");
     EXPECT_EQ(lookups, 3);  // found once, then held
@@ -94,7 +95,7 @@ TEST(NotificationCounter, NoneFlaggedCountsZeroAFailureIsLoggedAndAFoundSearchIs
     Log& log = *test::session().services().log;
     const LogSink previous = log.replaceSink([&](std::string_view line) { logged.emplace_back(line); });
     run = Error{"server down"};
-    const auto failed = counter.getSearchResult(test::session());
+    const auto failed = counter.getSearchResult(SearchParts::of(test::session()));
     log.replaceSink(previous);
     ASSERT_FALSE(failed);
     EXPECT_EQ(failed.error(), "server down");

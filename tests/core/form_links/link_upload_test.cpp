@@ -47,7 +47,7 @@ TEST(LinkUploadTest, OnlyASuccessfulReplyReadsAsUploaded)
         SCOPED_TRACE(c.name);
         server.setHandler([&](const RecordedRequest&) { return FakeReply{c.status, "disk full", "text/plain"}; });
         RecordingLinkNavigator navigator;
-        LinkUpload::fileUpload(test::session(), c.instance, server.baseUrl() + "/orders/1/files", c.file, navigator);
+        LinkUpload::fileUpload(test::restClients(), c.instance, server.baseUrl() + "/orders/1/files", c.file, navigator);
         ASSERT_EQ(navigator.log, std::vector<std::string>{c.expected});
         if (!navigator.sheets.empty()) {
             EXPECT_EQ(navigator.sheets.back().color, c.color);

@@ -2,6 +2,7 @@
 
 #include "core/output/chart_store_fixture.h"
 #include "output/chart_header_integrator.h"
+#include "search/search_parts.h"
 #include "session/local_data.h"
 #include "session/session.h"
 #include "support/fake_http_server.h"
@@ -39,7 +40,7 @@ protected:
 
     Result<std::optional<ChartHeaderWithData>> read(const ChartHeader& chart) const
     {
-        return ChartHeaderIntegrator().getChartData(test::session(), chart);
+        return ChartHeaderIntegrator().getChartData(SearchParts::of(test::session()), chart);
     }
 };
 
@@ -112,7 +113,7 @@ TEST_F(ChartHeaderIntegratorTest, NoInstanceGivesNoneAndNoMenuPathFails)
     EXPECT_FALSE(*noInstance);
 
     const auto given = ChartHeaderIntegrator(std::nullopt, std::nullopt, instanceAt(server.baseUrl(), 2))
-                           .getChartData(test::session(), chartOf("receipts"));
+                           .getChartData(SearchParts::of(test::session()), chartOf("receipts"));
     ASSERT_FALSE(given);
     EXPECT_NE(given.error().find("No menu path"), std::string::npos);
     EXPECT_TRUE(server.requests().empty());

@@ -4,6 +4,7 @@
 
 #include "core/output/chart_store_fixture.h"
 #include "definition/module_group_integrator.h"
+#include "search/search_parts.h"
 #include "session/local_data.h"
 #include "support/test_services.h"
 
@@ -94,7 +95,7 @@ TEST_F(ModuleChartsTest, LoadingReadsRowsPerChartSkipsChartsWithoutAMenuPathAndH
         " show_in_navigator) VALUES ('Orphan', 'Orphan', 'Pie', 'AP', 'APP', 1, 'no_such_path', 1)"));
     answerJson({{"items", {{{"region", "A"}}}}});
 
-    const auto loaded = loadModuleCharts(test::session(), {.moduleCode = "AP", .instance = instance});
+    const auto loaded = loadModuleCharts(SearchParts::of(test::session()), {.moduleCode = "AP", .instance = instance});
     ASSERT_TRUE(loaded) << loaded.error();
     ASSERT_EQ(loaded->size(), 1u);
     EXPECT_EQ((*loaded)[0].chartHeader.chartName, "Invoices");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "posting/transaction_lines.h"
+#include "session/default_value_tokens.h"
 #include "session/session.h"
 #include "support/test_services.h"
 
@@ -49,7 +50,7 @@ const LineCase kLineCases[] = {
 TEST_P(LineFromRowTest, BuildsTheLine)
 {
     const LineCase& test = GetParam();
-    EXPECT_EQ(lineFromRow(test::session(), test.fields, test.row, test.rule), test.line);
+    EXPECT_EQ(lineFromRow(TokenSources::of(test::session()), test.fields, test.row, test.rule), test.line);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, LineFromRowTest, ::testing::ValuesIn(kLineCases),
@@ -59,8 +60,8 @@ TEST(TransactionLinesTest, SingleEntityPostTakesTheFirstRowOnly)
 {
     const std::vector<MenuFormField> fields{field("Item")};
     const Json rows = Json::array({{{"Item", "A"}}, {{"Item", "B"}}, {{"Item", "C"}}});
-    EXPECT_EQ(linesFromSelection(test::session(), fields, rows, true), Json::array({{{"Item", "A"}}}));
-    EXPECT_EQ(linesFromSelection(test::session(), fields, rows, false).size(), 3u);
+    EXPECT_EQ(linesFromSelection(TokenSources::of(test::session()), fields, rows, true), Json::array({{{"Item", "A"}}}));
+    EXPECT_EQ(linesFromSelection(TokenSources::of(test::session()), fields, rows, false).size(), 3u);
 }
 
 TEST(TransactionLinesTest, OrganisationComesFromTheRowAtTheLinesPosition)

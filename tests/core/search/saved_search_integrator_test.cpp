@@ -52,7 +52,7 @@ TEST_F(SavedSearchIntegratorTest, BackEndQueryFetchesItsSavedUrlFromTheServerOnE
     ASSERT_TRUE(loaded.menuPath);
     EXPECT_EQ(loaded.entityDefinition->entityType, EntityType::serviceNow);
     for (int run = 1; run <= 2; ++run) {
-        const auto service = runSavedSearch(test::session(), loaded);
+        const auto service = runSavedSearch(SearchParts::of(test::session()), loaded);
         ASSERT_TRUE(service) << service.error();
         EXPECT_EQ((*service)->searchResult->items->size(), 2u);
         ASSERT_EQ(server.requests().size(), std::size_t(run)) << "never from the result cache";
@@ -65,7 +65,7 @@ TEST_F(SavedSearchIntegratorTest, QueryPointingAtAnotherHostIsRefusedWithoutAReq
     const std::string port = std::to_string(server.port());
     for (const std::string& url : std::vector<std::string>{"http://127.0.0.3:" + port + "/incident", "https://127.0.0.1:" + port + "/incident",
                                   "http://127.0.0.1:1/incident"}) {
-        const auto run = runSavedSearch(test::session(), *loadSavedSearch(localData(test::session()), saved(incidents, url, nullptr, "Elsewhere")));
+        const auto run = runSavedSearch(SearchParts::of(test::session()), *loadSavedSearch(localData(test::session()), saved(incidents, url, nullptr, "Elsewhere")));
         ASSERT_FALSE(run) << url;
         EXPECT_EQ(run.error(), "The saved query \"Elsewhere\" points at another server than its instance, so it was not run");
     }
@@ -76,7 +76,7 @@ TEST_F(SavedSearchIntegratorTest, QueryPointingAtAnotherHostIsRefusedWithoutAReq
         {"http://127.1:" + port + "/incident", "is refused: it can be read as going to http://127.1:"},
     };
     for (const auto& [url, reason] : unusable) {
-        const auto run = runSavedSearch(test::session(), *loadSavedSearch(localData(test::session()), saved(incidents, url, nullptr, "Elsewhere")));
+        const auto run = runSavedSearch(SearchParts::of(test::session()), *loadSavedSearch(localData(test::session()), saved(incidents, url, nullptr, "Elsewhere")));
         ASSERT_FALSE(run) << url;
         EXPECT_TRUE(run.error().starts_with("The saved query \"Elsewhere\" was not run: The address ")) << run.error();
         EXPECT_NE(run.error().find(reason), std::string::npos) << run.error();
@@ -85,7 +85,7 @@ TEST_F(SavedSearchIntegratorTest, QueryPointingAtAnotherHostIsRefusedWithoutAReq
 
     // The path's alternate host is the instance's server under another name: allowed.
     const auto alternate =
-        runSavedSearch(test::session(), *loadSavedSearch(localData(test::session()), saved(incidents, "http://localhost:" + port + "/incident")));
+        runSavedSearch(SearchParts::of(test::session()), *loadSavedSearch(localData(test::session()), saved(incidents, "http://localhost:" + port + "/incident")));
     ASSERT_TRUE(alternate) << alternate.error();
     EXPECT_EQ(server.requests().size(), 1u);
 }
@@ -100,7 +100,7 @@ TEST_F(SavedSearchIntegratorTest, QueryWhoseAddressHidesAnotherHostBehindANulIsR
     const SavedSearchResult query = saved(incidents, url, nullptr, "Disguised");
     ASSERT_EQ(query.searchUrl, url) << "stored and read back whole";
 
-    const auto run = runSavedSearch(test::session(), *loadSavedSearch(localData(test::session()), query));
+    const auto run = runSavedSearch(SearchParts::of(test::session()), *loadSavedSearch(localData(test::session()), query));
     ASSERT_FALSE(run);
     // The user part of an address is masked in messages, the NUL with it.
     EXPECT_EQ(run.error(), "The saved query \"Disguised\" was not run: The address http://****@127.0.0.1:" +
@@ -114,7 +114,7 @@ TEST_F(SavedSearchIntegratorTest, StoredPageSizeNearTheLargestIntegerPagesAtMost
     const auto id = *saved(incidents, server.baseUrl() + "/incident?sysparm_limit=5&sysparm_offset=40").id;
     EXPECT_TRUE(test::localData().executeSQL("UPDATE saved_search_result SET query_limit = 9223372036854775807"));
     const auto service =
-        runSavedSearch(test::session(), *loadSavedSearch(localData(test::session()), **test::localData().findEntityById<SavedSearchResult>(id)));
+        runSavedSearch(SearchParts::of(test::session()), *loadSavedSearch(localData(test::session()), **test::localData().findEntityById<SavedSearchResult>(id)));
     ASSERT_TRUE(service) << service.error();
     EXPECT_EQ((*service)->searchResult->limit, kMaxPageSize);
 
@@ -128,7 +128,7 @@ TEST_F(SavedSearchIntegratorTest, LocalQueryGivesTheFirstQueryLimitRowsWhateverI
 {
     const LoadedSavedSearch loaded = *loadSavedSearch(localData(test::session()), saved(kLocalMenuPath, "ignored"));
     ASSERT_TRUE(loaded.entityDefinition);
-    const auto service = runSavedSearch(test::session(), loaded);
+    const auto service = runSavedSearch(SearchParts::of(test::session()), loaded);
     ASSERT_TRUE(service) << service.error();
     const SearchResult& page = *(*service)->searchResult;
     ASSERT_TRUE(page.items);
@@ -139,7 +139,7 @@ TEST_F(SavedSearchIntegratorTest, LocalQueryGivesTheFirstQueryLimitRowsWhateverI
 
     EXPECT_TRUE(test::localData().executeSQL("UPDATE saved_search_result SET query_limit = 0"));
     const auto unlimited = runSavedSearch(
-        test::session(), *loadSavedSearch(localData(test::session()), **test::localData().findEntityById<SavedSearchResult>(*loaded.savedSearch.id)));
+        SearchParts::of(test::session()), *loadSavedSearch(localData(test::session()), **test::localData().findEntityById<SavedSearchResult>(*loaded.savedSearch.id)));
     ASSERT_TRUE(unlimited);
     EXPECT_EQ((*unlimited)->searchResult->items->size(), 20u) << "a query without a limit takes a page of 20";
 }
@@ -148,7 +148,7 @@ TEST_F(SavedSearchIntegratorTest, QueryWhosePathIsGoneCannotRun)
 {
     const LoadedSavedSearch loaded = *loadSavedSearch(localData(test::session()), saved(424242, server.baseUrl() + "/incident"));
     EXPECT_FALSE(loaded.menuPath);
-    const auto run = runSavedSearch(test::session(), loaded);
+    const auto run = runSavedSearch(SearchParts::of(test::session()), loaded);
     ASSERT_FALSE(run);
     EXPECT_EQ(run.error(), "No elements found");
 }

@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "core/search/search_parts.h"
 #include "support/screenshot.h"
 #include "ui/common/app_bar.h"
 #include "ui/dialogs/dialog_helpers.h"
@@ -36,7 +37,7 @@ protected:
     {
         NotificationSource source{
             .find = [this](const LocalDataRepository&) -> Result<std::optional<SavedSearchResult>> { return saved.flagged; },
-            .countRows = [this](Session&, const SavedSearchResult&) { ++saved.runs; return saved.rows; },
+            .countRows = [this](const SearchParts&, const SavedSearchResult&) { ++saved.runs; return saved.rows; },
         };
         timer = new ManualPollTimer;
         auto* bar = new AppBar(scene.context().look(), QStringLiteral("Dashboard"));
