@@ -129,6 +129,7 @@ void RecordLinkButtons::showParts(const LinkParts& parts)
         if (QWidget* widget = partWidget(part))
             flow->addWidget(widget);
     _layout->insertWidget(0, _parts);
+    emit partsShown();
 }
 
 QWidget* RecordLinkButtons::partWidget(const LinkPart& part)
