@@ -320,7 +320,7 @@ TEST_P(LineServices, RefuseWhatTheRealServicesRefuse)
     const Json record = recordWith(system->records(row.menuPath), row.record);
     const std::vector<Json> lines = system->linesOf(row.menuPath, record);
     const RestAnswer answer =
-        RestService::init(test::session(), system->instance)->post(system->server().baseUrl() + row.path, row.line);
+        test::restClients().clientOf(system->instance)->post(system->server().baseUrl() + row.path, row.line);
     ASSERT_TRUE(answer && *answer) << (answer ? "no answer" : answer.error());
     EXPECT_GE((*answer)->statusCode, 400) << (*answer)->body;
     EXPECT_EQ(system->linesOf(row.menuPath, record), lines);

@@ -9,6 +9,7 @@
 #include "session/app_instances.h"
 #include "session/session.h"
 #include "startup/instance_login.h"
+#include "backend/entity_definition_repository.h"
 #include "support/test_services.h"
 
 namespace plexar::test {
@@ -110,7 +111,7 @@ MenuPath BundledApplication::menuPath(const std::string& pathCode) const
 std::shared_ptr<EntityDefinition> BundledApplication::openMenuPath(const MenuPath& path)
 {
     PageState opened;  // the page of the screen the tap opens
-    const auto definition = definitionOf(resolveMenuTap(test::session(),
+    const auto definition = definitionOf(resolveMenuTap(EntityDefinitionParts::of(test::session()), test::session().definitions(),
                                                         {.uriPath = path.pathUrl,
                                                          .module = path.moduleApi,
                                                          .entityType = path.type.value_or(EntityType::local),
@@ -135,7 +136,7 @@ std::vector<std::string> BundledApplication::discoverElements(const MenuPath& pa
     PageState opened;  // the page of the screen the tap opens
     const auto definition = definitionOf(
         resolveMenuTap(
-            test::session(),
+            EntityDefinitionParts::of(test::session()), test::session().definitions(),
             {.uriPath = path.pathUrl, .module = path.moduleApi, .entityType = path.type.value_or(EntityType::local)},
             opened),
         path);

@@ -96,14 +96,14 @@ TEST_F(BusinessCentralEndToEnd, EveryMenuPathReadsOpensAndWritesWhereAllowed)
         if (path.allowPost == 1) {
             Json created = {{writableField(*definition), (*record->formData)[writableField(*definition)]}};
             const auto url = EntityUrls::getFullEntityUrl(test::session().settings(), &instance, definition.get());
-            const RestAnswer answer = RestService::init(test::session(), instance)->post(url.value_or(""), created);
+            const RestAnswer answer = test::restClients().clientOf(instance)->post(url.value_or(""), created);
             ASSERT_TRUE(answer && *answer) << (answer ? "" : answer.error());
             EXPECT_EQ((*answer)->statusCode, 201) << (*answer)->body;
             EXPECT_EQ(server.lastRequest().path, business_central::kRoot + "/" + entity);
             EXPECT_EQ(service.count(entity), rows.size() + 1);
         }
         if (path.allowPatch == 1) {
-            const RestAnswer answer = RestService::init(test::session(), instance)
+            const RestAnswer answer = test::restClients().clientOf(instance)
                                           ->patch(*record->fullEntityPath, {{writableField(*definition), "changed"}});
             ASSERT_TRUE(answer && *answer) << (answer ? "" : answer.error());
             EXPECT_EQ((*answer)->statusCode, 200) << (*answer)->body;

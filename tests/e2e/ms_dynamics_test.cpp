@@ -332,7 +332,7 @@ TEST_F(FinanceAndOperations, AnOrderIsCreatedAndChangedAndALineDeletedWithTheRec
     ASSERT_EQ(orders.allowPatch, 1);
     ASSERT_EQ(lines.allowDelete, 1);
     const auto orderDefinition = application.openMenuPath(orders);
-    RestService& client = *RestService::init(test::session(), instance);
+    RestService& client = *test::restClients().clientOf(instance);
 
     const auto created = client.post(
         *EntityUrls::getFullEntityUrl(test::session().settings(), &instance, orderDefinition.get()),

@@ -406,7 +406,7 @@ TEST_F(OracleCloudEndToEnd, AllowedWritesReachTheRecords)
         SCOPED_TRACE(resource);
         const auto definition = application.openMenuPath(path);
         ASSERT_TRUE(definition);
-        const auto client = RestService::init(test::session(), instance);
+        const auto client = test::restClients().clientOf(instance);
         const std::string collection
             = EntityUrls::getFullEntityUrl(test::session().settings(), &instance, definition.get()).value_or("");
 

@@ -289,7 +289,7 @@ TEST_F(OracleEbsEndToEnd, AllowedCreatesReachTheirOperation)
             if (field.isRequired == true)
                 record[field.name] = field.inputType == InputType::number ? Json(3) : Json("6021");
 
-        const auto created = RestService::init(test::session(), instance)->post(
+        const auto created = test::restClients().clientOf(instance)->post(
             EntityUrls::getFullEntityUrl(test::session().settings(), &instance, definition.get()).value_or(""), record);
 
         ASSERT_TRUE(created && *created);

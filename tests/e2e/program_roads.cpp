@@ -72,7 +72,7 @@ Json readFirstPage(const AppInstance& instance, const EntityDefinition& definiti
                           .value_or("");
     if (!query.empty())
         url += (url.find('?') == std::string::npos ? "?" : "&") + std::string(query);
-    const RestAnswer answer = RestService::init(test::session(), instance)
+    const RestAnswer answer = test::restClients().clientOf(instance)
                                   ->get(EntityUrls::getPathWithQueryLimit(url, definition.entityType));
     if (!answer || !*answer || (*answer)->statusCode != 200) {
         ADD_FAILURE() << "No first page at " << url << ": "
@@ -178,7 +178,7 @@ std::shared_ptr<FormHeaderBloc> opened(const Result<FormOpenRequest>& request)
 Result<FormOpenRequest> SearchRoad::openRequest(const Json& row)
 {
     const auto& path = session.actions.menuPath;
-    return recordToOpen(test::session(), session.actions.entityDefinition,
+    return recordToOpen(test::restClients(), test::session().documents(), session.actions.entityDefinition,
                         path ? std::make_shared<MenuPath>(*path) : nullptr, session.actions.appInstance, row,
                         *session.actions.page);
 }
@@ -245,8 +245,7 @@ void typeInto(const FormHeaderPtr& document, const std::string& field, const std
         ADD_FAILURE() << "The form has no field " << field;
         return;
     }
-    const FieldEditOutcome outcome = applyFieldEdit(
-        test::session(), {.kind = FieldEditKind::leftText, .fieldName = field, .definition = definition, .text = text,
+    const FieldEditOutcome outcome = applyFieldEdit({TokenSources::of(test::session()), test::restClients()}, {.kind = FieldEditKind::leftText, .fieldName = field, .definition = definition, .text = text,
          .valueChanged = true},
         {document, form ? form : document});
     if (outcome.error)

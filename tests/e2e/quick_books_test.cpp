@@ -316,7 +316,7 @@ TEST_F(QuickBooksEndToEnd, WritesCreateAndUpdateWhereTheApplicationAllows)
         const std::string label = definition->formFields->at(1).name;
         const std::string url = EntityUrls::getFullEntityUrl(test::session().settings(), &instance, definition.get())
                                     .value_or("");
-        auto client = RestService::init(test::session(), instance);
+        auto client = test::restClients().clientOf(instance);
 
         const auto created = client->post(url, Json{{label, "Created by Plexar"}});
         ASSERT_TRUE(created && *created);

@@ -124,7 +124,7 @@ TEST_F(SalesforceEndToEnd, WritesCreateUpdateAndDeleteWhereTheApplicationAllows)
         ++writable;
         const std::string object = definition->entityPath.value_or("");
         const std::string label = firstTypedField(*definition);
-        auto client = RestService::init(test::session(), instance);
+        auto client = test::restClients().clientOf(instance);
 
         const auto created = client->post(
             *EntityUrls::getFullEntityUrl(test::session().settings(), &instance, definition.get()),

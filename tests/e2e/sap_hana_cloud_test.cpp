@@ -95,7 +95,7 @@ TEST_F(SapHanaCloudEndToEnd, EveryMenuPathDiscoversReadsOpensAndWritesWhereAllow
                 if (field.isPrimaryKey != true)
                     created[field.name] = record->formData->value(field.name, Json());
             const auto url = getEntityFullURLForSAP(test::session().logins(), path.moduleApi, entityPath);
-            const RestAnswer answer = RestService::init(test::session(), instance)->post(url.value_or(""), created);
+            const RestAnswer answer = test::restClients().clientOf(instance)->post(url.value_or(""), created);
             ASSERT_TRUE(answer && *answer) << (answer ? "" : answer.error());
             EXPECT_EQ((*answer)->statusCode, 201) << (*answer)->body;
             EXPECT_EQ(server.lastRequest().path, pathOf(entityPath));
@@ -104,7 +104,7 @@ TEST_F(SapHanaCloudEndToEnd, EveryMenuPathDiscoversReadsOpensAndWritesWhereAllow
         if (path.allowPatch == 1) {
             // A change goes to the record's own address with the ETag it was read with.
             const Json change = {{"d", {{definition->formFields->back().name, "changed"}}}};
-            const RestAnswer answer = RestService::init(test::session(), instance)->patch(address, change);
+            const RestAnswer answer = test::restClients().clientOf(instance)->patch(address, change);
             ASSERT_TRUE(answer && *answer) << (answer ? "" : answer.error());
             EXPECT_EQ((*answer)->statusCode, 204) << (*answer)->body;
             EXPECT_EQ(server.lastRequest().method, "PATCH");
@@ -117,7 +117,7 @@ TEST_F(SapHanaCloudEndToEnd, EveryMenuPathDiscoversReadsOpensAndWritesWhereAllow
 TEST_F(SapHanaCloudEndToEnd, AWriteCarriesTheFetchedTokenAndOnlyTheNameValuePairsOfTheSessionCookies)
 {
     const std::string order = pathOf("API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder('4500000001')");
-    const RestAnswer answer = RestService::init(test::session(), instance)
+    const RestAnswer answer = test::restClients().clientOf(instance)
                                   ->patch(server.baseUrl() + order, {{"d", {{"Supplier", "17300002"}}}});
     ASSERT_TRUE(answer && *answer) << (answer ? "" : answer.error());
     EXPECT_EQ((*answer)->statusCode, 204) << (*answer)->body;

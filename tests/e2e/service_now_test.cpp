@@ -174,7 +174,7 @@ TEST_F(ServiceNow, AnIncidentIsCreatedChangedAndDeleted)
     ASSERT_EQ(incidents.allowPatch, 1);
     ASSERT_EQ(incidents.allowDelete, 1);
     const auto definition = application.openMenuPath(incidents);
-    RestService& client = *RestService::init(test::session(), instance);
+    RestService& client = *test::restClients().clientOf(instance);
 
     const auto created = client.post(
         *EntityUrls::getFullEntityUrl(test::session().settings(), &instance, definition.get()),
@@ -224,7 +224,7 @@ TEST_F(ServiceNow, AnIncidentsPriorityFollowsItsImpactAndUrgencyAsNumbersOrTexts
                          {"priority", "1"}};
         if (!levels.impact.is_null())
             incident["impact"] = levels.impact;
-        const auto created = RestService::init(test::session(), instance)->post(table, incident);
+        const auto created = test::restClients().clientOf(instance)->post(table, incident);
         ASSERT_TRUE(created && *created);
         ASSERT_EQ((*created)->statusCode, 201) << (*created)->body;
         EXPECT_EQ(Json::parse((*created)->body)["result"]["priority"], levels.priority);

@@ -100,11 +100,6 @@ RestClientParts RestClients::parts() const
     return {*_logins, *_settings, *_replies, _services->log, *_endedSignIns};
 }
 
-std::shared_ptr<RestService> RestService::init(Session& session, const AppInstance& instance)
-{
-    return RestClients::of(session).clientOf(instance);
-}
-
 std::unique_ptr<RestService> RestService::create(const RestClientParts& parts, AppInstance instance,
                                                  std::shared_ptr<HttpTransport> transport)
 {

@@ -100,8 +100,6 @@ public:
 
     // --- Clients of the session ---
 
-    // RestClients::of(session).clientOf(instance).
-    static std::shared_ptr<RestService> init(Session& session, const AppInstance& instance);
     // A new client of the instance's system working with `parts`, sending through
     // `transport`; not cached. Every type without a dialect of its own gets OracleCloudRest.
     static std::unique_ptr<RestService> create(const RestClientParts& parts, AppInstance instance,

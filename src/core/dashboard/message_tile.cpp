@@ -60,7 +60,7 @@ Rows readRows(Session& session, const std::string& address, const AppInstance& r
 {
     if (auto cached = cachedRows(session.replies(), address))
         return cached;
-    Rows rows = rowsOfAnswer(RestService::init(session, reader)->get(address), type);
+    Rows rows = rowsOfAnswer(RestClients::of(session).clientOf(reader)->get(address), type);
     if (rows)
         session.replies().keepDataReadAt(address, rows->value_or(Json()));
     return rows;

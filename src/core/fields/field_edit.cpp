@@ -2,7 +2,6 @@
 
 #include "formula/formula_field.h"
 #include "session/default_value_tokens.h"
-#include "session/session.h"
 #include "util/object_values.h"
 #include "util/string_extension.h"
 
@@ -62,12 +61,12 @@ void writeLeftText(FormHeader& document, const FieldEdit& edit, const std::strin
 // chosen first; without one the field is emptied where its text was written, in the record
 // it belongs to (a line of the form, or the form itself), so that a save sends what the
 // field shows.
-void checkOrganization(Session& session, const FieldEdit& edit, const FieldDocuments& documents,
+void checkOrganization(const RestClients& clients, const FieldEdit& edit, const FieldDocuments& documents,
                        FieldEditOutcome& outcome)
 {
     if (!documents.topLevelFormHeader)
         return;
-    AssignFormValidation validation(RestClients::of(session));
+    AssignFormValidation validation(clients);
     validation.formHeader = documents.topLevelFormHeader;
     validation.fieldName = edit.fieldName;
     validation.fieldValue = edit.text;
@@ -82,7 +81,7 @@ void checkOrganization(Session& session, const FieldEdit& edit, const FieldDocum
         writeLeftText(*documents.formHeader, edit, "");
 }
 
-FieldEditOutcome leaveText(Session& session, const FieldEdit& edit, const FieldDocuments& documents)
+FieldEditOutcome leaveText(const FieldEditParts& parts, const FieldEdit& edit, const FieldDocuments& documents)
 {
     FieldEditOutcome outcome;
     FormHeader* document = documents.formHeader.get();
@@ -94,14 +93,14 @@ FieldEditOutcome leaveText(Session& session, const FieldEdit& edit, const FieldD
                                           .formHeader = documents.formHeader,
                                           .topLevelFormHeader = documents.topLevelFormHeader,
                                           .openForms = documents.openForms.get()}
-                                 .getValueFromFieldFormula(TokenSources::of(session), FormAction::onChange,
+                                 .getValueFromFieldFormula(parts.tokens, FormAction::onChange,
                                                            documents.formHeader, documents.topLevelFormHeader);
         if (!applied)
             outcome.error = applied.error();
     }
     // Only a typed item is checked: one the user passes by keeps its value.
     if (written && (edit.fieldName == "Item" || edit.fieldName == "Product"))
-        checkOrganization(session, edit, documents, outcome);
+        checkOrganization(parts.clients, edit, documents, outcome);
     return outcome;
 }
 
@@ -117,10 +116,10 @@ bool FieldEditOutcome::operator==(const FieldEditOutcome& other) const
            otherTexts == other.otherTexts;
 }
 
-FieldEditOutcome applyFieldEdit(Session& session, const FieldEdit& edit, const FieldDocuments& documents)
+FieldEditOutcome applyFieldEdit(const FieldEditParts& parts, const FieldEdit& edit, const FieldDocuments& documents)
 {
     if (edit.kind == FieldEditKind::leftText)
-        return leaveText(session, edit, documents);
+        return leaveText(parts, edit, documents);
     FormHeader* document = documents.formHeader.get();
     if (!document || edit.readOnly)
         return {};

@@ -17,11 +17,17 @@
 #include "form/form_header.h"
 #include "form/open_forms.h"
 #include "form/validation_rules.h"
+#include "session/default_value_tokens.h"
 #include "session/page_state.h"
 
 namespace plexar {
 
-class Session;
+// What an edit reads: the sources of the keywords of a field's formula, and the REST
+// clients the check of a typed item asks.
+struct FieldEditParts {
+    TokenSources tokens;
+    RestClients clients;
+};
 
 // The live documents a field's edits land in, with the page and the open forms of the
 // screen showing them. Made on the core worker; a screen only hands them back to it.
@@ -70,6 +76,6 @@ struct FieldEditOutcome {
     bool operator==(const FieldEditOutcome&) const;
 };
 
-FieldEditOutcome applyFieldEdit(Session& session, const FieldEdit& edit, const FieldDocuments& documents);
+FieldEditOutcome applyFieldEdit(const FieldEditParts& parts, const FieldEdit& edit, const FieldDocuments& documents);
 
 }  // namespace plexar

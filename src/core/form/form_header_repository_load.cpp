@@ -55,7 +55,7 @@ bool isHtml(const HttpResponse& reply)
 void readInto(FormHeaderRepository& repository, const AppInstance& instance, const RecordRequest& read)
 {
     FormHeader& document = *repository.formHeader;
-    const auto client = RestService::init(repository.session, instance);
+    const auto client = RestClients::of(repository.session).clientOf(instance);
     const RestAnswer answer = client->get(read.url);
     if (!answer)
         return markFailed(repository.session, document, read.logPrefix, answer.error());

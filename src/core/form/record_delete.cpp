@@ -88,7 +88,7 @@ Result<std::string> RecordDelete::deleteForExternalEntities(FormHeaderService& s
     auto address = deleteAddress(session.settings(), document, *instance);
     if (!address)
         return Error{address.error()};
-    const RestAnswer answer = RestService::init(session, *instance)->delete_(*address);
+    const RestAnswer answer = RestClients::of(session).clientOf(*instance)->delete_(*address);
     if (!answer)
         return Error{answer.error()};
     if (!*answer)

@@ -178,7 +178,7 @@ Result<HrefLinkResult> HrefLinkActions::completeHrefLinkAction(Session& session,
     const Result<AppInstance> instance = instanceFor(session.logins(), request);
     if (!instance)
         return Error{instance.error()};
-    const std::shared_ptr<RestService> client = RestService::init(session, *instance);
+    const std::shared_ptr<RestService> client = RestClients::of(session).clientOf(*instance);
     const BackendSystem& system = backendSystemOf(request.formHeader->entityType());
     if (system.profile().links.linksAnswerODataRows)
         return getLinkRows(*client, request.link, system);

@@ -36,7 +36,7 @@ Result<std::string> deleteRecord(Session& session, const FormHeader& lineDocumen
     }
     if (!appInstance)
         return Error{"The record could not be deleted: its back-end instance is not known."};
-    const RestAnswer answer = RestService::init(session, *appInstance)->delete_(href);
+    const RestAnswer answer = RestClients::of(session).clientOf(*appInstance)->delete_(href);
     if (!answer)
         return Error{"The record could not be deleted.\n" + answer.error()};
     if (!*answer)

@@ -4,7 +4,7 @@
 #include "fields/field_dispatch.h"
 #include "lookup/lookup_names.h"
 #include "lookup/picked_row_copy.h"
-#include "session/session.h"
+#include "session/login_state.h"
 #include "util/common_utils.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
@@ -124,7 +124,7 @@ std::optional<PickedValue> pickedValueOf(const Json& dialogResult, const std::op
     return picked;
 }
 
-FieldEditOutcome applyLookupPick(Session& session, LookupPick pick, const FieldDocuments& documents)
+FieldEditOutcome applyLookupPick(const FieldEditParts& parts, LookupPick pick, const FieldDocuments& documents)
 {
     const auto& definition = pick.leave.definition;
     std::vector<std::pair<std::string, std::string>> otherTexts;
@@ -143,7 +143,7 @@ FieldEditOutcome applyLookupPick(Session& session, LookupPick pick, const FieldD
         if (pick.leave.definition)
             pick.leave.definition->textEditingController = *text;
     }
-    FieldEditOutcome outcome = applyFieldEdit(session, pick.leave, documents);
+    FieldEditOutcome outcome = applyFieldEdit(parts, pick.leave, documents);
     if (!outcome.text)
         outcome.text = pick.leave.text;
     outcome.otherTexts = std::move(otherTexts);

@@ -21,7 +21,6 @@
 
 namespace plexar {
 
-class Session;
 class LoginState;
 
 inline constexpr std::string_view kNoUserActionIsSelected = "NoUserActionIsSelected";
@@ -59,6 +58,6 @@ struct LookupPick {
 // Copies the picked row into the other fields of the record, writes the picked value
 // into the field and only then does what leaving the field does: the data write and
 // the formula run on the new value.
-FieldEditOutcome applyLookupPick(Session& session, LookupPick pick, const FieldDocuments& documents);
+FieldEditOutcome applyLookupPick(const FieldEditParts& parts, LookupPick pick, const FieldDocuments& documents);
 
 }  // namespace plexar

@@ -9,6 +9,7 @@
 #include "lookup/local_lookup_rows.h"
 #include "lookup/lookup_display.h"
 #include "lookup/lookup_page_url.h"
+#include "session/login_state.h"
 #include "util/bounded_json.h"
 #include "util/common_utils.h"
 #include "util/enum_traits.h"

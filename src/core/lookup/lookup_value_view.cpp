@@ -6,6 +6,7 @@
 #include "backend/backend_system.h"
 #include "fields/field_dispatch.h"
 #include "lookup/lookup_display.h"
+#include "session/login_state.h"
 #include "util/bounded_json.h"
 #include "util/percent_encoding.h"
 

@@ -5,8 +5,7 @@
 #include "definition/local_data_repository.h"
 #include "navigation/form_link_path.h"
 #include "navigation/role_access.h"
-#include "session/local_data.h"
-#include "session/session.h"
+#include "session/login_state.h"
 
 namespace plexar {
 namespace {
@@ -23,11 +22,11 @@ bool isLoaded(const EntityDefinition* definition)
 }
 
 // The tap's definition with the menu path's stored form fields, when it has any.
-Result<> reloadFormFields(Session& session, const MenuTap& tap, std::shared_ptr<const EntityDefinition>& definition)
+Result<> reloadFormFields(const LocalDataRepository& localTables, const MenuTap& tap, std::shared_ptr<const EntityDefinition>& definition)
 {
     if (!tap.menuPath || tap.menuPath->id.value_or(0) <= 0)
         return {};
-    auto fields = localData(session).getMenuFields(tap.menuPath->id);
+    auto fields = localTables.getMenuFields(tap.menuPath->id);
     if (!fields)
         return Error{fields.error()};
     if (!*fields)
@@ -38,14 +37,15 @@ Result<> reloadFormFields(Session& session, const MenuTap& tap, std::shared_ptr<
     return {};
 }
 
-std::shared_ptr<const EntityDefinition> lookUpDefinition(Session& session, const MenuTap& tap,
+std::shared_ptr<const EntityDefinition> lookUpDefinition(const EntityDefinitionParts& parts,
+                                                         DefinitionCaches& definitions, const MenuTap& tap,
                                                          const std::shared_ptr<const EntityDefinition>& given,
                                                          PageState& page)
 {
     std::shared_ptr<EntityDefinition> resolved = given ? std::make_shared<EntityDefinition>(*given) : nullptr;
     if (resolved && FormLinkPath::isMissing(resolved->entityPath))
         resolved->entityPath = tap.uriPath;
-    EntityDefinitionService service(EntityDefinitionParts::of(session), session.definitions(), page, tap.uriPath,
+    EntityDefinitionService service(parts, definitions, page, tap.uriPath,
                                     tap.module, tap.entityType, std::move(resolved));
     auto found = service.getEntityDefinition();
     return found ? *found : nullptr;
@@ -53,22 +53,23 @@ std::shared_ptr<const EntityDefinition> lookUpDefinition(Session& session, const
 
 }  // namespace
 
-MenuTapOutcome resolveMenuTap(Session& session, const MenuTap& tap, PageState& page)
+MenuTapOutcome resolveMenuTap(const EntityDefinitionParts& parts, DefinitionCaches& definitions, const MenuTap& tap,
+                              PageState& page)
 {
     auto definition = tap.entityDefinition;
     if (!definition && tap.menuPath)
         definition = tap.menuPath->entityDefinition;
 
     if (!isLoaded(definition.get())) {
-        if (auto reloaded = reloadFormFields(session, tap, definition); !reloaded)
+        if (auto reloaded = reloadFormFields(parts.localTables, tap, definition); !reloaded)
             return menu_tap::Failed{reloaded.error()};
         if (!definition || sizeOf(definition->formFields) == 0)
-            definition = lookUpDefinition(session, tap, definition, page);
+            definition = lookUpDefinition(parts, definitions, tap, definition, page);
     }
     if (!definition)
         return menu_tap::Nothing{};
 
-    if (RoleAccess::isDenied(*definition, session.logins())) {
+    if (RoleAccess::isDenied(*definition, parts.logins)) {
         page.showProgress = false;
         return menu_tap::Denied{RoleAccess::deniedMessage(definition->entityPath)};
     }

@@ -15,7 +15,8 @@
 
 namespace plexar {
 
-class Session;
+class DefinitionCaches;
+struct EntityDefinitionParts;
 
 // What a menu entry of a type opens: the charts, the barcode scanner and the module
 // dashboards are entries of their own types, no back-end system's records.
@@ -64,9 +65,11 @@ struct OpenSearch {
 using MenuTapOutcome =
     std::variant<menu_tap::Nothing, menu_tap::Failed, menu_tap::Denied, menu_tap::OpenRecordForm, menu_tap::OpenSearch>;
 
-// Reads the local store, may ask the back-end for the definition, and prepares `page`,
-// the page of the screen the tap opens (document title; progress cleared on a denial).
-// A failing definition lookup gives Nothing.
-MenuTapOutcome resolveMenuTap(Session& session, const MenuTap& tap, PageState& page);
+// Reads the local store, may ask the back-end for the definition (resolved with `parts`
+// and kept in `definitions`), and prepares `page`, the page of the screen the tap opens
+// (document title; progress cleared on a denial). A failing definition lookup gives
+// Nothing.
+MenuTapOutcome resolveMenuTap(const EntityDefinitionParts& parts, DefinitionCaches& definitions, const MenuTap& tap,
+                              PageState& page);
 
 }  // namespace plexar

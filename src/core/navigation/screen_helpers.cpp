@@ -6,8 +6,6 @@
 #include "backend/backend_system.h"
 #include "definition/changed_copy.h"
 #include "definition/local_data_repository.h"
-#include "session/local_data.h"
-#include "session/session.h"
 #include "util/identifier_labels.h"
 
 namespace plexar {
@@ -34,14 +32,15 @@ Result<std::optional<MenuPath>> firstMenuPath(const LocalDataRepository& data, s
 
 // A local table whose menu path lists no fields shows the form of its records, as a tap
 // on its menu element does; the menu path's label names it.
-void useLocalTableForm(Session& session, MenuPath& menuPath, PageState& page)
+void useLocalTableForm(const EntityDefinitionParts& parts, DefinitionCaches& definitions, MenuPath& menuPath,
+                       PageState& page)
 {
     const EntityDefinition& definition = *menuPath.entityDefinition;
     if (!backendSystemOf(definition.entityType).profile().address.localTable ||
         (definition.formFields && !definition.formFields->empty()))
         return;
     auto working = std::make_shared<EntityDefinition>(definition);
-    EntityDefinitionService service(EntityDefinitionParts::of(session), session.definitions(), page,
+    EntityDefinitionService service(parts, definitions, page,
                                     definition.entityPath, definition.entityModule, EntityType::local, working);
     const auto resolved = service.getEntityDefinition();
     menuPath.entityDefinition = resolved && *resolved ? *resolved : working;
@@ -67,13 +66,13 @@ void setDocTitle(PageState& page, const EntityDefinition& entityDefinition)
     page.docTitle = docTitleOf(entityDefinition);
 }
 
-FoundSearchTarget searchScreenTarget(Session& session, std::string_view pathCode,
-                                     std::shared_ptr<const MenuPath> given)
+FoundSearchTarget searchScreenTarget(const EntityDefinitionParts& parts, DefinitionCaches& definitions,
+                                     std::string_view pathCode, std::shared_ptr<const MenuPath> given)
 {
     MenuPath menuPath;
     const bool lookedUp = !given || !given->entityDefinition;
     if (lookedUp) {
-        auto found = firstMenuPath(localData(session), "SELECT * FROM menu_path WHERE path_code = ? LIMIT 1", Json(pathCode));
+        auto found = firstMenuPath(parts.localTables, "SELECT * FROM menu_path WHERE path_code = ? LIMIT 1", Json(pathCode));
         if (!found)
             return Error{found.error()};
         if (!*found)
@@ -82,7 +81,7 @@ FoundSearchTarget searchScreenTarget(Session& session, std::string_view pathCode
     } else {
         menuPath = *given;  // the given one is shared: a change goes to a copy
     }
-    auto fields = localData(session).getMenuFields(menuPath.id);
+    auto fields = parts.localTables.getMenuFields(menuPath.id);
     if (!fields)
         return Error{fields.error()};
     if (*fields)
@@ -90,7 +89,7 @@ FoundSearchTarget searchScreenTarget(Session& session, std::string_view pathCode
             copy.formFields = std::make_shared<std::vector<MenuFormField>>(std::move(**fields));
         });
     PageState page;
-    useLocalTableForm(session, menuPath, page);
+    useLocalTableForm(parts, definitions, menuPath, page);
     // The given path itself when nothing changed its definition.
     auto target = !lookedUp && menuPath.entityDefinition == given->entityDefinition
                       ? given

@@ -19,7 +19,8 @@ namespace plexar {
 
 class LocalDataRepository;
 class LoginState;
-class Session;
+class DefinitionCaches;
+struct EntityDefinitionParts;
 
 // The product documentation that "User Guide" opens, and the maker's web address.
 inline constexpr std::string_view kUserGuideAddress = "https://docs.qorvane.example/plexar/";
@@ -41,10 +42,12 @@ std::optional<std::string> docTitleOf(const EntityDefinition& entityDefinition);
 // Sets the page's docTitle to docTitleOf.
 void setDocTitle(PageState& page, const EntityDefinition& entityDefinition);
 
-// The given menu path when it has a definition, else the first menu path of that code;
-// its definition gets the path's form fields. None when no such path exists.
-FoundSearchTarget searchScreenTarget(Session& session, std::string_view pathCode,
-                                     std::shared_ptr<const MenuPath> menuPath = {});
+// The given menu path when it has a definition, else the first menu path of that code,
+// read from the parts' local tables; its definition gets the path's form fields (a local
+// table's form resolved with `parts` and kept in `definitions`). None when no such path
+// exists.
+FoundSearchTarget searchScreenTarget(const EntityDefinitionParts& parts, DefinitionCaches& definitions,
+                                     std::string_view pathCode, std::shared_ptr<const MenuPath> menuPath = {});
 // The menu path of that id, with the last loaded instance of its application (form
 // fields not loaded). None when no such path exists.
 FoundSearchTarget searchScreenTargetFromPathId(const LoginState& logins, const LocalDataRepository& data, std::int64_t id);

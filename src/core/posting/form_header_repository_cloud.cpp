@@ -53,7 +53,7 @@ RestAnswer sendRequest(Session& session, const AppInstance* instance, const Requ
 {
     if (!instance)
         return Error{"No back-end instance is logged in for this record"};
-    const auto client = RestService::init(session, *instance);
+    const auto client = RestClients::of(session).clientOf(*instance);
     if (request.method == Method::post)
         return client->post(request.url, request.body);
     // A change names the version of the record that was read, so that a change made

@@ -115,7 +115,7 @@ RestAnswer sendRecord(Session& session, const std::optional<AppInstance>& instan
 {
     if (!instance)
         return Error{"No back-end instance is logged in for this record"};
-    const auto client = RestService::init(session, *instance);
+    const auto client = RestClients::of(session).clientOf(*instance);
     return create ? client->post(url, body) : client->patchAsRead(url, body, readVersion);
 }
 

@@ -3,7 +3,7 @@
 #include "backend/login_headers.h"
 #include "backend/rest_service.h"
 #include "session/document_cache.h"
-#include "session/session.h"
+#include "session/global_settings.h"
 #include "util/bounded_json.h"
 #include "util/percent_encoding.h"
 #include "util/string_extension.h"
@@ -62,23 +62,23 @@ Result<std::string> erpRecordUrl(const GlobalSettings& settings, const EntityDef
     return joinUrl({*base, "rest", *path, "form", percentEncode(id)});
 }
 
-Result<FormOpenRequest> loadErpRecord(Session& session, const std::shared_ptr<const EntityDefinition>& definition,
+Result<FormOpenRequest> loadErpRecord(const RestClients& clients, DocumentCache& documents, const std::shared_ptr<const EntityDefinition>& definition,
                                       const std::shared_ptr<const MenuPath>& menuPath, const Json& row,
                                       const PageState& searchPage)
 {
     const auto id = erpRowId(*definition, row);
     if (!id)
         return Error{std::string(kErpRowWithoutId)};
-    const auto url = erpRecordUrl(session.settings(), *definition, *id, searchPage);
+    const auto url = erpRecordUrl(clients.settings(), *definition, *id, searchPage);
     if (!url)
         return Error{url.error()};
     const auto uri = parseUri(*url);
     if (!uri)
         return Error{std::string(kErpRecordNotLoaded) + uri.error()};
     HttpRequest request{.method = "GET", .url = uri->toString()};
-    for (const auto& [name, value] : getRESTHeaderForJson(session.logins(), false))
+    for (const auto& [name, value] : getRESTHeaderForJson(clients.logins(), false))
         request.headers.emplace_back(name, value);
-    const auto response = session.services().transport->send(request);
+    const auto response = clients.transport().send(request);
     if (!response)
         return Error{std::string(kErpRecordNotLoaded) + response.error()};
     if (!response->isSuccess() || !isJsonReply(*response))
@@ -97,7 +97,7 @@ Result<FormOpenRequest> loadErpRecord(Session& session, const std::shared_ptr<co
     document->formData = record;
     document->entityDefinition = definition;
     document->name = definition->entityName;
-    session.documents().keep(*url, document);
+    documents.keep(*url, document);
     return FormOpenRequest{.entityPath = *url,
                            .formData = std::move(record),
                            .entityDefinition = definition,

@@ -4,9 +4,8 @@
 #include "backend/entity_urls.h"
 #include "backend/rest_messages.h"
 #include "backend/rest_service.h"
-#include "session/local_data.h"
 #include "session/local_menu_paths.h"
-#include "session/session.h"
+#include "session/login_state.h"
 
 namespace plexar {
 namespace {
@@ -18,22 +17,23 @@ RowActionOutcome nothingSent(const std::string& reason)
 
 }  // namespace
 
-RowActionOutcome syncMenuPathRowWithServer(Session& session, const Json& row)
+RowActionOutcome syncMenuPathRowWithServer(const LocalMenuPaths& localMenus, const RestClients& clients,
+                                           const Json& row)
 {
-    const auto found = LocalMenuPaths(session.definitions(), localData(session)).getMenusFromRowData(row);
+    const auto found = localMenus.getMenusFromRowData(row);
     if (!found)
         return nothingSent(found.error());
     const std::vector<MenuPath>& paths = *found;
     if (paths.empty())
         return nothingSent("no menu path matches this row");
-    const std::optional<AppInstance> instance = session.logins().getAppInstance(typePlaying(&SystemRoles::keepsConfiguration));
+    const std::optional<AppInstance> instance = clients.logins().getAppInstance(typePlaying(&SystemRoles::keepsConfiguration));
     if (!instance)
         return nothingSent("there is no active login to a server");
     const std::optional<std::string> url = EntityUrls::getFullEntityUrl(
-        session.settings(), &*instance, paths.front().entityDefinition.get(), {.entityPath = "config/MenuPath"});
+        clients.settings(), &*instance, paths.front().entityDefinition.get(), {.entityPath = "config/MenuPath"});
     if (!url)
         return nothingSent("the server has no address for its REST API configuration");
-    const RestAnswer answer = RestService::init(session, *instance)->post(*url, row);
+    const RestAnswer answer = clients.clientOf(*instance)->post(*url, row);
     if (!answer)
         return {false, "The path was not synchronized: " + answer.error()};
     const int status = *answer ? (*answer)->statusCode : 0;

@@ -11,15 +11,17 @@
 namespace plexar {
 
 class LocalMenuPaths;
-class Session;
+class RestClients;
 
 inline constexpr std::string_view kPathDefinitionNotFound = "Entity definition not found for this path ";
 inline constexpr std::string_view kSyncedWithServer = "Action is successfully completed";
 
 // Success only when the server answered with a 2xx status; otherwise the meaning of the
 // status it answered, or why nothing was sent (no matching menu path, no login, no
-// address).
-RowActionOutcome syncMenuPathRowWithServer(Session& session, const Json& row);
+// address). The row's menu paths are read from `localMenus`; the row is sent with the
+// settings, logins and clients of `clients`.
+RowActionOutcome syncMenuPathRowWithServer(const LocalMenuPaths& localMenus, const RestClients& clients,
+                                           const Json& row);
 
 // The first stored menu path matching the row, with its entity definition; none when no
 // path matches or the path has no definition.

@@ -2,8 +2,12 @@
 
 #include "form/form_header_bloc.h"
 #include "form/record_delete.h"
+#include "backend/rest_service.h"
 #include "search/menu_path_sync.h"
 #include "search/search_result_record.h"
+#include "session/local_data.h"
+#include "session/local_menu_paths.h"
+#include "session/session.h"
 
 namespace plexar {
 
@@ -70,7 +74,8 @@ RowActionOutcome carryOutRowChange(Session& session, const std::shared_ptr<const
                                    FormAction action)
 {
     if (action == FormAction::syncRestApiWithServer)
-        return syncMenuPathRowWithServer(session, row);
+        return syncMenuPathRowWithServer(LocalMenuPaths(session.definitions(), localData(session)), RestClients::of(session),
+                                         row);
     const Result<FormOpenRequest> record = recordOfRow(session.settings(), session.logins(), definition, menuPath, appInstance, row);
     if (!record)
         return {false, record.error()};

@@ -2,7 +2,7 @@
 
 #include "search/erp_record.h"
 #include "search/result_row_link.h"
-#include "session/session.h"
+#include "backend/rest_service.h"
 
 namespace plexar {
 
@@ -27,14 +27,14 @@ Result<FormOpenRequest> recordOfRow(const GlobalSettings& settings, const LoginS
                            .name = definition->entityName};
 }
 
-Result<FormOpenRequest> recordToOpen(Session& session, const std::shared_ptr<const EntityDefinition>& definition,
+Result<FormOpenRequest> recordToOpen(const RestClients& clients, DocumentCache& documents, const std::shared_ptr<const EntityDefinition>& definition,
                                      const std::shared_ptr<const MenuPath>& menuPath,
                                      const std::optional<AppInstance>& appInstance, const Json& row,
                                      const PageState& searchPage)
 {
     if (!opensRowsByLink(definition->entityType))
-        return loadErpRecord(session, definition, menuPath, row, searchPage);
-    return recordOfRow(session.settings(), session.logins(), definition, menuPath, appInstance, row);
+        return loadErpRecord(clients, documents, definition, menuPath, row, searchPage);
+    return recordOfRow(clients.settings(), clients.logins(), definition, menuPath, appInstance, row);
 }
 
 }  // namespace plexar

@@ -6,6 +6,9 @@
 
 namespace plexar {
 
+class DocumentCache;
+class RestClients;
+
 inline constexpr std::string_view kRowWithoutLink = "This row has no record link to open.";
 
 // Fails with kRowWithoutLink when the row's back-end needs a link and the row has none:
@@ -14,10 +17,11 @@ Result<FormOpenRequest> recordOfRow(const GlobalSettings& settings, const LoginS
                                     const std::shared_ptr<const MenuPath>& menuPath,
                                     const std::optional<AppInstance>& appInstance, const Json& row);
 
-// The record a row opens: recordOfRow for the types with record links (and local rows);
-// the record loaded by the row's id from the maker's ERP for every other type, whose
-// address falls back on the search page's.
-Result<FormOpenRequest> recordToOpen(Session& session, const std::shared_ptr<const EntityDefinition>& definition,
+// The record a row opens: recordOfRow for the types with record links (and local rows),
+// with the settings and logins of `clients`; the record loaded by the row's id from the
+// maker's ERP for every other type, whose address falls back on the search page's (kept
+// in `documents`).
+Result<FormOpenRequest> recordToOpen(const RestClients& clients, DocumentCache& documents, const std::shared_ptr<const EntityDefinition>& definition,
                                      const std::shared_ptr<const MenuPath>& menuPath,
                                      const std::optional<AppInstance>& appInstance, const Json& row,
                                      const PageState& searchPage);

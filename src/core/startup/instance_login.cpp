@@ -41,7 +41,7 @@ std::optional<Refusal> loginUser(Session& session, AppInstance& instance, const 
 {
     const std::string loginUrl = instance.loginUrl.value_or("");
     const Json body = {{"username", credentials.userName}, {"password", credentials.password}};
-    const auto answer = RestService::init(session, instance)->postLogin(loginUrl, body);
+    const auto answer = RestClients::of(session).clientOf(instance)->postLogin(loginUrl, body);
     if (!answer) {
         if (!isNetworkFailure(answer.error()))
             return failedWith(answer.error());

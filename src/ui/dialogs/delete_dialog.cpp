@@ -70,7 +70,7 @@ void DeleteDialog::deleteRecord()
     _pages->setEnabled(false);
     _screens.worker().call<RestAnswer>(
         [instance = *_appInstance, href = _href](Session& session) {
-            return RestService::init(session, instance)->delete_(href);
+            return RestClients::of(session).clientOf(instance)->delete_(href);
         },
         this,
         [this, progress](RestAnswer answer) {

@@ -83,7 +83,7 @@ void TextFieldLookups::pick()
             _initialValue = picked->value;
             _sink->call<FieldEditOutcome>(
                 [pick = LookupPick{_leave(), *picked}](Session& session, const FieldDocuments& documents) {
-                    return applyLookupPick(session, pick, documents);
+                    return applyLookupPick({TokenSources::of(session), RestClients::of(session)}, pick, documents);
                 },
                 this, _picked);
         });

@@ -4,6 +4,7 @@
 
 #include "core/navigation/menu_tap.h"
 #include "core/navigation/navigation_layout.h"
+#include "core/backend/entity_definition_repository.h"
 #include "core/session/session.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
@@ -76,7 +77,7 @@ void menuOnTapAction(const ScreenContext& screens, const MenuTapContext& where, 
     screens.worker().call<ResolvedTap>(
         [tap](Session& session) {
             ResolvedTap resolved{menu_tap::Nothing{}, PageState{}};
-            resolved.outcome = resolveMenuTap(session, tap, resolved.page);
+            resolved.outcome = resolveMenuTap(EntityDefinitionParts::of(session), session.definitions(), tap, resolved.page);
             return resolved;
         },
         where.context, [screens, where, tap, done = std::move(done)](ResolvedTap resolved) mutable {

@@ -10,6 +10,7 @@
 #include "core/form/form_screen_utils.h"
 #include "core/navigation/navigation_layout.h"
 #include "core/session/local_data.h"
+#include "core/backend/entity_definition_repository.h"
 #include "core/session/session.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/bottom_sheets.h"
@@ -161,7 +162,7 @@ void PrimaryDrawer::openLocalSearch(const std::string& code, FoundMenuPath (Loca
             auto path = (LocalMenuPaths(session.definitions(), localData(session)).*findPath)();
             if (!path)
                 return Error{path.error()};
-            return searchScreenTarget(session, code,
+            return searchScreenTarget(EntityDefinitionParts::of(session), session.definitions(), code,
                                       *path ? std::make_shared<MenuPath>(std::move(**path)) : nullptr);
         },
         &_navigator,

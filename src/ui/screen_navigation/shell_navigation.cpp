@@ -1,6 +1,7 @@
 #include "ui/screen_navigation/shell_navigation.h"
 
 #include "core/session/local_data.h"
+#include "core/backend/entity_definition_repository.h"
 #include "core/session/session.h"
 #include "core/startup/dashboard_navigation.h"
 #include "ui/common/bottom_sheets.h"
@@ -44,7 +45,7 @@ void navigateToSearchScreen(const ScreenContext& screens, QWidget* context, cons
 {
     openWhenFound(
         screens, context,
-        [pathCode, menuPath](Session& session) { return searchScreenTarget(session, pathCode, menuPath); },
+        [pathCode, menuPath](Session& session) { return searchScreenTarget(EntityDefinitionParts::of(session), session.definitions(), pathCode, menuPath); },
         std::move(done));
 }
 

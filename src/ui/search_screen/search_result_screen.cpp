@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/backend/rest_service.h"
 #include "core/form_model/form_navigator.h"
 #include "core/posting/new_transaction_form.h"
 #include "core/search/menu_path_sync.h"
@@ -224,7 +225,7 @@ void SearchResultScreen::openRowWith(int row, std::optional<FormOpenEvent> first
 {
     _screens.worker().call<Result<FormOpenRequest>>(
         [request = _request, data = _model->row(row), searchPage = _page.searchPage, firstEvent](Session& session) {
-            Result<FormOpenRequest> record = recordToOpen(session, request.entityDefinition, request.menuPath,
+            Result<FormOpenRequest> record = recordToOpen(RestClients::of(session), session.documents(), request.entityDefinition, request.menuPath,
                                                           request.appInstance, data, searchPage);
             if (record && firstEvent)
                 record->firstEvent = *firstEvent;

@@ -43,7 +43,7 @@ const DialectCase kDialects[] = {
 TEST_F(RestServiceTest, EachTypeGetsItsDialect)
 {
     for (const auto& row : kDialects)
-        EXPECT_EQ(RestService::init(test::session(), instance(row.type, AuthorizationType::basic))->dialectName(),
+        EXPECT_EQ(test::restClients().clientOf(instance(row.type, AuthorizationType::basic))->dialectName(),
                   row.dialect)
             << toText(row.type);
 }
@@ -51,24 +51,24 @@ TEST_F(RestServiceTest, EachTypeGetsItsDialect)
 TEST_F(RestServiceTest, CacheIsKeyedByInstanceIdAndFollowsTheRecord)
 {
     const AppInstance first = instance(EntityType::oracleCloud, AuthorizationType::basic, 1);
-    const auto client = RestService::init(test::session(), first);
-    EXPECT_EQ(RestService::init(test::session(), first), client);
+    const auto client = test::restClients().clientOf(first);
+    EXPECT_EQ(test::restClients().clientOf(first), client);
 
     // Same name, other id and type: a client of its own.
     AppInstance namesake = instance(EntityType::externalREST, AuthorizationType::JWT, 2);
     namesake.instanceName = first.instanceName;
-    const auto other = RestService::init(test::session(), namesake);
+    const auto other = test::restClients().clientOf(namesake);
     EXPECT_NE(other, client);
     EXPECT_EQ(other->dialectName(), "ExternalRest");
 
     // An edited record or a new login token rebuilds the client; the old one stays usable.
     AppInstance edited = first;
     edited.type = EntityType::oracleCloudSimilar;
-    const auto rebuilt = RestService::init(test::session(), edited);
+    const auto rebuilt = test::restClients().clientOf(edited);
     EXPECT_EQ(rebuilt->dialectName(), "OracleCloudSimilarRest");
     AppInstance loggedIn = edited;
     loggedIn.token = "new-token";
-    const auto relogged = RestService::init(test::session(), loggedIn);
+    const auto relogged = test::restClients().clientOf(loggedIn);
     EXPECT_NE(relogged, rebuilt);
     EXPECT_EQ(relogged->appInstance().token, "new-token");
     EXPECT_EQ(client->appInstance(), first);

@@ -8,6 +8,7 @@
 #include "navigation/screen_helpers.h"
 #include "session/session.h"
 #include "support/instance_fixture.h"
+#include "backend/entity_definition_repository.h"
 #include "support/test_services.h"
 #include "util/value_text.h"
 
@@ -19,7 +20,7 @@ protected:
     NewLocalRecord()
     {
         InstanceHome::addInstance({.name = "Fusion Test", .code = "FUSION", .hostName = "https://fusion.example"});
-        target = *searchScreenTarget(test::session(), "app_instance");
+        target = *searchScreenTarget(EntityDefinitionParts::of(test::session()), test::session().definitions(), "app_instance");
     }
 
     // The texts the fields of the form's Basics tab start with, by field name, as their

@@ -9,6 +9,7 @@
 #include "store/db_connection.h"
 #include "support/editable.h"
 #include "support/temp_dir.h"
+#include "backend/entity_definition_repository.h"
 #include "support/test_services.h"
 #include "util/platform_dirs.h"
 
@@ -70,7 +71,7 @@ TEST_F(MenuTapTest, FieldsReloadOnlyWhileTheDefinitionLooksUnloaded)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto path = menuPath(c.id, c.names, c.fields);
-        auto outcome = resolveMenuTap(test::session(),
+        auto outcome = resolveMenuTap(EntityDefinitionParts::of(test::session()), test::session().definitions(),
                                       {.uriPath = "po", .entityType = EntityType::oracleEBS, .menuPath = path}, page);
         ASSERT_TRUE(std::holds_alternative<menu_tap::OpenSearch>(outcome));
         EXPECT_EQ(std::get<menu_tap::OpenSearch>(outcome).definition->formFields->size(), c.fieldsAfter);
@@ -81,14 +82,14 @@ TEST_F(MenuTapTest, FieldsReloadOnlyWhileTheDefinitionLooksUnloaded)
 TEST_F(MenuTapTest, PathWithoutIdGoesToTheDefinitionLookup)
 {
     // A local table is described from its columns.
-    auto known = resolveMenuTap(test::session(), {.uriPath = "menu_path", .entityType = EntityType::local}, page);
+    auto known = resolveMenuTap(EntityDefinitionParts::of(test::session()), test::session().definitions(), {.uriPath = "menu_path", .entityType = EntityType::local}, page);
     ASSERT_TRUE(std::holds_alternative<menu_tap::OpenSearch>(known));
     EXPECT_GT(std::get<menu_tap::OpenSearch>(known).definition->elementNames->size(), 1U);
 
     // A definition whose path is the text "null" is looked up under the tapped path.
     auto path = menuPath(0, 0, 0, EntityType::local);
     test::editable(path->entityDefinition).entityPath = "null";
-    auto looked = resolveMenuTap(test::session(),
+    auto looked = resolveMenuTap(EntityDefinitionParts::of(test::session()), test::session().definitions(),
                                  {.uriPath = "app_default", .entityType = EntityType::local, .menuPath = path}, page);
     ASSERT_TRUE(std::holds_alternative<menu_tap::OpenSearch>(looked));
     EXPECT_EQ(std::get<menu_tap::OpenSearch>(looked).definition->entityPath, "app_default");
@@ -100,7 +101,7 @@ TEST_F(MenuTapTest, DeniedEntityGivesItsMessageAndClearsTheProgress)
     page.showProgress = true;
     auto path = menuPath(0, 2, 0, EntityType::oracleCloudSimilar);
     test::editable(path->entityDefinition).entityPath = "invoices/lines";
-    auto outcome = resolveMenuTap(test::session(), {.uriPath = "invoices", .menuPath = path}, page);
+    auto outcome = resolveMenuTap(EntityDefinitionParts::of(test::session()), test::session().definitions(), {.uriPath = "invoices", .menuPath = path}, page);
     ASSERT_TRUE(std::holds_alternative<menu_tap::Denied>(outcome));
     EXPECT_EQ(std::get<menu_tap::Denied>(outcome).message,
               "You don't have access to Invoices Lines entity. Contact your admin to get the required access. ");
@@ -112,14 +113,14 @@ TEST_F(MenuTapTest, TitleComesFromTheLabelAndDataPathsOpenTheRecordForm)
 {
     auto path = menuPath(0, 2, 0);
     test::editable(path->entityDefinition).pathType = "DATA";
-    auto outcome = resolveMenuTap(test::session(), {.uriPath = "po", .menuPath = path}, page);
+    auto outcome = resolveMenuTap(EntityDefinitionParts::of(test::session()), test::session().definitions(), {.uriPath = "po", .menuPath = path}, page);
     ASSERT_TRUE(std::holds_alternative<menu_tap::OpenRecordForm>(outcome));
     EXPECT_EQ(std::get<menu_tap::OpenRecordForm>(outcome).definition->entityName, "Purchase Orders");
     EXPECT_EQ(page.docTitle, "Purchase Orders");
 
     path->label.reset();
     test::editable(path->entityDefinition).entityName = "Po";
-    resolveMenuTap(test::session(), {.uriPath = "po", .menuPath = path}, page);
+    resolveMenuTap(EntityDefinitionParts::of(test::session()), test::session().definitions(), {.uriPath = "po", .menuPath = path}, page);
     EXPECT_EQ(page.docTitle, "Po");
 }
 

@@ -27,10 +27,10 @@ TEST(CoreServicesTest, AMissingServiceIsNamedAndNothingIsInstalled)
 TEST(CoreServicesTest, OtherServicesGiveNewRestClients)
 {
     const AppInstance instance({.id = 3, .type = EntityType::serviceNow, .hostName = "https://sn.example"});
-    const std::shared_ptr<RestService> first = RestService::init(test::session(), instance);
-    EXPECT_EQ(RestService::init(test::session(), instance), first);
+    const std::shared_ptr<RestService> first = test::restClients().clientOf(instance);
+    EXPECT_EQ(test::restClients().clientOf(instance), first);
     const test::ScopedServices services([](CoreServices&) {});
-    EXPECT_NE(RestService::init(test::session(), instance), first);
+    EXPECT_NE(test::restClients().clientOf(instance), first);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST(SessionTest, TwoSessionsKeepSeparateState)
     first.replies().keepDataReadAt("order", 1);
     first.actionParameters().setText("MakeHidden_fieldName", "SUPPLIER_ID");
     first.formMessages().show("Saved", kWhite);
-    const std::shared_ptr<RestService> firstClient = RestService::init(first, instance);
+    const std::shared_ptr<RestService> firstClient = RestClients::of(first).clientOf(instance);
     const std::int64_t firstId = first.getNextUniqueId(100);
 
     {
@@ -38,7 +38,7 @@ TEST(SessionTest, TwoSessionsKeepSeparateState)
         EXPECT_EQ(second.replies().dataReadAt("order"), nullptr);
         EXPECT_EQ(second.actionParameters().text("MakeHidden_fieldName"), "");
         EXPECT_EQ(second.formMessages().text(), "");
-        EXPECT_NE(RestService::init(second, instance), firstClient);
+        EXPECT_NE(RestClients::of(second).clientOf(instance), firstClient);
         EXPECT_EQ(second.getNextUniqueId(100), firstId) << "ids are unique within a session";
     }
 
@@ -49,7 +49,7 @@ TEST(SessionTest, TwoSessionsKeepSeparateState)
     EXPECT_EQ(*first.replies().dataReadAt("order"), 1);
     EXPECT_EQ(first.actionParameters().text("MakeHidden_fieldName"), "SUPPLIER_ID");
     EXPECT_EQ(first.formMessages().text(), "Saved");
-    EXPECT_EQ(RestService::init(first, instance), firstClient);
+    EXPECT_EQ(RestClients::of(first).clientOf(instance), firstClient);
 }
 
 // A session without services refuses to hand them out; dropping or replacing them drops what
@@ -68,16 +68,16 @@ TEST(SessionTest, ServicesAreInstalledDroppedAndReplacedWithWhatWasMadeFromThem)
     };
     const AppInstance instance({.id = 3, .type = EntityType::serviceNow, .hostName = "https://sn.example"});
     ASSERT_TRUE(bare.installServices(services));
-    const std::shared_ptr<RestService> client = RestService::init(bare, instance);
+    const std::shared_ptr<RestService> client = RestClients::of(bare).clientOf(instance);
     EXPECT_EQ(bare.javaScript().engine(), nullptr) << "the factory made none";
-    EXPECT_EQ(RestService::init(bare, instance), client);
+    EXPECT_EQ(RestClients::of(bare).clientOf(instance), client);
     EXPECT_EQ(bare.javaScript().engine(), nullptr);
     EXPECT_EQ(engines, 1) << "made once, on first use";
 
     bare.dropServices();
     EXPECT_FALSE(bare.hasServices());
     ASSERT_TRUE(bare.installServices(services));
-    EXPECT_NE(RestService::init(bare, instance), client);
+    EXPECT_NE(RestClients::of(bare).clientOf(instance), client);
     bare.javaScript().engine();
     EXPECT_EQ(engines, 2) << "the engine of the dropped services is made again";
 

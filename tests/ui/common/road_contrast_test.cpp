@@ -329,7 +329,7 @@ TEST_F(RoadContrast, TheBrowserSignInIsReadableInEveryScheme)
         SignInAgain prompt(screens.on(worker), &window);
         test::session().logins().keepOAuthClient(3, std::make_shared<FixedTokenClient>(std::nullopt));
         worker.post([instance, url = server.baseUrl() + "/api/now/table/incident"](Session& session) {
-            (void)RestService::init(session, instance)->get(url);
+            (void)RestClients::of(session).clientOf(instance)->get(url);
         });
         QDialog* dialog = nullptr;
         ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = prompt.dialogOf(3)); }, 5000));

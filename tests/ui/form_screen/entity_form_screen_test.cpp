@@ -29,6 +29,7 @@
 #include "support/editable.h"
 #include "support/screenshot.h"
 #include "support/scripted_keyring.h"
+#include "core/backend/entity_definition_repository.h"
 #include "support/test_services.h"
 #include "ui/common/pinned_windows.h"
 #include "ui/common/screen_settings.h"
@@ -90,7 +91,7 @@ protected:
             *LocalMenuPaths(test::session().definitions(), test::localData()).getAppInstanceMenuPath();
         if (!path)
             return nullptr;
-        const auto target = *searchScreenTarget(test::session(), "app_instance", std::make_shared<MenuPath>(*path));
+        const auto target = *searchScreenTarget(EntityDefinitionParts::of(test::session()), test::session().definitions(), "app_instance", std::make_shared<MenuPath>(*path));
         const Json rows = (*test::localData().runSQL("SELECT * FROM app_instance WHERE id = ?", {id}));
         if (!target || rows.size() != 1)
             return nullptr;

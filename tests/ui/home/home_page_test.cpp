@@ -175,7 +175,7 @@ TEST_F(HomePageTest, WithoutACredentialStoreTheTypedPasswordServesTheSession)
     worker->post([&](Session& session) {
         const auto instance = session.logins().getAppInstance(EntityType::serviceNow);
         if (instance)
-            read = RestService::init(test::session(), *instance)
+            read = test::restClients().clientOf(*instance)
                        ->get(service.server.baseUrl() + "/api/now/table/incident");
     });
     worker->drain();

@@ -85,7 +85,7 @@ protected:
     void request()
     {
         worker.post([instance = instance, url = server.baseUrl() + "/api/now/table/incident"](Session& session) {
-            (void)RestService::init(session, instance)->get(url);
+            (void)RestClients::of(session).clientOf(instance)->get(url);
         });
     }
 
