@@ -87,11 +87,12 @@ void BM_RecordFormBuildAndPaint(benchmark::State& state)
     const auto device = plexar::DeviceDetails::forWindow(1280, 800);
     auto documents = std::make_shared<plexar::ViewDocuments>();
     const plexar::FindViewDocuments findDocuments = [documents](plexar::DocumentId id) { return documents->find(id); };
+    const plexar::CellSources sources{plexar::TokenSources::of(session), session.valueLists()};
     for (auto _ : state) {
         const plexar::FormHeaderPtr document = record();
         plexar::FormTabView basics{.title = {"Basics", "basics", std::nullopt}, .body = plexar::TabBodyKind::singleEntity};
         basics.sections =
-            plexar::FormSectionLayout::sectionsOf(session, *document, row, "Basics", std::nullopt, device);
+            plexar::FormSectionLayout::sectionsOf(sources, *document, row, "Basics", std::nullopt, device);
         basics.document = plexar::snapshotOf(document);
         worker.drain();  // the documents are named while the worker is idle
         documents->startDrawing();

@@ -2,11 +2,10 @@
 
 #include "form_links/child_collections.h"
 #include "form_model/line_rows.h"
-#include "session/session.h"
 
 namespace plexar {
 
-std::optional<FormTabView> separateScreenForm(Session& session, const RecordLinkContext& context,
+std::optional<FormTabView> separateScreenForm(const CellSources& sources, const RecordLinkContext& context,
                                               const CollectionPanel& panel, LinkNavigator& navigator,
                                               ViewDocuments& documents)
 {
@@ -16,7 +15,7 @@ std::optional<FormTabView> separateScreenForm(Session& session, const RecordLink
     if (!collection)
         return std::nullopt;
     Json rows = ChildCollections::rowsOf(*collection);
-    LineRows::prepare(session.settings(), context.appInstance ? &*context.appInstance : nullptr, *document, rows,
+    LineRows::prepare(sources.tokens.settings, context.appInstance ? &*context.appInstance : nullptr, *document, rows,
                       context.parentFormHeader.get());
     FormTabView tab{.title = context.formTabTitle, .label = panel.title, .body = TabBodyKind::multipleEntity};
     for (const Json& row : rows)
@@ -28,7 +27,7 @@ std::optional<FormTabView> separateScreenForm(Session& session, const RecordLink
                                 .page = std::make_shared<PageState>()};
     documents.startDrawing();
     tab.documents = documents.add(edited);
-    tab.lines = LineTableLayout::of(session, *document, context.formTabTitle.name.value_or(""), context.appInstance,
+    tab.lines = LineTableLayout::of(sources, *document, context.formTabTitle.name.value_or(""), context.appInstance,
                                     true, edited, documents);
     tab.document = snapshotOf(document);
     return tab;

@@ -10,13 +10,12 @@
 
 namespace plexar {
 
-class Session;
-
 // The tab the dialog shows, with the document's line documents brought into line with the
 // rows first; it is a drawing of `documents`, which number the dialog's documents. Without
 // instance, parent or menu path the user is told "Invalid Form Data" and there is nothing
-// to show; nor is there when the panel's collection is gone.
-std::optional<FormTabView> separateScreenForm(Session& session, const RecordLinkContext& context,
+// to show; nor is there when the panel's collection is gone. The cells are laid out with
+// `sources`.
+std::optional<FormTabView> separateScreenForm(const CellSources& sources, const RecordLinkContext& context,
                                               const CollectionPanel& panel, LinkNavigator& navigator,
                                               ViewDocuments& documents);
 

@@ -28,6 +28,7 @@ void fillBuiltBody(Session& session, FormTabView& tab, const FormHeaderPtr& docu
                    const FormScreenViewRequest& request, ViewDocuments& documents)
 {
     PageState& page = *request.page;
+    const CellSources cellSources{TokenSources::of(session), session.valueLists()};
     const FieldDocuments edited{.formHeader = document,
                                 .topLevelFormHeader = request.form,
                                 .page = request.page,
@@ -49,14 +50,14 @@ void fillBuiltBody(Session& session, FormTabView& tab, const FormHeaderPtr& docu
                           parent);
         for (const auto& row : rows)
             tab.rows.push_back(row);
-        tab.lines = LineTableLayout::of(session, *document, tab.title.name.value_or(""), request.appInstance, false,
+        tab.lines = LineTableLayout::of(cellSources, *document, tab.title.name.value_or(""), request.appInstance, false,
                                         edited, documents);
     } else if (body->kind != TabBodyKind::noElements && !body->rows.empty()) {
-        tab.sections = FormSectionLayout::sectionsOf(session, *document, body->rows.front(),
+        tab.sections = FormSectionLayout::sectionsOf(cellSources, *document, body->rows.front(),
                                                      tab.title.name.value_or(""), request.appInstance, request.device,
                                                      body->kind == TabBodyKind::nonFormPage);
         if (body->kind == TabBodyKind::singleEntity) {
-            tab.recordSteps = LineTableLayout::ofRecord(session, edited, body->rows.front(),
+            tab.recordSteps = LineTableLayout::ofRecord(cellSources, edited, body->rows.front(),
                                                         tab.title.name.value_or(""), request.appInstance, documents);
             tab.startsInStepForm = FormScreenRules::startsInStepForm(tab.title, document.get()) &&
                                    StepForm::hasSteps(tab.recordSteps);

@@ -9,7 +9,7 @@
 #include "form_model/field_cells.h"
 #include "form_model/select_inputs.h"
 #include "session/default_value_tokens.h"
-#include "session/session.h"
+#include "session/global_settings.h"
 #include "util/date_texts.h"
 #include "util/identifier_labels.h"
 #include "util/object_values.h"
@@ -64,7 +64,7 @@ bool hasOptions(const std::optional<Json>& options)
 }
 
 // A definition's default replaces the record's value in a cell that has no details.
-std::optional<Json> appliedDefault(Session& session, MenuFormField& field)
+std::optional<Json> appliedDefault(const TokenSources& sources, MenuFormField& field)
 {
     if (!field.defaultValue || !StringExtension::isNotNull(*field.defaultValue) || holdsPlaceholder(*field.defaultValue))
         return std::nullopt;
@@ -73,7 +73,7 @@ std::optional<Json> appliedDefault(Session& session, MenuFormField& field)
     trimmed.erase(trimmed.find_last_not_of(" \t\n") + 1);
     const auto& tokens = DefaultValueTokens::kDefaultValueTokens;
     if (std::find(tokens.begin(), tokens.end(), trimmed) != tokens.end())
-        field.defaultValue = DefaultValueTokens::getDefaultValueOverride(TokenSources::of(session), *field.defaultValue);
+        field.defaultValue = DefaultValueTokens::getDefaultValueOverride(sources, *field.defaultValue);
     field.isValueChanged = true;
     return field.defaultValue ? std::optional<Json>(*field.defaultValue) : std::nullopt;
 }
@@ -137,18 +137,18 @@ void applyNewEntityMarker(FormHeader& formHeader, const Json& row)
 
 }  // namespace
 
-std::optional<CellLayout> FormSectionLayout::cellOf(Session& session, FormHeader& formHeader, MenuFormField& field,
+std::optional<CellLayout> FormSectionLayout::cellOf(const CellSources& sources, FormHeader& formHeader, MenuFormField& field,
                                                     const Json& row, const std::string& tabName,
                                                     const std::optional<AppInstance>& appInstance)
 {
     std::vector<MenuFormField> shown;
-    auto cell = cellKeeping(session, formHeader, field, row, tabName, appInstance, shown);
+    auto cell = cellKeeping(sources, formHeader, field, row, tabName, appInstance, shown);
     for (const MenuFormField& kept : shown)
         registerField(formHeader, kept);
     return cell;
 }
 
-std::optional<CellLayout> FormSectionLayout::cellKeeping(Session& session, FormHeader& formHeader,
+std::optional<CellLayout> FormSectionLayout::cellKeeping(const CellSources& sources, FormHeader& formHeader,
                                                          MenuFormField& field, const Json& row,
                                                          const std::string& tabName,
                                                          const std::optional<AppInstance>& appInstance,
@@ -179,9 +179,9 @@ std::optional<CellLayout> FormSectionLayout::cellKeeping(Session& session, FormH
 
     std::optional<std::string> deferredSource;
     std::optional<Json> options = kind == CellKind::withFieldDetails
-                                      ? SelectInputs::checkIfSelectInput(session.valueLists(), field.name, instance,
+                                      ? SelectInputs::checkIfSelectInput(sources.lists, field.name, instance,
                                                                          definition, &field)
-                                      : SelectInputs::checkIfSelectInput(session.valueLists(), field.name, nullptr,
+                                      : SelectInputs::checkIfSelectInput(sources.lists, field.name, nullptr,
                                                                          definition, nullptr);
     if (kind == CellKind::withFieldDetails) {
         if (field.selectList && !field.selectList->empty())
@@ -193,9 +193,9 @@ std::optional<CellLayout> FormSectionLayout::cellKeeping(Session& session, FormH
             field.inputType = serviceOnly.value_or(FieldCells::inputTypeFromName(field.name, kind));
         if (definition && (field.inputType == InputType::defferedSelect || field.inputType == InputType::textField))
             deferredSource =
-                SelectInputs::checkDeferredSelectInput(session.settings(), instance, row, *definition, field);
+                SelectInputs::checkDeferredSelectInput(sources.tokens.settings, instance, row, *definition, field);
         const auto shown = SelectInputs::updateDefaultValueOverride(
-            session, formHeader, field, value ? std::optional<std::string>(FieldCells::valueText(value)) : std::nullopt,
+            sources.tokens, formHeader, field, value ? std::optional<std::string>(FieldCells::valueText(value)) : std::nullopt,
             instance);
         value = shown ? std::optional<Json>(*shown) : std::nullopt;
         if (field.inputType == InputType::select && !hasOptions(options) &&
@@ -207,14 +207,14 @@ std::optional<CellLayout> FormSectionLayout::cellKeeping(Session& session, FormH
         field.isReadonly = readOnly;
         field.label = getCapitalWords(field.name);
         shown.push_back(field);
-        if (auto applied = appliedDefault(session, field))
+        if (auto applied = appliedDefault(sources.tokens, field))
             value = std::move(applied);
         if (field.selectList && !field.selectList->empty())
             options = field.selectList;
         field.selectList = options;
         if (definition && field.inputType == InputType::textField)
             deferredSource =
-                SelectInputs::checkDeferredSelectInput(session.settings(), instance, row, *definition, field);
+                SelectInputs::checkDeferredSelectInput(sources.tokens.settings, instance, row, *definition, field);
         if (field.inputType == InputType::select && !hasOptions(options))
             field.inputType = InputType::textField;
     }
@@ -229,7 +229,7 @@ std::optional<CellLayout> FormSectionLayout::cellKeeping(Session& session, FormH
     return cell;
 }
 
-std::vector<SectionLayout> FormSectionLayout::sectionsOf(Session& session, FormHeader& formHeader, const Json& row,
+std::vector<SectionLayout> FormSectionLayout::sectionsOf(const CellSources& sources, FormHeader& formHeader, const Json& row,
                                                          const std::string& tabName,
                                                          const std::optional<AppInstance>& appInstance,
                                                          const DeviceDetails& device, bool nonFormPage)
@@ -261,7 +261,7 @@ std::vector<SectionLayout> FormSectionLayout::sectionsOf(Session& session, FormH
         section.openAtStart = section.untitled || expandAll || (basics && index <= 2);
         const double width = FieldCells::width(name, formHeader, device, device.fieldWidth);
         for (const SectionField& field : builder.mappedFormFields[name]) {
-            auto cell = cellKeeping(session, formHeader, *field, row, tabName, appInstance, shown);
+            auto cell = cellKeeping(sources, formHeader, *field, row, tabName, appInstance, shown);
             if (!cell)
                 continue;
             cell->width = width;

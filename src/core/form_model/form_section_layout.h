@@ -10,12 +10,21 @@
 #include "definition/app_instance.h"
 #include "fields/field_description.h"
 #include "form/form_header.h"
+#include "session/default_value_tokens.h"
 #include "util/device_details.h"
 #include "util/json.h"
 
 namespace plexar {
 
-class Session;
+class ValueListCache;
+
+// What a cell is laid out with: the sources of the default-value tokens (their settings
+// also give the addresses of deferred select inputs) and the lists of values a select
+// input shows.
+struct CellSources {
+    TokenSources tokens;
+    const ValueListCache& lists;
+};
 
 struct CellLayout {
     enum class Kind { control, links, textLine };
@@ -43,19 +52,19 @@ public:
     // The sections of `row` in `formHeader` on the tab `tabName`. A read-only page
     // (`nonFormPage`) groups them by its own rule, and a row marked as a new entity turns
     // its document into a new record of the parent key it names.
-    static std::vector<SectionLayout> sectionsOf(Session& session, FormHeader& formHeader, const Json& row,
+    static std::vector<SectionLayout> sectionsOf(const CellSources& sources, FormHeader& formHeader, const Json& row,
                                                  const std::string& tabName,
                                                  const std::optional<AppInstance>& appInstance,
                                                  const DeviceDetails& device, bool nonFormPage = false);
 
     // The one cell of `field` for `row`; none for a hidden field.
-    static std::optional<CellLayout> cellOf(Session& session, FormHeader& formHeader, MenuFormField& field,
+    static std::optional<CellLayout> cellOf(const CellSources& sources, FormHeader& formHeader, MenuFormField& field,
                                             const Json& row, const std::string& tabName,
                                             const std::optional<AppInstance>& appInstance);
 
 private:
     // cellOf, adding to `shown` the fields the document's field list is to gain.
-    static std::optional<CellLayout> cellKeeping(Session& session, FormHeader& formHeader, MenuFormField& field,
+    static std::optional<CellLayout> cellKeeping(const CellSources& sources, FormHeader& formHeader, MenuFormField& field,
                                                  const Json& row, const std::string& tabName,
                                                  const std::optional<AppInstance>& appInstance,
                                                  std::vector<MenuFormField>& shown);

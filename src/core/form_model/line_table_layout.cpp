@@ -5,7 +5,6 @@
 
 #include "backend/backend_system.h"
 #include "form_model/line_collection.h"
-#include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/text_basics.h"
 
@@ -32,7 +31,7 @@ std::vector<MenuFormField> columnFields(const FormHeader& tabDocument, const Bac
 
 }  // namespace
 
-LineTableLayout LineTableLayout::of(Session& session, FormHeader& tabDocument, const std::string& tabName,
+LineTableLayout LineTableLayout::of(const CellSources& sources, FormHeader& tabDocument, const std::string& tabName,
                                     const std::optional<AppInstance>& appInstance, bool hideRowActions,
                                     const FieldDocuments& tab, ViewDocuments& documents)
 {
@@ -63,7 +62,7 @@ LineTableLayout LineTableLayout::of(Session& session, FormHeader& tabDocument, c
                 row.listMenu = LineCollection::listRowMenuEntries(*line, tabDocument, tabDocument.menuPath.get());
             for (const MenuFormField& column : fields) {
                 MenuFormField field = column;
-                row.cells.push_back(FormSectionLayout::cellOf(session, *line, field, row.values, tabName, appInstance));
+                row.cells.push_back(FormSectionLayout::cellOf(sources, *line, field, row.values, tabName, appInstance));
             }
             row.lineSnapshot = snapshotOf(line);
         } else {
@@ -75,7 +74,7 @@ LineTableLayout LineTableLayout::of(Session& session, FormHeader& tabDocument, c
     return layout;
 }
 
-LineTableLayout LineTableLayout::ofRecord(Session& session, const FieldDocuments& record, const Json& row,
+LineTableLayout LineTableLayout::ofRecord(const CellSources& sources, const FieldDocuments& record, const Json& row,
                                           const std::string& tabName, const std::optional<AppInstance>& appInstance,
                                           ViewDocuments& documents)
 {
@@ -96,7 +95,7 @@ LineTableLayout LineTableLayout::ofRecord(Session& session, const FieldDocuments
     for (const MenuFormField& listed : fields) {
         MenuFormField field = listed;
         layout.columns.push_back({field.name, field.label.value_or(field.name)});
-        step.cells.push_back(FormSectionLayout::cellOf(session, *document, field, step.values, tabName, appInstance));
+        step.cells.push_back(FormSectionLayout::cellOf(sources, *document, field, step.values, tabName, appInstance));
     }
     step.lineSnapshot = snapshotOf(document);
     layout.rows.push_back(std::move(step));

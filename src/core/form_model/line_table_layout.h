@@ -16,8 +16,6 @@
 
 namespace plexar {
 
-class Session;
-
 struct LineColumn {
     std::string name;
     std::string label;
@@ -44,14 +42,14 @@ struct LineTableLayout {
     // cells come from its own line document; its edits go where the tab's go (`tab`), to
     // the line document, numbered in `documents`. The row panel the tab's page opened last
     // starts open.
-    static LineTableLayout of(Session& session, FormHeader& tabDocument, const std::string& tabName,
+    static LineTableLayout of(const CellSources& sources, FormHeader& tabDocument, const std::string& tabName,
                               const std::optional<AppInstance>& appInstance, bool hideRowActions,
                               const FieldDocuments& tab, ViewDocuments& documents);
 
     // The one row a record's step form walks: the record's own document (`record`'s, numbered
     // in `documents`), with a cell per field of its field list (else its definition's), in
     // that order, and no row actions.
-    static LineTableLayout ofRecord(Session& session, const FieldDocuments& record, const Json& row,
+    static LineTableLayout ofRecord(const CellSources& sources, const FieldDocuments& record, const Json& row,
                                     const std::string& tabName, const std::optional<AppInstance>& appInstance,
                                     ViewDocuments& documents);
 };

@@ -86,7 +86,7 @@ std::optional<std::string> SelectInputs::checkDeferredSelectInput(const GlobalSe
     return EntityUrls::getLovSearchUrl(settings, appInstance, &entityDefinition, *field.lovHrefPath);
 }
 
-std::optional<std::string> SelectInputs::updateDefaultValueOverride(Session& session, FormHeader& formHeader,
+std::optional<std::string> SelectInputs::updateDefaultValueOverride(const TokenSources& tokens, FormHeader& formHeader,
                                                                     MenuFormField& field,
                                                                     std::optional<std::string> currentValue,
                                                                     const AppInstance* appInstance)
@@ -105,7 +105,7 @@ std::optional<std::string> SelectInputs::updateDefaultValueOverride(Session& ses
         field.textEditingController = currentValue;
         field.isValueChanged = true;
     } else if (DefaultValueTokens::isToken(token)) {
-        field.defaultValue = DefaultValueTokens::getDefaultValueOverride(TokenSources::of(session), token, appInstance, field.name);
+        field.defaultValue = DefaultValueTokens::getDefaultValueOverride(tokens, token, appInstance, field.name);
     } else {
         return currentValue;
     }

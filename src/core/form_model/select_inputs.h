@@ -14,7 +14,7 @@
 
 namespace plexar {
 
-class Session;
+struct TokenSources;
 
 class SelectInputs final {
 public:
@@ -40,7 +40,7 @@ public:
     // The value to show: the current one when it is set, else the resolved token (the
     // field is then marked changed). A token is resolved into the field's default value
     // either way; "QV_SELECTED_ACTION" shows the definition's selected action instead.
-    static std::optional<std::string> updateDefaultValueOverride(Session& session, FormHeader& formHeader,
+    static std::optional<std::string> updateDefaultValueOverride(const TokenSources& tokens, FormHeader& formHeader,
                                                                  MenuFormField& field,
                                                                  std::optional<std::string> currentValue,
                                                                  const AppInstance* appInstance);

@@ -220,7 +220,7 @@ void RecordLinkButtons::openSeparateScreen(const CollectionPanel& panel)
             ViewDocuments* separateScreens = find();
             if (!separateScreens)
                 return std::nullopt;
-            return separateScreenForm(session, context, panel, *navigator, *separateScreens);
+            return separateScreenForm({TokenSources::of(session), session.valueLists()}, context, panel, *navigator, *separateScreens);
         },
         [this, title = QString::fromStdString(panel.title)](std::optional<FormTabView> tab) {
             if (!tab)

@@ -25,7 +25,7 @@ TEST(LineTableLayoutTest, ColumnsOfLinesWithoutFieldListLeaveOutBookkeepingEntri
     }
     ViewDocuments documents;
     const LineTableLayout layout =
-        LineTableLayout::of(test::session(), *tab, "Item", std::nullopt, true,
+        LineTableLayout::of({TokenSources::of(test::session()), test::session().valueLists()}, *tab, "Item", std::nullopt, true,
                             {.formHeader = tab, .page = std::make_shared<PageState>()}, documents);
     std::vector<std::string> columns;
     for (const LineColumn& column : layout.columns)

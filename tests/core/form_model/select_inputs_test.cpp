@@ -83,33 +83,34 @@ TEST_F(SelectInputsTest, DefaultTokensResolveIntoTheField)
 {
     Session& session = test::session();
     session.setClock([] { return std::chrono::system_clock::time_point(std::chrono::hours(24 * 400)); });
+    const TokenSources tokens = TokenSources::of(session);
     FormHeader document;
     document.entityDefinition = std::make_shared<EntityDefinition>(definitionOf(EntityType::oracleCloud));
     const auto today = DefaultValueTokens::getDefaultValueOverride(TokenSources::of(test::session()), "QV_CURRENT_DATE");
 
     MenuFormField shown("day", {.defaultValue = " QV_CURRENT_DATE "});
-    EXPECT_EQ(SelectInputs::updateDefaultValueOverride(session, document, shown, "2020-01-01", nullptr), "2020-01-01");
+    EXPECT_EQ(SelectInputs::updateDefaultValueOverride(tokens, document, shown, "2020-01-01", nullptr), "2020-01-01");
     EXPECT_EQ(shown.defaultValue, today);
     EXPECT_FALSE(shown.isValueChanged);
 
     MenuFormField empty("day", {.defaultValue = "QV_CURRENT_DATE_ALWAYS"});
-    EXPECT_EQ(SelectInputs::updateDefaultValueOverride(session, document, empty, "", nullptr),
+    EXPECT_EQ(SelectInputs::updateDefaultValueOverride(tokens, document, empty, "", nullptr),
               DefaultValueTokens::getDefaultValueOverride(TokenSources::of(test::session()), "QV_CURRENT_DATE_ALWAYS"));
     EXPECT_TRUE(empty.isValueChanged);
 
     MenuFormField removed("x", {.defaultValue = "QV_REMOVE_ALL"});
-    EXPECT_EQ(SelectInputs::updateDefaultValueOverride(session, document, removed, std::nullopt, nullptr),
+    EXPECT_EQ(SelectInputs::updateDefaultValueOverride(tokens, document, removed, std::nullopt, nullptr),
               std::nullopt);
     EXPECT_TRUE(removed.isValueChanged);
 
     MenuFormField placeholder("x", {.defaultValue = "{{code}}"});
-    EXPECT_EQ(SelectInputs::updateDefaultValueOverride(session, document, placeholder, "v", nullptr), "v");
+    EXPECT_EQ(SelectInputs::updateDefaultValueOverride(tokens, document, placeholder, "v", nullptr), "v");
     EXPECT_EQ(placeholder.defaultValue, "{{code}}");
 
     MenuFormField action("act", {.defaultValue = "QV_SELECTED_ACTION"});
-    EXPECT_EQ(SelectInputs::updateDefaultValueOverride(session, document, action, std::nullopt, nullptr), std::nullopt);
+    EXPECT_EQ(SelectInputs::updateDefaultValueOverride(tokens, document, action, std::nullopt, nullptr), std::nullopt);
     test::editable(document.entityDefinition).selectedAction = "APPROVE";
-    EXPECT_EQ(SelectInputs::updateDefaultValueOverride(session, document, action, std::nullopt, nullptr), "APPROVE");
+    EXPECT_EQ(SelectInputs::updateDefaultValueOverride(tokens, document, action, std::nullopt, nullptr), "APPROVE");
     EXPECT_EQ(action.textEditingController, "APPROVE");
     EXPECT_TRUE(action.isValueChanged);
 }
