@@ -14,6 +14,7 @@
 #include "e2e/typed_criteria_table.h"
 #include "form/record_delete.h"
 #include "form_links/record_links.h"
+#include "form/rest_cloud.h"
 #include "form_model/form_tab_documents.h"
 #include "lookup/lookup_search.h"
 #include "posting/rest_transaction_poster.h"
@@ -243,7 +244,7 @@ TEST_F(OracleCloudEndToEnd, LinesTabLoadsItsRowsOnce)
     const FormHeaderPtr order = openPurchaseOrder(purchaseOrderRows().at(1));
     OpenForms openForms;
     auto open = [&] {
-        return *FormTabDocuments::documentFor(test::session(), order,
+        return *FormTabDocuments::documentFor(RestCloudParts::of(test::session()), order,
                                               {"Purchase Order Lines", "ORA_PURCHASE_ORDER_LINES", {}}, instance,
                                               false, openForms);
     };
@@ -263,7 +264,7 @@ TEST_F(OracleCloudEndToEnd, AChangedLineGoesOutWithItsNumbersAsNumbers)
     const FormHeaderPtr order = openPurchaseOrder(purchaseOrderRows().at(0));
     OpenForms openForms;
     const FormHeaderPtr tab = *FormTabDocuments::documentFor(
-        test::session(), order, {"Purchase Order Lines", "ORA_PURCHASE_ORDER_LINES", {}}, instance, false, openForms);
+        RestCloudParts::of(test::session()), order, {"Purchase Order Lines", "ORA_PURCHASE_ORDER_LINES", {}}, instance, false, openForms);
     ASSERT_TRUE(tab);
     const Json row = tab->formData->at("items").at(0);
     const std::string href = selfHref(row);
@@ -296,7 +297,7 @@ TEST_F(OracleCloudEndToEnd, AChangedLineNumberMustNotBeAnotherLinesOfItsRecord)
             .formHeader;
     OpenForms openForms;
     const FormHeaderPtr tab = *FormTabDocuments::documentFor(
-        test::session(), requisition, {"Requisition Lines", "ORA_PURCHASE_REQUISITION_LINES", {}}, instance, false,
+        RestCloudParts::of(test::session()), requisition, {"Requisition Lines", "ORA_PURCHASE_REQUISITION_LINES", {}}, instance, false,
         openForms);
     ASSERT_TRUE(tab);
     const Json second = tab->formData->at("items").at(1);

@@ -10,6 +10,7 @@
 #include "form_model/line_rows.h"
 #include "form_model/show_form_cubit.h"
 #include "form_model/step_form.h"
+#include "form/rest_cloud.h"
 #include "session/session.h"
 #include "util/identifier_labels.h"
 
@@ -103,7 +104,7 @@ FormTabView tabView(Session& session, const FormTabTitle& title, const FormScree
         tab.text = std::move(*unreadable);
         return tab;
     }
-    auto found = FormTabDocuments::documentFor(session, request.form, title, request.appInstance,
+    auto found = FormTabDocuments::documentFor(RestCloudParts::of(session), request.form, title, request.appInstance,
                                                request.headerPending, *request.openForms);
     if (!found) {
         // A child that cannot be loaded waits like one whose header is not saved; the user

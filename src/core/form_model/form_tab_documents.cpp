@@ -3,7 +3,6 @@
 #include "backend/backend_system.h"
 #include "form/rest_cloud.h"
 #include "form_model/configured_form_actions.h"
-#include "session/local_data.h"
 #include "util/uri.h"
 
 namespace plexar {
@@ -63,7 +62,7 @@ std::string FormTabDocuments::childLink(const FormHeader& form, const std::strin
     return backendSystemOf(form.entityType()).childLink(form.entityDefinition.get(), path);
 }
 
-Result<FormHeaderPtr> FormTabDocuments::documentFor(Session& session, const FormHeaderPtr& form,
+Result<FormHeaderPtr> FormTabDocuments::documentFor(const RestCloudParts& parts, const FormHeaderPtr& form,
                                                     const FormTabTitle& title,
                                                     const std::optional<AppInstance>& appInstance, bool headerPending,
                                                     OpenForms& openForms)
@@ -74,7 +73,7 @@ Result<FormHeaderPtr> FormTabDocuments::documentFor(Session& session, const Form
         return form;
     }
     if (name == "Actions") {
-        if (auto updated = ConfiguredFormActions::updateFormActions(localData(session), *form); !updated)
+        if (auto updated = ConfiguredFormActions::updateFormActions(parts.localTables, *form); !updated)
             return Error{updated.error()};
         return form;
     }
@@ -84,7 +83,7 @@ Result<FormHeaderPtr> FormTabDocuments::documentFor(Session& session, const Form
     if (!child)
         child = childWithData(*form, title.name);
     if (!child) {
-        auto loaded = loadChild(session, form, title.path.value_or(name), appInstance);
+        auto loaded = loadChild(parts, form, title.path.value_or(name), appInstance);
         if (!loaded)
             return loaded;
         child = std::move(*loaded);
@@ -99,7 +98,7 @@ Result<FormHeaderPtr> FormTabDocuments::documentFor(Session& session, const Form
     return child;
 }
 
-Result<FormHeaderPtr> FormTabDocuments::loadChild(Session& session, const FormHeaderPtr& form, const std::string& path,
+Result<FormHeaderPtr> FormTabDocuments::loadChild(const RestCloudParts& parts, const FormHeaderPtr& form, const std::string& path,
                                                   const std::optional<AppInstance>& appInstance)
 {
     const auto found = form->childForms->find(path);
@@ -108,7 +107,7 @@ Result<FormHeaderPtr> FormTabDocuments::loadChild(Session& session, const FormHe
     std::optional<RestCloudDocument> childDocument;
     if (child)
         childDocument.emplace(RestCloudDocument{*child, child->entityPath, child->fullEntityPath});
-    RestCloud loader(RestCloudParts::of(session), parentDocument, childDocument ? &*childDocument : nullptr, childLink(*form, path),
+    RestCloud loader(parts, parentDocument, childDocument ? &*childDocument : nullptr, childLink(*form, path),
                      appInstance);
     auto data = loader.getAndSetCloudEntityDataAsMap();
     if (!data)

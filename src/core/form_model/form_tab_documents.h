@@ -12,7 +12,7 @@
 
 namespace plexar {
 
-class Session;
+struct RestCloudParts;
 
 class FormTabDocuments final {
 public:
@@ -32,14 +32,15 @@ public:
     static std::string childLink(const FormHeader& form, const std::string& path);
 
     // The document of the tab, or none when a child tab has nothing to show yet; the
-    // document found is recorded in `openForms` under the tab's name. Fails when the
-    // tab's data cannot be read.
-    static Result<FormHeaderPtr> documentFor(Session& session, const FormHeaderPtr& form, const FormTabTitle& title,
+    // document found is recorded in `openForms` under the tab's name. The form's actions
+    // are read from the parts' local tables, a child tab's data with the parts. Fails when
+    // the tab's data cannot be read.
+    static Result<FormHeaderPtr> documentFor(const RestCloudParts& parts, const FormHeaderPtr& form, const FormTabTitle& title,
                                              const std::optional<AppInstance>& appInstance, bool headerPending,
                                              OpenForms& openForms);
 
 private:
-    static Result<FormHeaderPtr> loadChild(Session& session, const FormHeaderPtr& form, const std::string& path,
+    static Result<FormHeaderPtr> loadChild(const RestCloudParts& parts, const FormHeaderPtr& form, const std::string& path,
                                            const std::optional<AppInstance>& appInstance);
 };
 

@@ -83,11 +83,12 @@ Json& itemsOf(FormHeader& tab)
 Result<> addRow(Session& session, const LineMenuSelection& selection)
 {
     FormHeader& tab = *selection.tabDocument;
-    auto made = LineMenu::newRow(session, selection);
+    const TokenSources tokens = TokenSources::of(session);
+    auto made = LineMenu::newRow(tokens, selection);
     if (!made)
         return Error{made.error()};
     Json& row = *made;
-    auto links = LineMenu::childLinks(session, *tab.entityDefinition);
+    auto links = LineMenu::childLinks(localData(session), tokens, *tab.entityDefinition);
     if (!links)
         return Error{links.error()};
     Json& items = itemsOf(tab);
@@ -124,7 +125,7 @@ Json LineMenu::foreignKeyValue(const MenuFormField& field, const FormHeader* doc
     return field.sourceFieldName ? foreignKeyValueForAll(*field.sourceFieldName, document) : Json();
 }
 
-Result<Json> LineMenu::newRow(Session& session, const LineMenuSelection& selection)
+Result<Json> LineMenu::newRow(const TokenSources& tokens, const LineMenuSelection& selection)
 {
     const Json row = selection.row.value_or(Json::object());
     const FormHeaderPtr& line = selection.lineDocument;
@@ -133,7 +134,7 @@ Result<Json> LineMenu::newRow(Session& session, const LineMenuSelection& selecti
         !line->entityDefinition->formFields->empty()) {
         const FormHeader* parent = selection.parentDocument.get();
         auto made = newLineValues(
-            TokenSources::of(session), withRecordKeys(*line->entityDefinition->formFields, parent), row, selection.action,
+            tokens, withRecordKeys(*line->entityDefinition->formFields, parent), row, selection.action,
             [parent](const MenuFormField& field) { return foreignKeyValue(field, parent); }, line);
         if (!made)
             return Error{made.error()};
@@ -141,15 +142,16 @@ Result<Json> LineMenu::newRow(Session& session, const LineMenuSelection& selecti
     } else {
         values = copyOfRowKeys(row, selection.action);
     }
-    addNewRowMarkers(session.getNextUniqueId(), values);
+    addNewRowMarkers(tokens.ids.getNextUniqueId(tokens.clock.now()), values);
     return values;
 }
 
-Result<Json> LineMenu::childLinks(Session& session, const EntityDefinition& tabDefinition)
+Result<Json> LineMenu::childLinks(const LocalDataRepository& localTables, const TokenSources& tokens,
+                                  const EntityDefinition& tabDefinition)
 {
     const Json codes[] = {tabDefinition.menuPathCode ? Json(*tabDefinition.menuPathCode) : Json(),
                           Json(entityPathBeforeParenthesis(tabDefinition))};
-    const auto children = localData(session).getRecordsAsObjectsFromSQLForMenu(kChildPathsSql, {codes[0], codes[1]});
+    const auto children = localTables.getRecordsAsObjectsFromSQLForMenu(kChildPathsSql, {codes[0], codes[1]});
     if (!children)
         return Error{children.error()};
     Json links = Json::array();
@@ -158,7 +160,7 @@ Result<Json> LineMenu::childLinks(Session& session, const EntityDefinition& tabD
             continue;
         std::string href = child.pathUrl.value_or("");
         if (href.find("{{") != std::string::npos)
-            href += "_QVUK_" + std::to_string(session.getNextUniqueId());
+            href += "_QVUK_" + std::to_string(tokens.ids.getNextUniqueId(tokens.clock.now()));
         links.push_back({{"href", href}, {"kind", "collection"}, {"name", *child.pathCode}, {"rel", "child"}});
     }
     return links;

@@ -18,7 +18,9 @@
 
 namespace plexar {
 
+class LocalDataRepository;
 class Session;
+struct TokenSources;
 
 struct LineMenuSelection {
     const AppInstance* appInstance = nullptr;
@@ -41,11 +43,14 @@ public:
                                           FormNavigator& navigator, const std::function<void()>& redraw);
 
     // The new row of an add or duplicate, before it joins the tab (exposed for the
-    // embedded child collections, which add rows the same way).
-    static Result<Json> newRow(Session& session, const LineMenuSelection& selection);
+    // embedded child collections, which add rows the same way); its defaults' tokens and
+    // its new id come from `tokens`.
+    static Result<Json> newRow(const TokenSources& tokens, const LineMenuSelection& selection);
 
-    // One child link per child menu path of the tab's entity ("href", "kind", "name", "rel").
-    static Result<Json> childLinks(Session& session, const EntityDefinition& tabDefinition);
+    // One child link per child menu path of the tab's entity ("href", "kind", "name", "rel"),
+    // read from the local tables; a templated link's id comes from the ids of `tokens`.
+    static Result<Json> childLinks(const LocalDataRepository& localTables, const TokenSources& tokens,
+                                   const EntityDefinition& tabDefinition);
 
     // The owning record's value for a foreign-key field: under its name, then its parent
     // field name, then (whatever it is) its source field name.

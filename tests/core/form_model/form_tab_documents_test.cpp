@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "form/rest_cloud.h"
 #include "support/editable.h"
 #include "support/instance_fixture.h"
 
@@ -47,8 +48,8 @@ TEST(FormTabDocumentsTest, NewRecordsWaitForTheirHeaderUnlessSubmittedAsOneForm)
     (*document->childForms)["lines"] = FormHeader::withData(Json{{"items", {{{"line", 1}}}}});
     const FormTabTitle lines{"Lines", "lines", {}};
     OpenForms openForms;
-    EXPECT_EQ(*FormTabDocuments::documentFor(test::session(), document, lines, std::nullopt, true, openForms), nullptr);
-    EXPECT_EQ(*FormTabDocuments::documentFor(test::session(), document, lines, std::nullopt, false, openForms),
+    EXPECT_EQ(*FormTabDocuments::documentFor(RestCloudParts::of(test::session()), document, lines, std::nullopt, true, openForms), nullptr);
+    EXPECT_EQ(*FormTabDocuments::documentFor(RestCloudParts::of(test::session()), document, lines, std::nullopt, false, openForms),
               document->childForms->at("lines"));
 }
 
@@ -61,7 +62,7 @@ TEST(FormTabDocumentsTest, KeptChildWithDataIsShownAgainWithoutALoad)
     (*document->childForms)["Lines"] = byName;
     OpenForms openForms;
     EXPECT_EQ(
-        *FormTabDocuments::documentFor(test::session(), document, {"Lines", "lines", {}}, std::nullopt, false, openForms),
+        *FormTabDocuments::documentFor(RestCloudParts::of(test::session()), document, {"Lines", "lines", {}}, std::nullopt, false, openForms),
         byName);
 }
 
