@@ -91,7 +91,7 @@ std::shared_ptr<SearchResultService> searchFirstPage(const AppInstance& instance
     SearchScreenActions actions = searchActions(instance, path, std::move(definition), typed);
     if (pageSize)
         actions.page->perPage = pageSize;
-    const SearchButtonOutcome outcome = pressSearchButton(test::session(), actions, SearchButton::search);
+    const SearchButtonOutcome outcome = pressSearchButton(SearchParts::of(test::session()), actions, SearchButton::search);
     if (outcome.failed || (outcome.message && outcome.message != kNoResultsFound))
         ADD_FAILURE() << "The search of " << path.pathCode.value_or("") << " failed: " << *outcome.message;
     return actions.searchResultService;
@@ -111,7 +111,7 @@ std::string failedSearchMessage(const AppInstance& instance, const MenuPath& pat
                                 std::shared_ptr<const EntityDefinition> definition)
 {
     SearchScreenActions actions = searchActions(instance, path, std::move(definition), {});
-    const SearchButtonOutcome outcome = pressSearchButton(test::session(), actions, SearchButton::search);
+    const SearchButtonOutcome outcome = pressSearchButton(SearchParts::of(test::session()), actions, SearchButton::search);
     if (!outcome.message || outcome.message == kNoResultsFound)
         ADD_FAILURE() << "The search of " << path.pathCode.value_or("") << " did not fail";
     return outcome.message.value_or("");

@@ -2,7 +2,7 @@
 
 #include "backend/backend_system.h"
 #include "backend/search_query.h"
-#include "session/session.h"
+#include "session/global_settings.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -40,15 +40,15 @@ void SearchScreenActions::_getAndSearchQueryString(SearchResult& searchResult) c
     searchResult.searchCriteriaList = std::move(criteria);
 }
 
-Result<std::optional<std::string>> SearchScreenActions::completeSearchButtonAction(Session& session)
+Result<std::optional<std::string>> SearchScreenActions::completeSearchButtonAction(const SearchParts& parts)
 {
     if (!validateForm || !validateForm())
         return std::optional<std::string>(kEnterRequiredFields);
     if (!entityDefinition)
         return Error{"The search has no entity definition"};
     auto service = backendSystemOf(entityDefinition->entityType).profile().address.localTable
-                       ? _getLocalSearchResults(session)
-                       : _getBackEndSearchResults(session);
+                       ? _getLocalSearchResults(parts)
+                       : _getBackEndSearchResults(parts);
     if (!service)
         return Error{service.error()};
     const SearchResult& page = *(*service)->searchResult;
@@ -62,31 +62,31 @@ std::int64_t SearchScreenActions::pageSize(const GlobalSettings& settings) const
     return page->perPage.value_or(settings.perPage());
 }
 
-Result<std::shared_ptr<SearchResultService>> SearchScreenActions::_getLocalSearchResults(Session& session)
+Result<std::shared_ptr<SearchResultService>> SearchScreenActions::_getLocalSearchResults(const SearchParts& parts)
 {
     if (!page->currentPage)
         return Error{"The local search has no current page"};
-    const std::int64_t limit = pageSize(session.settings());
-    searchResultService = std::make_shared<SearchResultService>(SearchParts::of(session), "", limit, *page->currentPage);
+    const std::int64_t limit = pageSize(parts.settings);
+    searchResultService = std::make_shared<SearchResultService>(parts, "", limit, *page->currentPage);
     searchResultService->searchResultRepository.page = page;
     _getAndSearchQueryString(*searchResultService->searchResult);
     searchResultService->getLocalSearchResult(entityDefinition, limit);
     return searchResultService;
 }
 
-Result<std::shared_ptr<SearchResultService>> SearchScreenActions::_getBackEndSearchResults(Session& session)
+Result<std::shared_ptr<SearchResultService>> SearchScreenActions::_getBackEndSearchResults(const SearchParts& parts)
 {
     SearchResult criteriaHolder(0, std::nullopt);
     const bool collectsCriteria = firstPageCollectsCriteria(entityDefinition->entityType);
     if (collectsCriteria)
         _getAndSearchQueryString(criteriaHolder);
     const std::vector<SearchCriteria> criteria = criteriaHolder.searchCriteriaList.value_or(std::vector<SearchCriteria>{});
-    const std::int64_t limit = pageSize(session.settings());
-    auto first = firstPageOf({session.settings(), session.logins(), *entityDefinition, appInstance, criteria, limit, *page});
+    const std::int64_t limit = pageSize(parts.settings);
+    auto first = firstPageOf({parts.settings, parts.logins, *entityDefinition, appInstance, criteria, limit, *page});
     if (!first)
         return Error{first.error()};
     searchResultService = std::make_shared<SearchResultService>(
-        SearchParts::of(session), first->searchUrl, limit, first->offset, first->serviceHasInstance ? appInstance : std::nullopt);
+        parts, first->searchUrl, limit, first->offset, first->serviceHasInstance ? appInstance : std::nullopt);
     SearchResult& result = *searchResultService->searchResult;
     if (collectsCriteria)
         result.searchCriteriaList = criteria;

@@ -46,7 +46,7 @@ public:
     // One search of the first page. None when the page has rows (the screen shows
     // `searchResultService`), else the message to show: the form's, the page's error or
     // that nothing was found. Fails when the branch lacks what it needs.
-    Result<std::optional<std::string>> completeSearchButtonAction(Session& session);
+    Result<std::optional<std::string>> completeSearchButtonAction(const SearchParts& parts);
 
     // --- The other actions of the screen's menu; the screen opens what they prepare ---
 
@@ -74,8 +74,8 @@ public:
     void _getAndSearchQueryString(SearchResult& searchResult) const;
 
 private:
-    Result<std::shared_ptr<SearchResultService>> _getLocalSearchResults(Session& session);
-    Result<std::shared_ptr<SearchResultService>> _getBackEndSearchResults(Session& session);
+    Result<std::shared_ptr<SearchResultService>> _getLocalSearchResults(const SearchParts& parts);
+    Result<std::shared_ptr<SearchResultService>> _getBackEndSearchResults(const SearchParts& parts);
 };
 
 }  // namespace plexar

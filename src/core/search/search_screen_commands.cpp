@@ -2,7 +2,6 @@
 
 #include "backend/backend_system.h"
 #include "session/search_result_cache.h"
-#include "session/session.h"
 
 namespace plexar {
 namespace {
@@ -23,12 +22,12 @@ void emptyTexts(FormHeader& document)
 
 }  // namespace
 
-SearchButtonOutcome pressSearchButton(Session& session, SearchScreenActions& actions, SearchButton button)
+SearchButtonOutcome pressSearchButton(const SearchParts& parts, SearchScreenActions& actions, SearchButton button)
 {
     if (button == SearchButton::search && actions.entityDefinition)
-        clearSearchCache(session.searchResults(), *actions.entityDefinition);
+        clearSearchCache(parts.cache, *actions.entityDefinition);
     actions.page->currentPage = 0;
-    const auto run = resultOf([&] { return actions.completeSearchButtonAction(session); });
+    const auto run = resultOf([&] { return actions.completeSearchButtonAction(parts); });
     if (!run || !*run)
         return {std::string(kSearchFailed) + (!run ? run.error() : run->error()), true};
     return {**run, false};

@@ -35,7 +35,7 @@ struct SearchButtonOutcome {
 };
 
 // Starts from page 0 and runs the search of the actions.
-SearchButtonOutcome pressSearchButton(Session& session, SearchScreenActions& actions, SearchButton button);
+SearchButtonOutcome pressSearchButton(const SearchParts& parts, SearchScreenActions& actions, SearchButton button);
 
 // Removes the last cached page whose URL holds the entity's path; kSearchResultsCleared
 // (also when none did), or kNothingToClear for an entity without a module.

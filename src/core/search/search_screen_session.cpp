@@ -194,7 +194,7 @@ SearchRunOutcome SearchScreenSession::run(Session& session, SearchButton button,
                                           const std::map<std::string, std::string>& typed)
 {
     takeCriteria(typed);
-    const SearchButtonOutcome outcome = pressSearchButton(session, actions, button);
+    const SearchButtonOutcome outcome = pressSearchButton(SearchParts::of(session), actions, button);
     SearchRunOutcome run{outcome.message, outcome.failed, std::nullopt, actions.entityDefinition};
     if (!outcome.message && !outcome.failed && actions.searchResultService) {
         run.page = resultPageViewOf(session.settings(), actions.searchResultService);

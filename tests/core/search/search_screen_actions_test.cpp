@@ -38,7 +38,7 @@ protected:
     }
     SearchButtonOutcome press(SearchButton button = SearchButton::search)
     {
-        return pressSearchButton(test::session(), actions, button);
+        return pressSearchButton(SearchParts::of(test::session()), actions, button);
     }
     std::string lastQuery() const { return server.requests().back().query; }
 
