@@ -56,25 +56,25 @@ Json ActionForFormLines::getForeignKeyValue(const std::string& name) const
     return foreignKeyValueForAll(name, copyHasData ? copy.get() : _params.parentFormHeader.get());
 }
 
-Result<Json> ActionForFormLines::updateNewLineValues(Session& session, FormAction action) const
+Result<Json> ActionForFormLines::updateNewLineValues(const TokenSources& tokens, FormAction action) const
 {
     const auto& definition = _params.childFormHeader->entityDefinition;
     if (!definition || !definition->formFields)
         return Json(Json::object());
-    return newLineValues(TokenSources::of(session), *definition->formFields, _params.formData, action,
+    return newLineValues(tokens, *definition->formFields, _params.formData, action,
                          [this](const MenuFormField& field) { return getForeignKeyValue(field.name); },
                          _params.childFormHeader);
 }
 
-Result<> ActionForFormLines::addRow(Session& session, FormAction action)
+Result<> ActionForFormLines::addRow(const TokenSources& tokens, FormAction action)
 {
     FormHeader& child = *_params.childFormHeader;
     child.formViewMode = FormViewMode::create;
-    auto made = updateNewLineValues(session, action);
+    auto made = updateNewLineValues(tokens, action);
     if (!made)
         return Error{made.error()};
     Json& row = *made;
-    child.qvNewElementId = addNewRowMarkers(session.getNextUniqueId(), row);
+    child.qvNewElementId = addNewRowMarkers(tokens.ids.getNextUniqueId(tokens.clock.now()), row);
     if (!child.formData || !child.formData->is_object())
         return {};
     Json& data = *child.formData;
@@ -103,7 +103,7 @@ void ActionForFormLines::popupMenuOnSelect(Session& session, FormAction action, 
     switch (action) {
     case FormAction::add:
     case FormAction::duplicate:
-        if (auto added = addRow(session, action); !added)
+        if (auto added = addRow(TokenSources::of(session), action); !added)
             navigator.showBottomSheet(added.error(), kFailureDeepOrange);
         cubit.emitShowFormLoaded(cubit.getFormWidget());
         break;

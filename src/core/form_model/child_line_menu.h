@@ -21,6 +21,7 @@
 namespace plexar {
 
 class Session;
+struct TokenSources;
 
 struct ChildLineMenuEntry {
     std::string label;
@@ -50,14 +51,15 @@ public:
     // Puts the tab into its loading state (the tab rebuilds from it), then runs the choice.
     void popupMenuOnSelect(Session& session, FormAction action, FormNavigator& navigator, ShowFormCubit& cubit);
 
-    // The values of a new (add) or copied (duplicate) row.
-    Result<Json> updateNewLineValues(Session& session, FormAction action) const;
+    // The values of a new (add) or copied (duplicate) row, the tokens of their defaults read
+    // from `tokens`.
+    Result<Json> updateNewLineValues(const TokenSources& tokens, FormAction action) const;
     // The owning record's value for a foreign key: from the collection's parent copy when
     // it holds data, else from the parent document.
     Json getForeignKeyValue(const std::string& name) const;
 
 private:
-    Result<> addRow(Session& session, FormAction action);
+    Result<> addRow(const TokenSources& tokens, FormAction action);
     void completeFormActionOnEntity(Session& session, FormAction action, FormNavigator& navigator);
 
     Params _params;

@@ -5,8 +5,6 @@
 #include "backend/backend_system.h"
 #include "form/local_records_repository.h"
 #include "form/menu_path_integrator.h"
-#include "session/local_data.h"
-#include "session/session.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -23,11 +21,12 @@ std::optional<std::string> hrefOf(const Json& link)
 }
 
 // The outcome of the deletion: the server's message (empty when none), or why it failed.
-Result<std::string> deleteRecord(Session& session, const FormHeader& lineDocument, const std::string& href,
+Result<std::string> deleteRecord(const LocalDataRepository& localTables, const RestClients& clients,
+                                 const FormHeader& lineDocument, const std::string& href,
                                  const AppInstance* appInstance)
 {
     if (backendSystemOf(lineDocument.entityType()).profile().address.localTable) {
-        const auto deleted = FormHeaderRepositoryLocal::deleteLocalEntity(localData(session), lineDocument);
+        const auto deleted = FormHeaderRepositoryLocal::deleteLocalEntity(localTables, lineDocument);
         if (!deleted)
             return Error{"The record could not be deleted.\n" + deleted.error()};
         if (*deleted != true)
@@ -36,7 +35,7 @@ Result<std::string> deleteRecord(Session& session, const FormHeader& lineDocumen
     }
     if (!appInstance)
         return Error{"The record could not be deleted: its back-end instance is not known."};
-    const RestAnswer answer = RestClients::of(session).clientOf(*appInstance)->delete_(href);
+    const RestAnswer answer = clients.clientOf(*appInstance)->delete_(href);
     if (!answer)
         return Error{"The record could not be deleted.\n" + answer.error()};
     if (!*answer)
@@ -74,7 +73,8 @@ void LineActions::updateEntity(const LocalDataRepository& localTables, FormNavig
         navigator.showBottomSheet(kCompletedSuccessfully);
 }
 
-UserAction LineActions::completeFormActionOnEntity(Session& session, FormAction action, FormNavigator& navigator,
+UserAction LineActions::completeFormActionOnEntity(const LocalDataRepository& localTables, const RestClients& clients,
+                                                   FormAction action, FormNavigator& navigator,
                                                    const FormHeader& lineDocument, const Json& row,
                                                    const AppInstance* appInstance)
 {
@@ -87,14 +87,14 @@ UserAction LineActions::completeFormActionOnEntity(Session& session, FormAction 
         return answer;
     }
     if (isUpdate) {
-        updateEntity(localData(session), navigator, lineDocument);
+        updateEntity(localTables, navigator, lineDocument);
         return answer;
     }
     const auto href = recordLinkOf(row, lineDocument);
     if (!href)
         return answer;
     navigator.showBottomSheet("Action in progress", std::nullopt, true);
-    const Result<std::string> outcome = deleteRecord(session, lineDocument, *href, appInstance);
+    const Result<std::string> outcome = deleteRecord(localTables, clients, lineDocument, *href, appInstance);
     navigator.closeTopPage();
     if (!outcome)
         navigator.showBottomSheet(outcome.error(), kFailureDeepOrange);

@@ -14,7 +14,7 @@
 namespace plexar {
 
 class LocalDataRepository;
-class Session;
+class RestClients;
 
 class LineActions final {
 public:
@@ -23,7 +23,10 @@ public:
     // `action` is delete_ or updateEntity. Returns the user's answer to the confirmation.
     // A delete reports a failure (a local delete that did not happen, a non-2xx answer,
     // a failed exchange) as such; the completion notice follows only a success.
-    static UserAction completeFormActionOnEntity(Session& session, FormAction action, FormNavigator& navigator,
+    // A local line is deleted from (and an update reads) `localTables`; any other through
+    // `clients`.
+    static UserAction completeFormActionOnEntity(const LocalDataRepository& localTables, const RestClients& clients,
+                                                 FormAction action, FormNavigator& navigator,
                                                  const FormHeader& lineDocument, const Json& row,
                                                  const AppInstance* appInstance);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/rest_service.h"
 #include "definition/local_data_repository.h"
 #include "form_model/line_actions.h"
 #include "form_model/line_documents.h"
@@ -182,12 +183,12 @@ void LineMenu::popupMenuOnSelectForLines(Session& session, const LineMenuSelecti
             selection.page->isNewForm = true;
         if (deletesFromThisTab(selection) && selection.parentDocument && selection.appInstance &&
             selection.lineDocument)
-            LineActions::completeFormActionOnEntity(session, FormAction::delete_, navigator, *selection.lineDocument,
+            LineActions::completeFormActionOnEntity(localData(session), RestClients::of(session), FormAction::delete_, navigator, *selection.lineDocument,
                                                     selection.row.value_or(Json::object()), selection.appInstance);
         break;
     case FormAction::updateEntity:
         if (selection.lineDocument && selection.lineDocument->entityDefinition)
-            LineActions::completeFormActionOnEntity(session, FormAction::updateEntity, navigator,
+            LineActions::completeFormActionOnEntity(localData(session), RestClients::of(session), FormAction::updateEntity, navigator,
                                                     *selection.lineDocument, selection.row.value_or(Json::object()),
                                                     selection.appInstance);
         break;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "recording_navigator.h"
+#include "session/default_value_tokens.h"
 #include "session/session.h"
 #include "support/editable.h"
 #include "support/test_services.h"
@@ -66,7 +67,7 @@ TEST_F(ChildLineMenuTest, CopyLineKeepsValuesButNotTheNotCopiedOnes)
 {
     auto parentCopy = FormHeader::withData(Json{{"order_id", "FROM-COPY"}});
     collection->parentFormCopy = parentCopy;
-    const Json copied = *menu().updateNewLineValues(test::session(), FormAction::duplicate);
+    const Json copied = *menu().updateNewLineValues(TokenSources::of(test::session()), FormAction::duplicate);
     EXPECT_EQ(copied, Json({{"qty", 4}, {"note", ""}, {"order_id", "FROM-COPY"}}));
     EXPECT_TRUE(collection->formData->contains("error"));  // only adding clears errors
 }

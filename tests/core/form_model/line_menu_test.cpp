@@ -194,12 +194,12 @@ TEST_F(LineMenuTest, DeleteOfALocalRowReportsWhatHappened)
     const std::int64_t id = store("module", {{"module_name", "M"}, {"module_code", "M"}, {"module_type", "SCM"}});
     auto lineDocument = LocalRecordsFixture::document("module", {{"id", id}});
     navigator.answers = {UserAction::Yes, UserAction::Yes};
-    LineActions::completeFormActionOnEntity(test::session(), FormAction::delete_, navigator, *lineDocument,
+    LineActions::completeFormActionOnEntity(test::localData(), test::restClients(), FormAction::delete_, navigator, *lineDocument,
                                             Json::object(), nullptr);
     EXPECT_EQ(count("module"), 0);
     EXPECT_EQ(navigator.sheets.back().message, "Action completed but no message received from server");
 
-    LineActions::completeFormActionOnEntity(test::session(), FormAction::delete_, navigator, *lineDocument,
+    LineActions::completeFormActionOnEntity(test::localData(), test::restClients(), FormAction::delete_, navigator, *lineDocument,
                                             Json::object(), nullptr);
     EXPECT_EQ(navigator.sheets.back().message, "The record could not be deleted.");
     EXPECT_EQ(navigator.sheets.back().color, kFailureDeepOrange);
@@ -227,7 +227,7 @@ TEST_F(LineMenuTest, BackEndDeleteShowsTheServersAnswerOrTheFailure)
     for (const Case& c : cases) {
         server.setHandler([&](const RecordedRequest&) { return FakeReply{c.status, c.body, "text/plain"}; });
         navigator.answers = {UserAction::Yes};
-        LineActions::completeFormActionOnEntity(test::session(), FormAction::delete_, navigator, lineDocument,
+        LineActions::completeFormActionOnEntity(test::localData(), test::restClients(), FormAction::delete_, navigator, lineDocument,
                                                 Json::object(), &instance);
         EXPECT_EQ(navigator.sheets.back().message, c.shown);
         EXPECT_EQ(server.requests().back().method, "DELETE");
