@@ -22,6 +22,7 @@
 #include "core/form_model/recording_navigator.h"
 #include "form_model/form_commands.h"
 #include "support/editable.h"
+#include "form_model/line_menu_parts.h"
 #include "support/test_services.h"
 
 namespace plexar::test {
@@ -276,7 +277,7 @@ void pressRowMenu(FormHeaderBloc& form, const std::string& title, std::size_t in
     }
     RecordingNavigator navigator;
     bool redrawn = false;
-    LineRows::choose(test::session(),
+    LineRows::choose(LineMenuParts::of(test::session()),
                      {.tabDocument = shown->formHeader,
                       .parentDocument = shown->enclosingFormHeader(),
                       .formTabTitle = tab.title,

@@ -4,9 +4,10 @@
 #include "form_model/line_actions.h"
 #include "form_model/line_permissions.h"
 #include "form_model/new_line_values.h"
-#include "session/local_data.h"
-#include "session/default_value_tokens.h"
-#include "session/session.h"
+#include "form_model/line_menu_parts.h"
+#include "session/issued_ids.h"
+#include "session/login_state.h"
+#include "session/session_clock.h"
 
 namespace plexar {
 namespace {
@@ -96,14 +97,14 @@ Result<> ActionForFormLines::addRow(const TokenSources& tokens, FormAction actio
     return {};
 }
 
-void ActionForFormLines::popupMenuOnSelect(Session& session, FormAction action, FormNavigator& navigator,
+void ActionForFormLines::popupMenuOnSelect(const LineMenuParts& parts, FormAction action, FormNavigator& navigator,
                                            ShowFormCubit& cubit)
 {
     cubit.emitShowFormLoading();
     switch (action) {
     case FormAction::add:
     case FormAction::duplicate:
-        if (auto added = addRow(TokenSources::of(session), action); !added)
+        if (auto added = addRow(parts.tokens, action); !added)
             navigator.showBottomSheet(added.error(), kFailureDeepOrange);
         cubit.emitShowFormLoaded(cubit.getFormWidget());
         break;
@@ -112,26 +113,27 @@ void ActionForFormLines::popupMenuOnSelect(Session& session, FormAction action, 
             _params.page->isNewForm = true;
         if ((_params.menuPath && _params.menuPath->allowDelete == 1) ||
             _params.formTabTitle.name == "entity_definition")
-            completeFormActionOnEntity(session, action, navigator);
+            completeFormActionOnEntity(parts, action, navigator);
         break;
     case FormAction::updateEntity:
         if (_params.childFormHeader->entityDefinition)
-            completeFormActionOnEntity(session, action, navigator);
+            completeFormActionOnEntity(parts, action, navigator);
         break;
     default:
         break;
     }
 }
 
-void ActionForFormLines::completeFormActionOnEntity(Session& session, FormAction action, FormNavigator& navigator)
+void ActionForFormLines::completeFormActionOnEntity(const LineMenuParts& parts, FormAction action,
+                                                    FormNavigator& navigator)
 {
     const FormHeader& child = *_params.childFormHeader;
     if (action == FormAction::updateEntity) {
-        LineActions::updateEntity(localData(session), navigator, child);
+        LineActions::updateEntity(parts.localTables, navigator, child);
         return;
     }
     if (_params.formTabTitle.name == "entity_definition") {
-        MenuPathRepository paths(databaseOf(session), secretsOf(session));
+        MenuPathRepository paths(parts.localTables.database(), parts.localTables.secrets());
         const Result<bool> deleted = paths.deleteFieldsFromEntityDefinition(
             _params.formData, _params.openForms ? *_params.openForms : OpenForms{});
         if (!deleted)
@@ -144,7 +146,7 @@ void ActionForFormLines::completeFormActionOnEntity(Session& session, FormAction
     if (!link)
         return;
     const auto instance =
-        _params.appInstance ? _params.appInstance : session.logins().getAppInstance(child.entityType());
+        _params.appInstance ? _params.appInstance : parts.tokens.logins.getAppInstance(child.entityType());
     navigator.showDelete(instance, *link);
 }
 

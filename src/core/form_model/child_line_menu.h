@@ -20,7 +20,7 @@
 
 namespace plexar {
 
-class Session;
+struct LineMenuParts;
 struct TokenSources;
 
 struct ChildLineMenuEntry {
@@ -49,7 +49,7 @@ public:
 
     std::vector<ChildLineMenuEntry> getPopupMenuEntries() const;
     // Puts the tab into its loading state (the tab rebuilds from it), then runs the choice.
-    void popupMenuOnSelect(Session& session, FormAction action, FormNavigator& navigator, ShowFormCubit& cubit);
+    void popupMenuOnSelect(const LineMenuParts& parts, FormAction action, FormNavigator& navigator, ShowFormCubit& cubit);
 
     // The values of a new (add) or copied (duplicate) row, the tokens of their defaults read
     // from `tokens`.
@@ -60,7 +60,7 @@ public:
 
 private:
     Result<> addRow(const TokenSources& tokens, FormAction action);
-    void completeFormActionOnEntity(Session& session, FormAction action, FormNavigator& navigator);
+    void completeFormActionOnEntity(const LineMenuParts& parts, FormAction action, FormNavigator& navigator);
 
     Params _params;
 };

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "backend/rest_service.h"
 #include "definition/local_data_repository.h"
 #include "form_model/line_actions.h"
 #include "form_model/line_documents.h"
 #include "form_model/new_line_values.h"
-#include "session/local_data.h"
-#include "session/default_value_tokens.h"
-#include "session/session.h"
+#include "session/global_settings.h"
+#include "session/issued_ids.h"
+#include "session/session_clock.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 
@@ -81,15 +80,14 @@ Json& itemsOf(FormHeader& tab)
 
 // The new row joins the tab's rows with a line document of its own; the rows before it
 // keep theirs, with what was typed in them. The row the menu was opened on stays as it is.
-Result<> addRow(Session& session, const LineMenuSelection& selection)
+Result<> addRow(const LineMenuParts& parts, const LineMenuSelection& selection)
 {
     FormHeader& tab = *selection.tabDocument;
-    const TokenSources tokens = TokenSources::of(session);
-    auto made = LineMenu::newRow(tokens, selection);
+    auto made = LineMenu::newRow(parts.tokens, selection);
     if (!made)
         return Error{made.error()};
     Json& row = *made;
-    auto links = LineMenu::childLinks(localData(session), tokens, *tab.entityDefinition);
+    auto links = LineMenu::childLinks(parts.localTables, parts.tokens, *tab.entityDefinition);
     if (!links)
         return Error{links.error()};
     Json& items = itemsOf(tab);
@@ -98,7 +96,7 @@ Result<> addRow(Session& session, const LineMenuSelection& selection)
     if (!links->empty())
         row["links"] = std::move(*links);
     items.push_back(std::move(row));
-    LineDocuments::appendLineOfLastRow(session.settings(), selection.appInstance, tab,
+    LineDocuments::appendLineOfLastRow(parts.tokens.settings, selection.appInstance, tab,
                                        selection.parentDocument.get());
     return {};
 }
@@ -167,7 +165,7 @@ Result<Json> LineMenu::childLinks(const LocalDataRepository& localTables, const 
     return links;
 }
 
-void LineMenu::popupMenuOnSelectForLines(Session& session, const LineMenuSelection& selection,
+void LineMenu::popupMenuOnSelectForLines(const LineMenuParts& parts, const LineMenuSelection& selection,
                                          FormNavigator& navigator, const std::function<void()>& redraw)
 {
     const FormHeaderPtr& tab = selection.tabDocument;
@@ -175,7 +173,7 @@ void LineMenu::popupMenuOnSelectForLines(Session& session, const LineMenuSelecti
     case FormAction::add:
     case FormAction::duplicate:
         if (tab && tab->formData && tab->entityDefinition && selection.row)
-            if (auto added = addRow(session, selection); !added)
+            if (auto added = addRow(parts, selection); !added)
                 navigator.showBottomSheet(added.error(), kFailureDeepOrange);
         break;
     case FormAction::delete_:
@@ -183,12 +181,13 @@ void LineMenu::popupMenuOnSelectForLines(Session& session, const LineMenuSelecti
             selection.page->isNewForm = true;
         if (deletesFromThisTab(selection) && selection.parentDocument && selection.appInstance &&
             selection.lineDocument)
-            LineActions::completeFormActionOnEntity(localData(session), RestClients::of(session), FormAction::delete_, navigator, *selection.lineDocument,
-                                                    selection.row.value_or(Json::object()), selection.appInstance);
+            LineActions::completeFormActionOnEntity(parts.localTables, parts.clients, FormAction::delete_, navigator,
+                                                    *selection.lineDocument, selection.row.value_or(Json::object()),
+                                                    selection.appInstance);
         break;
     case FormAction::updateEntity:
         if (selection.lineDocument && selection.lineDocument->entityDefinition)
-            LineActions::completeFormActionOnEntity(localData(session), RestClients::of(session), FormAction::updateEntity, navigator,
+            LineActions::completeFormActionOnEntity(parts.localTables, parts.clients, FormAction::updateEntity, navigator,
                                                     *selection.lineDocument, selection.row.value_or(Json::object()),
                                                     selection.appInstance);
         break;

@@ -11,6 +11,7 @@
 #include "definition/menu_path.h"
 #include "form/form_header.h"
 #include "form_model/form_navigator.h"
+#include "form_model/line_menu_parts.h"
 #include "session/page_state.h"
 #include "util/enums.h"
 #include "util/json.h"
@@ -18,9 +19,6 @@
 
 namespace plexar {
 
-class LocalDataRepository;
-class Session;
-struct TokenSources;
 
 struct LineMenuSelection {
     const AppInstance* appInstance = nullptr;
@@ -39,7 +37,7 @@ public:
     LineMenu() = delete;
 
     // Runs the choice, then `redraw` (the tab view model's rebuild and publish).
-    static void popupMenuOnSelectForLines(Session& session, const LineMenuSelection& selection,
+    static void popupMenuOnSelectForLines(const LineMenuParts& parts, const LineMenuSelection& selection,
                                           FormNavigator& navigator, const std::function<void()>& redraw);
 
     // The new row of an add or duplicate, before it joins the tab (exposed for the

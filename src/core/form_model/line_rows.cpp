@@ -14,7 +14,7 @@ void LineRows::prepare(const GlobalSettings& settings, const AppInstance* appIns
         LineDocuments::buildFormsForMultipleLines(settings, appInstance, tabDocument, rows, parentDocument);
 }
 
-void LineRows::choose(Session& session, const LineRowChoice& choice, FormNavigator& navigator,
+void LineRows::choose(const LineMenuParts& parts, const LineRowChoice& choice, FormNavigator& navigator,
                       const std::function<void()>& redraw)
 {
     const FormHeaderPtr& tab = choice.tabDocument;
@@ -22,7 +22,7 @@ void LineRows::choose(Session& session, const LineRowChoice& choice, FormNavigat
         return;
     const FormHeaderPtr& line = (*tab->formLines)[choice.index];
     LineMenu::popupMenuOnSelectForLines(
-        session,
+        parts,
         {
             .appInstance = choice.appInstance ? &*choice.appInstance : nullptr,
             .tabDocument = tab,

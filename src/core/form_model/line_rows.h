@@ -16,7 +16,7 @@
 
 namespace plexar {
 
-class Session;
+struct LineMenuParts;
 
 // One choice from a row menu of a line collection.
 struct LineRowChoice {
@@ -43,7 +43,7 @@ public:
 
     // Runs the choice on the row's line document, then `redraw`. A position without a
     // line document does nothing and does not redraw.
-    static void choose(Session& session, const LineRowChoice& choice, FormNavigator& navigator,
+    static void choose(const LineMenuParts& parts, const LineRowChoice& choice, FormNavigator& navigator,
                        const std::function<void()>& redraw);
 };
 

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/form_model/line_collection.h"
+#include "core/form_model/line_menu_parts.h"
 #include "core/form_model/line_rows.h"
 #include "ui/common/core_worker.h"
 #include "ui/dialogs/qor_dialog.h"
@@ -123,7 +124,7 @@ void FormLinesView::onRowAction(int row, FormAction action, bool fromTable)
                                        .row = values,
                                        .page = tab->page};
             bool redrawn = false;
-            LineRows::choose(session, choice, *navigator, [&redrawn] { redrawn = true; });
+            LineRows::choose(LineMenuParts::of(session), choice, *navigator, [&redrawn] { redrawn = true; });
             return redrawn;
         },
         this, [this](bool redrawn) {

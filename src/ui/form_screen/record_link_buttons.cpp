@@ -14,6 +14,7 @@
 #include "core/form_links/link_upload.h"
 #include "core/form_links/record_links.h"
 #include "core/form_links/separate_screen_form.h"
+#include "core/form_model/line_menu_parts.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
@@ -206,7 +207,7 @@ void RecordLinkButtons::chooseRowAction(const std::string& collectionKey, const 
                                  .menuPath = context.menuPath,
                                  .parentFormHeader = context.parentFormHeader});
             ChildCollections::rowMenu(context, collection, values)
-                .popupMenuOnSelect(session, action, *navigator, cubit);
+                .popupMenuOnSelect(LineMenuParts::of(session), action, *navigator, cubit);
             return true;
         },
         [this](bool) { requestParts(); });

@@ -7,6 +7,7 @@
 #include "session/default_value_tokens.h"
 #include "session/session.h"
 #include "support/editable.h"
+#include "form_model/line_menu_parts.h"
 #include "support/test_services.h"
 
 namespace plexar::test {
@@ -46,7 +47,7 @@ protected:
 
 TEST_F(ChildLineMenuTest, AddNewLineDropsTheErrorAndMarksTheCollectionNew)
 {
-    menu().popupMenuOnSelect(test::session(), FormAction::add, navigator, cubit);
+    menu().popupMenuOnSelect(LineMenuParts::of(test::session()), FormAction::add, navigator, cubit);
     const Json& items = collection->formData->at("items");
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0], row);
@@ -77,11 +78,11 @@ TEST_F(ChildLineMenuTest, DeleteGoesThroughTheDeleteDialogWhereAllowed)
     MenuPath forbidding, allowing;
     forbidding.allowDelete = 0;
     allowing.allowDelete = 1;
-    menu(&forbidding).popupMenuOnSelect(test::session(), FormAction::delete_, navigator, cubit);
+    menu(&forbidding).popupMenuOnSelect(LineMenuParts::of(test::session()), FormAction::delete_, navigator, cubit);
     EXPECT_TRUE(page->isNewForm);
     EXPECT_TRUE(navigator.log.empty());
 
-    menu(&allowing).popupMenuOnSelect(test::session(), FormAction::delete_, navigator, cubit);
+    menu(&allowing).popupMenuOnSelect(LineMenuParts::of(test::session()), FormAction::delete_, navigator, cubit);
     EXPECT_EQ(navigator.log, std::vector<std::string>{"delete /l/2"});
 }
 

@@ -42,7 +42,7 @@ protected:
     Json choose(FormAction action)
     {
         int redraws = 0;
-        LineMenu::popupMenuOnSelectForLines(test::session(), selection(action), navigator, [&] { ++redraws; });
+        LineMenu::popupMenuOnSelectForLines(LineMenuParts::of(test::session()), selection(action), navigator, [&] { ++redraws; });
         EXPECT_EQ(redraws, 1);
         return tab->formData->at("items").back();
     }
@@ -167,12 +167,12 @@ TEST_F(LineMenuTest, DeleteRunsOnlyWhereTheMenuPathAllowsIt)
     LineMenuSelection chosen = selection(FormAction::delete_);
     chosen.menuPath = &forbidding;
     chosen.appInstance = &instance;
-    LineMenu::popupMenuOnSelectForLines(test::session(), chosen, navigator, {});
+    LineMenu::popupMenuOnSelectForLines(LineMenuParts::of(test::session()), chosen, navigator, {});
     EXPECT_TRUE(page->isNewForm);
     EXPECT_TRUE(navigator.log.empty());
 
     chosen.formTabTitle = {.name = "entity_definition"};
-    LineMenu::popupMenuOnSelectForLines(test::session(), chosen, navigator, {});
+    LineMenu::popupMenuOnSelectForLines(LineMenuParts::of(test::session()), chosen, navigator, {});
     EXPECT_EQ(navigator.log, (std::vector<std::string>{"confirm Confirm Action",
                                                        "sheet FormAction.delete action is cancelled"}));
 }

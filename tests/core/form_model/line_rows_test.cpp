@@ -6,6 +6,7 @@
 
 #include "recording_navigator.h"
 #include "session/session.h"
+#include "form_model/line_menu_parts.h"
 #include "support/test_services.h"
 #include "util/value_text.h"
 
@@ -49,12 +50,12 @@ TEST_F(LineRowsTest, ARowChoiceRunsOnItsOwnLineOrNotAtAll)
 {
     int redraws = 0;
     const auto redraw = [&redraws] { ++redraws; };
-    LineRows::choose(test::session(), {.tabDocument = tab, .index = 2, .action = FormAction::add, .row = rows[0]},
+    LineRows::choose(LineMenuParts::of(test::session()), {.tabDocument = tab, .index = 2, .action = FormAction::add, .row = rows[0]},
                      navigator, redraw);
     EXPECT_EQ(redraws, 0);
     EXPECT_EQ((*tab->formData)["items"].size(), 2u);
 
-    LineRows::choose(test::session(),
+    LineRows::choose(LineMenuParts::of(test::session()),
                      {.tabDocument = tab, .index = 1, .action = FormAction::duplicate, .row = rows[1]}, navigator,
                      redraw);
     EXPECT_EQ(redraws, 1);
@@ -74,7 +75,7 @@ TEST_F(LineRowsTest, AnAddedRowLeavesTheOtherLinesAsTheyWere)
     MenuFormField& typed = (*before[0]->formFields)[0];
     typed.textEditingController = "7";
     typed.isValueChanged = true;
-    LineRows::choose(test::session(), {.tabDocument = tab, .index = 0, .action = FormAction::add, .row = rows[0]},
+    LineRows::choose(LineMenuParts::of(test::session()), {.tabDocument = tab, .index = 0, .action = FormAction::add, .row = rows[0]},
                      navigator, [] {});
     Json shown = (*tab->formData)["items"];
     LineRows::prepare(test::session().settings(), nullptr, *tab, shown, nullptr);
