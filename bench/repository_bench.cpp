@@ -31,9 +31,9 @@ MenuFormField sampleField(int i)
 // A session of its own whose database is open.
 struct Fixture {
     bench::BenchSession bench;
-    DbConnection& database = databaseOf(bench.session);
+    DbConnection& database = localData(bench.session).database();
     Fixture() { (void)database.database(); }
-    MenuFormFieldRepository repository() { return {database, secretsOf(bench.session)}; }
+    MenuFormFieldRepository repository() { return {database, localData(bench.session).secrets()}; }
 };
 
 void BM_SaveFieldsThroughRepository(benchmark::State& state)

@@ -80,7 +80,7 @@ struct FieldTable {
     sqlite3* db = nullptr;
     FieldTable()
     {
-        db = *databaseOf(bench.session).database();
+        db = *localData(bench.session).database().database();
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_stmt* insert = nullptr;
         sqlite3_prepare_v2(db,

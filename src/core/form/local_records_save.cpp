@@ -271,7 +271,7 @@ FormHeaderPtr FormHeaderRepositoryLocal::saveLocalEntity(Session& session, FormH
     if (const auto refusal = authorizationRefusal(AppInstance::fromMap(instanceRow)))
         return failed(*refusal);
 
-    auto transaction = Transaction::begin(databaseOf(session));
+    auto transaction = Transaction::begin(localData(session).database());
     if (!transaction)
         return failed(transaction.error());
     auto header = _saveTheLocalFormHeader(session, document, false);
@@ -299,7 +299,7 @@ FormHeaderPtr FormHeaderRepositoryLocal::saveLocalEntity(Session& session, FormH
         document.status = FormHeaderStatus::updated;
         document.statusMessage.reset();
         // Asked after the write: the store knows by then whether it kept the secrets.
-        document.statusWarning = givesSecret(instanceRow) ? secretsOf(session).warning() : std::nullopt;
+        document.statusWarning = givesSecret(instanceRow) ? localData(session).secrets().warning() : std::nullopt;
     }
     return formHeader;
 }

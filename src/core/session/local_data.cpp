@@ -4,19 +4,9 @@
 
 namespace plexar {
 
-DbConnection& databaseOf(Session& session)
-{
-    return *session.services().database;
-}
-
-SecretStore& secretsOf(Session& session)
-{
-    return *session.services().secrets;
-}
-
 LocalDataRepository localData(Session& session)
 {
-    return LocalDataRepository(databaseOf(session), secretsOf(session));
+    return LocalDataRepository(*session.services().database, *session.services().secrets);
 }
 
 }  // namespace plexar

@@ -55,7 +55,7 @@ protected:
         services.reset();
     }
 
-    static DbConnection& db() { return databaseOf(test::session()); }
+    static DbConnection& db() { return test::localData().database(); }
     static Json rows(const std::string& sql, const std::vector<Json>& args = {}) { return *db().runSQL(sql, args); }
     static std::int64_t number(const std::string& sql, const std::vector<Json>& args = {})
     {

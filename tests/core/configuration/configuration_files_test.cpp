@@ -58,7 +58,7 @@ protected:
             return Error{file.error()};
         if (form == Form::Tuple)
             return Files::loadTupleForm(db, *file);
-        return Files::loadRecordForm(db, secretsOf(test::session()), *file);
+        return Files::loadRecordForm(db, test::localData().secrets(), *file);
     }
     Json rows(const std::string& sql) { return *db.runSQL(sql); }
     std::int64_t count(const std::string& table)
@@ -206,7 +206,7 @@ TEST_F(ConfigurationFilesTest, RecordFileFillsChartDefaultsAndKeepsInstanceSecre
     const Json instance = rows("SELECT password FROM app_instance WHERE instance_code = 'IMPORTED'");
     ASSERT_EQ(instance.size(), 1u);
     EXPECT_TRUE(instance[0]["password"].is_null() || instance[0]["password"] == "");
-    EXPECT_EQ(secretsOf(test::session()).get("IMPORTED", "password"), "s3cret");
+    EXPECT_EQ(test::localData().secrets().get("IMPORTED", "password"), "s3cret");
 }
 
 }  // namespace

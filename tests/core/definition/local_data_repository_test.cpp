@@ -72,7 +72,7 @@ TEST_F(LocalDataTest, EveryRegisteredClassNamesAnExistingTableAndItsColumns)
     }
     EXPECT_EQ(names.size(), 28u);
 
-    DbRepository repo = createDataRepository(databaseOf(test::session()), secretsOf(test::session()));
+    DbRepository repo = createDataRepository(test::localData().database(), test::localData().secrets());
     repo.initEntity("ModuleGroup");
     EXPECT_EQ(repo.metadata().tableName, "module_group");
     repo.initEntity("Unknown");
@@ -164,7 +164,7 @@ TEST_F(LocalDataTest, FindDeleteAndSqlFailures)
 
     EXPECT_FALSE(test::localData().runSQL("SELEC nothing"));
     EXPECT_TRUE(test::localData().executeSQL("DELETE FROM module WHERE module_code = ?", {"X"}));
-    DbRepository repo = createDataRepository(databaseOf(test::session()), secretsOf(test::session()));
+    DbRepository repo = createDataRepository(test::localData().database(), test::localData().secrets());
     repo.initEntity("NotRegistered");
     EXPECT_FALSE(repo.findAllRecords());
     repo.initEntity("Module");
@@ -303,7 +303,7 @@ TEST_F(LocalDataTest, ObjectMapsOfStoredJsonColumns)
     EXPECT_TRUE(test::localData().executeSQL(
         "INSERT INTO saved_search_result(id, saved_result_name, saved_result_code, menu_path_id) VALUES (1, 's', 'S', 4242)"));
 
-    DbRepository repo = createDataRepository(databaseOf(test::session()), secretsOf(test::session()));
+    DbRepository repo = createDataRepository(test::localData().database(), test::localData().secrets());
     repo.initEntity("ChartDefinition");
     EXPECT_EQ((*repo.findObjectById(1))["chart_data"], ChartData{}.toJson());
     repo.initEntity("DashboardTab");

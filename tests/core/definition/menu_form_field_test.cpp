@@ -281,7 +281,7 @@ TEST(MenuFormField, CopyDropsStorageIdentityAndKeepsTheTypedText)
 TEST(MenuFormField, RowWithInvalidUtf8IsReadShownAndSaved)
 {
     test::LocalHome home;
-    DbConnection& db = databaseOf(test::session());
+    DbConnection& db = test::localData().database();
     const std::string label = "Sta\xfftus";
     const std::string description = "\xc3(";
     ASSERT_TRUE(db.execute("INSERT INTO menu_form_field (menu_path_id, name, label, description, select_list) "

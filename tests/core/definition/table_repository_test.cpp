@@ -35,7 +35,7 @@ protected:
     }
 
     SharedDatabase database;
-    MenuFormFieldRepository repository{databaseOf(test::session()), secretsOf(test::session())};
+    MenuFormFieldRepository repository{test::localData().database(), test::localData().secrets()};
 };
 
 TEST_F(TableRepositoryTest, RecordsReadBackAsWrittenWhateverColumnsTheRowsBeforeThemHad)

@@ -91,7 +91,7 @@ int killAtStatement(unsigned, void* countdown, void*, void*)
 [[noreturn]] void saveInChild(const fs::path& home, const KilledSaveCase& c, int killAt)
 {
     ScopedServices services(home);
-    const auto database = databaseOf(session()).database();
+    const auto database = localData(session()).database().database();
     if (!database)
         _exit(2);
     const FormHeaderPtr record = c.record();
@@ -112,7 +112,7 @@ protected:
     {
         ScopedServices made(home.path());
         ASSERT_TRUE(localData().runSQL("SELECT COUNT(*) FROM app_instance"));
-        database = databaseOf(session()).dbPath();
+        database = localData(session()).database().dbPath();
         // The connection closes with the scope: the copy is of a database at rest.
     }
 

@@ -26,7 +26,7 @@ const Json kRow = Json::parse(R"json({
 // A repository on the session's database.
 MenuPathRepository sessionRepository()
 {
-    return MenuPathRepository(databaseOf(test::session()), secretsOf(test::session()));
+    return MenuPathRepository(test::localData().database(), test::localData().secrets());
 }
 
 class MenuPathRepositoryRead : public ::testing::Test {

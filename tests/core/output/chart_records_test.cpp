@@ -74,14 +74,14 @@ class ChartDefinitionStore : public ::testing::Test {
 protected:
     static Json rows()
     {
-        return *databaseOf(test::session()).findBySQL("SELECT id, chart_name, chart_code FROM chart_definition");
+        return *test::localData().database().findBySQL("SELECT id, chart_name, chart_code FROM chart_definition");
     }
     test::InstanceHome home;
 };
 
 TEST_F(ChartDefinitionStore, SavingAnEditedChartUpdatesIt)
 {
-    DbConnection& db = databaseOf(test::session());
+    DbConnection& db = test::localData().database();
     ASSERT_TRUE(db.execute("DELETE FROM chart_definition"));
     const auto id = ChartDefinitionRepository::saveEntity(db, {{"chart_name", "Sales"}, {"chart_code", "null"}});
     ASSERT_TRUE(id) << id.error();
@@ -110,9 +110,9 @@ TEST_F(ChartDefinitionStore, FormOffersTheSavedQueriesOrNone)
         ADD_FAILURE() << column;
         return MenuFormField(column);
     };
-    ASSERT_TRUE(databaseOf(test::session()).execute("DELETE FROM saved_search_result"));
+    ASSERT_TRUE(test::localData().database().execute("DELETE FROM saved_search_result"));
     EXPECT_EQ(select("default_query_code").selectList, Json({{"NO_REPORT_CODE", "No Queries Defined"}}));
-    ASSERT_TRUE(databaseOf(test::session()).execute("INSERT INTO saved_search_result (saved_result_name, saved_result_code) "
+    ASSERT_TRUE(test::localData().database().execute("INSERT INTO saved_search_result (saved_result_name, saved_result_code) "
                                                "VALUES ('A', 'Q1'), ('B', 'Q2')"));
     EXPECT_EQ(select("default_query_code").selectList, Json({{"Q1", "Q1"}, {"Q2", "Q2"}}));
 

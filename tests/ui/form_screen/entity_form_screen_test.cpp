@@ -579,7 +579,7 @@ TEST_F(EntityFormScreenTest, TheInstanceFormSaysAPasswordTheKeyringRefusedLastsU
               "page and the client secret of an OAuth2 instance on its login page.\nUpdate action is completed.");
     EXPECT_EQ(bar->color().rgba(), kWarningAmber) << "saved, with a caveat: neither success nor failure";
     test::saveScreenshot(*screen, "instance_form_password_not_kept");
-    EXPECT_EQ(secretsOf(test::session()).get("OT", "password"), "n3w-Secret");
+    EXPECT_EQ(test::localData().secrets().get("OT", "password"), "n3w-Secret");
     const Json saved = (*test::localData().runSQL("SELECT password FROM app_instance WHERE id = ?", {id}));
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_TRUE(saved[0]["password"].is_null() || saved[0]["password"] == "") << saved.dump();

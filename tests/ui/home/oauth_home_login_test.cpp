@@ -52,7 +52,7 @@ protected:
             " desktop_redirect_url = ? WHERE id = ?",
             {Json("client"), Json("https://idp.test/authorize"), Json(server.baseUrl() + "/token"),
              Json("http://127.0.0.1:" + std::to_string(port) + "/auth"), Json(id)}));
-        EXPECT_TRUE(secretsOf(test::session()).set("CE", "secret", "s3").ok());
+        EXPECT_TRUE(test::localData().secrets().set("CE", "secret", "s3").ok());
         return id;
     }
     LoginForm& loginForm() const

@@ -143,7 +143,7 @@ TEST_F(ApplicationListScreenTest, HowToCreateACustomApplicationOpensTheUserGuide
 TEST_F(ApplicationListScreenTest, AnEmptyCatalogueSaysSoAndReinitialisingBringsTheCatalogueBack)
 {
     catalogue();
-    ASSERT_TRUE(databaseOf(test::session()).execute("DELETE FROM qorvane_application"));
+    ASSERT_TRUE(test::localData().database().execute("DELETE FROM qorvane_application"));
     auto& empty = *qobject_cast<ApplicationListScreen*>(
         window->navigator().push([&] { return new ApplicationListScreen(screens.on(*worker)); }));
     settle();

@@ -607,7 +607,7 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     ASSERT_EQ(rows.size(), 1u) << rows.dump();
     EXPECT_EQ(rows[0]["host_name"], service.server.baseUrl());
     EXPECT_TRUE(rows[0]["password"].is_null() || rows[0]["password"] == "") << rows[0]["password"];
-    EXPECT_EQ(secretsOf(test::session()).get("S/4HANA_CLOUD", "password"), test::sap::kPassword);
+    EXPECT_EQ(test::localData().secrets().get("S/4HANA_CLOUD", "password"), test::sap::kPassword);
 
     // 3. Back on the login page, which offers the instance; a login opens its dashboard.
     ASSERT_TRUE(backTo<LoginForm>());
@@ -808,7 +808,7 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     const Json rows = (*test::localData().runSQL("SELECT * FROM app_instance", {}));
     ASSERT_EQ(rows.size(), 1u) << rows.dump();
     EXPECT_TRUE(rows[0]["secret"].is_null() || rows[0]["secret"] == "") << rows[0]["secret"];
-    EXPECT_EQ(secretsOf(test::session()).get("BUSINESS_CENTRAL", "secret"), "client-secret");
+    EXPECT_EQ(test::localData().secrets().get("BUSINESS_CENTRAL", "secret"), "client-secret");
 
     // 3. Back on the login page; the login goes through the browser, and the token comes
     // back to the program.
