@@ -16,7 +16,7 @@
 #include "form_links/record_links.h"
 #include "form_model/form_tab_documents.h"
 #include "lookup/lookup_search.h"
-#include "posting/rest_transaction_poster.h"
+#include "form/form_header_repository_cloud.h"
 #include "session/session.h"
 #include "support/test_services.h"
 #include "util/base64.h"
@@ -274,7 +274,7 @@ TEST_F(OracleCloudEndToEnd, AChangedLineGoesOutWithItsNumbersAsNumbers)
     line->formViewMode = FormViewMode::update;
     line->formData = row;
     *line->changedData = Json{{href, {{"Quantity", "12"}, {"Price", "260.5"}, {"Description", "Desk 42"}}}};
-    RestTransactionPoster().saveCloudEntityChangedData(test::session(), instance, *line);
+    FormHeaderRepositoryCloud(test::session(), instance, *line).saveCloudEntityChangedData();
 
     EXPECT_EQ(line->status, FormHeaderStatus::updated) << line->statusMessage.value_or("");
     EXPECT_EQ(server.received().back(), "PATCH " + kOracleRoot + "/purchaseOrders/300100/child/lines/1");

@@ -86,11 +86,6 @@ public:
     // the texts typed into the search form (by field name) still there.
     std::shared_ptr<FormHeaderBloc> createNew(const std::map<std::string, std::string>& typed = {});
 
-private:
-    // Records are saved as the program saves them.
-    ScopedServices _posting;
-
-public:
     SearchScreenSession session;
 };
 

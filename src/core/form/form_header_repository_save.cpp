@@ -15,9 +15,9 @@
 #include "form/change_tracking.h"
 #include "form/created_record_read.h"
 #include "form/form_header_repository.h"
+#include "form/form_header_repository_cloud.h"
 #include "form/save_outcome.h"
 #include "form/unfilled_row.h"
-#include "services/transaction_poster.h"
 #include "session/session.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
@@ -161,8 +161,7 @@ class SaveWalk {
 public:
     explicit SaveWalk(FormHeaderRepository& repository)
         : _repository(repository),
-          _tracking(repository.session.settings(), *repository.session.services().poster,
-                    [&session = repository.session] { return session.now(); },
+          _tracking(repository.session.settings(), [&session = repository.session] { return session.now(); },
                     repository.appInstance ? &*repository.appInstance : nullptr, repository.formHeader)
     {}
 
@@ -290,8 +289,8 @@ private:
             posted.push_back(newElement);
             _repository.qvNewElementId = newElement;
         }
-        TransactionPoster& poster = *_repository.session.services().poster;
-        SavedPart part = poster.saveCloudEntityChangedData(_repository.session, _repository.appInstance, document);
+        SavedPart part =
+            FormHeaderRepositoryCloud(_repository.session, _repository.appInstance, document).saveCloudEntityChangedData();
         if (!newElement.empty() && part.end == SaveEnd::heldBack)
             std::erase(posted, newElement);
         part.name = partLabel(document);

@@ -10,11 +10,20 @@
 #include "backend/rest_service.h"
 #include "definition/app_instance.h"
 #include "form/form_header.h"
+#include "form/open_forms.h"
 #include "util/json.h"
 
 namespace plexar {
 
 class Session;
+
+// The open-form save: every form open in the form screen's tabs (`openForms`) is sent the
+// way the document's back-end system saves it (BackendSystem::saveOpenForm), one request
+// per record. Each reply is examined on its own; the document takes the status over all
+// forms (updateFailed, with every failure's message, when any request failed). Without an
+// instance a request takes that of the active login session. Returns an empty text.
+std::string saveOpenForms(Session& session, const std::optional<AppInstance>& appInstance, FormHeader& document,
+                          const OpenForms& openForms);
 
 // The form's own changes at its record, then its lines, then its child forms with their
 // lines, each at its own record, a new one created where its system creates it

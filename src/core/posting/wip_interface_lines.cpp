@@ -3,7 +3,7 @@
 // interface id, fetched from the REST layer of the tables.
 #include <stdexcept>
 
-#include "posting/interface_row_values.h"
+#include "form/interface_row_values.h"
 #include "posting/form_override_controller.h"
 #include "util/value_text.h"
 

@@ -1,6 +1,6 @@
 #include "search/result_table_lines.h"
 
-#include "services/transaction_poster.h"
+#include "form/form_header_repository_cloud.h"
 #include "session/session.h"
 #include "util/value_text.h"
 
@@ -108,7 +108,7 @@ std::vector<LineSaveResult> saveChangedLines(Session& session, FormHeader& docum
         }
         line.status.reset();
         line.statusMessage.reset();
-        const SavedPart part = session.services().poster->saveCloudEntityChangedData(session, appInstance, line);
+        const SavedPart part = FormHeaderRepositoryCloud(session, appInstance, line).saveCloudEntityChangedData();
         const bool saved = part.end == SaveEnd::landed;
         if (saved)
             line.changedData = std::make_shared<Json>(Json::object());

@@ -28,7 +28,7 @@ struct ResultCard {
 };
 
 // A field of the configuration of an entity, named by its label; `titles` when it may
-// title a card (shown, and named like a title field, form_model/title_fields.h).
+// title a card (shown, and named like a title field, form/title_fields.h).
 struct CardField {
     std::string name;
     std::string label;

@@ -1,4 +1,4 @@
-#include "posting/interface_row_values.h"
+#include "form/interface_row_values.h"
 
 #include <chrono>
 #include <stdexcept>

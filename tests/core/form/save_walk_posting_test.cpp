@@ -1,8 +1,7 @@
-// The form engine's save walk posting through the program's poster: a document whose
+// The form engine's save walk and its requests: a document whose
 // line the back-end refuses ends updateFailed with that line's message, and a refused
 // new record is created on the next save.
 #include "form/form_header_repository.h"
-#include "posting/rest_transaction_poster.h"
 #include "posting_fixture.h"
 #include "support/test_services.h"
 
@@ -17,8 +16,6 @@ protected:
                              instance)
             .saveCloudEntityDetails();
     }
-
-    ScopedServices poster{[](CoreServices& services) { services.poster = std::make_shared<RestTransactionPoster>(); }};
 };
 
 // A document at `url` whose field `name` was edited to `value`.

@@ -1,5 +1,5 @@
 // Report SQL goes out only as one SELECT statement; the save refuses anything else.
-#include "posting/report_sql_guard.h"
+#include "form/report_sql_guard.h"
 #include "posting_fixture.h"
 
 namespace plexar::test {

@@ -143,6 +143,23 @@ TEST_F(GenericSave, NothingIsSentWithoutChangesOrWithoutADefinition)
     EXPECT_TRUE(server.received().empty());
 }
 
+// Where no back-end is signed in for the record's system, nothing goes out and the save
+// says why.
+TEST_F(GenericSave, WithoutASignedInBackEndNothingIsSentAndTheSaveSaysSo)
+{
+    const FormHeaderPtr document = order(FormViewMode::update);
+    document->entityDefinition = std::make_shared<EntityDefinition>(
+        EntityDefinition::noParams({.entityPath = "incident", .entityType = EntityType::serviceNow}));
+    (*document->changedData)[recordUrl("1001")] = Json{{"Description", "Desks"}};
+
+    const SavedPart part = FormHeaderRepositoryCloud(test::session(), std::nullopt, *document).saveCloudEntityChangedData();
+
+    EXPECT_TRUE(server.received().empty());
+    EXPECT_EQ(part.end, SaveEnd::refused);
+    EXPECT_EQ(part.message, "Action Message : Not sent: No back-end instance is logged in for this record");
+    EXPECT_EQ(document->status, FormHeaderStatus::updateFailed);
+}
+
 TEST_F(GenericSave, EntriesGoInOrderAndTheFirstEntryThatIsNoRecordEndsTheSave)
 {
     answer(FakeReply{400, "Description is too long", "text/plain"});

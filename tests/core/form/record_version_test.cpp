@@ -1,6 +1,6 @@
 // The version a back-end answered an accepted change with, read from a reply the program
 // does not control: within the bounds of the JSON reader, or not at all.
-#include "posting/record_version.h"
+#include "form/record_version.h"
 
 #include <gtest/gtest.h>
 

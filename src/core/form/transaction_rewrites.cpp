@@ -1,4 +1,4 @@
-#include "posting/transaction_rewrites.h"
+#include "form/transaction_rewrites.h"
 
 #include <algorithm>
 #include <array>
@@ -130,7 +130,7 @@ Json TransactionRewrites::_materialDocumentHeaderOverrides(Json data)
 }
 
 // The report SQL travels as text; whether it may go at all is decided when it is sent
-// (posting/report_sql_guard.h), so it is never rewritten into another statement here.
+// (form/report_sql_guard.h), so it is never rewritten into another statement here.
 Json TransactionRewrites::_qvSysReport(Json data)
 {
     if (data.contains("reportSql") && !data["reportSql"].is_string())

@@ -1,7 +1,7 @@
 // What a save makes of its replies: the status, the message, the session log and the
 // document brought up to date, for the replies back-ends really send.
 #include "backend/rest_messages.h"
-#include "posting/reply_handling.h"
+#include "form/reply_handling.h"
 #include "posting_fixture.h"
 #include "session/session.h"
 #include "support/fake_http_server.h"

@@ -1,8 +1,8 @@
-#include "posting/request_outcome.h"
+#include "form/request_outcome.h"
 
 #include "backend/log_redaction.h"
 #include "form/form_screen_utils.h"
-#include "posting/reply_handling.h"
+#include "form/reply_handling.h"
 #include "session/document_cache.h"
 #include "session/session.h"
 

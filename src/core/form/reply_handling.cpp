@@ -1,4 +1,4 @@
-#include "posting/reply_handling.h"
+#include "form/reply_handling.h"
 
 #include <vector>
 
@@ -6,7 +6,7 @@
 #include "backend/service_refusal.h"
 #include "backend/backend_system.h"
 #include "form/load_completion.h"
-#include "posting/saved_record_line.h"
+#include "form/saved_record_line.h"
 #include "session/session.h"
 #include "session/session_log_key.h"
 #include "util/argb.h"

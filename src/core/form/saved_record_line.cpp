@@ -1,9 +1,9 @@
-#include "posting/saved_record_line.h"
+#include "form/saved_record_line.h"
 
 #include <algorithm>
 
 #include "form/configured_fields.h"
-#include "search/result_card.h"
+#include "form/result_card.h"
 
 namespace plexar {
 

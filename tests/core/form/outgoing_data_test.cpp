@@ -1,7 +1,7 @@
 // The body of a new record, merged from form data, changes and default values.
 #include <gtest/gtest.h>
 
-#include "posting/outgoing_data.h"
+#include "form/outgoing_data.h"
 
 namespace plexar {
 namespace {

@@ -10,7 +10,7 @@ namespace plexar {
 
 // `answered` is the record the back-end answered (empty where it answered none); the
 // record's name is taken from it and from the document's data, by the first title field
-// of the document's configuration that they hold (search/result_card.h), or of the record
+// of the document's configuration that they hold (form/result_card.h), or of the record
 // itself where the document has no configuration. Without one, the line says what
 // happened alone.
 std::string savedRecordLine(const FormHeader& document, const Json& answered, bool created);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "search/result_card.h"
+#include "form/result_card.h"
 #include "search/search_layout.h"
 
 namespace plexar {

@@ -2,7 +2,7 @@
 // system reads that answer, and where the rows of its child tabs go from then on.
 #include <gtest/gtest.h>
 
-#include "posting/created_record_address.h"
+#include "form/created_record_address.h"
 #include "session/session.h"
 #include "support/test_services.h"
 

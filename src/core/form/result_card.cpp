@@ -1,9 +1,9 @@
-#include "search/result_card.h"
+#include "form/result_card.h"
 
 #include <algorithm>
 
 #include "backend/backend_system.h"
-#include "form_model/title_fields.h"
+#include "form/title_fields.h"
 #include "session/session.h"
 #include "util/date_texts.h"
 #include "util/identifier_labels.h"

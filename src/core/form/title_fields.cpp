@@ -1,4 +1,4 @@
-#include "form_model/title_fields.h"
+#include "form/title_fields.h"
 
 #include "util/text_basics.h"
 

@@ -1,4 +1,4 @@
-#include "posting/report_sql_guard.h"
+#include "form/report_sql_guard.h"
 
 #include <algorithm>
 #include <array>

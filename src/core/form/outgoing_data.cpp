@@ -1,4 +1,4 @@
-#include "posting/outgoing_data.h"
+#include "form/outgoing_data.h"
 
 #include <algorithm>
 #include <array>

@@ -2,8 +2,8 @@
 // reached through the REST layer of the tables.
 #include <chrono>
 
-#include "posting/interface_row_values.h"
-#include "posting/transaction_rewrites.h"
+#include "form/interface_row_values.h"
+#include "form/transaction_rewrites.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"

@@ -1,4 +1,4 @@
-#include "posting/record_version.h"
+#include "form/record_version.h"
 
 #include "backend/backend_system.h"
 #include "util/bounded_json.h"

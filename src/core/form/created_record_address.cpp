@@ -1,4 +1,4 @@
-#include "posting/created_record_address.h"
+#include "form/created_record_address.h"
 
 #include <algorithm>
 #include <memory>
@@ -6,7 +6,7 @@
 
 #include "backend/answered_address.h"
 #include "backend/backend_system.h"
-#include "posting/reply_handling.h"
+#include "form/reply_handling.h"
 #include "session/session.h"
 #include "util/uri.h"
 #include "util/url_join.h"

@@ -1,7 +1,6 @@
 #pragma once
 // An Oracle Cloud back-end played in the test's process, answering every save with the
-// reply the test scripts, and purchase order documents to save to it through the
-// program's poster.
+// reply the test scripts, and purchase order documents to save to it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,7 +10,7 @@
 
 #include "e2e/service_server.h"
 #include "form/form_header.h"
-#include "posting/form_header_repository_cloud.h"
+#include "form/form_header_repository_cloud.h"
 #include "session/session.h"
 #include "support/test_services.h"
 

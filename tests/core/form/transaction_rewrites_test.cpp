@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "posting/transaction_rewrites.h"
+#include "form/transaction_rewrites.h"
 #include "session/session.h"
 #include "support/test_services.h"
 

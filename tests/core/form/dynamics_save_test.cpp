@@ -4,7 +4,6 @@
 #include "e2e/end_to_end_test.h"
 #include "e2e/finance_operations_service.h"
 #include "form/form_header_service.h"
-#include "posting/rest_transaction_poster.h"
 
 namespace plexar::test {
 namespace {
@@ -15,8 +14,6 @@ class DynamicsSave : public EndToEndTest<FinanceOperationsService> {
 protected:
     DynamicsSave() : EndToEndTest("D365", kToken)
     {
-        application.services.change(
-            [](CoreServices& services) { services.poster = std::make_shared<RestTransactionPoster>(); });
         instance = application.logInWithToken({.name = "Contoso FO", .code = "FO", .type = "msDynamics",
                                                .authorizationType = "OAuth2", .hostName = server.baseUrl()},
                                               kToken);

@@ -4,7 +4,7 @@
 // next. A new document posts the record merged from its form data and changes to its
 // entity's collection URL; an existing one sends its changes with PATCH, or with PUT
 // (together with its other set form values) when the instance's REST type says "put".
-// Each reply is examined as posting/reply_handling.h says.
+// Each reply is examined as form/reply_handling.h says.
 //
 // The outcome, returned and written into the document's status and statusMessage: landed
 // (updated) when every request succeeded; refused (updateFailed) when any failed (not sent,
@@ -19,8 +19,7 @@
 
 #include "definition/app_instance.h"
 #include "form/form_header.h"
-#include "form/open_forms.h"
-#include "services/saved_part.h"
+#include "form/save_outcome.h"
 #include "session/session_state.h"
 #include "util/json.h"
 
@@ -39,24 +38,7 @@ public:
     // without an entity definition, or without changes, sends nothing.
     SavedPart saveCloudEntityChangedData();
 
-    // The open-form save: every form open in the form screen's tabs (`openForms`) is sent
-    // the way the document's back-end system saves it (BackendSystem::saveOpenForm), one
-    // request per record. Each reply is examined on its own; the
-    // document takes the status over all forms (updateFailed, with every failure's
-    // message, when any request failed). Returns an empty text.
-    std::string saveOpenForms(const OpenForms& openForms);
-
 private:
-    class OpenFormSaver;
-
-    // The basics, then the children and lines, tab by tab.
-    void _saveTabByTab(FormHeader& form, const std::string& tabTitle, std::vector<std::string>& failures);
-    // The record's data rewritten for the transaction path of the form; none stops the form.
-    std::optional<Json> _overRideDataBeforePost(const FormHeader& form, Json data) const;
-    // The changed children and lines, record by record, through the instance and host of
-    // the login.
-    void _saveChangedLines(FormHeader& form, std::string entityPath, std::optional<EntityType> login,
-                           std::vector<std::string>& failures);
     SavedPart saveRestData(const AppInstance* instance);
     SavedPart _saveDataUsingRest(const AppInstance* instance, std::optional<std::string> entityPath);
     // Ends the save: the entry cannot go out.
