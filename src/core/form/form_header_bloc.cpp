@@ -166,10 +166,10 @@ FormHeaderState FormHeaderBloc::completeSaveAndUpdate()
         return *stopped;
     if (auto stopped = runHook(JsCallPoint::afterPost, JsCallPoint::afterPatch))
         return *stopped;
-    const SaveOutcome outcome = service.saveFormHeaderData();
+    const Result<SaveOutcome> outcome = service.saveFormHeaderData();
     service.page->showProgress = false;
-    if (outcome.failure)
-        return FormHeaderState::error(*outcome.failure);
+    if (!outcome)
+        return FormHeaderState::error(outcome.error());
     return saved(service.formHeader);
 }
 

@@ -119,7 +119,7 @@ FormHeaderRepositoryCloud::FormHeaderRepositoryCloud(Session& session, const std
     : _session(session), _appInstance(appInstance), _formHeader(formHeader)
 {}
 
-SavedPart FormHeaderRepositoryCloud::saveCloudEntityChangedData()
+PartEnd FormHeaderRepositoryCloud::saveCloudEntityChangedData()
 {
     _formHeader.statusWarning.reset();  // a warning tells of the save that gave it
     if (!_formHeader.entityDefinition)
@@ -130,7 +130,7 @@ SavedPart FormHeaderRepositoryCloud::saveCloudEntityChangedData()
     return saveRestData(sessionInstance ? &*sessionInstance : nullptr);
 }
 
-SavedPart FormHeaderRepositoryCloud::saveRestData(const AppInstance* instance)
+PartEnd FormHeaderRepositoryCloud::saveRestData(const AppInstance* instance)
 {
     const bool nothingChanged = !_formHeader.changedData || _formHeader.changedData->empty();
     if (nothingChanged && _formHeader.formViewMode != FormViewMode::create)
@@ -138,8 +138,8 @@ SavedPart FormHeaderRepositoryCloud::saveRestData(const AppInstance* instance)
     return _saveDataUsingRest(instance, _formHeader.entityPath);
 }
 
-SavedPart FormHeaderRepositoryCloud::_saveDataUsingRest(const AppInstance* instance,
-                                                        std::optional<std::string> entityPath)
+PartEnd FormHeaderRepositoryCloud::_saveDataUsingRest(const AppInstance* instance,
+                                                      std::optional<std::string> entityPath)
 {
     if (!_formHeader.changedData || !_formHeader.changedData->is_object())
         return {};
@@ -170,20 +170,20 @@ SavedPart FormHeaderRepositoryCloud::_saveDataUsingRest(const AppInstance* insta
             addressCreatedRecord(_session.settings(), _formHeader, reply, *instance, request.url);
     }
     if (!failures.empty()) {
-        SavedPart refused{.name = "", .isRecord = false, .end = SaveEnd::refused, .message = joinText(failures, "\n")};
+        PartEnd refused{.end = SaveEnd::refused, .message = joinText(failures, "\n")};
         _formHeader.status = FormHeaderStatus::updateFailed;
         _formHeader.statusMessage = refused.message;
         return refused;
     }
     if (!landed)
         return {};
-    return {.name = "", .isRecord = false, .end = SaveEnd::landed, .message = _formHeader.statusMessage.value_or("")};
+    return {.end = SaveEnd::landed, .message = _formHeader.statusMessage.value_or("")};
 }
 
-SavedPart FormHeaderRepositoryCloud::refuse(std::vector<std::string>& failures, std::string reason)
+PartEnd FormHeaderRepositoryCloud::refuse(std::vector<std::string>& failures, std::string reason)
 {
     failures.push_back(std::move(reason));
-    SavedPart heldBack{.name = "", .isRecord = false, .end = SaveEnd::heldBack, .message = joinText(failures, "\n")};
+    PartEnd heldBack{.end = SaveEnd::heldBack, .message = joinText(failures, "\n")};
     _formHeader.status = FormHeaderStatus::validationFailedForSave;
     _formHeader.statusMessage = heldBack.message;
     return heldBack;

@@ -34,15 +34,15 @@ public:
     FormHeaderRepositoryCloud(Session& session, const std::optional<AppInstance>& appInstance,
                               FormHeader& formHeader);
 
-    // Saves the document and tells how it ended (its name left to the caller); a document
-    // without an entity definition, or without changes, sends nothing.
-    SavedPart saveCloudEntityChangedData();
+    // Saves the document and tells how its request ended; a document without an entity
+    // definition, or without changes, sends nothing.
+    PartEnd saveCloudEntityChangedData();
 
 private:
-    SavedPart saveRestData(const AppInstance* instance);
-    SavedPart _saveDataUsingRest(const AppInstance* instance, std::optional<std::string> entityPath);
+    PartEnd saveRestData(const AppInstance* instance);
+    PartEnd _saveDataUsingRest(const AppInstance* instance, std::optional<std::string> entityPath);
     // Ends the save: the entry cannot go out.
-    SavedPart refuse(std::vector<std::string>& failures, std::string reason);
+    PartEnd refuse(std::vector<std::string>& failures, std::string reason);
 
     Session& _session;
     const std::optional<AppInstance>& _appInstance;

@@ -184,11 +184,11 @@ public:
         if (isSingleFormPost(document)) {
             const bool linesFollow = createsLinesAfterRecord(document);
             _tracking.updateChangedDataFromFieldsForSingleForm(document);
-            post(document);
+            const SaveEnd end = post(document);
             if (document.entityDefinition)
                 document.entityDefinition = changedCopy(
                     document.entityDefinition, [](EntityDefinition& copy) { copy.singleFormSubmissionEnabled = false; });
-            if (document.status == FormHeaderStatus::updated) {
+            if (end == SaveEnd::landed) {
                 if (linesFollow)
                     createLinesOf(document);
                 else
@@ -278,26 +278,30 @@ private:
         }
     }
 
-    void post(FormHeader& document)
+    // Sends the document's changes, adds how that ended to the outcome and tells it.
+    SaveEnd post(FormHeader& document)
     {
         const std::string newElement =
             document.formViewMode == FormViewMode::create ? newElementKey(document) : "";
         auto& posted = _repository.postedNewElementIds;
         if (!newElement.empty()) {
             if (std::ranges::find(posted, newElement) != posted.end())
-                return;  // this new element went out earlier in the same save
+                return SaveEnd::nothingSent;  // this new element went out earlier in the same save
             posted.push_back(newElement);
             _repository.qvNewElementId = newElement;
         }
-        SavedPart part =
+        PartEnd ended =
             FormHeaderRepositoryCloud(_repository.session, _repository.appInstance, document).saveCloudEntityChangedData();
-        if (!newElement.empty() && part.end == SaveEnd::heldBack)
+        if (!newElement.empty() && ended.end == SaveEnd::heldBack)
             std::erase(posted, newElement);
-        part.name = partLabel(document);
-        part.isRecord = &document == _repository.formHeader.get();
+        SavedPart part{.name = partLabel(document),
+                       .isRecord = &document == _repository.formHeader.get(),
+                       .end = ended.end,
+                       .message = std::move(ended.message)};
         if (part.failed() && part.message.empty())
             part.message = "not saved";
         _outcome.parts.push_back(std::move(part));
+        return ended.end;
     }
 
     FormHeaderRepository& _repository;

@@ -201,10 +201,9 @@ void FormHeaderService::applyViewMode()
     }
 }
 
-SaveOutcome FormHeaderService::saveFormHeaderData()
+Result<SaveOutcome> FormHeaderService::saveFormHeaderData()
 {
-    Result<SaveOutcome> saved = resultOf([this] { return saveDocument(); });
-    return saved ? *std::move(saved) : SaveOutcome{.parts = {}, .failure = saved.error()};
+    return resultOf([this] { return saveDocument(); });
 }
 
 SaveOutcome FormHeaderService::saveDocument()

@@ -4,7 +4,6 @@
 // (writeSaveOutcome), and the words, their colour and where they go (a short snack bar on
 // the screen, or the form's message bar) are made from the record in one place
 // (shownOutcome), on the core worker.
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,14 @@ enum class SaveEnd {
     nothingSent,  // it had nothing to send
 };
 
+// How the request of one part ended, as the request tells it.
+struct PartEnd {
+    SaveEnd end = SaveEnd::nothingSent;
+    std::string message;  // the record saved ("Saved: Order 12"), or why the part was not saved
+
+    bool operator==(const PartEnd&) const = default;
+};
+
 struct SavedPart {
     std::string name;       // the part as the user reads it: its name, else its entity path
     bool isRecord = false;  // the record the form shows, not one of its child forms or lines
@@ -31,11 +38,10 @@ struct SavedPart {
     bool operator==(const SavedPart&) const = default;
 };
 
-// What a save did: every part it sent or held back, in the order it handled them, or why
-// it could not run at all.
+// What a save did: every part it sent or held back, in the order it handled them. A save
+// that could not run at all has no outcome: its caller gets the error instead.
 struct SaveOutcome {
     std::vector<SavedPart> parts;
-    std::optional<std::string> failure;  // the save broke off before its parts could tell
 
     // The child forms and lines that were not saved.
     std::vector<const SavedPart*> failedParts() const;

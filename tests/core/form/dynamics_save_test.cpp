@@ -33,9 +33,9 @@ TEST_F(DynamicsSave, ANewPurchaseOrderIsCreatedFromItsFormAndTheFormShowsTheOutc
 
     const auto saved = form.saveFormHeaderData();
 
-    ASSERT_FALSE(saved.failure) << *saved.failure;
-    ASSERT_EQ(saved.parts.size(), 1u);
-    EXPECT_EQ(saved.parts[0].end, SaveEnd::landed);
+    ASSERT_TRUE(saved) << saved.error();
+    ASSERT_EQ(saved->parts.size(), 1u);
+    EXPECT_EQ(saved->parts[0].end, SaveEnd::landed);
     // The create, then the record read back as the service holds it.
     EXPECT_EQ(server.received(),
               (std::vector<std::string>{"POST /data/PurchaseOrderHeadersV2",

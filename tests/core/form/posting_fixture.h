@@ -67,10 +67,10 @@ protected:
     }
 
     // Saves the document; the part it returns tells what its status and message say.
-    SavedPart save(FormHeader& document)
+    PartEnd save(FormHeader& document)
     {
         const std::optional<AppInstance> chosen = instance;
-        SavedPart part = FormHeaderRepositoryCloud(test::session(), chosen, document).saveCloudEntityChangedData();
+        PartEnd part = FormHeaderRepositoryCloud(test::session(), chosen, document).saveCloudEntityChangedData();
         const bool told = part.end == SaveEnd::nothingSent || part.message == document.statusMessage.value_or("");
         EXPECT_TRUE(told) << part.message;
         return part;
