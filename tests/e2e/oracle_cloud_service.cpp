@@ -1,6 +1,7 @@
 #include "e2e/oracle_cloud_service.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "e2e/oracle_collection.h"
 #include "util/base64.h"
@@ -50,6 +51,22 @@ Json allChildItems(const Json& child)
         for (const Json& item : items)
             all.push_back(item);
     return all;
+}
+
+// The refusal of a write giving an item of a child collection a value of a unique
+// attribute that another item of the same parent (`siblings`) already has. `itemKey` is
+// the written item's own key (null for a new item): it may keep its own value.
+std::optional<Error> takenUniqueValue(const Json& child, const Json& written, const Json& siblings,
+                                      const std::string& name, const Json& itemKey)
+{
+    const std::string keyName = child["key"];
+    for (const std::string unique : child.value("unique", Json::array()))
+        for (const Json& sibling : siblings)
+            if (written.contains(unique) && sibling.value(keyName, Json()) != itemKey &&
+                sibling.value(unique, Json()) == written[unique])
+                return Error{"The value " + textForm(written[unique]) + " of " + unique +
+                             " is already used by another item of " + name + "."};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -292,11 +309,8 @@ Result<Json> OracleCloudService::childItem(const RecordedRequest& request, const
     auto written = writtenRecord(request, all.front(), child.value("readOnly", Json::array()), name);
     if (!written)
         return written;
-    for (const std::string unique : child.value("unique", Json::array()))
-        for (const Json& sibling : siblings)
-            if (written->contains(unique) && sibling.value(unique, Json()) == (*written)[unique])
-                return Error{"The value " + textForm((*written)[unique]) + " of " + unique +
-                             " is already used by another item of " + name + "."};
+    if (auto taken = takenUniqueValue(child, *written, siblings, name, Json()))
+        return *taken;
     std::int64_t next = nextItemKey(all, child["key"]);
     for (const Json& sibling : siblings)
         next = std::max(next, sibling[child["key"].get<std::string>()].get<std::int64_t>() + 1);
@@ -381,12 +395,15 @@ FakeReply OracleCloudService::updateChild(const RecordedRequest& request, const 
         return ServiceServer::notFound();
     const std::string keyName = children[child]["key"];
     const Json readOnly = children[child].value("readOnly", Json::array());
-    for (Json& row : children[child]["items"][key]) {
+    Json& siblings = children[child]["items"][key];
+    for (Json& row : siblings) {
         if (textForm(row[keyName]) != childKey)
             continue;
         auto record = writtenRecord(request, row, readOnly, child);
         if (!record)
             return refusedReply(Error{record.error()});
+        if (auto taken = takenUniqueValue(children[child], *record, siblings, child, row[keyName]))
+            return oracleBadRequest(taken->text);
         row.update(*record);
         return adfReply(200, row, kOracleItemType);
     }

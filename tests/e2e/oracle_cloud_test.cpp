@@ -284,6 +284,47 @@ TEST_F(OracleCloudEndToEnd, AChangedLineGoesOutWithItsNumbersAsNumbers)
     EXPECT_EQ(stored["Description"], "Desk 42");
 }
 
+// A line of a requisition may keep its own line number or take a free one; the number of
+// another line of the same requisition is refused, as on a new line, and the failure
+// reaches the form.
+TEST_F(OracleCloudEndToEnd, AChangedLineNumberMustNotBeAnotherLinesOfItsRecord)
+{
+    const MenuPath requisitions = application.menuPath("ORA_PURCHASE_REQUISITIONS");
+    const FormHeaderPtr requisition =
+        openRecord(instance, requisitions, application.openMenuPath(requisitions),
+                   selfHref(readFirstPage(instance, *application.openMenuPath(requisitions)).at(0)))
+            .formHeader;
+    OpenForms openForms;
+    const FormHeaderPtr tab = *FormTabDocuments::documentFor(
+        test::session(), requisition, {"Requisition Lines", "ORA_PURCHASE_REQUISITION_LINES", {}}, instance, false,
+        openForms);
+    ASSERT_TRUE(tab);
+    const Json second = tab->formData->at("items").at(1);
+    ASSERT_EQ(second["LineNumber"], 2);
+
+    const struct {
+        const char* lineNumber;
+        FormHeaderStatus status;
+        int stored;
+    } cases[] = {{"1", FormHeaderStatus::updateFailed, 2},
+                 {"2", FormHeaderStatus::updated, 2},
+                 {"5", FormHeaderStatus::updated, 5}};
+    for (const auto& change : cases) {
+        SCOPED_TRACE(change.lineNumber);
+        const std::string href = selfHref(second);
+        const FormHeaderPtr line = FormHeader::withEntity(href, tab->entityDefinition);
+        line->formViewMode = FormViewMode::update;
+        line->formData = second;
+        *line->changedData = Json{{href, {{"LineNumber", change.lineNumber}, {"Quantity", "4"}}}};
+        RestTransactionPoster().saveCloudEntityChangedData(test::session(), instance, *line);
+
+        EXPECT_EQ(line->status, change.status) << line->statusMessage.value_or("");
+        const Json stored = service.children("purchaseRequisitions", "400", "lines");
+        EXPECT_EQ(stored.at(0)["LineNumber"], 1);
+        EXPECT_EQ(stored.at(1)["LineNumber"], change.stored);
+    }
+}
+
 // "Create New" in the menu of an open purchase order with lines: a POST to the resource,
 // the lines tab of the new order starting with one empty line; the open order and its
 // lines are never written.

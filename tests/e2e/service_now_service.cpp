@@ -115,9 +115,10 @@ void computePriority(const std::string& table, Json& record)
 {
     if (!isPrioritised(table))
         return;
+    // The instance takes a level as a number or as its text.
     const auto level = [&record](const char* field) {
         const Json value = record.value(field, Json());
-        return value == "1" ? 1 : value == "2" ? 2 : 3;
+        return value == 1 || value == "1" ? 1 : value == 2 || value == "2" ? 2 : 3;
     };
     const int impact = level("impact");
     const int urgency = level("urgency");

@@ -206,6 +206,32 @@ TEST_F(ServiceNow, AnIncidentIsCreatedChangedAndDeleted)
     EXPECT_EQ(service.records("incident").size(), 4u);
 }
 
+// The instance computes an incident's priority from its impact and urgency, each written
+// as a number or as its text; a priority written beside them is replaced.
+TEST_F(ServiceNow, AnIncidentsPriorityFollowsItsImpactAndUrgencyAsNumbersOrTexts)
+{
+    const auto definition = application.openMenuPath(application.menuPath("SN_INCIDENTS"));
+    const std::string table = *EntityUrls::getFullEntityUrl(test::session().settings(), &instance, definition.get());
+    const struct {
+        Json impact;
+        Json urgency;
+        std::string priority;
+    } cases[] = {{1, 1, "1"}, {"1", 2, "2"}, {2, "1", "2"}, {2, 2, "3"},
+                 {"2", "3", "4"}, {3, 3, "5"}, {nullptr, 1, "3"}};
+    for (const auto& levels : cases) {
+        SCOPED_TRACE(levels.impact.dump() + " " + levels.urgency.dump());
+        Json incident = {{"short_description", "Badge reader broken"}, {"urgency", levels.urgency},
+                         {"priority", "1"}};
+        if (!levels.impact.is_null())
+            incident["impact"] = levels.impact;
+        const auto created = RestService::init(test::session(), instance)->post(table, incident);
+        ASSERT_TRUE(created && *created);
+        ASSERT_EQ((*created)->statusCode, 201) << (*created)->body;
+        EXPECT_EQ(Json::parse((*created)->body)["result"]["priority"], levels.priority);
+        EXPECT_EQ(service.records("incident").back()["priority"], levels.priority);
+    }
+}
+
 // "Create New" in the menu of an open incident: a POST to the table, and the open incident
 // is never written.
 TEST_F(ServiceNow, CreateNewFromAnOpenIncidentMakesANewIncidentAndNeverWritesTheOpenOne)

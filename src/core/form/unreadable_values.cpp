@@ -5,6 +5,7 @@
 #include "form/unfilled_row.h"
 #include "session/default_value_tokens.h"
 #include "util/identifier_labels.h"
+#include "util/placeholder_text.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/typed_field_texts.h"
@@ -14,8 +15,7 @@ namespace {
 
 bool isDefaultValueText(const std::string& text)
 {
-    return DefaultValueTokens::isToken(trimText(text)) ||
-           (text.find("{{") != std::string::npos && text.find("}}") != std::string::npos);
+    return DefaultValueTokens::isToken(trimText(text)) || holdsPlaceholder(text);
 }
 
 void lookAtFields(const FormHeader& document, std::vector<std::string>& lines)

@@ -6,6 +6,7 @@
 
 #include "backend/backend_system.h"
 #include "backend/rest_service.h"
+#include "form/document_system.h"
 #include "util/log.h"
 #include "util/value_text.h"
 
@@ -33,18 +34,13 @@ void AssignFormValidation::assignValidation()
             runOrganizationCheck();
         return;
     }
-    if (auto rule = system().serialRuleOfMember(*controlName, *controlValue))
+    if (auto rule = backendSystemOf(formHeader.get()).serialRuleOfMember(*controlName, *controlValue))
         addCondition(conditionOf(std::move(*rule)));
-}
-
-const BackendSystem& AssignFormValidation::system() const
-{
-    return backendSystemOf(formHeader ? formHeader->entityType() : std::nullopt);
 }
 
 bool AssignFormValidation::looksUpTypedItems() const
 {
-    return system().profile().lookup.looksUpItems;
+    return backendSystemOf(formHeader.get()).profile().lookup.looksUpItems;
 }
 
 void AssignFormValidation::runOrganizationCheck()
@@ -85,8 +81,8 @@ void AssignFormValidation::_createFormValidationConditionForItems(const Json& or
     const std::string number = fieldValue.value_or("null");
     const std::optional<std::string> module =
         formHeader->entityDefinition ? formHeader->entityDefinition->entityModule : std::nullopt;
-    const auto rule = system().serialRuleOfItem(_clients,
-                                                {.number = number, .organization = organization, .module = module});
+    const auto rule = backendSystemOf(formHeader.get())
+                          .serialRuleOfItem(_clients, {.number = number, .organization = organization, .module = module});
     if (!rule)
         _clients.log().write("AssignFormValidation: " + rule.error());
     else if (*rule)

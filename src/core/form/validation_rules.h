@@ -20,8 +20,6 @@
 
 namespace plexar {
 
-class BackendSystem;
-
 // A short message for the user, shown where the run was started.
 struct SnackBarMessage {
     std::string text;
@@ -58,7 +56,6 @@ public:
     void assignValidation();
 
 private:
-    const BackendSystem& system() const;
     bool looksUpTypedItems() const;
     void runOrganizationCheck();
     // The first "OrganizationId" or "OrganizationCode" of the form's changes, at the top

@@ -2,6 +2,7 @@
 
 #include "backend/backend_system.h"
 #include "backend/cloud_links.h"
+#include "form/document_system.h"
 #include "form_links/child_collections.h"
 #include "util/common_utils.h"
 #include "util/identifier_labels.h"
@@ -58,11 +59,6 @@ std::string fieldLabel(const FormHeader* record, const std::string& name)
     return {};
 }
 
-const BackendSystem& systemOf(const FormHeader* record)
-{
-    return backendSystemOf(record ? record->entityType() : std::nullopt);
-}
-
 // A reference to another record names what it opens: the words its system gives for the
 // referenced record, else the label of its field, else the field's name in capital words.
 // Never only the last part of a name such as "caller_id".
@@ -94,7 +90,7 @@ LinkParts RecordLinks::getButtonWidgetForLinks(const RecordLinkContext& context,
     } else if (value.is_array()) {
         getButtonWidgetForLinksInList(context, value, buttonRelType, parts);
     } else if (value.is_object()) {
-        const ReferenceLink referenced = systemOf(context.formHeader.get()).referenceOf(value);
+        const ReferenceLink referenced = backendSystemOf(context.formHeader.get()).referenceOf(value);
         const std::string& href = referenced.address;
         LinkButton reference = button(context, dataKey, href, HrefLinkType::child, HrefLinkAction::get, true);
         reference.link.caption = referenceCaption(context.formHeader.get(), dataKey, referenced);
@@ -138,7 +134,7 @@ LinkParts RecordLinks::getButtonWidgetForDeferredLink(const RecordLinkContext& c
     if (value.is_null())
         return {LinkSpacer{}};
     LinkParts parts;
-    const std::optional<std::string> uri = systemOf(context.formHeader.get()).deferredLinkAddress(value);
+    const std::optional<std::string> uri = backendSystemOf(context.formHeader.get()).deferredLinkAddress(value);
     if (uri)
         parts.emplace_back(button(context, dataKey, *uri, HrefLinkType::self, HrefLinkAction::get, false));
     ChildCollections::addButtonChildElements(context, uri.value_or(""), dataKey, parts);

@@ -13,6 +13,7 @@
 #include "util/date_texts.h"
 #include "util/identifier_labels.h"
 #include "util/object_values.h"
+#include "util/placeholder_text.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -62,15 +63,10 @@ bool hasOptions(const std::optional<Json>& options)
     return options && !options->empty();
 }
 
-bool isTemplate(const std::string& text)
-{
-    return text.find("{{") != std::string::npos && text.find("}}") != std::string::npos;
-}
-
 // A definition's default replaces the record's value in a cell that has no details.
 std::optional<Json> appliedDefault(Session& session, MenuFormField& field)
 {
-    if (!field.defaultValue || !StringExtension::isNotNull(*field.defaultValue) || isTemplate(*field.defaultValue))
+    if (!field.defaultValue || !StringExtension::isNotNull(*field.defaultValue) || holdsPlaceholder(*field.defaultValue))
         return std::nullopt;
     std::string trimmed = *field.defaultValue;
     trimmed.erase(0, trimmed.find_first_not_of(" \t\n"));

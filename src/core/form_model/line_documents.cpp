@@ -320,19 +320,18 @@ void LineDocuments::buildFormsForMultipleLines(const GlobalSettings& settings, c
     }
 }
 
-bool LineDocuments::appendLineOfLastRow(const GlobalSettings& settings, const AppInstance* appInstance,
+void LineDocuments::appendLineOfLastRow(const GlobalSettings& settings, const AppInstance* appInstance,
                                         FormHeader& formHeader, const FormHeader* parentFormHeader)
 {
     if (!formHeader.entityDefinition || !formHeader.formLines || !formHeader.formData ||
-        !formHeader.formData->is_object())
-        return false;
-    Json& rows = (*formHeader.formData)["items"];
+        !formHeader.formData->is_object() || !formHeader.formData->contains("items"))
+        return;
+    Json& rows = formHeader.formData->at("items");
     if (!rows.is_array() || rows.empty() || !rows.back().is_object() ||
         formHeader.formLines->size() + 1 != rows.size())
-        return false;
+        return;
     LineBuilder builder(settings, appInstance, formHeader, parentFormHeader);
     formHeader.formLines->push_back(builder.lineOf(rows.size() - 1, rows.back(), nullptr));
-    return true;
 }
 
 void LineDocuments::buildFormsForMultipleFormFields(const std::vector<FieldOrData>& list, FormHeader& formHeader)

@@ -35,8 +35,9 @@ public:
 
     // Appends the line document of the last of the tab's "items" when it is the one row
     // without a line yet (a row just added), leaving the other lines, and what was typed
-    // in them, as they are. False when the rows and the lines do not match so.
-    static bool appendLineOfLastRow(const GlobalSettings& settings, const AppInstance* appInstance,
+    // in them, as they are. Appends nothing when the rows and the lines do not match so:
+    // the tab's lines are then built anew from its rows when it is drawn (LineRows::prepare).
+    static void appendLineOfLastRow(const GlobalSettings& settings, const AppInstance* appInstance,
                                     FormHeader& formHeader, const FormHeader* parentFormHeader);
 
     // One line document holding the given fields (the same objects) and the last map

@@ -6,6 +6,7 @@
 #include "backend/backend_system.h"
 #include "session/default_value_tokens.h"
 #include "session/session.h"
+#include "util/placeholder_text.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -93,7 +94,7 @@ std::optional<std::string> SelectInputs::updateDefaultValueOverride(Session& ses
     if (!StringExtension::isNotNull(field.defaultValue))
         return currentValue;
     const std::string& defaultValue = *field.defaultValue;
-    if (defaultValue.find("{{") != std::string::npos && defaultValue.find("}}") != std::string::npos)
+    if (holdsPlaceholder(defaultValue))
         return currentValue;
     const std::string token(trimText(defaultValue));
     if (token == "QV_SELECTED_ACTION") {

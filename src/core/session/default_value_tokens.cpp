@@ -7,6 +7,7 @@
 
 #include "definition/app_instance.h"
 #include "session/session.h"
+#include "util/placeholder_text.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -108,7 +109,7 @@ std::optional<std::string> DefaultValueTokens::getDefaultValueOverride(const Tok
         return microsecondsSinceEpoch(now);
     if (token == "QV_UNIQUE_ID")
         return std::to_string(sources.ids.getNextUniqueId(now));
-    if (value->find("{{") != std::string_view::npos && value->find("}}") != std::string_view::npos)
+    if (holdsPlaceholder(*value))
         return "";
     return std::nullopt;
 }

@@ -108,7 +108,6 @@ ShellColors shellColorsFor(const ColorScheme& scheme, const AppTheme& theme)
         .card = kWhite,
         .cardText = kCardText,
         .cardIcon = readableOn(kWhite, scheme.icon, kIconContrast),
-        .cardAccent = readableShade(kWhite, scheme.headerBg, kTextContrast),
         .surface = surfaceOf(theme),
         .surfaceText = theme.dark ? theme.dark->onSurface : kLightText,
         .surfaceCaption = theme.dark ? kDarkCaption : kLightSurfaceCaption,

@@ -43,7 +43,6 @@ struct ShellColors {
     Argb card;           // tiles, drawer entries, cards
     Argb cardText;
     Argb cardIcon;
-    Argb cardAccent;     // words and icons in the scheme's header colour on a card (the chosen item)
     Argb surface;         // a form's sections and the result cards, raised a little from the page
     Argb surfaceText;     // titles on the surface
     Argb surfaceCaption;  // paler lines on the surface

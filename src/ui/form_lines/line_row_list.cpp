@@ -127,7 +127,7 @@ QWidget* LineRowList::panel(const ScreenContext& screens, const LineRowLayout& r
     line->setContentsMargins(kPanelMargin, kPanelMargin, kPanelMargin, last ? kLastPanelBottom : 0);
     QToolButton* menuButton = nullptr;
     if (!row.listMenu.empty()) {
-        menuButton = rowMenuButton(QStringLiteral("Row actions"), nullptr, holder);
+        menuButton = rowMenuButton(QStringLiteral("Row actions"), holder);
         menuButton->setMenu(lineRowMenu(
             row.listMenu, [this, index](FormAction action) { _onRowAction(index, action); }, menuButton));
         line->addWidget(menuButton, 0, Qt::AlignTop);

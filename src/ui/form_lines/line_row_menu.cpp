@@ -16,15 +16,13 @@ QMenu* lineRowMenu(const std::vector<ChildLineMenuEntry>& entries, std::function
     return menu;
 }
 
-QToolButton* rowMenuButton(const QString& tooltip, QMenu* menu, QWidget* parent)
+QToolButton* rowMenuButton(const QString& tooltip, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
     button->setText(QStringLiteral("\u22EE"));
     button->setToolTip(tooltip);
     button->setAutoRaise(true);
     button->setPopupMode(QToolButton::InstantPopup);
-    if (menu)
-        button->setMenu(menu);
     return button;
 }
 

@@ -16,7 +16,7 @@ QMenu* lineRowMenu(const std::vector<ChildLineMenuEntry>& entries, std::function
 
 // "⋮", flat on what it stands on as the form's own menu button is, in the text colour
 // there: a raised button of the theme draws a pale face on which its words would not read.
-// A press opens `menu` at once.
-QToolButton* rowMenuButton(const QString& tooltip, QMenu* menu, QWidget* parent);
+// A press opens the menu set on it at once.
+QToolButton* rowMenuButton(const QString& tooltip, QWidget* parent);
 
 }  // namespace plexar

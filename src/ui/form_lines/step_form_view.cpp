@@ -193,7 +193,7 @@ QWidget* StepFormView::closingRow()
         // Its menu adds or duplicates a row (unless those are hidden) and goes to any row.
         _rowMenu = plexar::rowMenuButton(_layout.hideRowActions ? QStringLiteral("View a row")
                                                                 : QStringLiteral("Add, duplicate or view a row"),
-                                         nullptr, row);
+                                         row);
         auto* menu = new QMenu(_rowMenu);
         for (const StepRowMenuEntry& entry : StepForm::rowMenu(rowCount, _layout.hideRowActions)) {
             QAction* action = menu->addAction(QString::fromStdString(entry.label));

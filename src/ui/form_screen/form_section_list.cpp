@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/common/window_device.h"
+#include "ui/form_screen/record_link_buttons.h"
 
 namespace plexar {
 namespace {
@@ -30,7 +31,7 @@ FormSectionList::FormSectionList(const std::vector<SectionLayout>& sections,
     int expectedTop = 0;
     for (const SectionLayout& section : sections) {
         auto* view = new FormSectionView(section, makeCell, expectedHeight - expectedTop, expectedWidth, scheme, list);
-        connect(view, &FormSectionView::cellsMade, this, &FormSectionList::orderTabStops);
+        connect(view, &FormSectionView::cellsMade, this, &FormSectionList::followMadeCells);
         _column->addWidget(view);
         expectedTop += kSectionHeaderHeight + (view->isOpen() ? view->expectedHeight() : 0);
     }
@@ -63,7 +64,6 @@ bool FormSectionList::focusNextPrevChild(bool next)
     for (FormSectionView* view : sections())
         if (view->isOpen())
             view->makeCells();
-    orderTabStops();
     return QScrollArea::focusNextPrevChild(next);
 }
 
@@ -79,6 +79,13 @@ void FormSectionList::makeCellsInView(int top)
     for (FormSectionView* view : sections())
         if (view->isOpen())
             view->makeCellsWithin(bottom - view->y());
+}
+
+void FormSectionList::followMadeCells()
+{
+    for (RecordLinkButtons* links : widget()->findChildren<RecordLinkButtons*>())
+        connect(links, &RecordLinkButtons::partsShown, this, &FormSectionList::orderTabStops, Qt::UniqueConnection);
+    orderTabStops();
 }
 
 void FormSectionList::orderTabStops()

@@ -35,9 +35,12 @@ private:
     void makeCellsInView(int top);
     // Cells made later, and the buttons a cell of links makes once the worker has read
     // the links, join the window's focus chain at its end: each Tab stop of the column is
-    // put back right after the one shown before it, as cells are made and again at every
-    // Tab, so that stops made since are met where they stand.
+    // put back right after the one shown before it whenever cells are made or a cell of
+    // links draws its buttons, so that stops made since are met where they stand.
     void orderTabStops();
+    // Orders the Tab stops of cells just made, and again whenever one of their cells of
+    // links draws its buttons.
+    void followMadeCells();
     void showFocused(QWidget* focused);
 
     QVBoxLayout* _column;

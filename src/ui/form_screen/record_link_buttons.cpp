@@ -129,6 +129,7 @@ void RecordLinkButtons::showParts(const LinkParts& parts)
         if (QWidget* widget = partWidget(part))
             flow->addWidget(widget);
     _layout->insertWidget(0, _parts);
+    emit partsShown();
 }
 
 QWidget* RecordLinkButtons::partWidget(const LinkPart& part)
@@ -176,7 +177,7 @@ QWidget* RecordLinkButtons::collectionRow(const CollectionPanel& panel, std::siz
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     if (index < panel.rowMenus.size() && index < panel.rows.size()) {
-        auto* menuButton = rowMenuButton(QStringLiteral("Row actions"), nullptr, row);
+        auto* menuButton = rowMenuButton(QStringLiteral("Row actions"), row);
         menuButton->setObjectName(QStringLiteral("collectionRowMenu"));
         menuButton->setMenu(lineRowMenu(
             panel.rowMenus[index],

@@ -44,6 +44,8 @@ public:
 
 signals:
     void pressCompleted(const QString& message);
+    // The parts (and with them the Tab stops) were drawn anew.
+    void partsShown();
 
 private:
     // Runs `work` on the worker in the links' context, made there from their documents, and

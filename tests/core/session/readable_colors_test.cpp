@@ -64,7 +64,6 @@ TEST(ReadableColors, EveryRoleOfEverySchemeReadsOnWhatItIsDrawnOn)
         EXPECT_GE(contrastRatio(colors.card, colors.cardText), kTextContrast);
         EXPECT_GE(contrastRatio(colors.card, colors.cardIcon), kIconContrast);
         EXPECT_GE(contrastRatio(colors.page, colors.pageAccent), kTextContrast);
-        EXPECT_GE(contrastRatio(colors.card, colors.cardAccent), kTextContrast);
         EXPECT_GE(contrastRatio(scheme.button, colors.buttonText), kTextContrast);
         EXPECT_GE(contrastRatio(colors.surface, colors.surfaceText), kTextContrast);
         EXPECT_GE(contrastRatio(colors.surface, colors.surfaceCaption), kTextContrast);
