@@ -316,7 +316,7 @@ TEST_F(OracleCloudEndToEnd, AChangedLineNumberMustNotBeAnotherLinesOfItsRecord)
         line->formViewMode = FormViewMode::update;
         line->formData = second;
         *line->changedData = Json{{href, {{"LineNumber", change.lineNumber}, {"Quantity", "4"}}}};
-        RestTransactionPoster().saveCloudEntityChangedData(test::session(), instance, *line);
+        FormHeaderRepositoryCloud(test::session(), instance, *line).saveCloudEntityChangedData();
 
         EXPECT_EQ(line->status, change.status) << line->statusMessage.value_or("");
         const Json stored = service.children("purchaseRequisitions", "400", "lines");

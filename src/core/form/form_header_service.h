@@ -76,7 +76,6 @@ public:
 
 private:
     FormHeaderPtr loadDocument();
-    SaveOutcome saveDocument();
     FormHeaderPtr readLocal();
     FormHeaderPtr readOrServeFromCache();
     // The document as the form holds it now replaces the copy the document cache keeps of
