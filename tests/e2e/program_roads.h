@@ -24,7 +24,6 @@
 #include "search/search_result_service.h"
 #include "search/search_screen_session.h"
 #include "store/search_criteria.h"
-#include "support/test_services.h"
 #include "util/json.h"
 #include "util/result.h"
 
