@@ -274,7 +274,7 @@ TEST_F(OracleCloudEndToEnd, AChangedLineGoesOutWithItsNumbersAsNumbers)
     line->formViewMode = FormViewMode::update;
     line->formData = row;
     *line->changedData = Json{{href, {{"Quantity", "12"}, {"Price", "260.5"}, {"Description", "Desk 42"}}}};
-    FormHeaderRepositoryCloud(test::session(), instance, *line).saveCloudEntityChangedData();
+    FormHeaderRepositoryCloud(SaveRequestParts::of(test::session()), instance, *line).saveCloudEntityChangedData();
 
     EXPECT_EQ(line->status, FormHeaderStatus::updated) << line->statusMessage.value_or("");
     EXPECT_EQ(server.received().back(), "PATCH " + kOracleRoot + "/purchaseOrders/300100/child/lines/1");
@@ -316,7 +316,7 @@ TEST_F(OracleCloudEndToEnd, AChangedLineNumberMustNotBeAnotherLinesOfItsRecord)
         line->formViewMode = FormViewMode::update;
         line->formData = second;
         *line->changedData = Json{{href, {{"LineNumber", change.lineNumber}, {"Quantity", "4"}}}};
-        FormHeaderRepositoryCloud(test::session(), instance, *line).saveCloudEntityChangedData();
+        FormHeaderRepositoryCloud(SaveRequestParts::of(test::session()), instance, *line).saveCloudEntityChangedData();
 
         EXPECT_EQ(line->status, change.status) << line->statusMessage.value_or("");
         const Json stored = service.children("purchaseRequisitions", "400", "lines");

@@ -156,7 +156,7 @@ TEST_F(SapHanaCloudEndToEnd, AChangeSavedFromAFormNamesTheVersionTheRecordWasRea
     const FormHeaderPtr stale = readForChange();
     const std::string readEtag = sap::etagOf(row);
     ++row.version;
-    FormHeaderRepositoryCloud(test::session(), instance, *stale).saveCloudEntityChangedData();
+    FormHeaderRepositoryCloud(SaveRequestParts::of(test::session()), instance, *stale).saveCloudEntityChangedData();
     const RecordedRequest refused = server.lastRequest();
     EXPECT_EQ(refused.method, "PATCH");
     EXPECT_EQ(refused.header("if-match"), readEtag);
@@ -168,14 +168,14 @@ TEST_F(SapHanaCloudEndToEnd, AChangeSavedFromAFormNamesTheVersionTheRecordWasRea
     // Read again, the same change goes through.
     const FormHeaderPtr fresh = readForChange();
     const std::string freshEtag = sap::etagOf(row);
-    FormHeaderRepositoryCloud(test::session(), instance, *fresh).saveCloudEntityChangedData();
+    FormHeaderRepositoryCloud(SaveRequestParts::of(test::session()), instance, *fresh).saveCloudEntityChangedData();
     EXPECT_EQ(server.lastRequest().header("if-match"), freshEtag);
     EXPECT_EQ(fresh->status, FormHeaderStatus::updated) << fresh->statusMessage.value_or("");
     EXPECT_EQ(row.data["Supplier"], "17300002");
 
     // The version the service answered with is the one the next change names.
     *fresh->changedData = Json{{address, {{"Supplier", "17400001"}}}};
-    FormHeaderRepositoryCloud(test::session(), instance, *fresh).saveCloudEntityChangedData();
+    FormHeaderRepositoryCloud(SaveRequestParts::of(test::session()), instance, *fresh).saveCloudEntityChangedData();
     EXPECT_EQ(fresh->status, FormHeaderStatus::updated) << fresh->statusMessage.value_or("");
     EXPECT_EQ(row.data["Supplier"], "17400001");
 }

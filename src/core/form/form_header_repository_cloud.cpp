@@ -48,12 +48,12 @@ bool isSetText(const std::optional<std::string>& text)
     return StringExtension::isNotNull(text);
 }
 
-RestAnswer sendRequest(Session& session, const AppInstance* instance, const Request& request,
+RestAnswer sendRequest(const RestClients& clients, const AppInstance* instance, const Request& request,
                        const FormHeader& document)
 {
     if (!instance)
         return Error{"No back-end instance is logged in for this record"};
-    const auto client = RestService::init(session, *instance);
+    const auto client = clients.clientOf(*instance);
     if (request.method == Method::post)
         return client->post(request.url, request.body);
     // A change names the version of the record that was read, so that a change made
@@ -83,25 +83,26 @@ std::string updateUrl(const GlobalSettings& settings, const FormHeader& document
 
 // The request of one entry: the merged record to the collection for a new document,
 // the changes to the record for an existing one.
-Request requestFor(Session& session, const FormHeader& document, const AppInstance* instance, Json entry,
+Request requestFor(const TokenSources& tokens, const FormHeader& document, const AppInstance* instance, Json entry,
                    const std::string& entityPath)
 {
+    const GlobalSettings& settings = tokens.settings;
     if (document.formViewMode == FormViewMode::create) {
         Json body = mergeChangedAndFormData(entry, document);
-        updateQVConstants(session, body);
-        return {Method::post, getFullUrl(session.settings(), instance, document), withoutLinks(body)};
+        updateQVConstants(tokens, body);
+        return {Method::post, getFullUrl(settings, instance, document), withoutLinks(body)};
     }
-    updateTopLevelQVConstants(session, entry);
+    updateTopLevelQVConstants(tokens, entry);
     entry = changesAsSent(std::move(entry), document);
     const Json unread;
     const Json& read = document.formData ? *document.formData : unread;
     if (auto body = backendSystemOf(document.entityType()).changeAsPost(read, entry))
-        return {Method::post, getFullUrl(session.settings(), instance, document), std::move(*body)};
+        return {Method::post, getFullUrl(settings, instance, document), std::move(*body)};
     if (updatesWithPut(instance)) {
         updateChangedData(document, entry);
-        return {Method::put, updateUrl(session.settings(), document, instance, entityPath), std::move(entry)};
+        return {Method::put, updateUrl(settings, document, instance, entityPath), std::move(entry)};
     }
-    return {Method::patch, updateUrl(session.settings(), document, instance, entityPath), std::move(entry)};
+    return {Method::patch, updateUrl(settings, document, instance, entityPath), std::move(entry)};
 }
 
 // The request as the back-end reads it: some take numbers only as numbers.
@@ -114,9 +115,15 @@ Request typedFor(const FormHeader& document, Request request)
 
 }  // namespace
 
-FormHeaderRepositoryCloud::FormHeaderRepositoryCloud(Session& session, const std::optional<AppInstance>& appInstance,
+SaveRequestParts SaveRequestParts::of(Session& session)
+{
+    return {RestClients::of(session), TokenSources::of(session), ReplyParts::of(session)};
+}
+
+FormHeaderRepositoryCloud::FormHeaderRepositoryCloud(SaveRequestParts parts,
+                                                     const std::optional<AppInstance>& appInstance,
                                                      FormHeader& formHeader)
-    : _session(session), _appInstance(appInstance), _formHeader(formHeader)
+    : _parts(std::move(parts)), _appInstance(appInstance), _formHeader(formHeader)
 {}
 
 PartEnd FormHeaderRepositoryCloud::saveCloudEntityChangedData()
@@ -126,7 +133,7 @@ PartEnd FormHeaderRepositoryCloud::saveCloudEntityChangedData()
         return {};
     if (_appInstance)
         return saveRestData(&*_appInstance);
-    const auto sessionInstance = _session.logins().getAppInstance(_formHeader.entityDefinition->entityType);
+    const auto sessionInstance = _parts.tokens.logins.getAppInstance(_formHeader.entityDefinition->entityType);
     return saveRestData(sessionInstance ? &*sessionInstance : nullptr);
 }
 
@@ -154,20 +161,20 @@ PartEnd FormHeaderRepositoryCloud::_saveDataUsingRest(const AppInstance* instanc
         if (!entry)
             return refuse(failures, "The changes of " + savePath + " are not a record and were not sent");
         const Request request =
-            typedFor(_formHeader, requestFor(_session, _formHeader, instance, std::move(*entry), *entityPath));
+            typedFor(_formHeader, requestFor(_parts.tokens, _formHeader, instance, std::move(*entry), *entityPath));
         if (auto refusal = refusedReportSql(request.body))
             return refuse(failures, std::move(*refusal));
 
         const bool creating = _formHeader.formViewMode == FormViewMode::create;
-        const RestAnswer answer = sendRequest(_session, instance, request, _formHeader);
-        if (!examineAnswer(_session, _formHeader, answer, *entityPath, request.url, failures))
+        const RestAnswer answer = sendRequest(_parts.clients, instance, request, _formHeader);
+        if (!examineAnswer(_parts.replies, _formHeader, answer, *entityPath, request.url, failures))
             continue;
         landed = true;
         const HttpResponse reply = answer->value_or(HttpResponse{});
         if (const auto version = answeredVersion(_formHeader, reply))
             keepVersion(_formHeader, *version);
         if (creating && instance)
-            addressCreatedRecord(_session.settings(), _formHeader, reply, *instance, request.url);
+            addressCreatedRecord(_parts.tokens.settings, _formHeader, reply, *instance, request.url);
     }
     if (!failures.empty()) {
         PartEnd refused{.end = SaveEnd::refused, .message = joinText(failures, "\n")};

@@ -17,9 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "backend/rest_service.h"
 #include "definition/app_instance.h"
 #include "form/form_header.h"
+#include "form/reply_handling.h"
 #include "form/save_outcome.h"
+#include "session/default_value_tokens.h"
 #include "session/session_state.h"
 #include "util/json.h"
 
@@ -27,11 +30,24 @@ namespace plexar {
 
 class Session;
 
+// What a save's requests work with: the REST clients that send them, the sources of the
+// default-value tokens they carry (whose settings and logins also give the entity URLs and
+// the instance signed in for the document's type) and the parts that handle their replies.
+// They outlive the save.
+struct SaveRequestParts {
+    RestClients clients;
+    TokenSources tokens;
+    ReplyParts replies;
+
+    // The session's; its services must be installed.
+    static SaveRequestParts of(Session& session);
+};
+
 class FormHeaderRepositoryCloud {
 public:
-    // All three are used for this one save and must outlive it. Without an instance the save
-    // takes that of the active login session of the document's entity type.
-    FormHeaderRepositoryCloud(Session& session, const std::optional<AppInstance>& appInstance,
+    // The instance and the document are used for this one save and must outlive it. Without
+    // an instance the save takes that of the active login session of the document's entity type.
+    FormHeaderRepositoryCloud(SaveRequestParts parts, const std::optional<AppInstance>& appInstance,
                               FormHeader& formHeader);
 
     // Saves the document and tells how its request ended; a document without an entity
@@ -44,7 +60,7 @@ private:
     // Ends the save: the entry cannot go out.
     PartEnd refuse(std::vector<std::string>& failures, std::string reason);
 
-    Session& _session;
+    SaveRequestParts _parts;
     const std::optional<AppInstance>& _appInstance;
     FormHeader& _formHeader;
 };

@@ -291,7 +291,7 @@ private:
             _repository.qvNewElementId = newElement;
         }
         PartEnd ended =
-            FormHeaderRepositoryCloud(_repository.session, _repository.appInstance, document).saveCloudEntityChangedData();
+            FormHeaderRepositoryCloud(SaveRequestParts::of(_repository.session), _repository.appInstance, document).saveCloudEntityChangedData();
         if (!newElement.empty() && ended.end == SaveEnd::heldBack)
             std::erase(posted, newElement);
         SavedPart part{.name = partLabel(document),

@@ -8,7 +8,6 @@
 #include "backend/backend_system.h"
 #include "form/unfilled_row.h"
 #include "session/default_value_tokens.h"
-#include "session/session.h"
 #include "util/bounded_json.h"
 #include "util/object_values.h"
 #include "util/string_extension.h"
@@ -82,11 +81,11 @@ void addDefaultValue(Json& result, const MenuFormField& field)
         result[field.name] = *field.defaultValue;
 }
 
-void replaceTokenValues(Session& session, Json& map)
+void replaceTokenValues(const TokenSources& tokens, Json& map)
 {
     for (auto& [key, value] : map.items()) {
         if (isDefaultValueToken(value)) {
-            const auto replaced = DefaultValueTokens::getDefaultValueOverride(TokenSources::of(session), value.get<std::string>());
+            const auto replaced = DefaultValueTokens::getDefaultValueOverride(tokens, value.get<std::string>());
             value = replaced ? Json(*replaced) : Json();
         }
     }
@@ -132,7 +131,7 @@ bool isDefaultValueToken(const Json& value)
     return value.is_string() && DefaultValueTokens::isToken(value.get_ref<const std::string&>());
 }
 
-void updateQVConstants(Session& session, Json& map)
+void updateQVConstants(const TokenSources& tokens, Json& map)
 {
     if (!map.is_object())
         return;
@@ -147,19 +146,19 @@ void updateQVConstants(Session& session, Json& map)
                     continue;
                 for (Json& line : innerValue) {
                     if (line.is_object())
-                        replaceTokenValues(session, line);
+                        replaceTokenValues(tokens, line);
                 }
             }
-            replaceTokenValues(session, element);
+            replaceTokenValues(tokens, element);
         }
     }
-    replaceTokenValues(session, map);
+    replaceTokenValues(tokens, map);
 }
 
-void updateTopLevelQVConstants(Session& session, Json& map)
+void updateTopLevelQVConstants(const TokenSources& tokens, Json& map)
 {
     if (map.is_object())
-        replaceTokenValues(session, map);
+        replaceTokenValues(tokens, map);
 }
 
 void updateChangedData(const FormHeader& document, Json& map)

@@ -4,11 +4,10 @@
 // tokens ("QV_TIMESTAMP", ...) replaced by their values at the moment of sending; the
 // form values a PUT carries besides the changes. Plain maps in, plain maps out.
 #include "form/form_header.h"
+#include "session/default_value_tokens.h"
 #include "util/json.h"
 
 namespace plexar {
-
-class Session;
 
 // The body of a new record: the set form values (line values at the top level, as text),
 // then the changes (a change replaces a form value), then the default value of each form
@@ -28,9 +27,9 @@ Json changesAsSent(Json changes, const FormHeader& document);
 bool isDefaultValueToken(const Json& value);
 // Replaces the tokens among the map's values, in maps of its lists, and in maps of lists
 // held by those maps; deeper tokens stay.
-void updateQVConstants(Session& session, Json& map);
+void updateQVConstants(const TokenSources& tokens, Json& map);
 // Replaces the tokens among the map's own values only.
-void updateTopLevelQVConstants(Session& session, Json& map);
+void updateTopLevelQVConstants(const TokenSources& tokens, Json& map);
 
 // Adds to the map every set form value of the document under a key the map lacks.
 void updateChangedData(const FormHeader& document, Json& map);

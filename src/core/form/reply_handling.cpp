@@ -118,6 +118,11 @@ Json answeredRecord(FormHeader& document, const Json& replyMap, std::string_view
 
 }  // namespace
 
+ReplyParts ReplyParts::of(Session& session)
+{
+    return {session.logins(), session.clock(), session.formMessages(), session.documents(), session.services().log};
+}
+
 Json readReplyMap(std::string_view replyText)
 {
     if (replyText.empty() || replyText == kErrorWhenProcessingResource)
@@ -130,7 +135,7 @@ Json readReplyMap(std::string_view replyText)
     return Json::object();
 }
 
-std::string logBusinessErrorFromRestReturn(Session& session, FormHeader& document, const Json& replyMap,
+std::string logBusinessErrorFromRestReturn(const ReplyParts& parts, FormHeader& document, const Json& replyMap,
                                            int statusCode, const std::string& entityPath,
                                            const std::string& replyText)
 {
@@ -138,7 +143,7 @@ std::string logBusinessErrorFromRestReturn(Session& session, FormHeader& documen
     std::string text;
     if (isExaminedStatus(statusCode) && isBusinessError(system, replyMap, replyText)) {
         text = std::string(kFailureLine) + businessErrorLines(system, replyMap, replyText);
-        session.logins().logBusinessError(getSessionLogKey(session.now(), entityPath),
+        parts.logins.logBusinessError(getSessionLogKey(parts.clock.now(), entityPath),
                                           replyMap.empty() ? Json(replyText) : replyMap);
         document.status = FormHeaderStatus::updateFailed;
     } else if (isExaminedStatus(statusCode) && statusCode != 405) {
@@ -154,7 +159,7 @@ std::string logBusinessErrorFromRestReturn(Session& session, FormHeader& documen
         document.status = FormHeaderStatus::updateFailed;
     }
     document.statusMessage = text;
-    session.formMessages().show(text, kFailureDeepOrange);
+    parts.formMessages.show(text, kFailureDeepOrange);
     return text;
 }
 

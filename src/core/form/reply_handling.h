@@ -4,6 +4,7 @@
 // log), the document's status and message, and, after a success, the document brought up
 // to date with the record the back-end answered (its own link, its child forms' links,
 // the values it computed, update mode for the next save).
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,27 @@
 
 namespace plexar {
 
+class DocumentCache;
+class FormMessages;
+class Log;
+class LoginState;
 class Session;
+class SessionClock;
+
+// What the handling of a reply works with: the logins, whose session log keeps the reply of
+// a business error under a key made at the clock's time; the form messages a refusal is
+// shown in; the documents kept of reads, of which a record changed since its read is
+// dropped; and the log a request that was not sent is written to. They outlive the handling.
+struct ReplyParts {
+    LoginState& logins;
+    const SessionClock& clock;
+    FormMessages& formMessages;
+    DocumentCache& documents;
+    std::shared_ptr<const Log> log;
+
+    // The session's; its services must be installed.
+    static ReplyParts of(Session& session);
+};
 
 // The reply text a back-end sends when it could not process a record at all.
 inline constexpr std::string_view kErrorWhenProcessingResource = "Error when processing resource";
@@ -35,7 +56,7 @@ Json readReplyMap(std::string_view replyText);
 // next save changes it again with what is typed since; a failed create stays a create, so
 // that it can be sent again. A success gives the one line naming the record
 // (saved_record_line.h), which the form tells once the whole save is done.
-std::string logBusinessErrorFromRestReturn(Session& session, FormHeader& document, const Json& replyMap,
+std::string logBusinessErrorFromRestReturn(const ReplyParts& parts, FormHeader& document, const Json& replyMap,
                                            int statusCode, const std::string& entityPath,
                                            const std::string& replyText);
 

@@ -2,9 +2,8 @@
 
 #include "backend/log_redaction.h"
 #include "form/form_screen_utils.h"
-#include "form/reply_handling.h"
 #include "session/document_cache.h"
-#include "session/session.h"
+#include "util/log.h"
 
 namespace plexar {
 namespace {
@@ -52,13 +51,13 @@ void forgetReadCopies(DocumentCache& caches, const FormHeader& part)
 
 }  // namespace
 
-bool examineAnswer(Session& session, FormHeader& document, const RestAnswer& answer, const std::string& entityPath,
+bool examineAnswer(const ReplyParts& parts, FormHeader& document, const RestAnswer& answer, const std::string& entityPath,
                    const std::string& url, std::vector<std::string>& failures,
                    ProcessingFailureMeaning processingFailure)
 {
     std::string message(kActionMessage);
     if (!answer) {
-        session.log("FormHeaderRepositoryCloud: not sent to " + redactedUrl(url) + ": " + answer.error());
+        parts.log->write("FormHeaderRepositoryCloud: not sent to " + redactedUrl(url) + ": " + answer.error());
         message += "Not sent: " + answer.error();
         document.status = FormHeaderStatus::updateFailed;
         document.statusMessage = message;
@@ -68,7 +67,7 @@ bool examineAnswer(Session& session, FormHeader& document, const RestAnswer& ans
     // No reply at all counts as an empty reply without a status.
     const HttpResponse reply = answer->value_or(HttpResponse{});
     const Json replyMap = readReplyMap(reply.body);
-    logBusinessErrorFromRestReturn(session, document, replyMap, reply.statusCode, entityPath, reply.body);
+    logBusinessErrorFromRestReturn(parts, document, replyMap, reply.statusCode, entityPath, reply.body);
     if (document.status == FormHeaderStatus::updated)
         return true;  // its message names the record saved
     // A refusal leads with the service's own words: the message bar shows its first lines.
@@ -76,7 +75,7 @@ bool examineAnswer(Session& session, FormHeader& document, const RestAnswer& ans
         processingFailure == ProcessingFailureMeaning::stated || reply.body != kErrorWhenProcessingResource;
     message += refusalReason(document, replyMap, reply.statusCode, reply.body, statesStatus);
     if (reply.statusCode == 412)
-        forgetReadCopies(session.documents(), document);
+        forgetReadCopies(parts.documents, document);
     document.statusMessage = message;
     failures.push_back(std::move(message));
     return false;

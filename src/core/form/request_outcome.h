@@ -12,16 +12,15 @@
 
 #include "backend/rest_service.h"
 #include "form/form_header.h"
+#include "form/reply_handling.h"
 
 namespace plexar {
-
-class Session;
 
 // SAP states no status meaning for a reply that could not process the record at all.
 enum class ProcessingFailureMeaning { stated, omitted };
 
 // Whether the request succeeded; a failure's message is appended to `failures`.
-bool examineAnswer(Session& session, FormHeader& document, const RestAnswer& answer, const std::string& entityPath,
+bool examineAnswer(const ReplyParts& parts, FormHeader& document, const RestAnswer& answer, const std::string& entityPath,
                    const std::string& url, std::vector<std::string>& failures,
                    ProcessingFailureMeaning processingFailure = ProcessingFailureMeaning::stated);
 

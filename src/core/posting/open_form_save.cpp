@@ -150,7 +150,7 @@ void OpenFormSaver::saveTabByTab()
                                                                                &definition, {.entityPath = savePath})
                                                      .value_or("");
         }
-        examineAnswer(_session, form,
+        examineAnswer(ReplyParts::of(_session), form,
                       sendRecord(_session, _session.logins().getAppInstance(type), create, url, *data,
                                  readVersion(form)),
                       savePath,
@@ -217,7 +217,7 @@ void OpenFormSaver::saveChangedLines()
             body = system.lineChangeAsSent(std::move(changes));
         }
         examineAnswer(
-            _session, form,
+            ReplyParts::of(_session), form,
             sendRecord(_session, _session.logins().getAppInstance(login), create, url, body, version),
             entityPath, url, failures, ProcessingFailureMeaning::omitted);
         return true;

@@ -48,8 +48,8 @@ void _saveChangedData(Session& session, const std::optional<AppInstance>& instan
                                                                    .parentFullEntityPath = parentFullPath}))
                 url = std::move(*createUrl);
         const Json body = create ? mergeChangedAndFormData(changes, form) : changes;
-        examineAnswer(session, form, sendRecord(session, instance, create, url, body, readVersion(form)), entityPath,
-                      url, failures);
+        examineAnswer(ReplyParts::of(session), form,
+                      sendRecord(session, instance, create, url, body, readVersion(form)), entityPath, url, failures);
         return true;
     });
 }
@@ -70,9 +70,9 @@ void _saveChangedDataAsRecords(Session& session, const std::optional<AppInstance
             url = getFullUrl(session.settings(), chosen, form);
             body = mergeChangedAndFormData(changes, form);
         }
-        updateTopLevelQVConstants(session, body);
-        examineAnswer(session, form, sendRecord(session, instance, create, url, body, readVersion(form)), entityPath,
-                      url, failures);
+        updateTopLevelQVConstants(TokenSources::of(session), body);
+        examineAnswer(ReplyParts::of(session), form,
+                      sendRecord(session, instance, create, url, body, readVersion(form)), entityPath, url, failures);
         return true;
     });
 }

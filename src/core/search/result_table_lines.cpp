@@ -108,7 +108,7 @@ std::vector<LineSaveResult> saveChangedLines(Session& session, FormHeader& docum
         }
         line.status.reset();
         line.statusMessage.reset();
-        const PartEnd part = FormHeaderRepositoryCloud(session, appInstance, line).saveCloudEntityChangedData();
+        const PartEnd part = FormHeaderRepositoryCloud(SaveRequestParts::of(session), appInstance, line).saveCloudEntityChangedData();
         const bool saved = part.end == SaveEnd::landed;
         if (saved)
             line.changedData = std::make_shared<Json>(Json::object());

@@ -70,7 +70,7 @@ protected:
     PartEnd save(FormHeader& document)
     {
         const std::optional<AppInstance> chosen = instance;
-        PartEnd part = FormHeaderRepositoryCloud(test::session(), chosen, document).saveCloudEntityChangedData();
+        PartEnd part = FormHeaderRepositoryCloud(SaveRequestParts::of(test::session()), chosen, document).saveCloudEntityChangedData();
         const bool told = part.end == SaveEnd::nothingSent || part.message == document.statusMessage.value_or("");
         EXPECT_TRUE(told) << part.message;
         return part;

@@ -220,7 +220,7 @@ TEST_F(ReplyLifecycle, ASuccessNamesTheRecordInOneLine)
             document->formFields->push_back(MenuFormField(name, {.label = label, .textEditingController = ""}));
         const std::string text = c.reply.is_null() ? "" : c.reply.dump();
 
-        EXPECT_EQ(logBusinessErrorFromRestReturn(test::session(), *document, readReplyMap(text), c.status,
+        EXPECT_EQ(logBusinessErrorFromRestReturn(ReplyParts::of(test::session()), *document, readReplyMap(text), c.status,
                                                  "purchaseOrders", text),
                   c.line);
         EXPECT_EQ(document->status, FormHeaderStatus::updated);
