@@ -105,6 +105,13 @@ Request requestFor(const TokenSources& tokens, const FormHeader& document, const
     return {Method::patch, updateUrl(settings, document, instance, entityPath), std::move(entry)};
 }
 
+// Ends the save: the entry cannot go out. The failures before it stay in the message.
+PartEnd heldBack(std::vector<std::string>& failures, std::string reason)
+{
+    failures.push_back(std::move(reason));
+    return {.end = SaveEnd::heldBack, .message = joinText(failures, "\n")};
+}
+
 // The request as the back-end reads it: some take numbers only as numbers.
 Request typedFor(const FormHeader& document, Request request)
 {
@@ -153,47 +160,37 @@ PartEnd FormHeaderRepositoryCloud::_saveDataUsingRest(const AppInstance* instanc
     // The entries are read from a copy: a reply may change the document.
     const Json changedData = *_formHeader.changedData;
     std::vector<std::string> failures;
-    bool landed = false;
+    std::optional<std::string> savedLine;  // of the last request that landed
     for (const auto& [savePath, value] : changedData.items()) {
         if (!entityPath)
             entityPath = savePath;
         auto entry = entryMap(value);
         if (!entry)
-            return refuse(failures, "The changes of " + savePath + " are not a record and were not sent");
+            return heldBack(failures, "The changes of " + savePath + " are not a record and were not sent");
         const Request request =
             typedFor(_formHeader, requestFor(_parts.tokens, _formHeader, instance, std::move(*entry), *entityPath));
         if (auto refusal = refusedReportSql(request.body))
-            return refuse(failures, std::move(*refusal));
+            return heldBack(failures, std::move(*refusal));
 
         const bool creating = _formHeader.formViewMode == FormViewMode::create;
         const RestAnswer answer = sendRequest(_parts.clients, instance, request, _formHeader);
-        if (!examineAnswer(_parts.replies, _formHeader, answer, *entityPath, request.url, failures))
+        PartEnd ended = examineAnswer(_parts.replies, _formHeader, answer, *entityPath, request.url);
+        if (ended.end != SaveEnd::landed) {
+            failures.push_back(std::move(ended.message));
             continue;
-        landed = true;
+        }
+        savedLine = std::move(ended.message);
         const HttpResponse reply = answer->value_or(HttpResponse{});
         if (const auto version = answeredVersion(_formHeader, reply))
             keepVersion(_formHeader, *version);
         if (creating && instance)
             addressCreatedRecord(_parts.tokens.settings, _formHeader, reply, *instance, request.url);
     }
-    if (!failures.empty()) {
-        PartEnd refused{.end = SaveEnd::refused, .message = joinText(failures, "\n")};
-        _formHeader.status = FormHeaderStatus::updateFailed;
-        _formHeader.statusMessage = refused.message;
-        return refused;
-    }
-    if (!landed)
+    if (!failures.empty())
+        return {.end = SaveEnd::refused, .message = joinText(failures, "\n")};
+    if (!savedLine)
         return {};
-    return {.end = SaveEnd::landed, .message = _formHeader.statusMessage.value_or("")};
-}
-
-PartEnd FormHeaderRepositoryCloud::refuse(std::vector<std::string>& failures, std::string reason)
-{
-    failures.push_back(std::move(reason));
-    PartEnd heldBack{.end = SaveEnd::heldBack, .message = joinText(failures, "\n")};
-    _formHeader.status = FormHeaderStatus::validationFailedForSave;
-    _formHeader.statusMessage = heldBack.message;
-    return heldBack;
+    return {.end = SaveEnd::landed, .message = std::move(*savedLine)};
 }
 
 std::string getFullUrl(const GlobalSettings& settings, const AppInstance* instance, const FormHeader& document)

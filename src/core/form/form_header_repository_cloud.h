@@ -6,12 +6,12 @@
 // (together with its other set form values) when the instance's REST type says "put".
 // Each reply is examined as form/reply_handling.h says.
 //
-// The outcome, returned and written into the document's status and statusMessage: landed
-// (updated) when every request succeeded; refused (updateFailed) when any failed (not sent,
-// refused, or a business error), the message then holding the text of every failed entry,
-// so a later success never hides an earlier failure; held back (validationFailedForSave)
-// when an entry cannot be sent at all (its changes are no record, or its report SQL is not
-// a single SELECT), which ends the save.
+// The outcome, returned for the save to write into the document (save_outcome.h): landed
+// when every request succeeded, with the line naming the record saved; refused when any
+// failed (not sent, refused, or a business error), the message then holding the text of
+// every failed entry, so a later success never hides an earlier failure; held back when an
+// entry cannot be sent at all (its changes are no record, or its report SQL is not a single
+// SELECT), which ends the save.
 // Used from the core worker only.
 #include <optional>
 #include <string>
@@ -57,8 +57,6 @@ public:
 private:
     PartEnd saveRestData(const AppInstance* instance);
     PartEnd _saveDataUsingRest(const AppInstance* instance, std::optional<std::string> entityPath);
-    // Ends the save: the entry cannot go out.
-    PartEnd refuse(std::vector<std::string>& failures, std::string reason);
 
     SaveRequestParts _parts;
     const std::optional<AppInstance>& _appInstance;

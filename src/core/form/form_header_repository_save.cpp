@@ -2,9 +2,9 @@
 // form (or each of its lines, one after another), then each of its own lines. Every part
 // decides for itself whether it may be posted, whether it is a new record and whether it
 // goes out as one merged single-form post. The walk waits for every post in order and
-// gathers how each part ended into the save's outcome; a part that fails keeps its own
-// status, and the top document then reports the save as failed, as it does for a filled
-// new part that may not be posted.
+// gathers how each part ended into the save's outcome. Each part's end is written into
+// that part; the top document then reports the save as failed when a part failed, as it
+// does for a filled new part that may not be posted.
 #include <algorithm>
 #include <array>
 #include <exception>
@@ -271,10 +271,10 @@ private:
         try {
             walk(part);
         } catch (const std::exception& error) {
-            part.status = FormHeaderStatus::updateFailed;
-            part.statusMessage = error.what();
+            const PartEnd broken{.end = SaveEnd::refused, .message = error.what()};
+            writePartEnd(part, broken);
             _outcome.parts.push_back(
-                {.name = partLabel(part), .isRecord = false, .end = SaveEnd::refused, .message = error.what()});
+                {.name = partLabel(part), .isRecord = false, .end = broken.end, .message = broken.message});
         }
     }
 
@@ -294,6 +294,7 @@ private:
             FormHeaderRepositoryCloud(SaveRequestParts::of(_repository.session), _repository.appInstance, document).saveCloudEntityChangedData();
         if (!newElement.empty() && ended.end == SaveEnd::heldBack)
             std::erase(posted, newElement);
+        writePartEnd(document, ended);
         SavedPart part{.name = partLabel(document),
                        .isRecord = &document == _repository.formHeader.get(),
                        .end = ended.end,

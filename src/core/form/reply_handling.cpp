@@ -135,32 +135,26 @@ Json readReplyMap(std::string_view replyText)
     return Json::object();
 }
 
-std::string logBusinessErrorFromRestReturn(const ReplyParts& parts, FormHeader& document, const Json& replyMap,
-                                           int statusCode, const std::string& entityPath,
-                                           const std::string& replyText)
+PartEnd logBusinessErrorFromRestReturn(const ReplyParts& parts, FormHeader& document, const Json& replyMap,
+                                       int statusCode, const std::string& entityPath, const std::string& replyText)
 {
     const BackendSystem& system = answeringSystem(document);
     std::string text;
     if (isExaminedStatus(statusCode) && isBusinessError(system, replyMap, replyText)) {
         text = std::string(kFailureLine) + businessErrorLines(system, replyMap, replyText);
         parts.logins.logBusinessError(getSessionLogKey(parts.clock.now(), entityPath),
-                                          replyMap.empty() ? Json(replyText) : replyMap);
-        document.status = FormHeaderStatus::updateFailed;
+                                      replyMap.empty() ? Json(replyText) : replyMap);
     } else if (isExaminedStatus(statusCode) && statusCode != 405) {
         // The form tells the line once the whole save is done.
         const bool created = document.formViewMode == FormViewMode::create;
-        document.status = FormHeaderStatus::updated;
         const Json answered = answeredRecord(document, replyMap, replyText);
         updateFormDataAfterPost(document, answered);
-        document.statusMessage = savedRecordLine(document, answered, created);
-        return *document.statusMessage;
+        return {.end = SaveEnd::landed, .message = savedRecordLine(document, answered, created)};
     } else {
         text = " " + serviceWords(replyText);
-        document.status = FormHeaderStatus::updateFailed;
     }
-    document.statusMessage = text;
     parts.formMessages.show(text, kFailureDeepOrange);
-    return text;
+    return {.end = SaveEnd::refused, .message = text};
 }
 
 std::string refusalReason(const FormHeader& document, const Json& replyMap, int statusCode,

@@ -1,14 +1,16 @@
 #pragma once
 // What a save makes of the reply to one request: the reply map read from its text, the
 // business errors that back-ends report inside successful replies (kept in the session
-// log), the document's status and message, and, after a success, the document brought up
-// to date with the record the back-end answered (its own link, its child forms' links,
-// the values it computed, update mode for the next save).
+// log), how the request ended, and, after a success, the document brought up to date with
+// the record the back-end answered (its own link, its child forms' links, the values it
+// computed, update mode for the next save). The document's status is left to the save that
+// sent the request (save_outcome.h).
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "form/form_header.h"
+#include "form/save_outcome.h"
 #include "util/json.h"
 
 namespace plexar {
@@ -43,22 +45,20 @@ inline constexpr std::string_view kErrorWhenProcessingResource = "Error when pro
 // failure text, text that is no JSON).
 Json readReplyMap(std::string_view replyText);
 
-// Examines one reply and returns what it found, which is also the document's
-// statusMessage. 200, 201 and 204 are successes unless the reply shows a business error,
-// as the document's system reads it (BackendSystem::businessErrorOf), or is the failure
-// text above. A business error (also inside a 405) gives the back-end's explanation, keeps
-// the reply in the session log under `entityPath` and marks the document updateFailed;
-// every other status gives " " and
-// the service's words in the reply (service_refusal.h) and marks it updateFailed; both are
-// shown in the form message bar. Only a success marks it updated and brings it up to date
-// from the reply (a QuickBooks record whole, from under its entity's name): what was typed
-// counts as saved, and a changed record keeps the address it was changed at, so that the
-// next save changes it again with what is typed since; a failed create stays a create, so
-// that it can be sent again. A success gives the one line naming the record
-// (saved_record_line.h), which the form tells once the whole save is done.
-std::string logBusinessErrorFromRestReturn(const ReplyParts& parts, FormHeader& document, const Json& replyMap,
-                                           int statusCode, const std::string& entityPath,
-                                           const std::string& replyText);
+// Examines one reply and tells how its request ended. 200, 201 and 204 are successes
+// unless the reply shows a business error, as the document's system reads it
+// (BackendSystem::businessErrorOf), or is the failure text above. A business error (also
+// inside a 405) is refused with the back-end's explanation and keeps the reply in the
+// session log under `entityPath`; every other status is refused with " " and the service's
+// words in the reply (service_refusal.h); both are shown in the form message bar. Only a
+// success lands, and brings the document up to date from the reply (a QuickBooks record
+// whole, from under its entity's name): what was typed counts as saved, and a changed
+// record keeps the address it was changed at, so that the next save changes it again with
+// what is typed since; a failed create stays a create, so that it can be sent again. A
+// success tells the one line naming the record (saved_record_line.h), which the form tells
+// once the whole save is done.
+PartEnd logBusinessErrorFromRestReturn(const ReplyParts& parts, FormHeader& document, const Json& replyMap,
+                                       int statusCode, const std::string& entityPath, const std::string& replyText);
 
 // Why the back-end refused a write, its own words first, as the message bar shows it:
 // - a business error: its explanation's lines, then the line that the whole reply is in

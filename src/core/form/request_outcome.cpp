@@ -51,34 +51,28 @@ void forgetReadCopies(DocumentCache& caches, const FormHeader& part)
 
 }  // namespace
 
-bool examineAnswer(const ReplyParts& parts, FormHeader& document, const RestAnswer& answer, const std::string& entityPath,
-                   const std::string& url, std::vector<std::string>& failures,
-                   ProcessingFailureMeaning processingFailure)
+PartEnd examineAnswer(const ReplyParts& parts, FormHeader& document, const RestAnswer& answer,
+                      const std::string& entityPath, const std::string& url,
+                      ProcessingFailureMeaning processingFailure)
 {
     std::string message(kActionMessage);
     if (!answer) {
         parts.log->write("FormHeaderRepositoryCloud: not sent to " + redactedUrl(url) + ": " + answer.error());
-        message += "Not sent: " + answer.error();
-        document.status = FormHeaderStatus::updateFailed;
-        document.statusMessage = message;
-        failures.push_back(std::move(message));
-        return false;
+        return {.end = SaveEnd::refused, .message = message + "Not sent: " + answer.error()};
     }
     // No reply at all counts as an empty reply without a status.
     const HttpResponse reply = answer->value_or(HttpResponse{});
     const Json replyMap = readReplyMap(reply.body);
-    logBusinessErrorFromRestReturn(parts, document, replyMap, reply.statusCode, entityPath, reply.body);
-    if (document.status == FormHeaderStatus::updated)
-        return true;  // its message names the record saved
+    PartEnd ended = logBusinessErrorFromRestReturn(parts, document, replyMap, reply.statusCode, entityPath, reply.body);
+    if (ended.end == SaveEnd::landed)
+        return ended;  // its message names the record saved
     // A refusal leads with the service's own words: the message bar shows its first lines.
     const bool statesStatus =
         processingFailure == ProcessingFailureMeaning::stated || reply.body != kErrorWhenProcessingResource;
     message += refusalReason(document, replyMap, reply.statusCode, reply.body, statesStatus);
     if (reply.statusCode == 412)
         forgetReadCopies(parts.documents, document);
-    document.statusMessage = message;
-    failures.push_back(std::move(message));
-    return false;
+    return {.end = SaveEnd::refused, .message = std::move(message)};
 }
 
 }  // namespace plexar

@@ -50,6 +50,24 @@ const SavedPart* SaveOutcome::record() const
     return own == parts.end() ? nullptr : &*own;
 }
 
+void writePartEnd(FormHeader& part, const PartEnd& ended)
+{
+    switch (ended.end) {
+    case SaveEnd::landed:
+        part.status = FormHeaderStatus::updated;
+        break;
+    case SaveEnd::refused:
+        part.status = FormHeaderStatus::updateFailed;
+        break;
+    case SaveEnd::heldBack:
+        part.status = FormHeaderStatus::validationFailedForSave;
+        break;
+    case SaveEnd::nothingSent:
+        return;
+    }
+    part.statusMessage = ended.message;
+}
+
 void writeSaveOutcome(FormHeader& record, const SaveOutcome& outcome)
 {
     const SavedPart* own = outcome.record();

@@ -49,6 +49,12 @@ struct SaveOutcome {
     const SavedPart* record() const;
 };
 
+// Writes how the request of one part ended into that part, where peers, hooks and the
+// form read it: landed makes it updated, refused updateFailed, held back
+// validationFailedForSave, each with the request's message; a part that sent nothing keeps
+// the status it had.
+void writePartEnd(FormHeader& part, const PartEnd& ended);
+
 // Writes the end of a back-end save into the record, where peers, hooks and the form read
 // it. With no child form or line failed, the record keeps its own outcome; one that sent
 // nothing itself tells the first part that landed. A failed child form or line makes the

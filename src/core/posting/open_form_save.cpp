@@ -150,11 +150,12 @@ void OpenFormSaver::saveTabByTab()
                                                                                &definition, {.entityPath = savePath})
                                                      .value_or("");
         }
-        examineAnswer(ReplyParts::of(_session), form,
-                      sendRecord(_session, _session.logins().getAppInstance(type), create, url, *data,
-                                 readVersion(form)),
-                      savePath,
-                      url, failures);
+        tellRequestEnd(form,
+                       examineAnswer(ReplyParts::of(_session), form,
+                                     sendRecord(_session, _session.logins().getAppInstance(type), create, url, *data,
+                                                readVersion(form)),
+                                     savePath, url),
+                       failures);
         return true;
     });
 }
@@ -216,10 +217,12 @@ void OpenFormSaver::saveChangedLines()
             url = entityPath;
             body = system.lineChangeAsSent(std::move(changes));
         }
-        examineAnswer(
-            ReplyParts::of(_session), form,
-            sendRecord(_session, _session.logins().getAppInstance(login), create, url, body, version),
-            entityPath, url, failures, ProcessingFailureMeaning::omitted);
+        tellRequestEnd(form,
+                       examineAnswer(ReplyParts::of(_session), form,
+                                     sendRecord(_session, _session.logins().getAppInstance(login), create, url, body,
+                                                version),
+                                     entityPath, url, ProcessingFailureMeaning::omitted),
+                       failures);
         return true;
     });
 }

@@ -48,8 +48,11 @@ void _saveChangedData(Session& session, const std::optional<AppInstance>& instan
                                                                    .parentFullEntityPath = parentFullPath}))
                 url = std::move(*createUrl);
         const Json body = create ? mergeChangedAndFormData(changes, form) : changes;
-        examineAnswer(ReplyParts::of(session), form,
-                      sendRecord(session, instance, create, url, body, readVersion(form)), entityPath, url, failures);
+        tellRequestEnd(form,
+                       examineAnswer(ReplyParts::of(session), form,
+                                     sendRecord(session, instance, create, url, body, readVersion(form)), entityPath,
+                                     url),
+                       failures);
         return true;
     });
 }
@@ -71,8 +74,11 @@ void _saveChangedDataAsRecords(Session& session, const std::optional<AppInstance
             body = mergeChangedAndFormData(changes, form);
         }
         updateTopLevelQVConstants(TokenSources::of(session), body);
-        examineAnswer(ReplyParts::of(session), form,
-                      sendRecord(session, instance, create, url, body, readVersion(form)), entityPath, url, failures);
+        tellRequestEnd(form,
+                       examineAnswer(ReplyParts::of(session), form,
+                                     sendRecord(session, instance, create, url, body, readVersion(form)), entityPath,
+                                     url),
+                       failures);
         return true;
     });
 }
@@ -104,6 +110,13 @@ const Json& changesOf(const FormHeader& form)
 }
 
 }  // namespace
+
+void tellRequestEnd(FormHeader& form, const PartEnd& ended, std::vector<std::string>& failures)
+{
+    writePartEnd(form, ended);
+    if (ended.end != SaveEnd::landed)
+        failures.push_back(ended.message);
+}
 
 bool hasSomethingToSend(const FormHeader& form)
 {

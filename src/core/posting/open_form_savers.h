@@ -11,6 +11,7 @@
 #include "definition/app_instance.h"
 #include "form/form_header.h"
 #include "form/open_forms.h"
+#include "form/save_outcome.h"
 #include "util/json.h"
 
 namespace plexar {
@@ -35,6 +36,10 @@ void saveFormAndPartsAtOwnRecords(Session& session, const AppInstance* instance,
 // one record at its entity. Without an instance the session's of the form's type is used.
 void saveFormAndPartsAsRecords(Session& session, const AppInstance* instance, const std::string& entityPath,
                                FormHeader& form, std::vector<std::string>& failures);
+
+// Writes how a request of the form ended into the form (each request's end replaces the
+// one before), and appends a failure's message to `failures`.
+void tellRequestEnd(FormHeader& form, const PartEnd& ended, std::vector<std::string>& failures);
 
 // Whether the form has something to send: changes, or a record still to create.
 bool hasSomethingToSend(const FormHeader& form);

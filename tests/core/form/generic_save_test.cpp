@@ -152,7 +152,7 @@ TEST_F(GenericSave, WithoutASignedInBackEndNothingIsSentAndTheSaveSaysSo)
         EntityDefinition::noParams({.entityPath = "incident", .entityType = EntityType::serviceNow}));
     (*document->changedData)[recordUrl("1001")] = Json{{"Description", "Desks"}};
 
-    const PartEnd part = FormHeaderRepositoryCloud(SaveRequestParts::of(test::session()), std::nullopt, *document).saveCloudEntityChangedData();
+    const PartEnd part = save(*document, std::nullopt);
 
     EXPECT_TRUE(server.received().empty());
     EXPECT_EQ(part.end, SaveEnd::refused);

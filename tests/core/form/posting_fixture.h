@@ -66,13 +66,14 @@ protected:
         return document;
     }
 
-    // Saves the document; the part it returns tells what its status and message say.
-    PartEnd save(FormHeader& document)
+    // Saves the document as the save walk saves one part: its request with `chosen` (the
+    // fixture's instance by default), whose end is then written into the document.
+    PartEnd save(FormHeader& document) { return save(document, instance); }
+    PartEnd save(FormHeader& document, const std::optional<AppInstance>& chosen)
     {
-        const std::optional<AppInstance> chosen = instance;
-        PartEnd part = FormHeaderRepositoryCloud(SaveRequestParts::of(test::session()), chosen, document).saveCloudEntityChangedData();
-        const bool told = part.end == SaveEnd::nothingSent || part.message == document.statusMessage.value_or("");
-        EXPECT_TRUE(told) << part.message;
+        PartEnd part =
+            FormHeaderRepositoryCloud(SaveRequestParts::of(test::session()), chosen, document).saveCloudEntityChangedData();
+        writePartEnd(document, part);
         return part;
     }
 

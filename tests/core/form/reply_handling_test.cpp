@@ -220,11 +220,10 @@ TEST_F(ReplyLifecycle, ASuccessNamesTheRecordInOneLine)
             document->formFields->push_back(MenuFormField(name, {.label = label, .textEditingController = ""}));
         const std::string text = c.reply.is_null() ? "" : c.reply.dump();
 
-        EXPECT_EQ(logBusinessErrorFromRestReturn(ReplyParts::of(test::session()), *document, readReplyMap(text), c.status,
-                                                 "purchaseOrders", text),
-                  c.line);
-        EXPECT_EQ(document->status, FormHeaderStatus::updated);
-        EXPECT_EQ(document->statusMessage, c.line);
+        EXPECT_EQ(logBusinessErrorFromRestReturn(ReplyParts::of(test::session()), *document, readReplyMap(text),
+                                                 c.status, "purchaseOrders", text),
+                  (PartEnd{.end = SaveEnd::landed, .message = c.line}));
+        EXPECT_FALSE(document->status) << "the save writes how it ended, once";
         EXPECT_TRUE(test::session().formMessages().sessionFormMessages().empty())
             << "the form tells the line once the whole save is done";
     }
