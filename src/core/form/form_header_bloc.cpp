@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 
+#include "form/save_outcome.h"
 #include "form/unreadable_values.h"
 #include "session/session.h"
 #include "util/exception_text.h"
@@ -141,8 +142,7 @@ FormHeaderState FormHeaderBloc::completeSaveAndUpdate()
         FormHeader& document = *service.formHeader;
         if (auto unreadable = unreadableValuesMessage(document)) {
             service.page->showProgress = false;
-            document.status = FormHeaderStatus::validationFailedForSave;
-            document.statusMessage = std::move(unreadable);
+            writePartEnd(document, {.end = SaveEnd::heldBack, .message = std::move(*unreadable)});
             return saved(service.formHeader);
         }
         if (document.status == FormHeaderStatus::validationFailedForSave) {  // the refusal is no outcome of this save

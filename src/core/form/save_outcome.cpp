@@ -32,6 +32,22 @@ std::string reasonFirst(const std::optional<std::string>& message)
     return trimmed.empty() ? std::string(failed) + " " : std::string(trimmed) + "\n" + std::string(failed);
 }
 
+// The status a part takes from how it ended; none for a part that sent nothing.
+std::optional<FormHeaderStatus> statusAfter(SaveEnd end)
+{
+    switch (end) {
+    case SaveEnd::landed:
+        return FormHeaderStatus::updated;
+    case SaveEnd::refused:
+        return FormHeaderStatus::updateFailed;
+    case SaveEnd::heldBack:
+        return FormHeaderStatus::validationFailedForSave;
+    case SaveEnd::nothingSent:
+        break;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<const SavedPart*> SaveOutcome::failedParts() const
@@ -52,20 +68,10 @@ const SavedPart* SaveOutcome::record() const
 
 void writePartEnd(FormHeader& part, const PartEnd& ended)
 {
-    switch (ended.end) {
-    case SaveEnd::landed:
-        part.status = FormHeaderStatus::updated;
-        break;
-    case SaveEnd::refused:
-        part.status = FormHeaderStatus::updateFailed;
-        break;
-    case SaveEnd::heldBack:
-        part.status = FormHeaderStatus::validationFailedForSave;
-        break;
-    case SaveEnd::nothingSent:
-        return;
+    if (const auto status = statusAfter(ended.end)) {
+        part.status = status;
+        part.statusMessage = ended.message;
     }
-    part.statusMessage = ended.message;
 }
 
 void writeSaveOutcome(FormHeader& record, const SaveOutcome& outcome)
