@@ -1,6 +1,7 @@
 #include "form/record_version.h"
 
 #include "backend/backend_system.h"
+#include "form/document_system.h"
 #include "util/bounded_json.h"
 #include "util/value_text.h"
 
@@ -14,17 +15,12 @@ bool hasData(const FormHeader& document)
     return document.formData && document.formData->is_object();
 }
 
-const BackendSystem& versionsOf(const FormHeader& document)
-{
-    return backendSystemOf(document.entityType());
-}
-
 }  // namespace
 
 std::optional<std::string> readVersion(const FormHeader& document)
 {
     if (hasData(document))
-        if (auto etag = versionsOf(document).recordVersion(*document.formData))
+        if (auto etag = backendSystemOf(&document).recordVersion(*document.formData))
             return etag;
     if (!document.formHeaderData || !document.formHeaderData->is_object())
         return std::nullopt;
@@ -39,13 +35,13 @@ std::optional<std::string> answeredVersion(const FormHeader& document, const Htt
 {
     if (auto etag = reply.header(kEtagHeader); etag && !etag->empty())
         return etag;
-    return versionsOf(document).versionInAnswer(boundedJsonOrDiscarded(reply.body));
+    return backendSystemOf(&document).versionInAnswer(boundedJsonOrDiscarded(reply.body));
 }
 
 void keepVersion(FormHeader& document, const std::string& etag)
 {
     if (hasData(document))
-        versionsOf(document).keepRecordVersion(*document.formData, etag);
+        backendSystemOf(&document).keepRecordVersion(*document.formData, etag);
     // A record just created has no headers of a read yet: the version it was created in is its first.
     if (!document.formHeaderData || !document.formHeaderData->is_object())
         document.formHeaderData = Json::object();

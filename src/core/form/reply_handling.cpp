@@ -5,6 +5,7 @@
 #include "backend/rest_messages.h"
 #include "backend/service_refusal.h"
 #include "backend/backend_system.h"
+#include "form/document_system.h"
 #include "form/load_completion.h"
 #include "form/saved_record_line.h"
 #include "session/session.h"
@@ -32,11 +33,6 @@ bool isExaminedStatus(int statusCode)
 bool explainsWhatToDo(int statusCode)
 {
     return statusCode == 412;
-}
-
-const BackendSystem& answeringSystem(const FormHeader& document)
-{
-    return backendSystemOf(document.entityType());
 }
 
 bool isBusinessError(const BackendSystem& system, const Json& replyMap, std::string_view replyText)
@@ -93,7 +89,7 @@ void updateFormDataAfterPost(FormHeader& document, const Json& replyMap)
     if (document.formViewMode == FormViewMode::create)
         document.entityPath.reset();
     document.formViewMode = FormViewMode::update;
-    applyLinks(answeringSystem(document), document, replyMap);
+    applyLinks(backendSystemOf(&document), document, replyMap);
 }
 
 // The record the answer holds, as its system unwraps it (a number the service gave shows
@@ -102,7 +98,7 @@ void updateFormDataAfterPost(FormHeader& document, const Json& replyMap)
 // (and a new record the Id) it has now.
 Json answeredRecord(FormHeader& document, const Json& replyMap, std::string_view replyText)
 {
-    const BackendSystem& system = answeringSystem(document);
+    const BackendSystem& system = backendSystemOf(&document);
     if (!system.profile().write.answersWithRecord) {
         Json record = system.recordOfReply(replyMap);
         return record.is_object() ? record : Json::object();
@@ -138,7 +134,7 @@ Json readReplyMap(std::string_view replyText)
 PartEnd logBusinessErrorFromRestReturn(const ReplyParts& parts, FormHeader& document, const Json& replyMap,
                                        int statusCode, const std::string& entityPath, const std::string& replyText)
 {
-    const BackendSystem& system = answeringSystem(document);
+    const BackendSystem& system = backendSystemOf(&document);
     std::string text;
     if (isExaminedStatus(statusCode) && isBusinessError(system, replyMap, replyText)) {
         text = std::string(kFailureLine) + businessErrorLines(system, replyMap, replyText);
@@ -160,7 +156,7 @@ PartEnd logBusinessErrorFromRestReturn(const ReplyParts& parts, FormHeader& docu
 std::string refusalReason(const FormHeader& document, const Json& replyMap, int statusCode,
                           std::string_view replyText, bool statesStatus)
 {
-    const BackendSystem& system = answeringSystem(document);
+    const BackendSystem& system = backendSystemOf(&document);
     if (isExaminedStatus(statusCode) && isBusinessError(system, replyMap, replyText)) {
         // The explanation's lines, then the line that says where the whole reply is kept.
         const std::string explanation = businessErrorLines(system, replyMap, replyText);
