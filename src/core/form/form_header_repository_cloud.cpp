@@ -1,5 +1,7 @@
 #include "form/form_header_repository_cloud.h"
 
+#include <vector>
+
 #include "backend/entity_urls.h"
 #include "backend/rest_service.h"
 #include "backend/backend_system.h"

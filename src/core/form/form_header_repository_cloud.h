@@ -15,7 +15,6 @@
 // Used from the core worker only.
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "backend/rest_service.h"
 #include "definition/app_instance.h"
