@@ -1,6 +1,5 @@
 // Saving a purchase order with 200 changed lines to an in-process back-end through the
-// form engine's save walk and the program's poster (one PATCH per line, each reply
-// examined), against a bare libcurl loop sending the same 200 PATCH requests with bodies
+// form engine's save walk and its request (one PATCH per line, each reply examined), against a bare libcurl loop sending the same 200 PATCH requests with bodies
 // built beforehand. Both open a connection per request, as the client does.
 #include <benchmark/benchmark.h>
 
@@ -8,8 +7,6 @@
 #include <vector>
 
 #include "form/form_header_repository.h"
-#include "services/core_services.h"
-#include "posting/rest_transaction_poster.h"
 #include "session/session.h"
 #include "support/bench_session.h"
 #include "support/fake_http_server.h"
@@ -32,10 +29,9 @@ std::string quantityOf(int line)
     return std::to_string(line % 7 + 1);
 }
 
-// A session that posts through the program's poster, and the back-end it posts to.
+// A session, and the back-end it posts to.
 struct Backend {
-    bench::BenchSession bench{
-        [](CoreServices& services) { services.poster = std::make_shared<RestTransactionPoster>(); }};
+    bench::BenchSession bench;
     test::FakeHttpServer server;
     Backend()
     {

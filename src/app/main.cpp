@@ -13,7 +13,6 @@
 #include "core/output/document_output_actions.h"
 #include "core/services/asset_reader.h"
 #include "core/services/core_services.h"
-#include "core/posting/rest_transaction_poster.h"
 #include "core/session/session.h"
 #include "core/store/db_connection.h"
 #include "core/util/log.h"
@@ -41,7 +40,6 @@ plexar::CoreServices desktopServices(std::shared_ptr<plexar::Log> log)
     services.database = std::make_shared<DbConnection>(services.dirs, services.assets, services.log);
     services.transport = std::make_shared<CurlHttpTransport>();
     services.secrets = std::make_shared<KeychainSecretStore>(services.log);
-    services.poster = std::make_shared<RestTransactionPoster>();
     services.outputActions =
         std::make_shared<DocumentOutputActions>(std::make_shared<QtPdfPainter>(), std::make_shared<QtShareSheet>());
     services.javaScript = makeQtJsClient;

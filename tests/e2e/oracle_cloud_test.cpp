@@ -17,7 +17,7 @@
 #include "form/rest_cloud.h"
 #include "form_model/form_tab_documents.h"
 #include "lookup/lookup_search.h"
-#include "posting/rest_transaction_poster.h"
+#include "form/form_header_repository_cloud.h"
 #include "session/session.h"
 #include "support/test_services.h"
 #include "util/base64.h"
@@ -275,9 +275,10 @@ TEST_F(OracleCloudEndToEnd, AChangedLineGoesOutWithItsNumbersAsNumbers)
     line->formViewMode = FormViewMode::update;
     line->formData = row;
     *line->changedData = Json{{href, {{"Quantity", "12"}, {"Price", "260.5"}, {"Description", "Desk 42"}}}};
-    RestTransactionPoster().saveCloudEntityChangedData(test::session(), instance, *line);
+    const PartEnd ended =
+        FormHeaderRepositoryCloud(SaveRequestParts::of(test::session()), instance, *line).saveCloudEntityChangedData();
 
-    EXPECT_EQ(line->status, FormHeaderStatus::updated) << line->statusMessage.value_or("");
+    EXPECT_EQ(ended.end, SaveEnd::landed) << ended.message;
     EXPECT_EQ(server.received().back(), "PATCH " + kOracleRoot + "/purchaseOrders/300100/child/lines/1");
     EXPECT_EQ(server.lastRequest().body, R"({"Quantity":12,"Price":260.5,"Description":"Desk 42"})");
     const Json stored = service.children("purchaseOrders", "300100", "lines").at(0);
@@ -305,11 +306,9 @@ TEST_F(OracleCloudEndToEnd, AChangedLineNumberMustNotBeAnotherLinesOfItsRecord)
 
     const struct {
         const char* lineNumber;
-        FormHeaderStatus status;
+        SaveEnd end;
         int stored;
-    } cases[] = {{"1", FormHeaderStatus::updateFailed, 2},
-                 {"2", FormHeaderStatus::updated, 2},
-                 {"5", FormHeaderStatus::updated, 5}};
+    } cases[] = {{"1", SaveEnd::refused, 2}, {"2", SaveEnd::landed, 2}, {"5", SaveEnd::landed, 5}};
     for (const auto& change : cases) {
         SCOPED_TRACE(change.lineNumber);
         const std::string href = selfHref(second);
@@ -317,9 +316,10 @@ TEST_F(OracleCloudEndToEnd, AChangedLineNumberMustNotBeAnotherLinesOfItsRecord)
         line->formViewMode = FormViewMode::update;
         line->formData = second;
         *line->changedData = Json{{href, {{"LineNumber", change.lineNumber}, {"Quantity", "4"}}}};
-        RestTransactionPoster().saveCloudEntityChangedData(test::session(), instance, *line);
+        const PartEnd ended =
+            FormHeaderRepositoryCloud(SaveRequestParts::of(test::session()), instance, *line).saveCloudEntityChangedData();
 
-        EXPECT_EQ(line->status, change.status) << line->statusMessage.value_or("");
+        EXPECT_EQ(ended.end, change.end) << ended.message;
         const Json stored = service.children("purchaseRequisitions", "400", "lines");
         EXPECT_EQ(stored.at(0)["LineNumber"], 1);
         EXPECT_EQ(stored.at(1)["LineNumber"], change.stored);

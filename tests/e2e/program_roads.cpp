@@ -14,8 +14,7 @@
 #include "form_model/form_tab_documents.h"
 #include "form_model/line_rows.h"
 #include "navigation/form_link_request.h"
-#include "posting/rest_transaction_poster.h"
-#include "search/result_card.h"
+#include "form/result_card.h"
 #include "search/search_result_record.h"
 #include "search/search_screen_commands.h"
 #include "session/session.h"
@@ -135,8 +134,7 @@ FormHeaderService openRecord(const AppInstance& instance, const MenuPath& path,
 }
 
 SearchRoad::SearchRoad(const AppInstance& instance, const MenuPath& path, std::shared_ptr<const EntityDefinition> definition)
-    : _posting([](CoreServices& services) { services.poster = std::make_shared<RestTransactionPoster>(); }),
-      session(std::move(definition), path, instance, true)
+    : session(std::move(definition), path, instance, true)
 {
     session.prepare(test::session());
 }

@@ -24,7 +24,6 @@
 #include "search/search_result_service.h"
 #include "search/search_screen_session.h"
 #include "store/search_criteria.h"
-#include "support/test_services.h"
 #include "util/json.h"
 #include "util/result.h"
 
@@ -86,11 +85,6 @@ public:
     // the texts typed into the search form (by field name) still there.
     std::shared_ptr<FormHeaderBloc> createNew(const std::map<std::string, std::string>& typed = {});
 
-private:
-    // Records are saved as the program saves them.
-    ScopedServices _posting;
-
-public:
     SearchScreenSession session;
 };
 

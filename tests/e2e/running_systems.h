@@ -57,7 +57,7 @@ struct FoundRecord {
 };
 
 // The system running and the found record open in its form, as the search screen opens
-// the first row of its results; the road keeps the program's poster while the test saves.
+// the first row of its results.
 struct OpenRecord {
     std::unique_ptr<RunningSystem> system;
     std::unique_ptr<SearchRoad> road;

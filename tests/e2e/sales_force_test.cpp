@@ -17,7 +17,7 @@
 #include "e2e/typed_criteria_table.h"
 #include "form/record_delete.h"
 #include "lookup/lookup_search.h"
-#include "search/result_card.h"
+#include "form/result_card.h"
 #include "session/session.h"
 #include "support/test_services.h"
 #include "util/text_basics.h"

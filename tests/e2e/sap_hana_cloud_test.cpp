@@ -14,7 +14,7 @@
 #include "e2e/sap_service.h"
 #include "e2e/service_server.h"
 #include "form/save_outcome.h"
-#include "posting/rest_transaction_poster.h"
+#include "form/form_header_repository_cloud.h"
 #include "session/session.h"
 #include "backend/login_urls.h"
 #include "support/test_services.h"
@@ -156,27 +156,30 @@ TEST_F(SapHanaCloudEndToEnd, AChangeSavedFromAFormNamesTheVersionTheRecordWasRea
     const FormHeaderPtr stale = readForChange();
     const std::string readEtag = sap::etagOf(row);
     ++row.version;
-    RestTransactionPoster().saveCloudEntityChangedData(test::session(), instance, *stale);
+    const PartEnd staleEnd =
+        FormHeaderRepositoryCloud(SaveRequestParts::of(test::session()), instance, *stale).saveCloudEntityChangedData();
     const RecordedRequest refused = server.lastRequest();
     EXPECT_EQ(refused.method, "PATCH");
     EXPECT_EQ(refused.header("if-match"), readEtag);
     EXPECT_EQ(refused.header("x-csrf-token"), sap::kToken);
-    EXPECT_EQ(stale->status, FormHeaderStatus::updateFailed);
-    EXPECT_NE(stale->statusMessage.value_or("").find("Precondition failed"), std::string::npos);
+    EXPECT_EQ(staleEnd.end, SaveEnd::refused);
+    EXPECT_NE(staleEnd.message.find("Precondition failed"), std::string::npos) << staleEnd.message;
     EXPECT_EQ(row.data["Supplier"], "17300001");
 
     // Read again, the same change goes through.
     const FormHeaderPtr fresh = readForChange();
     const std::string freshEtag = sap::etagOf(row);
-    RestTransactionPoster().saveCloudEntityChangedData(test::session(), instance, *fresh);
+    const PartEnd freshEnd =
+        FormHeaderRepositoryCloud(SaveRequestParts::of(test::session()), instance, *fresh).saveCloudEntityChangedData();
     EXPECT_EQ(server.lastRequest().header("if-match"), freshEtag);
-    EXPECT_EQ(fresh->status, FormHeaderStatus::updated) << fresh->statusMessage.value_or("");
+    EXPECT_EQ(freshEnd.end, SaveEnd::landed) << freshEnd.message;
     EXPECT_EQ(row.data["Supplier"], "17300002");
 
     // The version the service answered with is the one the next change names.
     *fresh->changedData = Json{{address, {{"Supplier", "17400001"}}}};
-    RestTransactionPoster().saveCloudEntityChangedData(test::session(), instance, *fresh);
-    EXPECT_EQ(fresh->status, FormHeaderStatus::updated) << fresh->statusMessage.value_or("");
+    const PartEnd nextEnd =
+        FormHeaderRepositoryCloud(SaveRequestParts::of(test::session()), instance, *fresh).saveCloudEntityChangedData();
+    EXPECT_EQ(nextEnd.end, SaveEnd::landed) << nextEnd.message;
     EXPECT_EQ(row.data["Supplier"], "17400001");
 }
 

@@ -4,7 +4,6 @@
 #include "services/url_launcher.h"
 #include "services/http_transport.h"
 #include "services/form_output_actions.h"
-#include "form/unavailable_transaction_poster.h"
 #include "services/asset_reader.h"
 #include "services/secret_store.h"
 #include "services/js_engine.h"
@@ -30,7 +29,6 @@ CoreServices standInServices(const std::filesystem::path& home, const std::files
     services.database = std::make_shared<DbConnection>(services.dirs, services.assets, services.log);
     services.transport = std::make_shared<CurlHttpTransport>();
     services.secrets = std::make_shared<InMemorySecretStore>();
-    services.poster = std::make_shared<UnavailableTransactionPoster>();
     services.outputActions = std::make_shared<UnavailableFormOutputActions>();
     services.javaScript = [](const PreferenceStore&, std::shared_ptr<const Log>) {
         return std::unique_ptr<JsDeviceConfig>();

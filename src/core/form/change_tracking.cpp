@@ -7,8 +7,8 @@
 
 #include "backend/entity_urls.h"
 #include "backend/backend_system.h"
+#include "form/transaction_rewrites.h"
 #include "form/unfilled_row.h"
-#include "services/transaction_poster.h"
 #include "util/object_values.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
@@ -16,7 +16,7 @@
 namespace plexar {
 namespace {
 
-// Transaction entity paths whose single-form map the posting layer rewrites.
+// Transaction entity paths whose single-form map is rewritten (form/transaction_rewrites.h).
 constexpr std::array<std::string_view, 10> kOverriddenEntityPaths = {
     "operationTransactions",         "shipmentTransactionRequests",      "cycleCountTransactions",
     "pickTransactions",              "A_MaterialDocumentHeader",         "MtlTransactionsInterfaceInvQveo",
@@ -100,10 +100,9 @@ bool createsLinesAfterRecord(const FormHeader& document)
            backendSystemOf(document.entityType()).profile().write.linesAfterRecord;
 }
 
-ChangeTracking::ChangeTracking(const GlobalSettings& settings, TransactionPoster& poster, Clock now,
-                               const AppInstance* appInstance, FormHeaderPtr topDocument)
+ChangeTracking::ChangeTracking(const GlobalSettings& settings, Clock now, const AppInstance* appInstance,
+                               FormHeaderPtr topDocument)
     : _settings(settings),
-      _poster(poster),
       _now(std::move(now)),
       _appInstance(appInstance),
       _topDocument(std::move(topDocument))
@@ -205,7 +204,7 @@ void ChangeTracking::updateChangedDataFromFieldsForSingleForm(FormHeader& docume
     const auto& topDefinition = _topDocument ? _topDocument->entityDefinition : nullptr;
     if (topDefinition && topDefinition->entityPath &&
         std::ranges::find(kOverriddenEntityPaths, *topDefinition->entityPath) != kOverriddenEntityPaths.end()) {
-        result = _poster.overrideDataMap(_now(), result, *topDefinition->entityPath).value_or(result);
+        result = TransactionRewrites::overrideDataMap(_now(), result, *topDefinition->entityPath).value_or(result);
     }
     if (!result.empty())
         (*document.changedData)[getSaveEntityPath(document)] = std::move(result);

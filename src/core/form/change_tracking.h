@@ -17,7 +17,6 @@
 namespace plexar {
 
 class GlobalSettings;
-class TransactionPoster;
 
 // A new record whose service takes it without its rows: they follow once it exists, so
 // its single-form map leaves out its child forms.
@@ -27,11 +26,12 @@ class ChangeTracking {
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
-    // `settings` and `appInstance` give the entity URL of a save path; `poster` rewrites a
-    // merge for its transaction path, its dates taken at `now`; `topDocument` is the
-    // document the save started from: its entity path decides the rewrite of every merge.
-    ChangeTracking(const GlobalSettings& settings, TransactionPoster& poster, Clock now,
-                   const AppInstance* appInstance, FormHeaderPtr topDocument);
+    // `settings` and `appInstance` give the entity URL of a save path; a merge for a
+    // transaction path is rewritten (form/transaction_rewrites.h), its dates taken at `now`;
+    // `topDocument` is the document the save started from: its entity path decides the
+    // rewrite of every merge.
+    ChangeTracking(const GlobalSettings& settings, Clock now, const AppInstance* appInstance,
+                   FormHeaderPtr topDocument);
 
     // fullEntityPath or entityPath when it is a URL ("http..."), else the entity URL of
     // the definition ("" when there is none).
@@ -58,7 +58,6 @@ private:
     void _prepareChildLine(FormHeader& line) const;
 
     const GlobalSettings& _settings;
-    TransactionPoster& _poster;
     Clock _now;
     const AppInstance* _appInstance;
     FormHeaderPtr _topDocument;

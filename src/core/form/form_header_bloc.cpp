@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 
+#include "form/save_outcome.h"
 #include "form/unreadable_values.h"
 #include "session/session.h"
 #include "util/exception_text.h"
@@ -141,8 +142,7 @@ FormHeaderState FormHeaderBloc::completeSaveAndUpdate()
         FormHeader& document = *service.formHeader;
         if (auto unreadable = unreadableValuesMessage(document)) {
             service.page->showProgress = false;
-            document.status = FormHeaderStatus::validationFailedForSave;
-            document.statusMessage = std::move(unreadable);
+            writePartEnd(document, {.end = SaveEnd::heldBack, .message = std::move(*unreadable)});
             return saved(service.formHeader);
         }
         if (document.status == FormHeaderStatus::validationFailedForSave) {  // the refusal is no outcome of this save
@@ -166,10 +166,10 @@ FormHeaderState FormHeaderBloc::completeSaveAndUpdate()
         return *stopped;
     if (auto stopped = runHook(JsCallPoint::afterPost, JsCallPoint::afterPatch))
         return *stopped;
-    const SaveOutcome outcome = service.saveFormHeaderData();
+    const Result<SaveOutcome> outcome = service.saveFormHeaderData();
     service.page->showProgress = false;
-    if (outcome.failure)
-        return FormHeaderState::error(*outcome.failure);
+    if (!outcome)
+        return FormHeaderState::error(outcome.error());
     return saved(service.formHeader);
 }
 

@@ -2,9 +2,9 @@
 // form (or each of its lines, one after another), then each of its own lines. Every part
 // decides for itself whether it may be posted, whether it is a new record and whether it
 // goes out as one merged single-form post. The walk waits for every post in order and
-// gathers how each part ended into the save's outcome; a part that fails keeps its own
-// status, and the top document then reports the save as failed, as it does for a filled
-// new part that may not be posted.
+// gathers how each part ended into the save's outcome. Each part's end is written into
+// that part; the top document then reports the save as failed when a part failed, as it
+// does for a filled new part that may not be posted.
 #include <algorithm>
 #include <array>
 #include <exception>
@@ -15,9 +15,9 @@
 #include "form/change_tracking.h"
 #include "form/created_record_read.h"
 #include "form/form_header_repository.h"
+#include "form/form_header_repository_cloud.h"
 #include "form/save_outcome.h"
 #include "form/unfilled_row.h"
-#include "services/transaction_poster.h"
 #include "session/session.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
@@ -161,8 +161,7 @@ class SaveWalk {
 public:
     explicit SaveWalk(FormHeaderRepository& repository)
         : _repository(repository),
-          _tracking(repository.session.settings(), *repository.session.services().poster,
-                    [&session = repository.session] { return session.now(); },
+          _tracking(repository.session.settings(), [&session = repository.session] { return session.now(); },
                     repository.appInstance ? &*repository.appInstance : nullptr, repository.formHeader)
     {}
 
@@ -185,11 +184,11 @@ public:
         if (isSingleFormPost(document)) {
             const bool linesFollow = createsLinesAfterRecord(document);
             _tracking.updateChangedDataFromFieldsForSingleForm(document);
-            post(document);
+            const SaveEnd end = post(document);
             if (document.entityDefinition)
                 document.entityDefinition = changedCopy(
                     document.entityDefinition, [](EntityDefinition& copy) { copy.singleFormSubmissionEnabled = false; });
-            if (document.status == FormHeaderStatus::updated) {
+            if (end == SaveEnd::landed) {
                 if (linesFollow)
                     createLinesOf(document);
                 else
@@ -272,33 +271,38 @@ private:
         try {
             walk(part);
         } catch (const std::exception& error) {
-            part.status = FormHeaderStatus::updateFailed;
-            part.statusMessage = error.what();
+            const PartEnd broken{.end = SaveEnd::refused, .message = error.what()};
+            writePartEnd(part, broken);
             _outcome.parts.push_back(
-                {.name = partLabel(part), .isRecord = false, .end = SaveEnd::refused, .message = error.what()});
+                {.name = partLabel(part), .isRecord = false, .end = broken.end, .message = broken.message});
         }
     }
 
-    void post(FormHeader& document)
+    // Sends the document's changes, adds how that ended to the outcome and tells it.
+    SaveEnd post(FormHeader& document)
     {
         const std::string newElement =
             document.formViewMode == FormViewMode::create ? newElementKey(document) : "";
         auto& posted = _repository.postedNewElementIds;
         if (!newElement.empty()) {
             if (std::ranges::find(posted, newElement) != posted.end())
-                return;  // this new element went out earlier in the same save
+                return SaveEnd::nothingSent;  // this new element went out earlier in the same save
             posted.push_back(newElement);
             _repository.qvNewElementId = newElement;
         }
-        TransactionPoster& poster = *_repository.session.services().poster;
-        SavedPart part = poster.saveCloudEntityChangedData(_repository.session, _repository.appInstance, document);
-        if (!newElement.empty() && part.end == SaveEnd::heldBack)
+        PartEnd ended =
+            FormHeaderRepositoryCloud(SaveRequestParts::of(_repository.session), _repository.appInstance, document).saveCloudEntityChangedData();
+        if (!newElement.empty() && ended.end == SaveEnd::heldBack)
             std::erase(posted, newElement);
-        part.name = partLabel(document);
-        part.isRecord = &document == _repository.formHeader.get();
+        writePartEnd(document, ended);
+        SavedPart part{.name = partLabel(document),
+                       .isRecord = &document == _repository.formHeader.get(),
+                       .end = ended.end,
+                       .message = std::move(ended.message)};
         if (part.failed() && part.message.empty())
             part.message = "not saved";
         _outcome.parts.push_back(std::move(part));
+        return ended.end;
     }
 
     FormHeaderRepository& _repository;

@@ -201,32 +201,29 @@ void FormHeaderService::applyViewMode()
     }
 }
 
-SaveOutcome FormHeaderService::saveFormHeaderData()
-{
-    Result<SaveOutcome> saved = resultOf([this] { return saveDocument(); });
-    return saved ? *std::move(saved) : SaveOutcome{.parts = {}, .failure = saved.error()};
-}
-
-SaveOutcome FormHeaderService::saveDocument()
+Result<SaveOutcome> FormHeaderService::saveFormHeaderData()
 {
     if (!formHeader)
-        throw std::runtime_error("The form has no document to save");
-    const auto type = formHeader->entityType();
-    SaveOutcome outcome;
-    if (backendSystemOf(type).profile().address.localTable) {
-        if (FormHeaderPtr saved = formHeaderRepository->saveLocalEntityDetails())
-            formHeader = std::move(saved);
-    } else if (isRestEntityType(type)) {
-        outcome = formHeaderRepository->saveCloudEntityDetails();
-        if (formHeaderRepository->formHeader)  // the document the repository saved
-            formHeader = formHeaderRepository->formHeader;
-    }
-    // A copy kept of a record the service did not take whole would show what it refused.
-    if (std::ranges::none_of(outcome.parts, &SavedPart::failed))
-        keepInDocumentCache();
-    else if (formHeader->entityPath)
-        session.documents().forget(*formHeader->entityPath);
-    return outcome;
+        return Error{"The form has no document to save"};
+    // A save that cannot run throws: its failure is the result (the walk and the local save).
+    return resultOf([this] {
+        const auto type = formHeader->entityType();
+        SaveOutcome outcome;
+        if (backendSystemOf(type).profile().address.localTable) {
+            if (FormHeaderPtr saved = formHeaderRepository->saveLocalEntityDetails())
+                formHeader = std::move(saved);
+        } else if (isRestEntityType(type)) {
+            outcome = formHeaderRepository->saveCloudEntityDetails();
+            if (formHeaderRepository->formHeader)  // the document the repository saved
+                formHeader = formHeaderRepository->formHeader;
+        }
+        // A copy kept of a record the service did not take whole would show what it refused.
+        if (std::ranges::none_of(outcome.parts, &SavedPart::failed))
+            keepInDocumentCache();
+        else if (formHeader->entityPath)
+            session.documents().forget(*formHeader->entityPath);
+        return outcome;
+    });
 }
 
 void FormHeaderService::expandAll(bool expanded)

@@ -45,7 +45,7 @@ public:
     // Saves a local or back-end document into the service's document (other documents
     // stay unchanged) and tells how the save ended: the parts of a back-end save, or why
     // the save broke off.
-    SaveOutcome saveFormHeaderData();
+    Result<SaveOutcome> saveFormHeaderData();
     // Every section of the form opens (or not) when it is next laid out; a reload of the
     // record served from the document cache shows the document as the form holds it now.
     void expandAll(bool expanded);
@@ -76,7 +76,6 @@ public:
 
 private:
     FormHeaderPtr loadDocument();
-    SaveOutcome saveDocument();
     FormHeaderPtr readLocal();
     FormHeaderPtr readOrServeFromCache();
     // The document as the form holds it now replaces the copy the document cache keeps of

@@ -32,6 +32,22 @@ std::string reasonFirst(const std::optional<std::string>& message)
     return trimmed.empty() ? std::string(failed) + " " : std::string(trimmed) + "\n" + std::string(failed);
 }
 
+// The status a part takes from how it ended; none for a part that sent nothing.
+std::optional<FormHeaderStatus> statusAfter(SaveEnd end)
+{
+    switch (end) {
+    case SaveEnd::landed:
+        return FormHeaderStatus::updated;
+    case SaveEnd::refused:
+        return FormHeaderStatus::updateFailed;
+    case SaveEnd::heldBack:
+        return FormHeaderStatus::validationFailedForSave;
+    case SaveEnd::nothingSent:
+        break;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<const SavedPart*> SaveOutcome::failedParts() const
@@ -48,6 +64,14 @@ const SavedPart* SaveOutcome::record() const
     const auto own = std::ranges::find_if(
         parts, [](const SavedPart& part) { return part.isRecord && part.end != SaveEnd::nothingSent; });
     return own == parts.end() ? nullptr : &*own;
+}
+
+void writePartEnd(FormHeader& part, const PartEnd& ended)
+{
+    if (const auto status = statusAfter(ended.end)) {
+        part.status = status;
+        part.statusMessage = ended.message;
+    }
 }
 
 void writeSaveOutcome(FormHeader& record, const SaveOutcome& outcome)

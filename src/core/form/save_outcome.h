@@ -4,27 +4,56 @@
 // (writeSaveOutcome), and the words, their colour and where they go (a short snack bar on
 // the screen, or the form's message bar) are made from the record in one place
 // (shownOutcome), on the core worker.
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "form/form_header.h"
-#include "services/saved_part.h"
 #include "util/argb.h"
 
 namespace plexar {
 
-// What a save did: every part it sent or held back, in the order it handled them, or why
-// it could not run at all.
+// How one part of a save (the record, one of its child forms or lines) ended.
+enum class SaveEnd {
+    landed,       // the back-end took it
+    refused,      // it went out and failed: refused, not answered, or broken off
+    heldBack,     // it could not go out, and the save says so
+    nothingSent,  // it had nothing to send
+};
+
+// How the request of one part ended, as the request tells it.
+struct PartEnd {
+    SaveEnd end = SaveEnd::nothingSent;
+    std::string message;  // the record saved ("Saved: Order 12"), or why the part was not saved
+
+    bool operator==(const PartEnd&) const = default;
+};
+
+struct SavedPart {
+    std::string name;       // the part as the user reads it: its name, else its entity path
+    bool isRecord = false;  // the record the form shows, not one of its child forms or lines
+    SaveEnd end = SaveEnd::nothingSent;
+    std::string message;    // the record saved ("Saved: Order 12"), or why the part was not saved
+
+    bool failed() const { return end == SaveEnd::refused || end == SaveEnd::heldBack; }
+    bool operator==(const SavedPart&) const = default;
+};
+
+// What a save did: every part it sent or held back, in the order it handled them. A save
+// that could not run at all has no outcome: its caller gets the error instead.
 struct SaveOutcome {
     std::vector<SavedPart> parts;
-    std::optional<std::string> failure;  // the save broke off before its parts could tell
 
     // The child forms and lines that were not saved.
     std::vector<const SavedPart*> failedParts() const;
     // The record's own part; none when the record sent nothing.
     const SavedPart* record() const;
 };
+
+// Writes how the request of one part ended into that part, where peers, hooks and the
+// form read it: landed makes it updated, refused updateFailed, held back
+// validationFailedForSave, each with the request's message; a part that sent nothing keeps
+// the status it had.
+void writePartEnd(FormHeader& part, const PartEnd& ended);
 
 // Writes the end of a back-end save into the record, where peers, hooks and the form read
 // it. With no child form or line failed, the record keeps its own outcome; one that sent

@@ -1,7 +1,7 @@
 #include "form_links/child_collections.h"
 
 #include "backend/backend_system.h"
-#include "form_model/title_fields.h"
+#include "form/title_fields.h"
 #include "session/session.h"
 #include "util/date_texts.h"
 #include "util/identifier_labels.h"

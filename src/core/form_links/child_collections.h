@@ -43,7 +43,7 @@ public:
     static Json rowsOf(const FormHeader& collection);
 
     // "<Capital Words of the key> - <value> " from the first entry that can title a card
-    // (form_model/title_fields.h: not an identifier, a short text to show) and is no list;
+    // (form/title_fields.h: not an identifier, a short text to show) and is no list;
     // "" without one. The row comes without the service's bookkeeping.
     static std::string rowTitle(const Json& row);
 

@@ -2,7 +2,7 @@
 
 #include "form/unfilled_row.h"
 #include "form_model/line_permissions.h"
-#include "form_model/title_fields.h"
+#include "form/title_fields.h"
 #include "session/session.h"
 #include "util/date_texts.h"
 #include "util/identifier_labels.h"

@@ -4,7 +4,7 @@
 
 #include "backend/backend_system.h"
 #include "backend/login_urls.h"
-#include "posting/interface_row_values.h"
+#include "form/interface_row_values.h"
 #include "session/session.h"
 #include "util/bounded_json.h"
 #include "util/date_texts.h"

@@ -1,18 +1,17 @@
-// The open-form save of FormHeaderRepositoryCloud: the ways a system saves one open form,
-// tab by tab and changed line by changed line here, the others in posting/open_form_savers.h.
+// The open-form save: the ways a system saves one open form, tab by tab and changed line
+// by changed line here, the others in posting/open_form_savers.cpp.
 #include <algorithm>
 #include <array>
 
-#include "backend/entity_urls.h"
 #include "backend/backend_system.h"
-#include "posting/changed_data_shapes.h"
-#include "posting/form_header_repository_cloud.h"
-#include "posting/open_form_savers.h"
-#include "posting/transaction_rewrites.h"
-#include "posting/record_version.h"
-#include "posting/request_outcome.h"
-#include "session/session.h"
+#include "backend/entity_urls.h"
 #include "backend/login_urls.h"
+#include "form/record_version.h"
+#include "form/request_outcome.h"
+#include "form/transaction_rewrites.h"
+#include "posting/changed_data_shapes.h"
+#include "posting/open_form_savers.h"
+#include "session/session.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
 
@@ -43,39 +42,35 @@ Json underParent(const EntityDefinition& definition, Json data)
     return Json{{path.substr(path.rfind('-') + 1), Json::array({std::move(data)})}};
 }
 
-}  // namespace
-
-// The ways of saving one open form of the repository's document.
-class FormHeaderRepositoryCloud::OpenFormSaver final : public OpenFormSaves {
+// The ways of saving one open form of the document: tab by tab and changed line by changed
+// line here, the others in posting/open_form_savers.h.
+class OpenFormSaver final : public OpenFormSaves {
 public:
-    OpenFormSaver(FormHeaderRepositoryCloud& repository, const WriteRules& rules, FormHeader& form,
-                  const std::string& tabTitle, std::vector<std::string>& failures)
-        : _repository(repository), _login(rules.openFormLogin), _form(form), _tabTitle(tabTitle),
+    OpenFormSaver(Session& session, const std::optional<AppInstance>& appInstance, const WriteRules& rules,
+                  FormHeader& form, const std::string& tabTitle, std::vector<std::string>& failures)
+        : _session(session), _appInstance(appInstance), _login(rules.openFormLogin), _form(form), _tabTitle(tabTitle),
           _entityPath(form.entityPath.value_or("")), _failures(failures)
     {
     }
 
-    void saveTabByTab() override
-    {
-        _repository._saveTabByTab(_form, _tabTitle, _failures);
-    }
-    void saveChangedLines() override
-    {
-        _repository._saveChangedLines(_form, _entityPath, _login ? _login : _form.entityType(), _failures);
-    }
+    void saveTabByTab() override;
+    void saveChangedLines() override;
     void saveAtOwnRecord() override
     {
-        saveFormAndPartsAtOwnRecords(_repository._session, instance(), _login, _entityPath, _form, _failures);
+        saveFormAndPartsAtOwnRecords(_session, instance(), _login, _entityPath, _form, _failures);
     }
     void saveAsOneRecord() override
     {
-        saveFormAndPartsAsRecords(_repository._session, instance(), _entityPath, _form, _failures);
+        saveFormAndPartsAsRecords(_session, instance(), _entityPath, _form, _failures);
     }
 
 private:
-    const AppInstance* instance() const { return _repository._appInstance ? &*_repository._appInstance : nullptr; }
+    const AppInstance* instance() const { return _appInstance ? &*_appInstance : nullptr; }
+    // The record's data rewritten for the transaction path of the form; none stops the form.
+    std::optional<Json> overrideDataBeforePost(Json data) const;
 
-    FormHeaderRepositoryCloud& _repository;
+    Session& _session;
+    const std::optional<AppInstance>& _appInstance;
     const std::optional<EntityType> _login;  // that of the system's open forms
     FormHeader& _form;
     const std::string& _tabTitle;
@@ -83,32 +78,37 @@ private:
     std::vector<std::string>& _failures;
 };
 
-std::string FormHeaderRepositoryCloud::saveOpenForms(const OpenForms& openForms)
+}  // namespace
+
+std::string saveOpenForms(Session& session, const std::optional<AppInstance>& appInstance, FormHeader& document,
+                          const OpenForms& openForms)
 {
-    if (!_formHeader.entityDefinition)
+    if (!document.entityDefinition)
         return "";
-    const BackendSystem& system = backendSystemOf(_formHeader.entityDefinition->entityType);
+    const BackendSystem& system = backendSystemOf(document.entityDefinition->entityType);
     std::vector<std::string> failures;
     for (const auto& [tabTitle, form] : openForms) {
         if (!form)
             continue;
-        OpenFormSaver saver(*this, system.profile().write, *form, tabTitle, failures);
+        OpenFormSaver saver(session, appInstance, system.profile().write, *form, tabTitle, failures);
         system.saveOpenForm(saver);
-        if (form->statusMessage && form.get() != &_formHeader) {
-            _formHeader.statusMessage = form->statusMessage;
-            _formHeader.status = form->status;
+        if (form->statusMessage && form.get() != &document) {
+            document.statusMessage = form->statusMessage;
+            document.status = form->status;
         }
     }
     if (!failures.empty()) {
-        _formHeader.status = FormHeaderStatus::updateFailed;
-        _formHeader.statusMessage = joinText(failures, "\n");
+        document.status = FormHeaderStatus::updateFailed;
+        document.statusMessage = joinText(failures, "\n");
     }
     return "";
 }
 
-void FormHeaderRepositoryCloud::_saveTabByTab(FormHeader& form, const std::string& tabTitle,
-                                              std::vector<std::string>& failures)
+void OpenFormSaver::saveTabByTab()
 {
+    FormHeader& form = _form;
+    const std::string& tabTitle = _tabTitle;
+    std::vector<std::string>& failures = _failures;
     if (!form.entityDefinition)
         return;
     const EntityDefinition& definition = *form.entityDefinition;
@@ -127,7 +127,7 @@ void FormHeaderRepositoryCloud::_saveTabByTab(FormHeader& form, const std::strin
     }
     const AppInstance* instance = _appInstance ? &*_appInstance : nullptr;
     forEachRecord(changedData, failures, [&](const std::string& savePath, const std::string&, const Json& changes) {
-        auto data = _overRideDataBeforePost(form, changes);
+        auto data = overrideDataBeforePost(changes);
         if (!data)
             return false;
         std::string url;
@@ -150,17 +150,19 @@ void FormHeaderRepositoryCloud::_saveTabByTab(FormHeader& form, const std::strin
                                                                                &definition, {.entityPath = savePath})
                                                      .value_or("");
         }
-        examineAnswer(_session, form,
-                      sendRecord(_session, _session.logins().getAppInstance(type), create, url, *data,
-                                 readVersion(form)),
-                      savePath,
-                      url, failures);
+        tellRequestEnd(form,
+                       examineAnswer(ReplyParts::of(_session), form,
+                                     sendRecord(_session, _session.logins().getAppInstance(type), create, url, *data,
+                                                readVersion(form)),
+                                     savePath, url),
+                       failures);
         return true;
     });
 }
 
-std::optional<Json> FormHeaderRepositoryCloud::_overRideDataBeforePost(const FormHeader& form, Json data) const
+std::optional<Json> OpenFormSaver::overrideDataBeforePost(Json data) const
 {
+    const FormHeader& form = _form;
     const EntityDefinition& definition = *form.entityDefinition;
     std::optional<std::string> overridePath;
     if (isTransactionPath(form.entityPath))
@@ -175,10 +177,12 @@ std::optional<Json> FormHeaderRepositoryCloud::_overRideDataBeforePost(const For
     return TransactionRewrites::overrideDataMap(_session.now(), std::move(data), *overridePath, form.entityPath);
 }
 
-void FormHeaderRepositoryCloud::_saveChangedLines(FormHeader& form, std::string entityPath,
-                                                  std::optional<EntityType> login,
-                                                  std::vector<std::string>& failures)
+void OpenFormSaver::saveChangedLines()
 {
+    FormHeader& form = _form;
+    std::string entityPath = _entityPath;
+    const std::optional<EntityType> login = _login ? _login : _form.entityType();
+    std::vector<std::string>& failures = _failures;
     if (!form.entityDefinition)
         return;
     const EntityDefinition& definition = *form.entityDefinition;
@@ -213,10 +217,12 @@ void FormHeaderRepositoryCloud::_saveChangedLines(FormHeader& form, std::string 
             url = entityPath;
             body = system.lineChangeAsSent(std::move(changes));
         }
-        examineAnswer(
-            _session, form,
-            sendRecord(_session, _session.logins().getAppInstance(login), create, url, body, version),
-            entityPath, url, failures, ProcessingFailureMeaning::omitted);
+        tellRequestEnd(form,
+                       examineAnswer(ReplyParts::of(_session), form,
+                                     sendRecord(_session, _session.logins().getAppInstance(login), create, url, body,
+                                                version),
+                                     entityPath, url, ProcessingFailureMeaning::omitted),
+                       failures);
         return true;
     });
 }

@@ -3,10 +3,10 @@
 #include "backend/entity_urls.h"
 #include "backend/rest_service.h"
 #include "backend/backend_system.h"
-#include "posting/form_header_repository_cloud.h"
-#include "posting/outgoing_data.h"
-#include "posting/record_version.h"
-#include "posting/request_outcome.h"
+#include "form/form_header_repository_cloud.h"
+#include "form/outgoing_data.h"
+#include "form/record_version.h"
+#include "form/request_outcome.h"
 #include "session/session.h"
 #include "util/string_extension.h"
 
@@ -48,8 +48,11 @@ void _saveChangedData(Session& session, const std::optional<AppInstance>& instan
                                                                    .parentFullEntityPath = parentFullPath}))
                 url = std::move(*createUrl);
         const Json body = create ? mergeChangedAndFormData(changes, form) : changes;
-        examineAnswer(session, form, sendRecord(session, instance, create, url, body, readVersion(form)), entityPath,
-                      url, failures);
+        tellRequestEnd(form,
+                       examineAnswer(ReplyParts::of(session), form,
+                                     sendRecord(session, instance, create, url, body, readVersion(form)), entityPath,
+                                     url),
+                       failures);
         return true;
     });
 }
@@ -70,9 +73,12 @@ void _saveChangedDataAsRecords(Session& session, const std::optional<AppInstance
             url = getFullUrl(session.settings(), chosen, form);
             body = mergeChangedAndFormData(changes, form);
         }
-        updateTopLevelQVConstants(session, body);
-        examineAnswer(session, form, sendRecord(session, instance, create, url, body, readVersion(form)), entityPath,
-                      url, failures);
+        updateTopLevelQVConstants(TokenSources::of(session), body);
+        tellRequestEnd(form,
+                       examineAnswer(ReplyParts::of(session), form,
+                                     sendRecord(session, instance, create, url, body, readVersion(form)), entityPath,
+                                     url),
+                       failures);
         return true;
     });
 }
@@ -104,6 +110,13 @@ const Json& changesOf(const FormHeader& form)
 }
 
 }  // namespace
+
+void tellRequestEnd(FormHeader& form, const PartEnd& ended, std::vector<std::string>& failures)
+{
+    writePartEnd(form, ended);
+    if (ended.end != SaveEnd::landed)
+        failures.push_back(ended.message);
+}
 
 bool hasSomethingToSend(const FormHeader& form)
 {

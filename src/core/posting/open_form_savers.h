@@ -10,11 +10,21 @@
 #include "backend/rest_service.h"
 #include "definition/app_instance.h"
 #include "form/form_header.h"
+#include "form/open_forms.h"
+#include "form/save_outcome.h"
 #include "util/json.h"
 
 namespace plexar {
 
 class Session;
+
+// The open-form save: every form open in the form screen's tabs (`openForms`) is sent the
+// way the document's back-end system saves it (BackendSystem::saveOpenForm), one request
+// per record. Each reply is examined on its own; the document takes the status over all
+// forms (updateFailed, with every failure's message, when any request failed). Without an
+// instance a request takes that of the active login session. Returns an empty text.
+std::string saveOpenForms(Session& session, const std::optional<AppInstance>& appInstance, FormHeader& document,
+                          const OpenForms& openForms);
 
 // The form's own changes at its record, then its lines, then its child forms with their
 // lines, each at its own record, a new one created where its system creates it
@@ -26,6 +36,10 @@ void saveFormAndPartsAtOwnRecords(Session& session, const AppInstance* instance,
 // one record at its entity. Without an instance the session's of the form's type is used.
 void saveFormAndPartsAsRecords(Session& session, const AppInstance* instance, const std::string& entityPath,
                                FormHeader& form, std::vector<std::string>& failures);
+
+// Writes how a request of the form ended into the form (each request's end replaces the
+// one before), and appends a failure's message to `failures`.
+void tellRequestEnd(FormHeader& form, const PartEnd& ended, std::vector<std::string>& failures);
 
 // Whether the form has something to send: changes, or a record still to create.
 bool hasSomethingToSend(const FormHeader& form);

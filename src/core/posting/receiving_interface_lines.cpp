@@ -1,7 +1,7 @@
 // The rows of the receiving interface tables: one interface line per line of the
 // purchase order still pending receipt, delivery or inspection, all sharing new header
 // and group ids, each with its own interface transaction id.
-#include "posting/interface_row_values.h"
+#include "form/interface_row_values.h"
 #include "posting/form_override_controller.h"
 #include "session/session_clock.h"
 #include "util/string_extension.h"

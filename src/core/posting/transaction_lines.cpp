@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "posting/outgoing_data.h"
+#include "form/outgoing_data.h"
 #include "session/default_value_tokens.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <stdexcept>
 
-#include "posting/interface_row_values.h"
+#include "form/interface_row_values.h"
 #include "posting/form_override_controller.h"
 #include "session/session_clock.h"
 #include "util/value_text.h"

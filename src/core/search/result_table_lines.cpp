@@ -1,6 +1,7 @@
 #include "search/result_table_lines.h"
 
-#include "services/transaction_poster.h"
+#include "form/form_header_repository_cloud.h"
+#include "form/save_outcome.h"
 #include "session/session.h"
 #include "util/value_text.h"
 
@@ -108,7 +109,9 @@ std::vector<LineSaveResult> saveChangedLines(Session& session, FormHeader& docum
         }
         line.status.reset();
         line.statusMessage.reset();
-        const SavedPart part = session.services().poster->saveCloudEntityChangedData(session, appInstance, line);
+        const PartEnd part =
+            FormHeaderRepositoryCloud(SaveRequestParts::of(session), appInstance, line).saveCloudEntityChangedData();
+        writePartEnd(line, part);
         const bool saved = part.end == SaveEnd::landed;
         if (saved)
             line.changedData = std::make_shared<Json>(Json::object());

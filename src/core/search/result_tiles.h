@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "search/result_card.h"
+#include "form/result_card.h"
 #include "util/json.h"
 
 namespace plexar {

@@ -10,7 +10,7 @@
 
 #include "fields/field_edit.h"
 #include "navigation/form_link_request.h"
-#include "search/result_card.h"
+#include "form/result_card.h"
 #include "search/search_form_elements.h"
 #include "search/search_screen_actions.h"
 #include "search/search_screen_commands.h"

@@ -14,7 +14,6 @@ std::vector<std::string> CoreServices::missing() const
     need(transport != nullptr, "transport");
     need(assets != nullptr, "assets");
     need(secrets != nullptr, "secrets");
-    need(poster != nullptr, "poster");
     need(outputActions != nullptr, "outputActions");
     need(bool(javaScript), "javaScript");
     need(urlLauncher != nullptr, "urlLauncher");

@@ -1,6 +1,6 @@
 #pragma once
 // The services the core runs on: the local database, the HTTP transport, the shipped
-// configuration files, the instance secret store, the posting layer, print/share/export,
+// configuration files, the instance secret store, print/share/export,
 // the JavaScript engine, the URL launcher, the forms of the local tables and the diagnostic
 // log. The program builds them once in main (tests in one fixture) and installs them as one
 // set into the session; a missing service is a start-up error, never a silent stand-in. The
@@ -25,7 +25,6 @@ class JsDeviceConfig;
 class LocalTableForms;
 class PreferenceStore;
 class SecretStore;
-class TransactionPoster;
 class UrlLauncher;
 
 // Makes the JavaScript engine of a session, on first use, on the session's preferences and
@@ -39,7 +38,6 @@ struct CoreServices {
     std::shared_ptr<HttpTransport> transport;
     std::shared_ptr<const AssetReader> assets;
     std::shared_ptr<SecretStore> secrets;
-    std::shared_ptr<TransactionPoster> poster;
     std::shared_ptr<FormOutputActions> outputActions;
     JsClientFactory javaScript;
     std::shared_ptr<UrlLauncher> urlLauncher;

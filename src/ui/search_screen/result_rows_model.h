@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/search/result_card.h"
+#include "core/form/result_card.h"
 #include "core/search/row_selection.h"
 
 namespace plexar {

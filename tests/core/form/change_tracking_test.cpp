@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "form/form_header_utils.h"
-#include "services/transaction_poster.h"
 #include "session/session.h"
 #include "support/test_services.h"
 
@@ -20,8 +19,8 @@ namespace {
 // The change tracking of a save in the test session on `instance`, started from `top`.
 ChangeTracking trackingIn(FormHeaderPtr top, const AppInstance* instance = nullptr)
 {
-    return ChangeTracking(test::session().settings(), *test::session().services().poster,
-                          [] { return test::session().now(); }, instance, std::move(top));
+    return ChangeTracking(test::session().settings(), [] { return test::session().now(); }, instance,
+                          std::move(top));
 }
 
 constexpr const char* kPath = "https://erp.example/orders/7";
@@ -127,19 +126,6 @@ TEST_F(ChangeTrackingTest, TheSavePathPrefersRecordUrls)
     EXPECT_EQ(withInstance.getSaveEntityPath(document), "https://erp.example/full/1");
 }
 
-class RecordingOverride final : public TransactionPoster {
-public:
-    SavedPart saveCloudEntityChangedData(Session&, const std::optional<AppInstance>&, FormHeader&) override
-    {
-        return {};
-    }
-    std::optional<Json> overrideDataMap(std::chrono::system_clock::time_point, const Json& data,
-                                        const std::string& entityPath) override
-    {
-        return Json{{"rewrittenFor", entityPath}, {"data", data}};
-    }
-};
-
 TEST_F(ChangeTrackingTest, TheSingleFormMergeFoldsElementsAndChildLines)
 {
     auto definition = definitionOf(
@@ -162,11 +148,17 @@ TEST_F(ChangeTrackingTest, TheSingleFormMergeFoldsElementsAndChildLines)
     EXPECT_EQ(child->formViewMode, FormViewMode::create);
     EXPECT_EQ(line->formViewMode, FormViewMode::create);
 
-    // the top document of the save decides the transaction rewrite
-    const test::ScopedServices services([](CoreServices& core) { core.poster = std::make_shared<RecordingOverride>(); });
+    // the top document of the save decides the transaction rewrite: a pick leaves its slip out
+    auto pick = documentAt({{"id", 7}, {"PickSlip", "S1"}},
+                           definitionOf({.entityPath = "picks",
+                                         .elementNames = std::make_shared<std::vector<std::string>>(
+                                             std::vector<std::string>{"id", "PickSlip"})}));
+    pick->formViewMode = FormViewMode::create;
+    trackingIn(pick).updateChangedDataFromFieldsForSingleForm(*pick);
+    EXPECT_EQ((*pick->changedData)[kPath], Json::parse(R"({"id": 7, "PickSlip": "S1"})"));
     auto top = documentAt(Json::object(), definitionOf({.entityPath = "pickTransactions"}));
-    trackingIn(top).updateChangedDataFromFieldsForSingleForm(*document);
-    EXPECT_EQ((*document->changedData)[kPath]["rewrittenFor"], "pickTransactions");
+    trackingIn(top).updateChangedDataFromFieldsForSingleForm(*pick);
+    EXPECT_EQ((*pick->changedData)[kPath], Json::parse(R"({"id": 7})"));
 }
 
 TEST_F(ChangeTrackingTest, TheSingleFormSubmissionMapNestsLinesAndChildren)

@@ -110,7 +110,7 @@ TEST_F(FormHeaderServiceTest, ASaveAndExpandAllReplaceTheKeptCopy)
     onEveryRead = [](FormHeader& read) { read.formData = Json{{"total", 3}}; };
     const Load opened = load(EntityType::oracleCloud, FormHeaderEvent::fetch);
     (*opened.document->formData)["total"] = 4;
-    ASSERT_FALSE(opened.service->saveFormHeaderData().failure);
+    ASSERT_TRUE(opened.service->saveFormHeaderData());
     EXPECT_EQ(*load(EntityType::oracleCloud, FormHeaderEvent::get).document->formData, (Json{{"total", 4}}));
 
     opened.service->expandAll(true);
@@ -120,7 +120,7 @@ TEST_F(FormHeaderServiceTest, ASaveAndExpandAllReplaceTheKeptCopy)
 
     // A record the cache no longer keeps is not kept again by a save: it is read anew.
     test::session().documents().forget("rec/1");
-    ASSERT_FALSE(opened.service->saveFormHeaderData().failure);
+    ASSERT_TRUE(opened.service->saveFormHeaderData());
     EXPECT_EQ(test::session().documents().find("rec/1"), nullptr);
 }
 
@@ -133,8 +133,8 @@ TEST_F(FormHeaderServiceTest, ASaveThatDidNotLandWholeDropsTheKeptCopy)
         onEveryRead = [](FormHeader& read) { read.formData = Json{{"total", 3}}; };
         const Load opened = load(EntityType::oracleCloud, FormHeaderEvent::fetch);
         (*opened.document->formData)["total"] = 4;
-        repository->saveOutcome = {.parts = {{.name = "Lines", .end = end, .message = "refused"}}, .failure = std::nullopt};
-        ASSERT_FALSE(opened.service->saveFormHeaderData().failure);
+        repository->saveOutcome = {.parts = {{.name = "Lines", .end = end, .message = "refused"}}};
+        ASSERT_TRUE(opened.service->saveFormHeaderData());
         EXPECT_EQ(test::session().documents().find("rec/1"), nullptr);
         EXPECT_EQ(*load(EntityType::oracleCloud, FormHeaderEvent::get).document->formData, (Json{{"total", 3}}));
     }
@@ -272,7 +272,7 @@ TEST_F(FormHeaderServiceTest, SaveTakesTheRoadOfTheBackEndType)
         log->clear();
         auto document = FormHeader::withEntity("rec/1", c.type ? definitionOf(*c.type) : nullptr);
         const auto service = makeService(document);
-        EXPECT_FALSE(service->saveFormHeaderData().failure);
+        EXPECT_TRUE(service->saveFormHeaderData());
         EXPECT_EQ(service->formHeader, document);
         EXPECT_EQ(*log, c.calls);
     }

@@ -1,10 +1,35 @@
-// What the form tells when a save ends, by the saved document's status.
+// How a part's end is written into it, and what the form tells when a save ends, by the
+// saved document's status.
 #include "form/save_outcome.h"
 
 #include <gtest/gtest.h>
 
 namespace plexar {
 namespace {
+
+TEST(SaveOutcomeTest, APartsEndIsWrittenIntoItsStatus)
+{
+    struct Case {
+        SaveEnd end;
+        std::optional<FormHeaderStatus> status;
+        std::optional<std::string> message;
+    };
+    const Case cases[] = {
+        {SaveEnd::landed, FormHeaderStatus::updated, "Saved: Order 12"},
+        {SaveEnd::refused, FormHeaderStatus::updateFailed, "Action Message : Item is blocked (Bad Request)"},
+        {SaveEnd::heldBack, FormHeaderStatus::validationFailedForSave, "The changes of lines are not a record"},
+        // A part that sent nothing keeps what its last save told.
+        {SaveEnd::nothingSent, FormHeaderStatus::loaded, "Read at 9:00"},
+    };
+    for (const Case& c : cases) {
+        FormHeader part;
+        part.status = FormHeaderStatus::loaded;
+        part.statusMessage = "Read at 9:00";
+        writePartEnd(part, {.end = c.end, .message = c.end == SaveEnd::nothingSent ? "" : *c.message});
+        EXPECT_EQ(part.status, c.status) << *c.message;
+        EXPECT_EQ(part.statusMessage, c.message);
+    }
+}
 
 TEST(SaveOutcomeTest, ShownByTheSavedStatus)
 {

@@ -1,119 +1,119 @@
-#include <optional>
-
+// The save walk of a record with child forms and lines, sent to a back-end played in the
+// test's process.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/form/posting_fixture.h"
+#include "e2e/service_server.h"
 #include "form/form_header_repository.h"
-#include "services/transaction_poster.h"
 #include "session/session.h"
 #include "support/editable.h"
 #include "support/test_services.h"
 
-namespace plexar {
+namespace plexar::test {
 namespace {
 
-// Records every post as "<name>:<create|update>" and answers as the back-end would.
-class FakePoster final : public TransactionPoster {
-public:
-    SavedPart saveCloudEntityChangedData(Session&, const std::optional<AppInstance>&, FormHeader& document) override
-    {
-        const std::string name = document.name.value_or("?");
-        posts.push_back(name + (document.formViewMode == FormViewMode::create ? ":create" : ":update"));
-        sent.push_back(*document.changedData);
-        if (throwing.contains(name))
-            throw std::runtime_error("connection lost");
-        const bool rejected = rejecting.contains(name);
-        document.status = rejected ? FormHeaderStatus::updateFailed : FormHeaderStatus::updated;
-        document.statusMessage = rejected ? "rejected " + name : "saved";
-        return {.name = "",
-                .isRecord = false,
-                .end = rejected ? SaveEnd::refused : SaveEnd::landed,
-                .message = *document.statusMessage};
-    }
-    std::optional<Json> overrideDataMap(std::chrono::system_clock::time_point, const Json& data,
-                                        const std::string&) override
-    {
-        return data;
-    }
-
-    std::vector<std::string> posts;
-    std::vector<Json> sent;
-    std::set<std::string> rejecting;
-    std::set<std::string> throwing;
-};
-
-// A document at its own URL with one edited field, so that it has something to post.
-FormHeaderPtr part(const std::string& name, EntityDefinition::Params params = {})
-{
-    if (!params.entityPath)
-        params.entityPath = name;
-    auto document = FormHeader::withData(Json{{"v", 1}},
-                                         std::make_shared<EntityDefinition>(EntityDefinition::noParams(params)));
-    document->name = name;
-    document->entityPath = "https://erp.example/" + name;
-    MenuFormField field("v", {.textEditingController = "2"});
-    field.isValueChanged = true;
-    document->formFields->push_back(field);
-    return document;
-}
-
+// The back-end the walk saves to: each record at "/<name>", each collection at
+// ".../<entity path>". It takes every request, but refuses those of the records named in
+// `rejecting`.
 class SaveWalkTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    SaveWalkTest()
     {
-        services.emplace([this](CoreServices& core) { core.poster = poster; });
-    }
-    void TearDown() override
-    {
-        services.reset();
+        test::session().logins().storeLoginSession(EntityType::oracleCloud, {"ann", "secret", instance});
+        for (const char* method : {"POST", "PATCH"}) {
+            server.on(method, "/.*", [this](const RecordedRequest& request, const std::smatch&) {
+                const std::string name = request.path.substr(request.path.rfind('/') + 1);
+                if (rejecting.contains(name))
+                    return FakeReply{400, "rejected " + name, "text/plain"};
+                return FakeReply{204, "", "application/json"};
+            });
+        }
     }
 
     SaveOutcome save(const FormHeaderPtr& document)
     {
-        FormHeaderRepository repository(test::session(), std::make_shared<PageState>(), document, std::nullopt, std::nullopt);
+        FormHeaderRepository repository(test::session(), std::make_shared<PageState>(), document, std::nullopt,
+                                        instance);
         return repository.saveCloudEntityDetails();
     }
 
-    std::shared_ptr<FakePoster> poster = std::make_shared<FakePoster>();
-    std::optional<test::ScopedServices> services;
-};
+    // Every record the back-end was sent, as "<name>:<create|update>".
+    std::vector<std::string> posts() const
+    {
+        std::vector<std::string> names;
+        for (const RecordedRequest& request : server.requests()) {
+            if (request.method != "POST" && request.method != "PATCH")
+                continue;
+            const std::string name = request.path.substr(request.path.rfind('/') + 1);
+            names.push_back(name + (request.method == "POST" ? ":create" : ":update"));
+        }
+        return names;
+    }
 
-// order: top document, child forms (a child with lines posts its lines), then own lines
-FormHeaderPtr documentTree()
-{
-    auto top = part("order");
-    auto notes = part("notes");
-    auto lines = part("lines");
-    for (const char* name : {"line1", "line2", "line3"})
-        lines->formLines->push_back(part(name));
-    (*top->childForms)["notes"] = notes;
-    (*top->childForms)["lines"] = lines;
-    top->formLines->push_back(part("own1"));
-    top->formLines->push_back(part("own2"));
-    return top;
-}
+    // A document at its own address with one edited field, so that it has something to post.
+    FormHeaderPtr part(const std::string& name, EntityDefinition::Params params = {})
+    {
+        if (!params.entityPath)
+            params.entityPath = name;
+        params.entityModule = "fscmRestApi";
+        params.entityType = EntityType::oracleCloud;
+        auto document = FormHeader::withData(Json{{"v", 1}},
+                                             std::make_shared<EntityDefinition>(EntityDefinition::noParams(params)));
+        document->name = name;
+        document->entityPath = server.baseUrl() + "/" + name;
+        MenuFormField field("v", {.textEditingController = "2"});
+        field.isValueChanged = true;
+        document->formFields->push_back(field);
+        return document;
+    }
+
+    // order: top document, child forms (a child with lines posts its lines), then own lines
+    FormHeaderPtr documentTree()
+    {
+        auto top = part("order");
+        auto notes = part("notes");
+        auto lines = part("lines");
+        for (const char* name : {"line1", "line2", "line3"})
+            lines->formLines->push_back(part(name));
+        (*top->childForms)["notes"] = notes;
+        (*top->childForms)["lines"] = lines;
+        top->formLines->push_back(part("own1"));
+        top->formLines->push_back(part("own2"));
+        return top;
+    }
+
+    // A document whose data is no record: making its changes throws.
+    static void breakData(FormHeader& document) { document.formData = Json("broken"); }
+
+    ServiceServer server;
+    AppInstance instance = visionInstanceAt(server.baseUrl());
+    std::set<std::string> rejecting;
+};
 
 TEST_F(SaveWalkTest, EveryPartIsPostedInOrderAndAFailedLineFailsTheSave)
 {
     auto top = documentTree();
-    poster->rejecting = {"line2"};
-    poster->throwing = {"own1"};
+    rejecting = {"line2"};
+    breakData(*(*top->formLines)[0]);
     const auto saved = save(top);
 
-    EXPECT_EQ(poster->posts, (std::vector<std::string>{"order:update", "notes:update", "line1:update",
-                                                       "line2:update", "line3:update", "own1:update",
-                                                       "own2:update"}));
-    EXPECT_EQ(poster->sent[0], Json::parse(R"({"https://erp.example/order": {"v": "2"}})"));
+    EXPECT_EQ(posts(), (std::vector<std::string>{"order:update", "notes:update", "line1:update", "line2:update",
+                                                 "line3:update", "own2:update"}));
+    const RecordedRequest first = server.requests().front();
+    EXPECT_EQ(first.path, "/order");
+    EXPECT_EQ(Json::parse(first.body), Json::parse(R"({"v": "2"})"));
     const auto& lines = *(*top->childForms)["lines"]->formLines;
     EXPECT_EQ(lines[1]->status, FormHeaderStatus::updateFailed);
     EXPECT_EQ(lines[2]->status, FormHeaderStatus::updated);
     EXPECT_EQ((*top->formLines)[0]->status, FormHeaderStatus::updateFailed);
-    EXPECT_EQ((*top->formLines)[0]->statusMessage, "connection lost");
+    EXPECT_EQ((*top->formLines)[0]->statusMessage, "A row of the form data is not a map: broken");
 
     // The outcome tells every part in the order it was handled.
     std::vector<std::pair<std::string, SaveEnd>> ends;
@@ -125,23 +125,26 @@ TEST_F(SaveWalkTest, EveryPartIsPostedInOrderAndAFailedLineFailsTheSave)
                                                                   {"line3", landed}, {"own1", refused},
                                                                   {"own2", landed}}));
     EXPECT_TRUE(saved.parts[0].isRecord);
-    EXPECT_EQ(saved.parts[3].message, "rejected line2");
+    EXPECT_NE(saved.parts[3].message.find("rejected line2"), std::string::npos) << saved.parts[3].message;
     EXPECT_EQ(top->status, FormHeaderStatus::updateFailed);
-    EXPECT_NE(top->statusMessage->find("line2: rejected line2"), std::string::npos);
-    EXPECT_NE(top->statusMessage->find("own1: connection lost"), std::string::npos);
+    EXPECT_NE(top->statusMessage->find("line2: Action Message : rejected line2"), std::string::npos)
+        << *top->statusMessage;
+    EXPECT_NE(top->statusMessage->find("own1: A row of the form data is not a map: broken"), std::string::npos)
+        << *top->statusMessage;
 }
 
 TEST_F(SaveWalkTest, ASaveWithoutFailuresKeepsTheTopDocumentsOwnOutcome)
 {
     auto top = documentTree();
     save(top);
-    EXPECT_EQ(poster->posts.size(), 7u);
+    EXPECT_EQ(posts().size(), 7u);
     EXPECT_EQ(top->status, FormHeaderStatus::updated);
-    EXPECT_EQ(top->statusMessage, "saved");
+    EXPECT_EQ(top->statusMessage, "Saved the changes");
 
     // the top document's own failure reaches the caller
-    poster->throwing = {"order"};
-    EXPECT_THROW(save(documentTree()), std::runtime_error);
+    auto broken = documentTree();
+    breakData(*broken);
+    EXPECT_THROW(save(broken), std::runtime_error);
 }
 
 // The record's own refusal is the save's outcome, however many of its lines landed after it;
@@ -149,19 +152,20 @@ TEST_F(SaveWalkTest, ASaveWithoutFailuresKeepsTheTopDocumentsOwnOutcome)
 TEST_F(SaveWalkTest, TheRecordsOwnRefusalIsNotHiddenByItsLines)
 {
     auto top = documentTree();
-    poster->rejecting = {"order"};
+    rejecting = {"order"};
     save(top);
-    EXPECT_EQ(poster->posts.size(), 7u);
+    EXPECT_EQ(posts().size(), 7u);
     EXPECT_EQ(top->status, FormHeaderStatus::updateFailed);
-    EXPECT_EQ(top->statusMessage, "rejected order");
+    EXPECT_NE(top->statusMessage.value_or("").find("rejected order"), std::string::npos) << *top->statusMessage;
+    EXPECT_EQ(top->statusMessage.value_or("").find("notes"), std::string::npos) << *top->statusMessage;
 
     auto unchanged = documentTree();
     unchanged->formFields->clear();
     unchanged->status = FormHeaderStatus::loaded;
-    poster->rejecting.clear();
+    rejecting.clear();
     save(unchanged);
     EXPECT_EQ(unchanged->status, FormHeaderStatus::updated);
-    EXPECT_EQ(unchanged->statusMessage, "saved");
+    EXPECT_EQ(unchanged->statusMessage, (*unchanged->childForms)["notes"]->statusMessage);
 }
 
 TEST_F(SaveWalkTest, PermissionsAndTheNewElementMarkerDecideWhatIsPosted)
@@ -188,15 +192,19 @@ TEST_F(SaveWalkTest, PermissionsAndTheNewElementMarkerDecideWhatIsPosted)
         auto params = c.params;
         if (!params.entityPath)
             params.entityPath = "order";
+        params.entityModule = "fscmRestApi";
+        params.entityType = EntityType::oracleCloud;
         top->entityDefinition = std::make_shared<EntityDefinition>(EntityDefinition::noParams(params));
         test::editable(top->entityDefinition).allowPost = i == 0 ? std::optional<std::int64_t>(0) : std::nullopt;
         test::editable(top->entityDefinition).allowPatch = i == 2 ? std::optional<std::int64_t>(0) : std::nullopt;
         top->formViewMode = c.mode;
         if (!c.data.empty())
             top->formData = c.data;
-        poster->posts.clear();
+        const std::size_t before = posts().size();
         save(top);
-        EXPECT_EQ(poster->posts, c.posts) << c.what;
+        const std::vector<std::string> all = posts();
+        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), c.posts)
+            << c.what;
         EXPECT_FALSE(top->status.has_value() && c.posts.empty()) << c.what;
     }
 }
@@ -219,7 +227,7 @@ TEST_F(SaveWalkTest, AFilledNewLineThatMayNotBePostedFailsTheSave)
     (*top->childForms)["lines"] = lines;
 
     save(top);
-    EXPECT_EQ(poster->posts, std::vector<std::string>{"order:update"});
+    EXPECT_EQ(posts(), std::vector<std::string>{"order:update"});
     EXPECT_EQ(top->status, FormHeaderStatus::updateFailed);
     EXPECT_EQ(top->statusMessage,
               "Not every part of the document was saved\nadded: not saved, new entries are not allowed here");
@@ -230,11 +238,13 @@ TEST_F(SaveWalkTest, SingleFormSubmissionAskedOnceIsUsedOnce)
     auto top = documentTree();
     top->enableSingleFormSubmission();
     save(top);
-    EXPECT_EQ(poster->posts, std::vector<std::string>{"order:update"});
+    EXPECT_EQ(posts(), std::vector<std::string>{"order:update"});
 
-    poster->posts.clear();
+    // the record's own change landed with the merge: the next save goes part by part, the
+    // lines the merge made new as new lines
     save(top);
-    EXPECT_EQ(poster->posts.size(), 7u);
+    EXPECT_EQ(posts(), (std::vector<std::string>{"order:update", "notes:update", "line1:create", "line2:create",
+                                                 "line3:create", "own1:update", "own2:update"}));
 }
 
 TEST_F(SaveWalkTest, EachLineOfAChildFormTakesTheChildsOwnDocumentsFirst)
@@ -251,8 +261,7 @@ TEST_F(SaveWalkTest, EachLineOfAChildFormTakesTheChildsOwnDocumentsFirst)
 
     save(top);
     EXPECT_EQ((*line->childForms)["serials"], shared);
-    EXPECT_EQ(poster->posts,
-              (std::vector<std::string>{"order:update", "line1:update", "serials:update", "other:update"}));
+    EXPECT_EQ(posts(), (std::vector<std::string>{"order:update", "line1:update", "serials:update", "other:update"}));
 }
 
 TEST_F(SaveWalkTest, ANewElementGoesOutOnceInASave)
@@ -266,11 +275,11 @@ TEST_F(SaveWalkTest, ANewElementGoesOutOnceInASave)
     }
     (*top->childForms)["a"] = first;
     (*top->childForms)["b"] = again;
-    FormHeaderRepository repository(test::session(), std::make_shared<PageState>(), top, std::nullopt, std::nullopt);
+    FormHeaderRepository repository(test::session(), std::make_shared<PageState>(), top, std::nullopt, instance);
     repository.saveCloudEntityDetails();
-    EXPECT_EQ(poster->posts, (std::vector<std::string>{"order:update", "first:create"}));
+    EXPECT_EQ(posts(), (std::vector<std::string>{"order:update", "first:create"}));
     EXPECT_EQ(repository.qvNewElementId, "42");
 }
 
 }  // namespace
-}  // namespace plexar
+}  // namespace plexar::test

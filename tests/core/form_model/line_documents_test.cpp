@@ -15,7 +15,7 @@ namespace {
 // The change tracking of a save in the test session, started from `top`.
 ChangeTracking trackingIn(FormHeaderPtr top)
 {
-    return ChangeTracking(test::session().settings(), *test::session().services().poster,
+    return ChangeTracking(test::session().settings(),
                           [] { return test::session().now(); }, nullptr, std::move(top));
 }
 

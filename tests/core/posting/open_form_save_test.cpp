@@ -1,8 +1,9 @@
 // The open-form save: every form open in the form screen's tabs is sent by the saver of
 // its back-end type, record by record, and the document shows the outcome over all of them.
 #include "backend/backend_system.h"
+#include "core/form/posting_fixture.h"
 #include "posting/changed_data_shapes.h"
-#include "posting_fixture.h"
+#include "posting/open_form_savers.h"
 #include "session/session.h"
 #include "support/test_services.h"
 
@@ -35,7 +36,7 @@ protected:
     // Saves the open forms through a repository over `document`.
     void saveOpen(FormHeader& document, const std::optional<AppInstance>& chosen)
     {
-        EXPECT_EQ(FormHeaderRepositoryCloud(test::session(), chosen, document).saveOpenForms(openForms), "");
+        EXPECT_EQ(saveOpenForms(test::session(), chosen, document, openForms), "");
     }
 
     OpenForms openForms;  // of the form screen

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/form/local_records_fixture.h"
-#include "core/posting/posting_fixture.h"
+#include "core/form/posting_fixture.h"
 #include "e2e/service_server.h"
 #include "form/form_header_service.h"
 #include "posting/form_override_controller.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/search/search_fixture.h"
-#include "posting/rest_transaction_poster.h"
+#include "form/form_header.h"
 #include "support/test_services.h"
 
 namespace plexar::test {
@@ -28,7 +28,6 @@ protected:
     AppInstance instance;
     FormHeaderPtr document = FormHeader::noParams();
     MenuPath menuPath;
-    ScopedServices posting{[](CoreServices& services) { services.poster = std::make_shared<RestTransactionPoster>(); }};
 };
 
 TEST_F(ResultTableLinesTest, EveryRowBecomesALineAddressedByItsSelfLink)

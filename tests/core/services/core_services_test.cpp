@@ -21,7 +21,7 @@ TEST(CoreServicesTest, AMissingServiceIsNamedAndNothingIsInstalled)
     ASSERT_FALSE(installed);
     EXPECT_EQ(installed.error(), "Missing core services: database, javaScript");
     EXPECT_EQ(session.services().database, before.database);
-    EXPECT_EQ(CoreServices{}.missing().size(), 10u);
+    EXPECT_EQ(CoreServices{}.missing().size(), 9u);
 }
 
 TEST(CoreServicesTest, OtherServicesGiveNewRestClients)

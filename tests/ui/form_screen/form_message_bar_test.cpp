@@ -20,7 +20,7 @@
 #include "core/form/form_screen_utils.h"
 #include "core/form_model/form_navigator.h"
 #include "core/form/save_outcome.h"
-#include "core/posting/reply_handling.h"
+#include "core/form/reply_handling.h"
 #include "core/session/session.h"
 #include "support/screenshot.h"
 #include "support/test_screens.h"

@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "core/posting/rest_transaction_poster.h"
 #include "core/session/session.h"
 #include "e2e/bundled_application.h"
 #include "e2e/program_roads.h"
@@ -63,8 +62,6 @@ protected:
         }
     }
 
-    // Records are saved as the program saves them.
-    ScopedServices posting{[](CoreServices& core) { core.poster = std::make_shared<RestTransactionPoster>(); }};
     CoreWorker worker{session()};
     TestScreens screens;
 };

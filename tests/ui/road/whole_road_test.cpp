@@ -26,7 +26,6 @@
 #include "core/auth/oauth_test_support.h"
 #include "core/definition/instance_secret_rows.h"
 #include "core/form_model/form_navigator.h"
-#include "core/posting/rest_transaction_poster.h"
 #include "core/services/secret_store.h"
 #include "core/session/session.h"
 #include "e2e/business_central_service.h"
@@ -587,8 +586,6 @@ protected:
 
     QString road;  // names the screenshots
     std::shared_ptr<test::BrowserDouble> browser = std::make_shared<test::BrowserDouble>();
-    // Records are saved as the program saves them.
-    test::ScopedServices _posting{[](CoreServices& core) { core.poster = std::make_shared<RestTransactionPoster>(); }};
     std::optional<test::ScopedServices> _launcher;  // the browser, once a road signs in through one
 };
 

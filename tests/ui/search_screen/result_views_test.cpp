@@ -14,7 +14,6 @@
 #include "definition/saved_search_result.h"
 #include "definition/saved_search_result.h"
 #include "e2e/service_server.h"
-#include "posting/rest_transaction_poster.h"
 #include "support/instance_fixture.h"
 #include "support/screenshot.h"
 #include "support/test_screens.h"
@@ -120,7 +119,6 @@ protected:
     }
 
     InstanceHome home;
-    ScopedServices posting{[](CoreServices& services) { services.poster = std::make_shared<RestTransactionPoster>(); }};
     ServiceServer server;
     AppInstance instance;
     std::shared_ptr<const MenuPath> menuPath;

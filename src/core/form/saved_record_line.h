@@ -1,0 +1,18 @@
+#pragma once
+// The one line a save that the back-end took tells: what happened and which record, by
+// its number or title as its card names it ("Created: Purchase Order 4500000001").
+#include <string>
+
+#include "form/form_header.h"
+#include "util/json.h"
+
+namespace plexar {
+
+// `answered` is the record the back-end answered (empty where it answered none); the
+// record's name is taken from it and from the document's data, by the first title field
+// of the document's configuration that they hold (form/result_card.h), or of the record
+// itself where the document has no configuration. Without one, the line says what
+// happened alone.
+std::string savedRecordLine(const FormHeader& document, const Json& answered, bool created);
+
+}  // namespace plexar
