@@ -263,8 +263,9 @@ TEST_F(OracleCloudEndToEnd, AChangedLineGoesOutWithItsNumbersAsNumbers)
 {
     const FormHeaderPtr order = openPurchaseOrder(purchaseOrderRows().at(0));
     OpenForms openForms;
-    const FormHeaderPtr tab = *FormTabDocuments::documentFor(
-        RestCloudParts::of(test::session()), order, {"Purchase Order Lines", "ORA_PURCHASE_ORDER_LINES", {}}, instance, false, openForms);
+    const FormHeaderPtr tab = *FormTabDocuments::documentFor(RestCloudParts::of(test::session()), order,
+                                                             {"Purchase Order Lines", "ORA_PURCHASE_ORDER_LINES", {}},
+                                                             instance, false, openForms);
     ASSERT_TRUE(tab);
     const Json row = tab->formData->at("items").at(0);
     const std::string href = selfHref(row);
@@ -298,8 +299,8 @@ TEST_F(OracleCloudEndToEnd, AChangedLineNumberMustNotBeAnotherLinesOfItsRecord)
             .formHeader;
     OpenForms openForms;
     const FormHeaderPtr tab = *FormTabDocuments::documentFor(
-        RestCloudParts::of(test::session()), requisition, {"Requisition Lines", "ORA_PURCHASE_REQUISITION_LINES", {}}, instance, false,
-        openForms);
+        RestCloudParts::of(test::session()), requisition, {"Requisition Lines", "ORA_PURCHASE_REQUISITION_LINES", {}},
+        instance, false, openForms);
     ASSERT_TRUE(tab);
     const Json second = tab->formData->at("items").at(1);
     ASSERT_EQ(second["LineNumber"], 2);

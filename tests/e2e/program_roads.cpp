@@ -244,9 +244,13 @@ void typeInto(const FormHeaderPtr& document, const std::string& field, const std
         ADD_FAILURE() << "The form has no field " << field;
         return;
     }
-    const FieldEditOutcome outcome = applyFieldEdit({TokenSources::of(test::session()), test::restClients()}, {.kind = FieldEditKind::leftText, .fieldName = field, .definition = definition, .text = text,
-         .valueChanged = true},
-        {document, form ? form : document});
+    const FieldEditOutcome outcome = applyFieldEdit({TokenSources::of(test::session()), test::restClients()},
+                                                    {.kind = FieldEditKind::leftText,
+                                                     .fieldName = field,
+                                                     .definition = definition,
+                                                     .text = text,
+                                                     .valueChanged = true},
+                                                    {document, form ? form : document});
     if (outcome.error)
         ADD_FAILURE() << "Typing into " << field << " failed: " << *outcome.error;
 }

@@ -12,8 +12,13 @@ namespace plexar {
 AdminJobServices AdminJobServices::ofSession(Session& session, std::shared_ptr<LocalServerLauncher> localServer,
                                              std::shared_ptr<GenerationJobs> generation)
 {
-    return AdminJobServices{session.services().database.get(), session.services().transport, &session.files(),
-                            &session.prefs(), session.services().secrets.get(), std::move(localServer), ConfigurationSources::of(session.services(), session.prefs()),
+    return AdminJobServices{session.services().database.get(),
+                            session.services().transport,
+                            &session.files(),
+                            &session.prefs(),
+                            session.services().secrets.get(),
+                            std::move(localServer),
+                            ConfigurationSources::of(session.services(), session.prefs()),
                             std::move(generation)};
 }
 

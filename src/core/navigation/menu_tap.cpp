@@ -22,7 +22,8 @@ bool isLoaded(const EntityDefinition* definition)
 }
 
 // The tap's definition with the menu path's stored form fields, when it has any.
-Result<> reloadFormFields(const LocalDataRepository& localTables, const MenuTap& tap, std::shared_ptr<const EntityDefinition>& definition)
+Result<> reloadFormFields(const LocalDataRepository& localTables, const MenuTap& tap,
+                          std::shared_ptr<const EntityDefinition>& definition)
 {
     if (!tap.menuPath || tap.menuPath->id.value_or(0) <= 0)
         return {};

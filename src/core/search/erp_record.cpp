@@ -62,7 +62,8 @@ Result<std::string> erpRecordUrl(const GlobalSettings& settings, const EntityDef
     return joinUrl({*base, "rest", *path, "form", percentEncode(id)});
 }
 
-Result<FormOpenRequest> loadErpRecord(const RestClients& clients, DocumentCache& documents, const std::shared_ptr<const EntityDefinition>& definition,
+Result<FormOpenRequest> loadErpRecord(const RestClients& clients, DocumentCache& documents,
+                                      const std::shared_ptr<const EntityDefinition>& definition,
                                       const std::shared_ptr<const MenuPath>& menuPath, const Json& row,
                                       const PageState& searchPage)
 {

@@ -34,7 +34,8 @@ Result<std::string> erpRecordUrl(const GlobalSettings& settings, const EntityDef
 // and gives the form to open with it, at the record's address, where the loaded document
 // is kept for the form in `documents`. Fails with the reason when the row has no id, the
 // base URL is not set, the request fails or the reply is no JSON map.
-Result<FormOpenRequest> loadErpRecord(const RestClients& clients, DocumentCache& documents, const std::shared_ptr<const EntityDefinition>& definition,
+Result<FormOpenRequest> loadErpRecord(const RestClients& clients, DocumentCache& documents,
+                                      const std::shared_ptr<const EntityDefinition>& definition,
                                       const std::shared_ptr<const MenuPath>& menuPath, const Json& row,
                                       const PageState& searchPage);
 

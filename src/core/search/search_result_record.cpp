@@ -27,7 +27,8 @@ Result<FormOpenRequest> recordOfRow(const GlobalSettings& settings, const LoginS
                            .name = definition->entityName};
 }
 
-Result<FormOpenRequest> recordToOpen(const RestClients& clients, DocumentCache& documents, const std::shared_ptr<const EntityDefinition>& definition,
+Result<FormOpenRequest> recordToOpen(const RestClients& clients, DocumentCache& documents,
+                                     const std::shared_ptr<const EntityDefinition>& definition,
                                      const std::shared_ptr<const MenuPath>& menuPath,
                                      const std::optional<AppInstance>& appInstance, const Json& row,
                                      const PageState& searchPage)

@@ -21,7 +21,8 @@ Result<FormOpenRequest> recordOfRow(const GlobalSettings& settings, const LoginS
 // with the settings and logins of `clients`; the record loaded by the row's id from the
 // maker's ERP for every other type, whose address falls back on the search page's (kept
 // in `documents`).
-Result<FormOpenRequest> recordToOpen(const RestClients& clients, DocumentCache& documents, const std::shared_ptr<const EntityDefinition>& definition,
+Result<FormOpenRequest> recordToOpen(const RestClients& clients, DocumentCache& documents,
+                                     const std::shared_ptr<const EntityDefinition>& definition,
                                      const std::shared_ptr<const MenuPath>& menuPath,
                                      const std::optional<AppInstance>& appInstance, const Json& row,
                                      const PageState& searchPage);

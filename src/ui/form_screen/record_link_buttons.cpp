@@ -221,7 +221,8 @@ void RecordLinkButtons::openSeparateScreen(const CollectionPanel& panel)
             ViewDocuments* separateScreens = find();
             if (!separateScreens)
                 return std::nullopt;
-            return separateScreenForm({TokenSources::of(session), session.valueLists()}, context, panel, *navigator, *separateScreens);
+            return separateScreenForm({TokenSources::of(session), session.valueLists()}, context, panel, *navigator,
+                                      *separateScreens);
         },
         [this, title = QString::fromStdString(panel.title)](std::optional<FormTabView> tab) {
             if (!tab)

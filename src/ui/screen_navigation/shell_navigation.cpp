@@ -45,7 +45,9 @@ void navigateToSearchScreen(const ScreenContext& screens, QWidget* context, cons
 {
     openWhenFound(
         screens, context,
-        [pathCode, menuPath](Session& session) { return searchScreenTarget(EntityDefinitionParts::of(session), session.definitions(), pathCode, menuPath); },
+        [pathCode, menuPath](Session& session) {
+            return searchScreenTarget(EntityDefinitionParts::of(session), session.definitions(), pathCode, menuPath);
+        },
         std::move(done));
 }
 

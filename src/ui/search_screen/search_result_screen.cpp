@@ -225,12 +225,14 @@ void SearchResultScreen::openRowWith(int row, std::optional<FormOpenEvent> first
 {
     _screens.worker().call<Result<FormOpenRequest>>(
         [request = _request, data = _model->row(row), searchPage = _page.searchPage, firstEvent](Session& session) {
-            Result<FormOpenRequest> record = recordToOpen(RestClients::of(session), session.documents(), request.entityDefinition, request.menuPath,
-                                                          request.appInstance, data, searchPage);
+            Result<FormOpenRequest> record =
+                recordToOpen(RestClients::of(session), session.documents(), request.entityDefinition, request.menuPath,
+                             request.appInstance, data, searchPage);
             if (record && firstEvent)
                 record->firstEvent = *firstEvent;
             return record;
-        }, this,
+        },
+        this,
         [this](Result<FormOpenRequest> open) {
             if (!open) {
                 showBottomSheet(_screens.look(), this, QString::fromStdString(open.error()));

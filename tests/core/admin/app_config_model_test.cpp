@@ -119,7 +119,8 @@ TEST(AppConfigModel, APickedCompanyFillsItsIdBesideItsName)
         const auto picked = pickedValueOf(row, picking);
         ASSERT_TRUE(picked);
         const FieldEdit leave{.fieldName = "D365bcCompanyName", .definition = picking, .text = ""};
-        const FieldEditOutcome outcome = applyLookupPick({TokenSources::of(test::session()), test::restClients()}, {leave, *picked}, form.documents);
+        const FieldEditOutcome outcome =
+            applyLookupPick({TokenSources::of(test::session()), test::restClients()}, {leave, *picked}, form.documents);
         EXPECT_EQ(outcome.text, "My Company");
         EXPECT_EQ(outcome.otherTexts, (std::vector<std::pair<std::string, std::string>>{{"D365bcCompanyId", "b7e1"}}));
     }

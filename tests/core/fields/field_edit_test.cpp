@@ -46,7 +46,9 @@ protected:
 TEST_F(FieldEditTest, LeavingAChangedFieldWritesItThenRunsTheFormula)
 {
     auto document = order();
-    EXPECT_EQ(applyFieldEdit({TokenSources::of(test::session()), test::restClients()}, leftQty(*document, "3", true), {document, document}), FieldEditOutcome{});
+    EXPECT_EQ(applyFieldEdit({TokenSources::of(test::session()), test::restClients()}, leftQty(*document, "3", true),
+                             {document, document}),
+              FieldEditOutcome{});
     EXPECT_EQ(*document->formData, Json::parse(R"({"qty": "3", "price": "4", "total": "12.0"})"));
     EXPECT_EQ(*document->changedData, Json::parse(R"({"qty": "3", "total": "12.0"})"));
     EXPECT_EQ((*document->formFields)[0].textEditingController, "3");
@@ -68,7 +70,8 @@ TEST_F(FieldEditTest, AFormulaThatFailsIsReportedAsAnError)
     auto document = order();
     FieldEdit edit = leftQty(*document, "3", true);
     edit.definition->fieldFormula = "total={{qty}}*{{Order.rate}}";  // no parent form to read
-    const FieldEditOutcome outcome = applyFieldEdit({TokenSources::of(test::session()), test::restClients()}, edit, {document, document});
+    const FieldEditOutcome outcome =
+        applyFieldEdit({TokenSources::of(test::session()), test::restClients()}, edit, {document, document});
     EXPECT_EQ(outcome.error, "The formula total={{qty}}*{{Order.rate}} failed: no parent form for {{Order.rate}}");
     EXPECT_EQ((*document->formData)["total"], "0");
 }
@@ -115,7 +118,8 @@ TEST_F(FieldEditTest, ATypedItemWithoutOrganisationIsClearedInTheLineItBelongsTo
 
     // A record of a system that looks no items up asks for no organisation.
     auto incident = of(EntityType::serviceNow, FormHeader::withData(Json{{"Item", "AS100"}}));
-    EXPECT_EQ(applyFieldEdit({TokenSources::of(test::session()), test::restClients()}, edit, {incident, incident}), FieldEditOutcome{});
+    EXPECT_EQ(applyFieldEdit({TokenSources::of(test::session()), test::restClients()}, edit, {incident, incident}),
+              FieldEditOutcome{});
     EXPECT_EQ((*incident->formData)["Item"], "AS54888");
 }
 
@@ -198,7 +202,9 @@ TEST_F(FieldEditTest, AReadOnlyFieldNeverWritesToTheDocument)
                           .isReadOnly = true, .formName = "transactions"};
     TextFieldState itemState(item);
     itemState.update(item, false);
-    EXPECT_EQ(applyFieldEdit({TokenSources::of(test::session()), test::restClients()}, itemState.leave("AS100"), {top, top}), FieldEditOutcome{});
+    EXPECT_EQ(
+        applyFieldEdit({TokenSources::of(test::session()), test::restClients()}, itemState.leave("AS100"), {top, top}),
+        FieldEditOutcome{});
     EXPECT_EQ(*top->formData, (Json{{"Item", "AS100"}}));
     EXPECT_TRUE(top->changedData->empty());
 }

@@ -338,7 +338,8 @@ TEST_F(RestCloudTest, DirectRequestReadsLinksOnTheOracleLoginHostOnlyWithItsCred
     childDoc.entityPath = otherName + "/lines?x=1";
     parent.entityDefinition = definition(EntityType::oracleCloud, {}, "parents");
     childHeader.entityDefinition = definition(EntityType::oracleCloud, {MenuFormField("a")});
-    const auto refused = RestCloud(RestCloudParts::of(test::session()), parentDoc, &childDoc, "lines").getAndSetCloudEntityDataAsMap();
+    const auto refused =
+        RestCloud(RestCloudParts::of(test::session()), parentDoc, &childDoc, "lines").getAndSetCloudEntityDataAsMap();
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error(), "The child data is not read: its address names the host " + otherName +
                                    ", not the instance's host " + server.baseUrl());

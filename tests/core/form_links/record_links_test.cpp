@@ -222,14 +222,16 @@ TEST_F(RecordLinksTest, SeparateScreenShowsTheCollectionsRowsWithoutRowActions)
     (*record->childForms)["/lines"] = collection;
     const CollectionPanel panel{.collectionKey = "/lines", .name = "order_lines", .title = "Lines", .rowTitles = {}};
     ViewDocuments documents;
-    EXPECT_FALSE(separateScreenForm({TokenSources::of(test::session()), test::session().valueLists()}, context, panel, navigator, documents));
+    EXPECT_FALSE(separateScreenForm({TokenSources::of(test::session()), test::session().valueLists()}, context, panel,
+                                    navigator, documents));
     EXPECT_EQ(navigator.log.size(), 1u);
 
     withinAForm();
     auto child = FormHeader::withEntity(
         "l", std::make_shared<EntityDefinition>(EntityDefinition::noParams({.menuPathCode = "order_lines"})));
     (*record->childForms)["/order_lines"] = child;
-    const auto tab = separateScreenForm({TokenSources::of(test::session()), test::session().valueLists()}, context, panel, navigator, documents);
+    const auto tab = separateScreenForm({TokenSources::of(test::session()), test::session().valueLists()}, context,
+                                        panel, navigator, documents);
     ASSERT_TRUE(tab);
     EXPECT_EQ(documents.find(tab->documents).value_or(FieldDocuments{}).formHeader, child);
     EXPECT_EQ(tab->body, TabBodyKind::multipleEntity);

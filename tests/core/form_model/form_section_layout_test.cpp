@@ -49,7 +49,8 @@ TEST_F(FormSectionLayoutTest, CellsFollowTheDefinitionAndReadOnlyRules)
     auto document = order({{"OrderNumber", "DEFAULT"}, {"OrderDate", "DEFAULT"}, {"CreatedBy", "AUDIT"}});
     const Json row = {{"OrderNumber", "PO-1"}, {"OrderDate", "2026-01-02"}, {"CreatedBy", "ana"}, {"Extra", 4}};
     const auto sections =
-        FormSectionLayout::sectionsOf({TokenSources::of(test::session()), test::session().valueLists()}, *document, row, "Basics", std::nullopt, device);
+        FormSectionLayout::sectionsOf({TokenSources::of(test::session()), test::session().valueLists()}, *document, row,
+                                      "Basics", std::nullopt, device);
 
     EXPECT_EQ(sectionNames(sections), (std::vector<std::string>{"DEFAULT", "AUDIT", "REFERENCE"}));
     EXPECT_TRUE(sections[0].untitled);
@@ -70,7 +71,8 @@ TEST_F(FormSectionLayoutTest, AnObjectShowsItsWordsReadOnlyAndAOneValueObjectSta
                       {"Buyer", nullptr},
                       {"Lines", Json::array({{{"Item", "AS-1"}, {"Qty", 4}}})}};
     const auto sections =
-        FormSectionLayout::sectionsOf({TokenSources::of(test::session()), test::session().valueLists()}, *document, row, "Basics", std::nullopt, device);
+        FormSectionLayout::sectionsOf({TokenSources::of(test::session()), test::session().valueLists()}, *document, row,
+                                      "Basics", std::nullopt, device);
     const struct {
         const char* name;
         std::string text;
@@ -98,7 +100,8 @@ TEST_F(FormSectionLayoutTest, TheBookkeepingMemberTheSystemNamesIsNoField)
     const Json row = {{"attributes", {{"type", "Account"}, {"url", "/sobjects/Account/1"}}}, {"Name", "Edge"},
                       {"Phone", "555"}};
     const auto sections =
-        FormSectionLayout::sectionsOf({TokenSources::of(test::session()), test::session().valueLists()}, *document, row, "Basics", std::nullopt, device);
+        FormSectionLayout::sectionsOf({TokenSources::of(test::session()), test::session().valueLists()}, *document, row,
+                                      "Basics", std::nullopt, device);
     EXPECT_NE(cellNamed(sections, "Phone"), nullptr);
     EXPECT_EQ(cellNamed(sections, "attributes"), nullptr);
 }
@@ -107,10 +110,12 @@ TEST_F(FormSectionLayoutTest, DrawingAgainNeverRegistersAFieldTwice)
 {
     auto document = order({{"OrderNumber", "DEFAULT"}, {"Supplier", "DEFAULT"}});
     const Json row = {{"OrderNumber", "PO-1"}, {"Supplier", "Acme"}, {"Note", "x"}};
-    FormSectionLayout::sectionsOf({TokenSources::of(test::session()), test::session().valueLists()}, *document, row, "Basics", std::nullopt, device);
+    FormSectionLayout::sectionsOf({TokenSources::of(test::session()), test::session().valueLists()}, *document, row,
+                                  "Basics", std::nullopt, device);
     const auto once = document->formFields->size();
     for (int redraw = 0; redraw < 3; ++redraw)
-        FormSectionLayout::sectionsOf({TokenSources::of(test::session()), test::session().valueLists()}, *document, row, "Basics", std::nullopt, device);
+        FormSectionLayout::sectionsOf({TokenSources::of(test::session()), test::session().valueLists()}, *document, row,
+                                      "Basics", std::nullopt, device);
     EXPECT_EQ(document->formFields->size(), once);
 }
 
@@ -122,7 +127,8 @@ TEST_F(FormSectionLayoutTest, ReadOnlyPageShowsReferenceTextsAndLinkButtons)
     const Json row = {{"OrderNumber", "PO-1"}, {"Status", nullptr}, {"Buyer", "Ana"},
                       {"Ordered", "/Date(1714521600000)/"}, {"links", links}};
     const auto sections =
-        FormSectionLayout::sectionsOf({TokenSources::of(test::session()), test::session().valueLists()}, *document, row, "Basics", std::nullopt, device, true);
+        FormSectionLayout::sectionsOf({TokenSources::of(test::session()), test::session().valueLists()}, *document, row,
+                                      "Basics", std::nullopt, device, true);
 
     EXPECT_EQ(sectionNames(sections), (std::vector<std::string>{"DEFAULT", "REFERENCE", "LINKS"}));
     EXPECT_EQ(cellNamed(sections, "Status")->text, "Status :  ");
@@ -144,7 +150,8 @@ TEST_F(FormSectionLayoutTest, ReadOnlyPageCoversCamelCaseKeysOnceAndGroupsUngrou
     document->formViewMode = FormViewMode::noFormReadOnly;
     const Json row = {{"orderNo", "PO-7"}, {"Status", "Open"}, {"null", 1}};
     const auto sections =
-        FormSectionLayout::sectionsOf({TokenSources::of(test::session()), test::session().valueLists()}, *document, row, "Basics", std::nullopt, device, true);
+        FormSectionLayout::sectionsOf({TokenSources::of(test::session()), test::session().valueLists()}, *document, row,
+                                      "Basics", std::nullopt, device, true);
 
     EXPECT_EQ(sectionNames(sections), (std::vector<std::string>{"DEFAULT", "STATE", "REFERENCE"}));
     ASSERT_EQ(sections[0].cells.size(), 1u);  // orderNo is shown once, as the field order_no
@@ -159,7 +166,8 @@ TEST_F(FormSectionLayoutTest, ANewEntityRowMakesANewRecordOfItsParentKeyOnce)
     document->formViewMode = FormViewMode::noFormReadOnly;
     const Json row = {{"Name", "x"}, {"qorvaneNewEntityDefinition", true}, {"qorvaneParentPrimaryKeyValue", "PO-9"}};
     for (int draw = 0; draw < 2; ++draw)
-        FormSectionLayout::sectionsOf({TokenSources::of(test::session()), test::session().valueLists()}, *document, row, "Basics", std::nullopt, device, true);
+        FormSectionLayout::sectionsOf({TokenSources::of(test::session()), test::session().valueLists()}, *document, row,
+                                      "Basics", std::nullopt, device, true);
 
     EXPECT_EQ(document->formViewMode, FormViewMode::create);
     EXPECT_EQ((*document->changedData)["orders/1"],

@@ -48,7 +48,9 @@ TEST(FormTabDocumentsTest, NewRecordsWaitForTheirHeaderUnlessSubmittedAsOneForm)
     (*document->childForms)["lines"] = FormHeader::withData(Json{{"items", {{{"line", 1}}}}});
     const FormTabTitle lines{"Lines", "lines", {}};
     OpenForms openForms;
-    EXPECT_EQ(*FormTabDocuments::documentFor(RestCloudParts::of(test::session()), document, lines, std::nullopt, true, openForms), nullptr);
+    EXPECT_EQ(*FormTabDocuments::documentFor(RestCloudParts::of(test::session()), document, lines, std::nullopt, true,
+                                             openForms),
+              nullptr);
     EXPECT_EQ(*FormTabDocuments::documentFor(RestCloudParts::of(test::session()), document, lines, std::nullopt, false, openForms),
               document->childForms->at("lines"));
 }
@@ -61,9 +63,9 @@ TEST(FormTabDocumentsTest, KeptChildWithDataIsShownAgainWithoutALoad)
     (*document->childForms)["lines"] = FormHeader::withData(Json::object());
     (*document->childForms)["Lines"] = byName;
     OpenForms openForms;
-    EXPECT_EQ(
-        *FormTabDocuments::documentFor(RestCloudParts::of(test::session()), document, {"Lines", "lines", {}}, std::nullopt, false, openForms),
-        byName);
+    EXPECT_EQ(*FormTabDocuments::documentFor(RestCloudParts::of(test::session()), document, {"Lines", "lines", {}},
+                                             std::nullopt, false, openForms),
+              byName);
 }
 
 // A saved record the program holds no address of reads nothing for its child tabs, and

@@ -227,8 +227,8 @@ TEST_F(LineMenuTest, BackEndDeleteShowsTheServersAnswerOrTheFailure)
     for (const Case& c : cases) {
         server.setHandler([&](const RecordedRequest&) { return FakeReply{c.status, c.body, "text/plain"}; });
         navigator.answers = {UserAction::Yes};
-        LineActions::completeFormActionOnEntity(test::localData(), test::restClients(), FormAction::delete_, navigator, lineDocument,
-                                                Json::object(), &instance);
+        LineActions::completeFormActionOnEntity(test::localData(), test::restClients(), FormAction::delete_, navigator,
+                                                lineDocument, Json::object(), &instance);
         EXPECT_EQ(navigator.sheets.back().message, c.shown);
         EXPECT_EQ(server.requests().back().method, "DELETE");
         EXPECT_EQ(server.requests().back().path, "/lines/1");

@@ -50,8 +50,8 @@ TEST_F(LineRowsTest, ARowChoiceRunsOnItsOwnLineOrNotAtAll)
 {
     int redraws = 0;
     const auto redraw = [&redraws] { ++redraws; };
-    LineRows::choose(LineMenuParts::of(test::session()), {.tabDocument = tab, .index = 2, .action = FormAction::add, .row = rows[0]},
-                     navigator, redraw);
+    LineRows::choose(LineMenuParts::of(test::session()),
+                     {.tabDocument = tab, .index = 2, .action = FormAction::add, .row = rows[0]}, navigator, redraw);
     EXPECT_EQ(redraws, 0);
     EXPECT_EQ((*tab->formData)["items"].size(), 2u);
 
@@ -75,8 +75,8 @@ TEST_F(LineRowsTest, AnAddedRowLeavesTheOtherLinesAsTheyWere)
     MenuFormField& typed = (*before[0]->formFields)[0];
     typed.textEditingController = "7";
     typed.isValueChanged = true;
-    LineRows::choose(LineMenuParts::of(test::session()), {.tabDocument = tab, .index = 0, .action = FormAction::add, .row = rows[0]},
-                     navigator, [] {});
+    LineRows::choose(LineMenuParts::of(test::session()),
+                     {.tabDocument = tab, .index = 0, .action = FormAction::add, .row = rows[0]}, navigator, [] {});
     Json shown = (*tab->formData)["items"];
     LineRows::prepare(test::session().settings(), nullptr, *tab, shown, nullptr);
 

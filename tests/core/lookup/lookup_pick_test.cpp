@@ -137,7 +137,8 @@ TEST_F(LookupPickTest, AReadOnlyLookupFieldIsFilledByItsPick)
     auto document = record();
     const MenuFormField calendar("calendar", {.selectPathCodeFieldName = "code", .textEditingController = "OLD"});
     const FieldEdit leave{.fieldName = "calendar", .definition = calendar, .text = "OLD", .readOnly = true};
-    applyLookupPick({TokenSources::of(test::session()), test::restClients()}, {leave, *pickedValueOf(Json{{"code", "NEW"}}, calendar)},
+    applyLookupPick({TokenSources::of(test::session()), test::restClients()},
+                    {leave, *pickedValueOf(Json{{"code", "NEW"}}, calendar)},
                     {.formHeader = document, .topLevelFormHeader = document, .page = page});
     EXPECT_EQ((*document->formData)["calendar"], "NEW");
     EXPECT_TRUE(field(*document, "calendar").isValueChanged);

@@ -82,7 +82,8 @@ TEST_F(MenuTapTest, FieldsReloadOnlyWhileTheDefinitionLooksUnloaded)
 TEST_F(MenuTapTest, PathWithoutIdGoesToTheDefinitionLookup)
 {
     // A local table is described from its columns.
-    auto known = resolveMenuTap(EntityDefinitionParts::of(test::session()), test::session().definitions(), {.uriPath = "menu_path", .entityType = EntityType::local}, page);
+    auto known = resolveMenuTap(EntityDefinitionParts::of(test::session()), test::session().definitions(),
+                                {.uriPath = "menu_path", .entityType = EntityType::local}, page);
     ASSERT_TRUE(std::holds_alternative<menu_tap::OpenSearch>(known));
     EXPECT_GT(std::get<menu_tap::OpenSearch>(known).definition->elementNames->size(), 1U);
 
@@ -101,7 +102,8 @@ TEST_F(MenuTapTest, DeniedEntityGivesItsMessageAndClearsTheProgress)
     page.showProgress = true;
     auto path = menuPath(0, 2, 0, EntityType::oracleCloudSimilar);
     test::editable(path->entityDefinition).entityPath = "invoices/lines";
-    auto outcome = resolveMenuTap(EntityDefinitionParts::of(test::session()), test::session().definitions(), {.uriPath = "invoices", .menuPath = path}, page);
+    auto outcome = resolveMenuTap(EntityDefinitionParts::of(test::session()), test::session().definitions(),
+                                  {.uriPath = "invoices", .menuPath = path}, page);
     ASSERT_TRUE(std::holds_alternative<menu_tap::Denied>(outcome));
     EXPECT_EQ(std::get<menu_tap::Denied>(outcome).message,
               "You don't have access to Invoices Lines entity. Contact your admin to get the required access. ");
@@ -113,14 +115,16 @@ TEST_F(MenuTapTest, TitleComesFromTheLabelAndDataPathsOpenTheRecordForm)
 {
     auto path = menuPath(0, 2, 0);
     test::editable(path->entityDefinition).pathType = "DATA";
-    auto outcome = resolveMenuTap(EntityDefinitionParts::of(test::session()), test::session().definitions(), {.uriPath = "po", .menuPath = path}, page);
+    auto outcome = resolveMenuTap(EntityDefinitionParts::of(test::session()), test::session().definitions(),
+                                  {.uriPath = "po", .menuPath = path}, page);
     ASSERT_TRUE(std::holds_alternative<menu_tap::OpenRecordForm>(outcome));
     EXPECT_EQ(std::get<menu_tap::OpenRecordForm>(outcome).definition->entityName, "Purchase Orders");
     EXPECT_EQ(page.docTitle, "Purchase Orders");
 
     path->label.reset();
     test::editable(path->entityDefinition).entityName = "Po";
-    resolveMenuTap(EntityDefinitionParts::of(test::session()), test::session().definitions(), {.uriPath = "po", .menuPath = path}, page);
+    resolveMenuTap(EntityDefinitionParts::of(test::session()), test::session().definitions(),
+                   {.uriPath = "po", .menuPath = path}, page);
     EXPECT_EQ(page.docTitle, "Po");
 }
 

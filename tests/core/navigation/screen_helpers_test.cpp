@@ -48,7 +48,8 @@ TEST(SearchScreenTarget, FindsTheMenuPathOfACodeWithItsFormFields)
     test::InstanceHome home;
     EXPECT_TRUE(test::localData().executeSQL("INSERT INTO menu_form_field (menu_path_id, name) VALUES (9006, 'host_name')"));
 
-    const auto target = *searchScreenTarget(EntityDefinitionParts::of(test::session()), test::session().definitions(), "app_instance");
+    const auto target =
+        *searchScreenTarget(EntityDefinitionParts::of(test::session()), test::session().definitions(), "app_instance");
     ASSERT_TRUE(target);
     EXPECT_EQ(target->menuPath->id, 9006);
     EXPECT_EQ(target->entityDefinition, target->menuPath->entityDefinition);
@@ -57,13 +58,15 @@ TEST(SearchScreenTarget, FindsTheMenuPathOfACodeWithItsFormFields)
     EXPECT_EQ(target->entityDefinition->formFields->front().name, "host_name");
 
     EXPECT_FALSE(*searchScreenTarget(EntityDefinitionParts::of(test::session()), test::session().definitions(), "no_such_table"));
-    EXPECT_FALSE(*searchScreenTarget(EntityDefinitionParts::of(test::session()), test::session().definitions(), "x' OR '1'='1"));  // a value, not statement text
+    EXPECT_FALSE(*searchScreenTarget(EntityDefinitionParts::of(test::session()), test::session().definitions(),
+                                     "x' OR '1'='1"));  // a value, not statement text
 }
 
 TEST(SearchScreenTarget, ALocalTableWithoutMenuFieldsShowsTheFormOfItsRecordsUnderItsLabel)
 {
     test::InstanceHome home;
-    const auto target = *searchScreenTarget(EntityDefinitionParts::of(test::session()), test::session().definitions(), "app_instance");
+    const auto target =
+        *searchScreenTarget(EntityDefinitionParts::of(test::session()), test::session().definitions(), "app_instance");
     ASSERT_TRUE(target);
     EXPECT_EQ(target->entityDefinition, target->menuPath->entityDefinition);
     EXPECT_EQ(target->entityDefinition->entityName, "App Instance");
@@ -82,12 +85,14 @@ TEST(SearchScreenTarget, AGivenMenuPathWithADefinitionIsUsedWithoutLookingItUp)
     given->pathCode = "not_in_the_table";
     given->entityDefinition = std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityPath = "po"}));
 
-    const auto target = *searchScreenTarget(EntityDefinitionParts::of(test::session()), test::session().definitions(), "not_in_the_table", given);
+    const auto target = *searchScreenTarget(EntityDefinitionParts::of(test::session()), test::session().definitions(),
+                                            "not_in_the_table", given);
     ASSERT_TRUE(target);
     EXPECT_EQ(target->menuPath, given);
 
     auto withoutDefinition = std::make_shared<MenuPath>();
-    const auto lookedUp = *searchScreenTarget(EntityDefinitionParts::of(test::session()), test::session().definitions(), "menu_path", withoutDefinition);
+    const auto lookedUp = *searchScreenTarget(EntityDefinitionParts::of(test::session()), test::session().definitions(),
+                                              "menu_path", withoutDefinition);
     ASSERT_TRUE(lookedUp);
     EXPECT_EQ(lookedUp->menuPath->id, 9001);
 }

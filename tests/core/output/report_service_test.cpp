@@ -128,7 +128,8 @@ TEST_F(ReportServiceTest, HeadersThatGiveNoTabs)
 {
     const std::int64_t other = storeReport({{"header_entity_type", "CHART"}, {"header_entity_code", "INV"}},
                                            {{"MENU", "INV"}});
-    EXPECT_TRUE(ReportService(SearchParts::of(test::session()), std::nullopt, other).getAllSearchResults()->empty()) << "its lines are not read";
+    EXPECT_TRUE(ReportService(SearchParts::of(test::session()), std::nullopt, other).getAllSearchResults()->empty())
+        << "its lines are not read";
     EXPECT_TRUE(ReportService(SearchParts::of(test::session()), std::nullopt, 9999).getAllSearchResults()->empty());
 
     // A type without a code counts as no entity: the lines are read.

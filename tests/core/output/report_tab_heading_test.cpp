@@ -32,7 +32,8 @@ TEST(ReportTabHeadingTest, TitlesAreCutAt20CharactersAndRowsCountedFromTheSearch
     }
 
     MenuAndSearchResult menuTab(MenuAndSearchResultType::MENU);
-    menuTab.searchResultService = std::make_shared<SearchResultService>(SearchParts::of(test::session()), "http://127.0.0.1:1/api/items", 20, 0);
+    menuTab.searchResultService =
+        std::make_shared<SearchResultService>(SearchParts::of(test::session()), "http://127.0.0.1:1/api/items", 20, 0);
     menuTab.searchResultService->searchResult->items = Json::parse(R"([{"id": 1}, {"id": 2}, {"id": 3}])");
     EXPECT_EQ(reportTabHeading(menuTab, 0).rowCount, 3u);
 }

@@ -47,7 +47,8 @@ TEST_F(ErpRecordTest, TheRowsOwnEntityAndAnEncodedIdMakeTheAddress)
 TEST_F(ErpRecordTest, OnlyAJsonRecordOpensItsForm)
 {
     answer({200, R"({"orderNo":"SO-7","total":3})", "application/json; charset=utf-8"});
-    const auto opened = recordToOpen(test::restClients(), test::session().documents(), definition, nullptr, std::nullopt, {{"id", 7}}, searchPage);
+    const auto opened = recordToOpen(test::restClients(), test::session().documents(), definition, nullptr,
+                                     std::nullopt, {{"id", 7}}, searchPage);
     ASSERT_TRUE(opened) << opened.error();
     EXPECT_EQ(opened->formData, Json({{"orderNo", "SO-7"}, {"total", 3}}));
     EXPECT_EQ(opened->entityPath, server.baseUrl() + "/rest/sales/orders/form/7");
@@ -70,11 +71,13 @@ TEST_F(ErpRecordTest, OnlyAJsonRecordOpensItsForm)
     for (const Refused& row : refused) {
         SCOPED_TRACE(row.name);
         answer(row.reply);
-        const auto failed = recordToOpen(test::restClients(), test::session().documents(), definition, nullptr, std::nullopt, {{"id", 7}}, searchPage);
+        const auto failed = recordToOpen(test::restClients(), test::session().documents(), definition, nullptr,
+                                         std::nullopt, {{"id", 7}}, searchPage);
         ASSERT_FALSE(failed);
         EXPECT_TRUE(failed.error().starts_with(kErpRecordNotLoaded)) << failed.error();
     }
-    const auto withoutId = recordToOpen(test::restClients(), test::session().documents(), definition, nullptr, std::nullopt, {{"name", "x"}}, searchPage);
+    const auto withoutId = recordToOpen(test::restClients(), test::session().documents(), definition, nullptr,
+                                        std::nullopt, {{"name", "x"}}, searchPage);
     ASSERT_FALSE(withoutId);
     EXPECT_EQ(withoutId.error(), kErpRowWithoutId);
     EXPECT_EQ(server.requests().size(), 5u);  // a row without id asks nothing

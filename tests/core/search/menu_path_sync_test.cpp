@@ -25,7 +25,8 @@ TEST_F(MenuPathSyncTest, SuccessOnlyOnA2xxAnswerOtherwiseTheStatusMeaningOrNothi
                           Case{500, false, "The path was not synchronized: 500 Internal Server Error"},
                           Case{404, false, "The path was not synchronized: 404 Not Found"}}) {
         answerJson({{"status", "x"}}, c.status);
-        const RowActionOutcome outcome = syncMenuPathRowWithServer(LocalMenuPaths(test::session().definitions(), test::localData()), test::restClients(), row);
+        const RowActionOutcome outcome = syncMenuPathRowWithServer(
+            LocalMenuPaths(test::session().definitions(), test::localData()), test::restClients(), row);
         EXPECT_EQ(outcome.succeeded, c.succeeded) << c.status;
         EXPECT_TRUE(outcome.text.starts_with(c.textStart)) << outcome.text;
         ASSERT_FALSE(server.requests().empty());
@@ -35,7 +36,9 @@ TEST_F(MenuPathSyncTest, SuccessOnlyOnA2xxAnswerOtherwiseTheStatusMeaningOrNothi
     }
 
     const std::size_t sent = server.requests().size();
-    const RowActionOutcome unmatched = syncMenuPathRowWithServer(LocalMenuPaths(test::session().definitions(), test::localData()), test::restClients(), Json{{"path_url", "noSuchPath"}});
+    const RowActionOutcome unmatched =
+        syncMenuPathRowWithServer(LocalMenuPaths(test::session().definitions(), test::localData()), test::restClients(),
+                                  Json{{"path_url", "noSuchPath"}});
     EXPECT_FALSE(unmatched.succeeded);
     EXPECT_TRUE(unmatched.text.starts_with("Nothing was sent to the server: ")) << unmatched.text;
     EXPECT_EQ(server.requests().size(), sent);

@@ -65,7 +65,9 @@ TEST_F(SavedSearchIntegratorTest, QueryPointingAtAnotherHostIsRefusedWithoutAReq
     const std::string port = std::to_string(server.port());
     for (const std::string& url : std::vector<std::string>{"http://127.0.0.3:" + port + "/incident", "https://127.0.0.1:" + port + "/incident",
                                   "http://127.0.0.1:1/incident"}) {
-        const auto run = runSavedSearch(SearchParts::of(test::session()), *loadSavedSearch(localData(test::session()), saved(incidents, url, nullptr, "Elsewhere")));
+        const auto run =
+            runSavedSearch(SearchParts::of(test::session()),
+                           *loadSavedSearch(localData(test::session()), saved(incidents, url, nullptr, "Elsewhere")));
         ASSERT_FALSE(run) << url;
         EXPECT_EQ(run.error(), "The saved query \"Elsewhere\" points at another server than its instance, so it was not run");
     }
@@ -76,7 +78,9 @@ TEST_F(SavedSearchIntegratorTest, QueryPointingAtAnotherHostIsRefusedWithoutAReq
         {"http://127.1:" + port + "/incident", "is refused: it can be read as going to http://127.1:"},
     };
     for (const auto& [url, reason] : unusable) {
-        const auto run = runSavedSearch(SearchParts::of(test::session()), *loadSavedSearch(localData(test::session()), saved(incidents, url, nullptr, "Elsewhere")));
+        const auto run =
+            runSavedSearch(SearchParts::of(test::session()),
+                           *loadSavedSearch(localData(test::session()), saved(incidents, url, nullptr, "Elsewhere")));
         ASSERT_FALSE(run) << url;
         EXPECT_TRUE(run.error().starts_with("The saved query \"Elsewhere\" was not run: The address ")) << run.error();
         EXPECT_NE(run.error().find(reason), std::string::npos) << run.error();
@@ -84,8 +88,9 @@ TEST_F(SavedSearchIntegratorTest, QueryPointingAtAnotherHostIsRefusedWithoutAReq
     EXPECT_TRUE(server.requests().empty());
 
     // The path's alternate host is the instance's server under another name: allowed.
-    const auto alternate =
-        runSavedSearch(SearchParts::of(test::session()), *loadSavedSearch(localData(test::session()), saved(incidents, "http://localhost:" + port + "/incident")));
+    const auto alternate = runSavedSearch(
+        SearchParts::of(test::session()),
+        *loadSavedSearch(localData(test::session()), saved(incidents, "http://localhost:" + port + "/incident")));
     ASSERT_TRUE(alternate) << alternate.error();
     EXPECT_EQ(server.requests().size(), 1u);
 }
@@ -113,8 +118,9 @@ TEST_F(SavedSearchIntegratorTest, StoredPageSizeNearTheLargestIntegerPagesAtMost
 {
     const auto id = *saved(incidents, server.baseUrl() + "/incident?sysparm_limit=5&sysparm_offset=40").id;
     EXPECT_TRUE(test::localData().executeSQL("UPDATE saved_search_result SET query_limit = 9223372036854775807"));
-    const auto service =
-        runSavedSearch(SearchParts::of(test::session()), *loadSavedSearch(localData(test::session()), **test::localData().findEntityById<SavedSearchResult>(id)));
+    const auto service = runSavedSearch(
+        SearchParts::of(test::session()),
+        *loadSavedSearch(localData(test::session()), **test::localData().findEntityById<SavedSearchResult>(id)));
     ASSERT_TRUE(service) << service.error();
     EXPECT_EQ((*service)->searchResult->limit, kMaxPageSize);
 
@@ -138,8 +144,10 @@ TEST_F(SavedSearchIntegratorTest, LocalQueryGivesTheFirstQueryLimitRowsWhateverI
     EXPECT_TRUE(server.requests().empty());
 
     EXPECT_TRUE(test::localData().executeSQL("UPDATE saved_search_result SET query_limit = 0"));
-    const auto unlimited = runSavedSearch(
-        SearchParts::of(test::session()), *loadSavedSearch(localData(test::session()), **test::localData().findEntityById<SavedSearchResult>(*loaded.savedSearch.id)));
+    const auto unlimited =
+        runSavedSearch(SearchParts::of(test::session()),
+                       *loadSavedSearch(localData(test::session()),
+                                        **test::localData().findEntityById<SavedSearchResult>(*loaded.savedSearch.id)));
     ASSERT_TRUE(unlimited);
     EXPECT_EQ((*unlimited)->searchResult->items->size(), 20u) << "a query without a limit takes a page of 20";
 }

@@ -53,7 +53,8 @@ protected:
     std::shared_ptr<SearchResultService> serviceOf(EntityType type, const std::string& path = "/items?x=1",
                                                    std::optional<AppInstance> instance = std::nullopt)
     {
-        auto service = std::make_shared<SearchResultService>(SearchParts::of(test::session()), server.baseUrl() + path, 20, 0, std::move(instance));
+        auto service = std::make_shared<SearchResultService>(SearchParts::of(test::session()), server.baseUrl() + path,
+                                                             20, 0, std::move(instance));
         service->searchResult->entityDefinition = definitionOf(type);
         return service;
     }

@@ -38,7 +38,8 @@ TEST_F(SearchResultServiceTest, OracleReplyWithoutOffsetKeepsTheRequestedOneAndN
 {
     logIn(EntityType::oracleCloud);
     answerJson({{"items", {{{"Id", 1}}}}, {"links", Json::array()}});
-    auto service = std::make_shared<SearchResultService>(SearchParts::of(test::session()), server.baseUrl() + "/items?&offset=40", 20, 40);
+    auto service = std::make_shared<SearchResultService>(SearchParts::of(test::session()),
+                                                         server.baseUrl() + "/items?&offset=40", 20, 40);
     service->searchResult->entityDefinition = definitionOf(EntityType::oracleCloud);
     const auto page = run(*service);
     EXPECT_EQ(page->offset, 40);

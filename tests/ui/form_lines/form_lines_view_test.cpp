@@ -74,8 +74,8 @@ protected:
             view.rows.push_back(row);
         const FieldDocuments edited{.formHeader = tab, .topLevelFormHeader = tab, .page = page};
         view.documents = documents->add(edited);
-        view.lines = LineTableLayout::of({TokenSources::of(test::session()), test::session().valueLists()}, *tab, "Lines", std::nullopt, hideRowActions, edited,
-                                         *documents);
+        view.lines = LineTableLayout::of({TokenSources::of(test::session()), test::session().valueLists()}, *tab,
+                                         "Lines", std::nullopt, hideRowActions, edited, *documents);
         view.document = snapshotOf(tab);
         return view;
     }

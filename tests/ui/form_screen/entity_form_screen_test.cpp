@@ -91,7 +91,9 @@ protected:
             *LocalMenuPaths(test::session().definitions(), test::localData()).getAppInstanceMenuPath();
         if (!path)
             return nullptr;
-        const auto target = *searchScreenTarget(EntityDefinitionParts::of(test::session()), test::session().definitions(), "app_instance", std::make_shared<MenuPath>(*path));
+        const auto target =
+            *searchScreenTarget(EntityDefinitionParts::of(test::session()), test::session().definitions(),
+                                "app_instance", std::make_shared<MenuPath>(*path));
         const Json rows = (*test::localData().runSQL("SELECT * FROM app_instance WHERE id = ?", {id}));
         if (!target || rows.size() != 1)
             return nullptr;

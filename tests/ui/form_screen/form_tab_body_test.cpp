@@ -35,7 +35,8 @@ TEST(FormTabBodyTest, FieldControlsOfALongRecordAreMadeAsTheyScrollIntoView)
     document->formExpanded = true;
     const DeviceDetails device = DeviceDetails::forWindow(1000, 600);
     FormTabView tab{.title = {"Basics", "basics", std::nullopt}, .body = TabBodyKind::singleEntity};
-    tab.sections = FormSectionLayout::sectionsOf({TokenSources::of(test::session()), test::session().valueLists()}, *document, row, "Basics", std::nullopt, device);
+    tab.sections = FormSectionLayout::sectionsOf({TokenSources::of(test::session()), test::session().valueLists()},
+                                                 *document, row, "Basics", std::nullopt, device);
     tab.document = snapshotOf(document);
     auto documents = std::make_shared<ViewDocuments>();
     tab.documents = documents->add(

@@ -72,7 +72,8 @@ protected:
         for (const auto& [name, label] : cards.fields)
             fields.push_back(MenuFormField(name, {.label = label}));
         definition->formFields = std::make_shared<const std::vector<MenuFormField>>(std::move(fields));
-        auto service = std::make_shared<SearchResultService>(SearchParts::of(test::session()), "https://service.test/records", 20, 0);
+        auto service = std::make_shared<SearchResultService>(SearchParts::of(test::session()),
+                                                             "https://service.test/records", 20, 0);
         service->searchResult->entityDefinition = definition;
         service->searchResult->items = cards.rows;
         ResultPageView page = resultPageViewOf(test::session().settings(), service);

@@ -92,7 +92,8 @@ protected:
     // The result screen of the incidents page, in the view given.
     SearchResultScreen* showResults(int width, SearchResultDisplayType displayType = SearchResultDisplayType::LIST)
     {
-        auto service = std::make_shared<SearchResultService>(SearchParts::of(test::session()), server.baseUrl() + kIncidents + "?sysparm_limit=5", 5, 0);
+        auto service = std::make_shared<SearchResultService>(SearchParts::of(test::session()),
+                                                             server.baseUrl() + kIncidents + "?sysparm_limit=5", 5, 0);
         service->searchResult->entityDefinition = menuPath->entityDefinition;
         EXPECT_TRUE(service->getSearchResult(true, menuPath.get()));
         ResultPageView page = resultPageViewOf(test::session().settings(), service);
