@@ -153,7 +153,8 @@ void giveFields(MenuPath& child, const SharedList<MenuFormField>& fields)
 }
 
 // Local entities defined by a menu path: "Basics" and the child menu tabs, no "Actions".
-Result<> setTabTitlesFromLocalChildMenus(const ChildTabParts& parts, FormHeader& document, std::vector<FormTabTitle>& tabs)
+Result<> setTabTitlesFromLocalChildMenus(const ChildTabParts& parts, FormHeader& document,
+                                         std::vector<FormTabTitle>& tabs)
 {
     const EntityDefinition& definition = *document.entityDefinition;
     if (!definition.entityPathCode)

@@ -161,7 +161,8 @@ class SaveWalk {
 public:
     explicit SaveWalk(FormHeaderRepository& repository)
         : _repository(repository),
-          _tracking(repository.parts.save.tokens.settings, [&clock = repository.parts.save.tokens.clock] { return clock.now(); },
+          _tracking(repository.parts.save.tokens.settings,
+                    [&clock = repository.parts.save.tokens.clock] { return clock.now(); },
                     repository.appInstance ? &*repository.appInstance : nullptr, repository.formHeader)
     {}
 
@@ -290,8 +291,8 @@ private:
             posted.push_back(newElement);
             _repository.qvNewElementId = newElement;
         }
-        PartEnd ended =
-            FormHeaderRepositoryCloud(_repository.parts.save, _repository.appInstance, document).saveCloudEntityChangedData();
+        PartEnd ended = FormHeaderRepositoryCloud(_repository.parts.save, _repository.appInstance, document)
+                            .saveCloudEntityChangedData();
         if (!newElement.empty() && ended.end == SaveEnd::heldBack)
             std::erase(posted, newElement);
         writePartEnd(document, ended);

@@ -61,7 +61,8 @@ std::shared_ptr<const EntityDefinition> childDefinition(const std::string& path)
 
 // The form fields a stored definition map holds, else those stored for the record's
 // menu path.
-Result<std::vector<MenuFormField>> definitionFields(const LocalDataRepository& local, const Json& definition, const Json& formData)
+Result<std::vector<MenuFormField>> definitionFields(const LocalDataRepository& local, const Json& definition,
+                                                    const Json& formData)
 {
     std::vector<MenuFormField> fields;
     Json stored = definition.value("formFields", Json());
@@ -82,7 +83,8 @@ Result<std::vector<MenuFormField>> definitionFields(const LocalDataRepository& l
     return fields;
 }
 
-Result<Json> fieldRows(const LocalDataRepository& local, const Log& log, const Json& definitionMap, const Json& formData)
+Result<Json> fieldRows(const LocalDataRepository& local, const Log& log, const Json& definitionMap,
+                       const Json& formData)
 {
     const EntityDefinition definition =
         EntityDefinition::fromString(jsonText(Json{{"entity", definitionMap}}), log);
@@ -225,7 +227,8 @@ Result<MenuPath> getLovValuesForChartDefinition(const LocalDataRepository& local
     return empty;
 }
 
-Result<> setChildDataForLocalEntity(const LocalDataRepository& local, const Log& log, FormHeader& document, const Json& formData,
+Result<> setChildDataForLocalEntity(const LocalDataRepository& local, const Log& log, FormHeader& document,
+                                    const Json& formData,
                                     const std::string& path, const std::string& name)
 {
     try {

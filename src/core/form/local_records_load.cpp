@@ -154,15 +154,16 @@ FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<Fo
                 if (tab.name == kBasicsTab || !tab.path || !tab.name)
                     continue;
                 if (auto set =
-                        setChildDataForLocalEntity(repository.parts.local(), repository.parts.log(), *document, record, *tab.path, *tab.name);
+                        setChildDataForLocalEntity(repository.parts.local(), repository.parts.log(), *document,
+                                                   record, *tab.path, *tab.name);
                     !set)
                     return failedLoad(repository.parts.log(), document, set.error());
             }
         }
         if (document->name)
             page.docTitle = getCapitalWords(*document->name);
-        if (auto tabs = getChildFormsAndSetFormTabTitles(repository.parts.childTabs(), *document, repository.appInstance,
-                                                         page.currentFormTabTitles);
+        if (auto tabs = getChildFormsAndSetFormTabTitles(repository.parts.childTabs(), *document,
+                                                         repository.appInstance, page.currentFormTabTitles);
             !tabs)
             return failedLoad(repository.parts.log(), document, tabs.error());
         page.module.reset();

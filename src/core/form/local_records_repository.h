@@ -41,7 +41,8 @@ public:
 
 private:
     // One document's row; none when its path is no local table.
-    static Result<std::optional<Json>> _saveTheLocalFormHeader(const LocalDataRepository& local, const Log& log, FormHeader& formHeader,
+    static Result<std::optional<Json>> _saveTheLocalFormHeader(const LocalDataRepository& local, const Log& log,
+                                                               FormHeader& formHeader,
                                                                bool isNewEntity);
     static void _updateBooleanValues(FormHeader& formHeader);
 };

@@ -206,7 +206,8 @@ void FormHeaderRepositoryLocal::_updateBooleanValues(FormHeader& formHeader)
     }
 }
 
-Result<std::optional<Json>> FormHeaderRepositoryLocal::_saveTheLocalFormHeader(const LocalDataRepository& local, const Log& log,
+Result<std::optional<Json>> FormHeaderRepositoryLocal::_saveTheLocalFormHeader(const LocalDataRepository& local,
+                                                                               const Log& log,
                                                                                FormHeader& formHeader,
                                                                                bool isNewEntity)
 {
@@ -243,7 +244,8 @@ Result<std::optional<Json>> FormHeaderRepositoryLocal::_saveTheLocalFormHeader(c
     return std::optional<Json>{*saved};
 }
 
-FormHeaderPtr FormHeaderRepositoryLocal::saveLocalEntity(const LocalDataRepository& local, const Log& log, FormHeaderPtr formHeader)
+FormHeaderPtr FormHeaderRepositoryLocal::saveLocalEntity(const LocalDataRepository& local, const Log& log,
+                                                         FormHeaderPtr formHeader)
 {
     if (!formHeader)
         return formHeader;

@@ -12,7 +12,10 @@ namespace {
 
 PrintParts printParts(const FormRecordParts& parts)
 {
-    return {.definitions = parts.definitions, .localTables = parts.local(), .files = parts.files, .tokens = parts.save.tokens};
+    return {.definitions = parts.definitions,
+            .localTables = parts.local(),
+            .files = parts.files,
+            .tokens = parts.save.tokens};
 }
 
 constexpr const char* kWrittenAnswer = "Printed External Data. File is available @ ";
@@ -77,7 +80,8 @@ Result<std::string> DocumentOutputActions::exportFormHeaderData(FormHeaderServic
 {
     if (auto answer = notPrinted(service, "Exported Local Data", "Exported To Print"))
         return *answer;
-    return writtenAnswer(ExportCsv{.formHeader = service.formHeader}.export_(service.parts.files, service.parts.save.tokens.clock.now()));
+    const ExportCsv csv{.formHeader = service.formHeader};
+    return writtenAnswer(csv.export_(service.parts.files, service.parts.save.tokens.clock.now()));
 }
 
 }  // namespace plexar

@@ -85,7 +85,8 @@ Result<std::shared_ptr<FormHeaderBloc>> buildTransaction(Session& session,
     const auto url = EntityUrls::getFullEntityUrl(session.settings(), appInstance ? &*appInstance : nullptr,
                                                    &urlDefinition, {.entityPath = definition->entityPath});
     auto service = std::make_shared<FormHeaderService>(
-        FormRecordParts::of(session), FormHeaderService::Params{.appInstance = appInstance, .entityPath = url, .isCloud = true});
+        FormRecordParts::of(session),
+        FormHeaderService::Params{.appInstance = appInstance, .entityPath = url, .isCloud = true});
     FormHeader& document = *service->formHeader;
     document.entityDefinition = definition;
     document.menuPath = std::make_shared<MenuPath>(*target);

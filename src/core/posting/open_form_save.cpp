@@ -79,7 +79,8 @@ private:
 
 }  // namespace
 
-std::string saveOpenForms(const SaveRequestParts& parts, const std::optional<AppInstance>& appInstance, FormHeader& document,
+std::string saveOpenForms(const SaveRequestParts& parts, const std::optional<AppInstance>& appInstance,
+                          FormHeader& document,
                           const OpenForms& openForms)
 {
     if (!document.entityDefinition)
@@ -139,7 +140,8 @@ void OpenFormSaver::saveTabByTab()
                 data = underParent(definition, std::move(*data));
             }
             url = (rules.createsAtEntityUrl
-                       ? EntityUrls::getFullEntityUrl(_parts.tokens.settings, instance, &definition, {.entityPath = path})
+                       ? EntityUrls::getFullEntityUrl(_parts.tokens.settings, instance, &definition,
+                                                      {.entityPath = path})
                        : getEntityFullURL(_parts.tokens.logins, definition.entityModule, path, type))
                       .value_or("");
             url = url.substr(0, url.find('('));
@@ -173,7 +175,8 @@ std::optional<Json> OpenFormSaver::overrideDataBeforePost(Json data) const
         overridePath = definition.parentEntityPath;
     if (!overridePath)
         return data;
-    return TransactionRewrites::overrideDataMap(_parts.tokens.clock.now(), std::move(data), *overridePath, form.entityPath);
+    return TransactionRewrites::overrideDataMap(_parts.tokens.clock.now(), std::move(data), *overridePath,
+                                                form.entityPath);
 }
 
 void OpenFormSaver::saveChangedLines()

@@ -23,7 +23,8 @@ std::string host(const std::optional<AppInstance>& instance)
     return instance ? instance->hostName.value_or("") : "";
 }
 
-void _saveChangedData(const SaveRequestParts& parts, const std::optional<AppInstance>& instance, const Json& changedData,
+void _saveChangedData(const SaveRequestParts& parts, const std::optional<AppInstance>& instance,
+                      const Json& changedData,
                       FormHeader& form, std::string entityPath, const FormHeader* parentFormHeader,
                       std::vector<std::string>& failures)
 {
@@ -56,7 +57,8 @@ void _saveChangedData(const SaveRequestParts& parts, const std::optional<AppInst
     });
 }
 
-void _saveChangedDataAsRecords(const SaveRequestParts& parts, const std::optional<AppInstance>& instance, const Json& changedData,
+void _saveChangedDataAsRecords(const SaveRequestParts& parts, const std::optional<AppInstance>& instance,
+                               const Json& changedData,
                                FormHeader& form, std::string entityPath, std::vector<std::string>& failures)
 {
     const bool create = form.formViewMode == FormViewMode::create;
@@ -122,7 +124,8 @@ bool hasSomethingToSend(const FormHeader& form)
     return (form.changedData && !form.changedData->empty()) || form.formViewMode == FormViewMode::create;
 }
 
-RestAnswer sendRecord(const SaveRequestParts& parts, const std::optional<AppInstance>& instance, bool create, const std::string& url,
+RestAnswer sendRecord(const SaveRequestParts& parts, const std::optional<AppInstance>& instance, bool create,
+                      const std::string& url,
                       const Json& body, const std::optional<std::string>& readVersion)
 {
     if (!instance)
@@ -131,7 +134,8 @@ RestAnswer sendRecord(const SaveRequestParts& parts, const std::optional<AppInst
     return create ? client->post(url, body) : client->patchAsRead(url, body, readVersion);
 }
 
-void saveFormAndPartsAtOwnRecords(const SaveRequestParts& parts, const AppInstance* instance, std::optional<EntityType> login,
+void saveFormAndPartsAtOwnRecords(const SaveRequestParts& parts, const AppInstance* instance,
+                                  std::optional<EntityType> login,
                                   const std::string& entityPath, FormHeader& form, std::vector<std::string>& failures)
 {
     const auto chosen = instanceOr(parts.tokens.logins, instance, login ? login : form.entityType());
@@ -142,7 +146,8 @@ void saveFormAndPartsAtOwnRecords(const SaveRequestParts& parts, const AppInstan
     });
 }
 
-void saveFormAndPartsAsRecords(const SaveRequestParts& parts, const AppInstance* instance, const std::string& entityPath,
+void saveFormAndPartsAsRecords(const SaveRequestParts& parts, const AppInstance* instance,
+                               const std::string& entityPath,
                                FormHeader& form, std::vector<std::string>& failures)
 {
     const auto chosen = instanceOr(parts.tokens.logins, instance, form.entityType());

@@ -22,18 +22,21 @@ namespace plexar {
 // per record. Each reply is examined on its own; the document takes the status over all
 // forms (updateFailed, with every failure's message, when any request failed). Without an
 // instance a request takes that of the active login session. Returns an empty text.
-std::string saveOpenForms(const SaveRequestParts& parts, const std::optional<AppInstance>& appInstance, FormHeader& document,
+std::string saveOpenForms(const SaveRequestParts& parts, const std::optional<AppInstance>& appInstance,
+                          FormHeader& document,
                           const OpenForms& openForms);
 
 // The form's own changes at its record, then its lines, then its child forms with their
 // lines, each at its own record, a new one created where its system creates it
 // (BackendSystem::openFormCreateUrl). Without an instance that of the login's session is
 // used, else of the form's type.
-void saveFormAndPartsAtOwnRecords(const SaveRequestParts& parts, const AppInstance* instance, std::optional<EntityType> login,
+void saveFormAndPartsAtOwnRecords(const SaveRequestParts& parts, const AppInstance* instance,
+                                  std::optional<EntityType> login,
                                   const std::string& entityPath, FormHeader& form, std::vector<std::string>& failures);
 // The form's own changes, then its lines, then its child forms with their lines, each as
 // one record at its entity. Without an instance that of the form's type's login session is used.
-void saveFormAndPartsAsRecords(const SaveRequestParts& parts, const AppInstance* instance, const std::string& entityPath,
+void saveFormAndPartsAsRecords(const SaveRequestParts& parts, const AppInstance* instance,
+                               const std::string& entityPath,
                                FormHeader& form, std::vector<std::string>& failures);
 
 // Writes how a request of the form ended into the form (each request's end replaces the
