@@ -64,7 +64,7 @@ void BM_SaveChangedLinesThroughTheSaveWalk(benchmark::State& state)
     const AppInstance instance = bench::logInOracleCloud(session, backend.server.baseUrl());
     for (auto _ : state) {
         state.PauseTiming();
-        FormHeaderRepository repository(session, std::make_shared<PageState>(),
+        FormHeaderRepository repository(FormRecordParts::of(session), std::make_shared<PageState>(),
                                         orderWithChangedLines(backend.server.baseUrl()), FormHeaderEvent::update,
                                         instance);
         state.ResumeTiming();

@@ -121,7 +121,7 @@ FormHeaderService openRecord(const AppInstance& instance, const MenuPath& path,
                              std::shared_ptr<const EntityDefinition> definition, std::optional<std::string> link,
                              std::optional<Json> row)
 {
-    FormHeaderService form(test::session(), {.appInstance = instance});
+    FormHeaderService form(FormRecordParts::of(test::session()), {.appInstance = instance});
     form.event = FormHeaderEvent::get;
     form.formHeaderRepository->event = FormHeaderEvent::get;
     form.setFormHeader(FormHeader::withEntity(std::move(link), std::move(definition)));

@@ -3,7 +3,6 @@
 // the read itself is the same for every system.
 #include "backend/backend_system.h"
 #include "form/record_loading.h"
-#include "session/session.h"
 
 namespace plexar {
 
@@ -13,7 +12,7 @@ FormHeaderPtr FormHeaderRepository::fetchEntityDetails(std::optional<AppInstance
         return nullptr;
     const std::optional<AppInstance>& given = instance ? instance : appInstance;
     const auto read = backendSystemOf(formHeader->entityType())
-                          .recordRead(session.settings(), session.logins(),
+                          .recordRead(parts.save.tokens.settings, parts.save.tokens.logins,
                                       {.definition = formHeader->entityDefinition.get(),
                                        .entityPath = formHeader->entityPath,
                                        .formData = formHeader->formData,

@@ -153,7 +153,8 @@ void giveFields(MenuPath& child, const SharedList<MenuFormField>& fields)
 }
 
 // Local entities defined by a menu path: "Basics" and the child menu tabs, no "Actions".
-Result<> setTabTitlesFromLocalChildMenus(Session& session, FormHeader& document, std::vector<FormTabTitle>& tabs)
+Result<> setTabTitlesFromLocalChildMenus(const ChildTabParts& parts, FormHeader& document,
+                                         std::vector<FormTabTitle>& tabs)
 {
     const EntityDefinition& definition = *document.entityDefinition;
     if (!definition.entityPathCode)
@@ -170,7 +171,7 @@ Result<> setTabTitlesFromLocalChildMenus(Session& session, FormHeader& document,
                     StringExtension::isNotNull(child.restTableName) ? *child.restTableName
                                                                     : child.pathCode.value_or(""),
                     child.pathType);
-        auto stored = storedFields(localData(session), child.id);
+        auto stored = storedFields(parts.local, child.id);
         if (!stored)
             return Error{stored.error()};
         SharedList<MenuFormField> fields = *stored ? *stored : std::make_shared<std::vector<MenuFormField>>();
@@ -193,7 +194,7 @@ std::optional<std::string> childMenuUrl(const GlobalSettings& settings, FormHead
 }
 
 // Lists inside the record become tabs whose child documents hold the list as their lines.
-Result<> setFormTabFromFormData(Session& session, FormHeader& document, std::vector<FormTabTitle>& tabs)
+Result<> setFormTabFromFormData(const ChildTabParts& parts, FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     const EntityDefinition& definition = *document.entityDefinition;
     if (!document.formData || !document.formData->is_object())
@@ -202,13 +203,13 @@ Result<> setFormTabFromFormData(Session& session, FormHeader& document, std::vec
     for (const auto& [key, value] : data.items()) {
         if (!value.is_array())
             continue;
-        auto found = findChildMenuPath(localData(session), key, definition.entityPath);
+        auto found = findChildMenuPath(parts.local, key, definition.entityPath);
         if (!found)
             return Error{found.error()};
         if (definition.pathType == "DATA" && !found->id)
             continue;
         addChildTab(tabs, key, found->pathType);
-        auto childDefinition = childTabDefinition(session.definitions(), localData(session), *found, definition, key, key);
+        auto childDefinition = childTabDefinition(parts.definitions, parts.local, *found, definition, key, key);
         if (!childDefinition)
             return Error{childDefinition.error()};
         childFormsOf(document)[key] = FormHeader::allParams({.entityPath = key,
@@ -220,7 +221,7 @@ Result<> setFormTabFromFormData(Session& session, FormHeader& document, std::vec
 }
 
 // "Basics", child menu tabs, tabs of lists in the record, "Actions".
-Result<> setTabTitlesFromChildMenusAndLists(Session& session, FormHeader& document,
+Result<> setTabTitlesFromChildMenusAndLists(const ChildTabParts& parts, FormHeader& document,
                                                const std::optional<AppInstance>& instance,
                                                std::vector<FormTabTitle>& tabs)
 {
@@ -237,14 +238,14 @@ Result<> setTabTitlesFromChildMenusAndLists(Session& session, FormHeader& docume
             if (childDefinition)
                 child.entityDefinition = changedCopy(childDefinition,
                                                      [&](EntityDefinition& copy) { setElementNames(copy, fields); });
-            const auto url = childMenuUrl(session.settings(), document, child, instance);
+            const auto url = childMenuUrl(parts.settings, document, child, instance);
             childFormsOf(document)[child.pathCode.value_or("")] = FormHeader::withEntity(
                 url, newChildDefinition(definition, url, childDefinition ? childDefinition->entityName : std::nullopt,
                                         fields));
         }
         keepChildMenus(document, std::move(childMenus));
     }
-    if (auto fromData = setFormTabFromFormData(session, document, tabs); !fromData)
+    if (auto fromData = setFormTabFromFormData(parts, document, tabs); !fromData)
         return fromData;
     addPlainTab(tabs, "Actions");
     return {};
@@ -253,29 +254,28 @@ Result<> setTabTitlesFromChildMenusAndLists(Session& session, FormHeader& docume
 // The ways of finding the child tabs, for the document being opened.
 class DocumentChildTabs final : public ChildTabSources {
 public:
-    DocumentChildTabs(Session& session, FormHeader& document, const std::optional<AppInstance>& instance,
+    DocumentChildTabs(const ChildTabParts& parts, FormHeader& document, const std::optional<AppInstance>& instance,
                       std::vector<FormTabTitle>& tabs)
-        : _session(session), _document(document), _instance(instance), _tabs(tabs)
+        : _parts(parts), _document(document), _instance(instance), _tabs(tabs)
     {
     }
 
     Result<> tabsFromRecordLinks() override
     {
-        return setTabTitlesFromRecordLinks(_session.settings(), _session.definitions(), localData(_session), _document,
-                                           _tabs);
+        return setTabTitlesFromRecordLinks(_parts.settings, _parts.definitions, _parts.local, _document, _tabs);
     }
     Result<> tabsFromNavigationProperties() override
     {
-        return setTabTitlesFromNavigationProperties(_session.definitions(), localData(_session), _document, _tabs);
+        return setTabTitlesFromNavigationProperties(_parts.definitions, _parts.local, _document, _tabs);
     }
-    Result<> tabsFromLocalChildMenus() override { return setTabTitlesFromLocalChildMenus(_session, _document, _tabs); }
+    Result<> tabsFromLocalChildMenus() override { return setTabTitlesFromLocalChildMenus(_parts, _document, _tabs); }
     Result<> tabsFromChildMenusAndLists() override
     {
-        return setTabTitlesFromChildMenusAndLists(_session, _document, _instance, _tabs);
+        return setTabTitlesFromChildMenusAndLists(_parts, _document, _instance, _tabs);
     }
 
 private:
-    Session& _session;
+    const ChildTabParts& _parts;
     FormHeader& _document;
     const std::optional<AppInstance>& _instance;
     std::vector<FormTabTitle>& _tabs;
@@ -295,12 +295,17 @@ Json textOrNull(const std::optional<std::string>& text)
 
 }  // namespace
 
-Result<> getChildFormsAndSetFormTabTitles(Session& session, FormHeader& document,
+ChildTabParts ChildTabParts::of(Session& session)
+{
+    return {.settings = session.settings(), .definitions = session.definitions(), .local = localData(session)};
+}
+
+Result<> getChildFormsAndSetFormTabTitles(const ChildTabParts& parts, FormHeader& document,
                                           const std::optional<AppInstance>& instance, std::vector<FormTabTitle>& tabs)
 {
     if (!document.entityDefinition || !document.entityDefinition->entityType)
         return {};
-    DocumentChildTabs sources(session, document, instance, tabs);
+    DocumentChildTabs sources(parts, document, instance, tabs);
     return backendSystemOf(document.entityDefinition->entityType).findChildTabs(sources);
 }
 

@@ -14,21 +14,34 @@
 #include <string>
 
 #include "definition/app_instance.h"
+#include "definition/local_data_repository.h"
 #include "definition/menu_path.h"
 #include "form/form_header.h"
 #include "util/result.h"
 
 namespace plexar {
 
-class LocalDataRepository;
+class DefinitionCaches;
+class GlobalSettings;
 class Session;
+
+// What finding a document's child tabs works with: the user's settings, the definitions
+// read and the local tables. They outlive the search.
+struct ChildTabParts {
+    const GlobalSettings& settings;
+    DefinitionCaches& definitions;
+    LocalDataRepository local;
+
+    // The session's; its services must be installed.
+    static ChildTabParts of(Session& session);
+};
 
 // Finds the child tabs the way the back-end system of the document definition's type
 // links them (BackendSystem::findChildTabs) and builds tabs and child documents. Nothing
 // happens without a definition or its type. `instance` builds the child URLs of the
 // systems that address children on it.
 // The tabs are started afresh in `tabs`. Fails when the local configuration cannot be read.
-Result<> getChildFormsAndSetFormTabTitles(Session& session, FormHeader& document,
+Result<> getChildFormsAndSetFormTabTitles(const ChildTabParts& parts, FormHeader& document,
                                           const std::optional<AppInstance>& instance, std::vector<FormTabTitle>& tabs);
 
 // The name a loaded document takes when it has none, as its back-end system names it

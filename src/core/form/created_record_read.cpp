@@ -5,7 +5,7 @@
 #include "backend/log_redaction.h"
 #include "form/configured_fields.h"
 #include "form/record_copy.h"
-#include "session/session.h"
+#include "util/log.h"
 #include "util/uri.h"
 
 namespace plexar {
@@ -66,7 +66,7 @@ void readBackCreatedRecord(FormHeaderRepository& repository)
     record.statusMessage = statusMessage;
     if (!failure.empty()) {
         record.childForms = childForms;
-        repository.session.log("FormHeaderRepository: the created record " + redactedUrl(*record.entityPath) +
+        repository.parts.log().write("FormHeaderRepository: the created record " + redactedUrl(*record.entityPath) +
                                " was not read back: " + failure);
         return;
     }

@@ -5,7 +5,7 @@
 
 #include "form/save_outcome.h"
 #include "form/unreadable_values.h"
-#include "session/session.h"
+#include "session/form_messages.h"
 #include "util/exception_text.h"
 
 namespace plexar {
@@ -72,7 +72,7 @@ void FormHeaderBloc::handle(FormHeaderEvent event)
     _service->event = event;
     if (_service->formHeaderRepository)
         _service->formHeaderRepository->event = event;
-    _service->session.formMessages().clearText();
+    _service->parts.formMessages.clearText();
 
     using enum FormHeaderEvent;
     try {
@@ -177,7 +177,7 @@ FormHeaderState FormHeaderBloc::saved(const FormHeaderPtr& document)
 {
     FormOutcome outcome = shownOutcome(document.get());
     if (outcome.channel == FormOutcome::Channel::formMessage)
-        _service->session.formMessages().show(outcome.text, outcome.color);
+        _service->parts.formMessages.show(outcome.text, outcome.color);
     return FormHeaderState::updated(document, std::move(outcome));
 }
 

@@ -13,17 +13,16 @@
 #include "definition/app_instance.h"
 #include "form/form_header.h"
 #include "form/form_header_event.h"
+#include "form/form_record_parts.h"
 #include "form/save_outcome.h"
 #include "session/page_state.h"
 #include "util/result.h"
 
 namespace plexar {
 
-class Session;
-
 class FormHeaderRepository {
 public:
-    FormHeaderRepository(Session& session, std::shared_ptr<PageState> page, FormHeaderPtr formHeader,
+    FormHeaderRepository(FormRecordParts parts, std::shared_ptr<PageState> page, FormHeaderPtr formHeader,
                          std::optional<FormHeaderEvent> event, std::optional<AppInstance> appInstance);
     virtual ~FormHeaderRepository() = default;
 
@@ -50,7 +49,7 @@ public:
     // Rebuilds the form fields of the document's menu path from the loaded record.
     virtual Result<bool> updateEntityDefinition();
 
-    Session& session;
+    FormRecordParts parts;
     std::shared_ptr<PageState> page;  // of the form's screen, shared with its service
     FormHeaderPtr formHeader;
     std::optional<FormHeaderEvent> event;

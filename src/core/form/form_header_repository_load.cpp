@@ -5,7 +5,7 @@
 #include "backend/service_refusal.h"
 #include "form/load_completion.h"
 #include "form/record_loading.h"
-#include "session/session.h"
+#include "util/log.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -13,16 +13,16 @@ namespace {
 
 // The exchange itself failed (no connection, refused TLS, a completion error): the
 // user learns why instead of meeting an empty form.
-void markFailed(Session& session, FormHeader& document, std::string_view logPrefix, std::string_view what)
+void markFailed(const Log& log, FormHeader& document, std::string_view logPrefix, std::string_view what)
 {
     document.status = FormHeaderStatus::loadingFailed;
     document.statusMessage = std::string(what);
-    session.log(std::string(logPrefix) + std::string(what) + " trace : ");
+    log.write(std::string(logPrefix) + std::string(what) + " trace : ");
 }
 
-void markRejected(Session& session, FormHeader& document, std::string message)
+void markRejected(const Log& log, FormHeader& document, std::string message)
 {
-    session.log("FormHeaderRepository: reply not taken as the record: " + message);
+    log.write("FormHeaderRepository: reply not taken as the record: " + message);
     document.status = FormHeaderStatus::loadingFailed;
     document.statusMessage = std::move(message);
 }
@@ -55,21 +55,21 @@ bool isHtml(const HttpResponse& reply)
 void readInto(FormHeaderRepository& repository, const AppInstance& instance, const RecordRequest& read)
 {
     FormHeader& document = *repository.formHeader;
-    const auto client = RestClients::of(repository.session).clientOf(instance);
+    const auto client = repository.parts.save.clients.clientOf(instance);
     const RestAnswer answer = client->get(read.url);
     if (!answer)
-        return markFailed(repository.session, document, read.logPrefix, answer.error());
+        return markFailed(repository.parts.log(), document, read.logPrefix, answer.error());
     if (!*answer)
-        return markRejected(repository.session, document, "No reply from the back-end");
+        return markRejected(repository.parts.log(), document, "No reply from the back-end");
     const HttpResponse& reply = **answer;
     if (!statusAccepted(reply, read.accepted) || isHtml(reply))
-        return markRejected(repository.session, document, refusalMessage(reply.statusCode, reply.body));
+        return markRejected(repository.parts.log(), document, refusalMessage(reply.statusCode, reply.body));
     auto formData = formDataFromBody(reply.body, document.entityType());
     if (!formData)
-        return markRejected(repository.session, document, refusalMessage(reply.statusCode, reply.body));
+        return markRejected(repository.parts.log(), document, refusalMessage(reply.statusCode, reply.body));
     if (auto completed = fetchCloudEntityDetailsForSuccess(repository, headerMap(reply), std::move(*formData));
         !completed)
-        markFailed(repository.session, document, read.logPrefix, completed.error());
+        markFailed(repository.parts.log(), document, read.logPrefix, completed.error());
 }
 
 }  // namespace
@@ -80,13 +80,13 @@ FormHeaderPtr readRecord(FormHeaderRepository& repository, const std::optional<A
     if (!repository.formHeader)
         return nullptr;
     if (!instance) {
-        markFailed(repository.session, *repository.formHeader, read.logPrefix, "no logged-in instance");
+        markFailed(repository.parts.log(), *repository.formHeader, read.logPrefix, "no logged-in instance");
         return repository.formHeader;
     }
     try {
         readInto(repository, *instance, read);
     } catch (const std::exception& error) {
-        markFailed(repository.session, *repository.formHeader, read.logPrefix, error.what());
+        markFailed(repository.parts.log(), *repository.formHeader, read.logPrefix, error.what());
     }
     return repository.formHeader;
 }

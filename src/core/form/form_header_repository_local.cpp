@@ -3,7 +3,6 @@
 #include "form/local_records_load.h"
 #include "form/local_records_repository.h"
 #include "form/new_record.h"
-#include "session/local_data.h"
 
 namespace plexar {
 
@@ -14,14 +13,14 @@ FormHeaderPtr FormHeaderRepository::fetchLocalEntityDetails(std::optional<FormHe
 
 FormHeaderPtr FormHeaderRepository::saveLocalEntityDetails()
 {
-    return FormHeaderRepositoryLocal::saveLocalEntity(session, formHeader);
+    return FormHeaderRepositoryLocal::saveLocalEntity(parts.local(), parts.log(), formHeader);
 }
 
 Result<std::optional<bool>> FormHeaderRepository::deleteLocalEntityDetails()
 {
     if (!formHeader)
         return std::optional<bool>();
-    return FormHeaderRepositoryLocal::deleteLocalEntity(localData(session), *formHeader);
+    return FormHeaderRepositoryLocal::deleteLocalEntity(parts.local(), *formHeader);
 }
 
 Result<FormHeaderPtr> FormHeaderRepository::prepareNewRecord()

@@ -18,7 +18,7 @@
 #include "form/form_header_repository_cloud.h"
 #include "form/save_outcome.h"
 #include "form/unfilled_row.h"
-#include "session/session.h"
+#include "session/session_clock.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
 
@@ -161,7 +161,8 @@ class SaveWalk {
 public:
     explicit SaveWalk(FormHeaderRepository& repository)
         : _repository(repository),
-          _tracking(repository.session.settings(), [&session = repository.session] { return session.now(); },
+          _tracking(repository.parts.save.tokens.settings,
+                    [&clock = repository.parts.save.tokens.clock] { return clock.now(); },
                     repository.appInstance ? &*repository.appInstance : nullptr, repository.formHeader)
     {}
 
@@ -290,8 +291,8 @@ private:
             posted.push_back(newElement);
             _repository.qvNewElementId = newElement;
         }
-        PartEnd ended =
-            FormHeaderRepositoryCloud(SaveRequestParts::of(_repository.session), _repository.appInstance, document).saveCloudEntityChangedData();
+        PartEnd ended = FormHeaderRepositoryCloud(_repository.parts.save, _repository.appInstance, document)
+                            .saveCloudEntityChangedData();
         if (!newElement.empty() && ended.end == SaveEnd::heldBack)
             std::erase(posted, newElement);
         writePartEnd(document, ended);

@@ -4,12 +4,11 @@
 #include <stdexcept>
 
 #include "backend/backend_system.h"
-#include "services/form_output_actions.h"
 #include "form/form_header_snapshot.h"
 #include "form/java_script_validation.h"
 #include "form/record_copy.h"
 #include "session/document_cache.h"
-#include "session/session.h"
+#include "services/form_output_actions.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -86,10 +85,10 @@ bool isRestEntityType(std::optional<EntityType> type)
     return backendSystemOf(type).profile().records.restRecords;
 }
 
-FormHeaderService::FormHeaderService(Session& session) : FormHeaderService(session, Params{}) {}
+FormHeaderService::FormHeaderService(FormRecordParts parts) : FormHeaderService(std::move(parts), Params{}) {}
 
-FormHeaderService::FormHeaderService(Session& session, Params params)
-    : session(session), isCloud(params.isCloud), appInstance(std::move(params.appInstance))
+FormHeaderService::FormHeaderService(FormRecordParts parts, Params params)
+    : parts(std::move(parts)), isCloud(params.isCloud), appInstance(std::move(params.appInstance))
 {
     if (params.entityDefinition && params.entityPath)
         formHeader = FormHeader::withEntity(std::move(params.entityPath), std::move(params.entityDefinition));
@@ -97,7 +96,7 @@ FormHeaderService::FormHeaderService(Session& session, Params params)
         formHeader = FormHeader::path(std::move(params.entityPath));
     else
         formHeader = FormHeader::noParams();
-    formHeaderRepository = std::make_shared<FormHeaderRepository>(session, page, formHeader, event, appInstance);
+    formHeaderRepository = std::make_shared<FormHeaderRepository>(this->parts, page, formHeader, event, appInstance);
 }
 
 void FormHeaderService::setFormHeader(FormHeaderPtr document)
@@ -151,7 +150,7 @@ FormHeaderPtr FormHeaderService::readLocal()
 // either: the copy's load empties the fields of the document it read.
 FormHeaderPtr FormHeaderService::readOrServeFromCache()
 {
-    DocumentCache& cache = session.documents();
+    DocumentCache& cache = parts.documents;
     const auto type = formHeader->entityType();
     if (formHeader->entityPath && servedFromCache(type, event)) {
         const std::shared_ptr<const FormHeader> cached = cache.find(*formHeader->entityPath);
@@ -221,7 +220,7 @@ Result<SaveOutcome> FormHeaderService::saveFormHeaderData()
         if (std::ranges::none_of(outcome.parts, &SavedPart::failed))
             keepInDocumentCache();
         else if (formHeader->entityPath)
-            session.documents().forget(*formHeader->entityPath);
+            parts.documents.forget(*formHeader->entityPath);
         return outcome;
     });
 }
@@ -238,7 +237,7 @@ void FormHeaderService::keepInDocumentCache()
 {
     if (!formHeader || !formHeader->entityPath)
         return;
-    DocumentCache& cache = session.documents();
+    DocumentCache& cache = parts.documents;
     if (cache.find(*formHeader->entityPath))
         cache.keep(*formHeader->entityPath, snapshotOf(formHeader));
 }
@@ -271,22 +270,22 @@ Result<FormHeaderState> FormHeaderService::createFormHeaderData()
 
 Result<FormHeaderPtr> FormHeaderService::javaScriptValidation(FormHeaderPtr document, JsCallPoint callPoint)
 {
-    return resultOf([&] { return JavaScriptValidation::run(session, std::move(document), callPoint); });
+    return resultOf([&] { return JavaScriptValidation::run(parts.javaScript, std::move(document), callPoint); });
 }
 
 Result<std::string> FormHeaderService::printFormHeaderData()
 {
-    return session.services().outputActions->printFormHeaderData(*this);
+    return parts.services.outputActions->printFormHeaderData(*this);
 }
 
 Result<std::string> FormHeaderService::shareFormHeaderData()
 {
-    return session.services().outputActions->shareFormHeaderData(*this);
+    return parts.services.outputActions->shareFormHeaderData(*this);
 }
 
 Result<std::string> FormHeaderService::exportFormHeaderData()
 {
-    return session.services().outputActions->exportFormHeaderData(*this);
+    return parts.services.outputActions->exportFormHeaderData(*this);
 }
 
 std::string FormHeaderService::toString() const

@@ -12,14 +12,13 @@
 #include "form/form_header.h"
 #include "form/form_header_event.h"
 #include "form/form_header_repository.h"
+#include "form/form_record_parts.h"
 #include "form/form_header_state.h"
 #include "form/open_forms.h"
 #include "session/page_state.h"
 #include "util/result.h"
 
 namespace plexar {
-
-class Session;
 
 class FormHeaderService {
 public:
@@ -30,8 +29,8 @@ public:
         std::optional<bool> isCloud{};
     };
 
-    explicit FormHeaderService(Session& session);  // on a document without path
-    FormHeaderService(Session& session, Params params);
+    explicit FormHeaderService(FormRecordParts parts);  // on a document without path
+    FormHeaderService(FormRecordParts parts, Params params);
 
     // Points the service and the repository at a document the caller brings.
     void setFormHeader(FormHeaderPtr document);
@@ -64,7 +63,7 @@ public:
 
     std::string toString() const;  // diagnostics only
 
-    Session& session;
+    FormRecordParts parts;  // handed on to the repository
     // The screen's own: no other form reads or writes them.
     std::shared_ptr<PageState> page = std::make_shared<PageState>();
     std::shared_ptr<OpenForms> openForms = std::make_shared<OpenForms>();

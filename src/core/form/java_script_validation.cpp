@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "services/js_engine.h"
-#include "session/session.h"
+#include "session/js_client.h"
 #include "util/enum_traits.h"
 #include "util/json_text.h"
 #include "util/string_extension.h"
@@ -59,7 +59,7 @@ Json linesOf(const Json& resultFormData)
 
 }  // namespace
 
-FormHeaderPtr JavaScriptValidation::run(Session& session, FormHeaderPtr document, JsCallPoint callPoint)
+FormHeaderPtr JavaScriptValidation::run(JsClient& javaScript, FormHeaderPtr document, JsCallPoint callPoint)
 {
     if (!document)
         return document;
@@ -73,7 +73,7 @@ FormHeaderPtr JavaScriptValidation::run(Session& session, FormHeaderPtr document
     if (!script || !StringExtension::isNotNull(*script))
         return document;
 
-    JsDeviceConfig* engine = session.javaScript().engine();
+    JsDeviceConfig* engine = javaScript.engine();
     if (!engine)
         throw std::runtime_error("No JavaScript engine to run the " + std::string(toValue(callPoint)) + " hook");
     const JsRunResult result = engine->run(jsonText(document->toMap()), *script);

@@ -10,7 +10,7 @@
 
 namespace plexar {
 
-class Session;
+class JsClient;
 
 class JavaScriptValidation {
 public:
@@ -20,7 +20,7 @@ public:
     // Runs the script of the call point for the document, if its menu path has one,
     // and returns the same document. A denial of an earlier call point is cleared
     // first. Throws when no engine is installed or the script fails.
-    static FormHeaderPtr run(Session& session, FormHeaderPtr document, JsCallPoint callPoint);
+    static FormHeaderPtr run(JsClient& javaScript, FormHeaderPtr document, JsCallPoint callPoint);
 };
 
 }  // namespace plexar

@@ -9,7 +9,8 @@
 #include "backend/lov/lov_cloud.h"
 #include "backend/backend_system.h"
 #include "form/child_forms.h"
-#include "session/session.h"
+#include "definition/value_list_cache.h"
+#include "util/log.h"
 #include "util/bounded_json.h"
 #include "util/common_utils.h"
 #include "util/identifier_labels.h"
@@ -49,19 +50,19 @@ bool marksReadOnly(const Json& properties, const std::string& fieldName)
 // arrived under the name meanwhile.
 Result<> fetchMissingLov(const FormHeaderRepository& repository, const std::string& name)
 {
-    Session& session = repository.session;
-    if (!session.valueLists().hasListOfValues(name) || LovCache::isFilled(session.valueLists(), name))
+    ValueListCache& values = repository.parts.valueLists;
+    if (!values.hasListOfValues(name) || LovCache::isFilled(values, name))
         return {};
     const auto& definition = repository.formHeader ? repository.formHeader->entityDefinition : nullptr;
-    LovCloud cloud(session.valueLists(), RestClients::of(session));
+    LovCloud cloud(values, repository.parts.save.clients);
     cloud.appInstance = repository.appInstance;
     cloud.entityDefinition = definition;
     auto found = cloud.findLOVValue(name, {.entityPath = definition ? definition->entityPath : std::nullopt,
                                           .lovEntityType = definition ? definition->entityType : std::nullopt});
     if (!found)
         return Error{"list of values of " + name + ": " + found.error()};
-    if (LovCache::isMissingOrNone(session.valueLists(), name))
-        LovCache::store(session.valueLists(), name, *found);
+    if (LovCache::isMissingOrNone(values, name))
+        LovCache::store(values, name, *found);
     return {};
 }
 
@@ -114,7 +115,7 @@ Result<> fetchCloudEntityDetailsForSuccess(FormHeaderRepository& repository, Jso
             failures += (failures.empty() ? "" : "; ") + done.error();
     };
     run([&] {
-        return getChildFormsAndSetFormTabTitles(repository.session, document, repository.appInstance,
+        return getChildFormsAndSetFormTabTitles(repository.parts.childTabs(), document, repository.appInstance,
                                                 page.currentFormTabTitles);
     });
     run([&] { return getAndSetLovValues(repository, document); });
@@ -180,7 +181,7 @@ Result<> getAndSetLovValues(const FormHeaderRepository& repository, FormHeader& 
     for (const auto& [key, ignored] : document.formData->items())
         if (auto fetched = guardedStep([&] { return fetchMissingLov(repository, std::string(trimText(key))); });
             !fetched)
-            repository.session.log("FormHeaderRepository: " + fetched.error());
+            repository.parts.log().write("FormHeaderRepository: " + fetched.error());
     return {};
 }
 

@@ -16,8 +16,7 @@
 #include "definition/chart_data.h"
 #include "definition/chart_definition.h"
 #include "definition/saved_search_result.h"
-#include "session/local_data.h"
-#include "session/session.h"
+#include "util/log.h"
 #include "util/bounded_json.h"
 #include "util/identifier_labels.h"
 #include "util/json_text.h"
@@ -62,7 +61,8 @@ std::shared_ptr<const EntityDefinition> childDefinition(const std::string& path)
 
 // The form fields a stored definition map holds, else those stored for the record's
 // menu path.
-Result<std::vector<MenuFormField>> definitionFields(Session& session, const Json& definition, const Json& formData)
+Result<std::vector<MenuFormField>> definitionFields(const LocalDataRepository& local, const Json& definition,
+                                                    const Json& formData)
 {
     std::vector<MenuFormField> fields;
     Json stored = definition.value("formFields", Json());
@@ -74,7 +74,7 @@ Result<std::vector<MenuFormField>> definitionFields(Session& session, const Json
                 fields.push_back(MenuFormField::fromMap(field));
     if (fields.empty() && formData.contains("menu_path_id")) {
         if (const auto id = parseWholeNumber(textForm(formData["menu_path_id"]))) {
-            auto stored = localData(session).getMenuFields(*id);
+            auto stored = local.getMenuFields(*id);
             if (!stored)
                 return Error{stored.error()};
             fields = stored->value_or(std::vector<MenuFormField>{});
@@ -83,11 +83,12 @@ Result<std::vector<MenuFormField>> definitionFields(Session& session, const Json
     return fields;
 }
 
-Result<Json> fieldRows(Session& session, const Json& definitionMap, const Json& formData)
+Result<Json> fieldRows(const LocalDataRepository& local, const Log& log, const Json& definitionMap,
+                       const Json& formData)
 {
     const EntityDefinition definition =
-        EntityDefinition::fromString(jsonText(Json{{"entity", definitionMap}}), *session.services().log);
-    const auto fields = definitionFields(session, definitionMap, formData);
+        EntityDefinition::fromString(jsonText(Json{{"entity", definitionMap}}), log);
+    const auto fields = definitionFields(local, definitionMap, formData);
     if (!fields)
         return Error{fields.error()};
     Json rows = Json::array();
@@ -135,9 +136,9 @@ std::vector<std::string> navigationButtonCodes()
 
 // The stored codes of a configuration table, in store order.
 template <class Record>
-Result<std::vector<std::string>> storedCodes(Session& session, std::optional<std::string> Record::*code)
+Result<std::vector<std::string>> storedCodes(const LocalDataRepository& local, std::optional<std::string> Record::*code)
 {
-    const auto records = localData(session).getAllRecordsAsObjects<Record>();
+    const auto records = local.getAllRecordsAsObjects<Record>();
     if (!records)
         return Error{records.error()};
     std::vector<std::string> codes;
@@ -149,13 +150,13 @@ Result<std::vector<std::string>> storedCodes(Session& session, std::optional<std
 
 // The rows of a list over the stored codes of a table.
 template <class List, class Record>
-Result<Json> storedListRows(Session& session, const Json& value, const char* keyName,
+Result<Json> storedListRows(const LocalDataRepository& local, const Log& log, const Json& value, const char* keyName,
                             std::optional<std::string> Record::*code)
 {
-    const auto codes = storedCodes(session, code);
+    const auto codes = storedCodes(local, code);
     if (!codes)
         return Error{codes.error()};
-    return listRows<List>(value, keyName, *codes, *session.services().log);
+    return listRows<List>(value, keyName, *codes, log);
 }
 
 // The forty fields of a chart data set: field1 … field20, then value1 … value20, each
@@ -178,9 +179,9 @@ Json chartFieldRows(const Json& value, const Json& selectList, const Log& log)
     return rows;
 }
 
-Result<Json> chartSelectList(Session& session, const Json& formData)
+Result<Json> chartSelectList(const LocalDataRepository& local, const Json& formData)
 {
-    const auto found = getLovValuesForChartDefinition(localData(session), formData);
+    const auto found = getLovValuesForChartDefinition(local, formData);
     if (!found)
         return Error{found.error()};
     const MenuPath& menuPath = *found;
@@ -226,7 +227,8 @@ Result<MenuPath> getLovValuesForChartDefinition(const LocalDataRepository& local
     return empty;
 }
 
-Result<> setChildDataForLocalEntity(Session& session, FormHeader& document, const Json& formData,
+Result<> setChildDataForLocalEntity(const LocalDataRepository& local, const Log& log, FormHeader& document,
+                                    const Json& formData,
                                     const std::string& path, const std::string& name)
 {
     try {
@@ -238,23 +240,23 @@ Result<> setChildDataForLocalEntity(Session& session, FormHeader& document, cons
         std::shared_ptr<const EntityDefinition> definition = listDefinition(path, document);
         switch (*kind) {
         case TabDataKind::entityDefinition:
-            rows = fieldRows(session, value, formData);
+            rows = fieldRows(local, log, value, formData);
             break;
         case TabDataKind::navigationList:
-            rows = listRows<NavigationList>(value, "name", navigationButtonCodes(), *session.services().log);
+            rows = listRows<NavigationList>(value, "name", navigationButtonCodes(), log);
             break;
         case TabDataKind::savedSearchResultList:
-            rows = storedListRows<SavedSearchResultList>(session, value, "reportCode",
+            rows = storedListRows<SavedSearchResultList>(local, log, value, "reportCode",
                                                          &SavedSearchResult::savedResultCode);
             break;
         case TabDataKind::chartList:
-            rows = storedListRows<ChartList>(session, value, "chartCode", &ChartDefinition::chartCode);
+            rows = storedListRows<ChartList>(local, log, value, "chartCode", &ChartDefinition::chartCode);
             break;
         case TabDataKind::chartData: {
-            const auto selectList = chartSelectList(session, formData);
+            const auto selectList = chartSelectList(local, formData);
             if (!selectList)
                 return Error{selectList.error()};
-            rows = chartFieldRows(value, *selectList, *session.services().log);
+            rows = chartFieldRows(value, *selectList, log);
             definition = childDefinition(path);
             break;
         }

@@ -6,8 +6,7 @@
 #include "form/local_records_repository.h"
 #include "form/local_records_tables.h"
 #include "form/record_copy.h"
-#include "session/local_data.h"
-#include "session/session.h"
+#include "util/log.h"
 #include "util/identifier_labels.h"
 #include "util/log.h"
 
@@ -41,17 +40,17 @@ void decodeReportSources(const FormHeader& document, Json& record, const Log& lo
         *sources = SavedSearchResultList::fromString(sources->get<std::string>(), log).toJson();
 }
 
-Result<Json> readRecord(Session& session, const FormHeader& document, std::vector<FormTabTitle>& tabs)
+Result<Json> readRecord(const FormRecordParts& parts, const FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     Json record = Json::object();
-    const auto read = FormHeaderRepositoryLocal::findLocalEntity(localData(session), document);
+    const auto read = FormHeaderRepositoryLocal::findLocalEntity(parts.local(), document);
     if (!read)
         return Error{read.error()};
     const Json& found = *read;
     if (found.is_object() && !found.empty()) {
         for (const auto& [key, value] : found.items())
             record[key] = value;
-        decodeReportSources(document, record, *session.services().log);
+        decodeReportSources(document, record, parts.log());
         addTabsForTabData(tabs, record);
         return record;
     }
@@ -109,9 +108,9 @@ void adjustForEvent(FormHeader& document, Json& record, std::optional<FormHeader
 }
 
 // The document marked as failed to load, with the reason as its message.
-FormHeaderPtr failedLoad(Session& session, FormHeaderPtr document, const std::string& error)
+FormHeaderPtr failedLoad(const Log& log, FormHeaderPtr document, const std::string& error)
 {
-    session.log("fetchLocalEntityDetails error " + error);
+    log.write("fetchLocalEntityDetails error " + error);
     document->status = FormHeaderStatus::loadingFailed;
     document->statusMessage = error;
     return document;
@@ -125,7 +124,7 @@ FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<Fo
     if (!document)
         return document;
     try {
-        repository.session.valueLists().keepValues(
+        repository.parts.valueLists.keepValues(
             "content_type",
             Json{{"NAV_MENU", "Navigation Menus"}, {"SAVED_QUERY", "Saved Query Result"}, {"CHART", "Chart"}});
         PageState& page = *repository.page;
@@ -136,9 +135,9 @@ FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<Fo
             record = *document->formData;
             addTabsForTabData(page.currentFormTabTitles, record);
         } else {
-            auto read = readRecord(repository.session, *document, page.currentFormTabTitles);
+            auto read = readRecord(repository.parts, *document, page.currentFormTabTitles);
             if (!read)
-                return failedLoad(repository.session, document, read.error());
+                return failedLoad(repository.parts.log(), document, read.error());
             record = std::move(*read);
         }
         adjustForEvent(*document, record, event);
@@ -155,20 +154,21 @@ FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<Fo
                 if (tab.name == kBasicsTab || !tab.path || !tab.name)
                     continue;
                 if (auto set =
-                        setChildDataForLocalEntity(repository.session, *document, record, *tab.path, *tab.name);
+                        setChildDataForLocalEntity(repository.parts.local(), repository.parts.log(), *document,
+                                                   record, *tab.path, *tab.name);
                     !set)
-                    return failedLoad(repository.session, document, set.error());
+                    return failedLoad(repository.parts.log(), document, set.error());
             }
         }
         if (document->name)
             page.docTitle = getCapitalWords(*document->name);
-        if (auto tabs = getChildFormsAndSetFormTabTitles(repository.session, *document, repository.appInstance,
-                                                         page.currentFormTabTitles);
+        if (auto tabs = getChildFormsAndSetFormTabTitles(repository.parts.childTabs(), *document,
+                                                         repository.appInstance, page.currentFormTabTitles);
             !tabs)
-            return failedLoad(repository.session, document, tabs.error());
+            return failedLoad(repository.parts.log(), document, tabs.error());
         page.module.reset();
     } catch (const std::exception& failure) {
-        return failedLoad(repository.session, document, failure.what());
+        return failedLoad(repository.parts.log(), document, failure.what());
     }
     return document;
 }

@@ -16,6 +16,7 @@
 namespace plexar {
 
 class LocalDataRepository;
+class Log;
 
 // Loads the repository's document in place and returns it; a failure marks it
 // loadingFailed, with the reason as its message.
@@ -24,7 +25,8 @@ FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<Fo
 // Puts the child form of the tab `name`, built from formData[path], into the
 // document's childForms. Data that cannot be read as the tab's kind, and a failed read
 // of the local tables, fail the call.
-Result<> setChildDataForLocalEntity(Session& session, FormHeader& document, const Json& formData,
+Result<> setChildDataForLocalEntity(const LocalDataRepository& local, const Log& log, FormHeader& document,
+                                    const Json& formData,
                                     const std::string& path, const std::string& name);
 
 // The menu path whose columns feed the select lists of a chart definition's chart

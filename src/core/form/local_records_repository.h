@@ -13,7 +13,7 @@
 namespace plexar {
 
 class LocalDataRepository;
-class Session;
+class Log;
 
 class FormHeaderRepositoryLocal final {
 public:
@@ -31,7 +31,7 @@ public:
     // point at its new id. When any write fails nothing stays written, the document
     // keeps the data the user entered, and its status is updateFailed with the error.
     // A path that is no local table writes nothing and changes no status.
-    static FormHeaderPtr saveLocalEntity(Session& session, FormHeaderPtr formHeader);
+    static FormHeaderPtr saveLocalEntity(const LocalDataRepository& local, const Log& log, FormHeaderPtr formHeader);
 
     // Deletes the row whose key is the form data's "id" (an integer, or the text of
     // one, above 0): true when a row went, false when none did (no id, 0 or below, no
@@ -41,7 +41,8 @@ public:
 
 private:
     // One document's row; none when its path is no local table.
-    static Result<std::optional<Json>> _saveTheLocalFormHeader(Session& session, FormHeader& formHeader,
+    static Result<std::optional<Json>> _saveTheLocalFormHeader(const LocalDataRepository& local, const Log& log,
+                                                               FormHeader& formHeader,
                                                                bool isNewEntity);
     static void _updateBooleanValues(FormHeader& formHeader);
 };

@@ -14,8 +14,7 @@
 #include "form/local_records_repository.h"
 #include "form/local_records_tables.h"
 #include "services/secret_store.h"
-#include "session/local_data.h"
-#include "session/session.h"
+#include "util/log.h"
 #include "store/db_connection.h"
 #include "store/transaction.h"
 #include "util/common_utils.h"
@@ -207,14 +206,15 @@ void FormHeaderRepositoryLocal::_updateBooleanValues(FormHeader& formHeader)
     }
 }
 
-Result<std::optional<Json>> FormHeaderRepositoryLocal::_saveTheLocalFormHeader(Session& session,
+Result<std::optional<Json>> FormHeaderRepositoryLocal::_saveTheLocalFormHeader(const LocalDataRepository& local,
+                                                                               const Log& log,
                                                                                FormHeader& formHeader,
                                                                                bool isNewEntity)
 {
     isNewEntity = isNewEntity || formHeader.formViewMode == FormViewMode::create;
     _updateBooleanValues(formHeader);
     const std::string table = tableOf(formHeader);
-    runTableWork(formHeader, table, *session.services().log);
+    runTableWork(formHeader, table, log);
     if (!isLocalEntityPath(table))
         return std::optional<Json>{};
     const auto className = localClassName(table);
@@ -238,13 +238,14 @@ Result<std::optional<Json>> FormHeaderRepositoryLocal::_saveTheLocalFormHeader(S
     } else {
         toWrite->formData = storableRow(data, columns);
     }
-    const auto saved = saveWithFormHeader(localData(session), *toWrite, isNewEntity, *className);
+    const auto saved = saveWithFormHeader(local, *toWrite, isNewEntity, *className);
     if (!saved)
         return Error{saved.error()};
     return std::optional<Json>{*saved};
 }
 
-FormHeaderPtr FormHeaderRepositoryLocal::saveLocalEntity(Session& session, FormHeaderPtr formHeader)
+FormHeaderPtr FormHeaderRepositoryLocal::saveLocalEntity(const LocalDataRepository& local, const Log& log,
+                                                         FormHeaderPtr formHeader)
 {
     if (!formHeader)
         return formHeader;
@@ -271,10 +272,10 @@ FormHeaderPtr FormHeaderRepositoryLocal::saveLocalEntity(Session& session, FormH
     if (const auto refusal = authorizationRefusal(AppInstance::fromMap(instanceRow)))
         return failed(*refusal);
 
-    auto transaction = Transaction::begin(localData(session).database());
+    auto transaction = Transaction::begin(local.database());
     if (!transaction)
         return failed(transaction.error());
-    auto header = _saveTheLocalFormHeader(session, document, false);
+    auto header = _saveTheLocalFormHeader(local, log, document, false);
     if (!header)
         return failed(header.error());
 
@@ -284,7 +285,7 @@ FormHeaderPtr FormHeaderRepositoryLocal::saveLocalEntity(Session& session, FormH
     for (const FormHeaderPtr& child : children) {
         if (headerId)
             linkToHeader(*child, headerTable, *headerId);
-        auto saved = _saveTheLocalFormHeader(session, *child, headerIsNew);
+        auto saved = _saveTheLocalFormHeader(local, log, *child, headerIsNew);
         if (!saved)
             return failed(saved.error());
         childRows.push_back(*saved);
@@ -299,7 +300,7 @@ FormHeaderPtr FormHeaderRepositoryLocal::saveLocalEntity(Session& session, FormH
         document.status = FormHeaderStatus::updated;
         document.statusMessage.reset();
         // Asked after the write: the store knows by then whether it kept the secrets.
-        document.statusWarning = givesSecret(instanceRow) ? localData(session).secrets().warning() : std::nullopt;
+        document.statusWarning = givesSecret(instanceRow) ? local.secrets().warning() : std::nullopt;
     }
     return formHeader;
 }

@@ -7,8 +7,6 @@
 #include "form/form_header_snapshot.h"
 #include "form/validation_rules.h"
 #include "session/document_cache.h"
-#include "session/local_data.h"
-#include "session/session.h"
 #include "util/audit_fields.h"
 
 namespace plexar {
@@ -37,7 +35,7 @@ Result<> prepareBackEndRecord(FormHeaderRepository& repository, FormHeader& docu
     document.formValidationType = GenericFormValidation::findFormValidationType(document.entityPath);
     NewRecord::updateFormDataFromSearchResultData(document);
     if (!document.childForms || document.childForms->empty())
-        return getChildFormsAndSetFormTabTitles(repository.session, document, repository.appInstance,
+        return getChildFormsAndSetFormTabTitles(repository.parts.childTabs(), document, repository.appInstance,
                                                 repository.page->currentFormTabTitles);
     return {};
 }
@@ -65,21 +63,21 @@ Result<FormHeaderPtr> NewRecord::prepare(FormHeaderRepository& repository)
     } else if (isRestEntityType(type)) {
         if (auto prepared = prepareBackEndRecord(repository, *document); !prepared)
             return Error{prepared.error()};
-        cacheDocument(repository.session.documents(), document);
+        cacheDocument(repository.parts.documents, document);
     } else {
         if (const std::shared_ptr<const FormHeader> cached =
-                document->entityPath ? repository.session.documents().find(*document->entityPath) : nullptr)
+                document->entityPath ? repository.parts.documents.find(*document->entityPath) : nullptr)
             document = workingCopyOf(cached);
         else
             document = repository.fetchEntityDetails(std::nullopt);
         if (!document)
             return Error{"The new record could not be read"};
-        cacheDocument(repository.session.documents(), document);
+        cacheDocument(repository.parts.documents, document);
     }
     repository.formHeader = document;
     makeTemplateLines(*document);
     if (auto tabs = findAndSetOtherTabsForNewEntityAction(
-            repository.session.definitions(), repository.session.valueLists(), localData(repository.session), *document,
+            repository.parts.definitions, repository.parts.valueLists, repository.parts.local(), *document,
             repository.page->currentFormTabTitles);
         !tabs)
         return Error{tabs.error()};

@@ -6,7 +6,6 @@
 #include "definition/app_instance.h"
 #include "definition/parse_to_string.h"
 #include "session/document_cache.h"
-#include "session/session.h"
 
 namespace plexar {
 namespace {
@@ -78,17 +77,17 @@ Result<std::string> RecordDelete::deleteFormHeaderData(FormHeaderService& servic
 
 Result<std::string> RecordDelete::deleteForExternalEntities(FormHeaderService& service)
 {
-    Session& session = service.session;
+    const FormRecordParts& parts = service.parts;
     FormHeader& document = *service.formHeader;
     const auto type = document.entityType();
     const std::optional<AppInstance> instance =
-        service.appInstance ? service.appInstance : session.logins().getAppInstance(type);
+        service.appInstance ? service.appInstance : parts.save.tokens.logins.getAppInstance(type);
     if (!instance)
         return Error{"No instance is logged in for " + ParseToString::toValue(type)};
-    auto address = deleteAddress(session.settings(), document, *instance);
+    auto address = deleteAddress(parts.save.tokens.settings, document, *instance);
     if (!address)
         return Error{address.error()};
-    const RestAnswer answer = RestClients::of(session).clientOf(*instance)->delete_(*address);
+    const RestAnswer answer = parts.save.clients.clientOf(*instance)->delete_(*address);
     if (!answer)
         return Error{answer.error()};
     if (!*answer)
@@ -96,7 +95,7 @@ Result<std::string> RecordDelete::deleteForExternalEntities(FormHeaderService& s
     const HttpResponse& response = **answer;
     if (!response.isSuccess())
         return Error{"Delete failed: " + refusalMessage(response.statusCode, response.body)};
-    dropFromDocumentCache(session.documents(), document);
+    dropFromDocumentCache(parts.documents, document);
     return response.body;
 }
 

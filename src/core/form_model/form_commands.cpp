@@ -5,7 +5,7 @@
 #include "form/unreadable_values.h"
 #include "form_model/derived_defaults.h"
 #include "form_model/required_fields.h"
-#include "session/session.h"
+#include "session/form_messages.h"
 
 namespace plexar {
 
@@ -98,10 +98,10 @@ void FormCommands::deleteRecord()
     const Result<std::string> outcome = RecordDelete::deleteFromSearchResultScreen(service);
     _navigator.closeTopPage();
     if (outcome)
-        service.session.formMessages().show(
+        service.parts.formMessages.show(
             " Action is successfully completed. Message from server :\n " + *outcome, kSuccessGreen);
     else
-        service.session.formMessages().show(outcome.error(), kFailureDeepOrange);
+        service.parts.formMessages.show(outcome.error(), kFailureDeepOrange);
 }
 
 }  // namespace plexar

@@ -5,10 +5,18 @@
 #include "output/export_csv.h"
 #include "output/print_file.h"
 #include "output/share_text.h"
-#include "session/session.h"
+#include "session/session_clock.h"
 
 namespace plexar {
 namespace {
+
+PrintParts printParts(const FormRecordParts& parts)
+{
+    return {.definitions = parts.definitions,
+            .localTables = parts.local(),
+            .files = parts.files,
+            .tokens = parts.save.tokens};
+}
 
 constexpr const char* kWrittenAnswer = "Printed External Data. File is available @ ";
 
@@ -47,14 +55,14 @@ Result<std::string> DocumentOutputActions::printFormHeaderData(FormHeaderService
 {
     if (auto answer = notPrinted(service, "Printed Local Data", "Failed To Print"))
         return *answer;
-    return writtenAnswer(PrintFile(PrintParts::of(service.session), service.formHeader, *_painter).pdf());
+    return writtenAnswer(PrintFile(printParts(service.parts), service.formHeader, *_painter).pdf());
 }
 
 Result<std::string> DocumentOutputActions::shareFormHeaderData(FormHeaderService& service)
 {
     if (auto answer = notPrinted(service, "Printed Local Data", "Failed To Print"))
         return *answer;
-    const auto written = PrintFile(PrintParts::of(service.session), service.formHeader, *_painter).pdf();
+    const auto written = PrintFile(printParts(service.parts), service.formHeader, *_painter).pdf();
     if (written) {
         const FormHeader& document = *service.formHeader;
         const std::string text = mapToTextForPrint("Shared form data \n", document.formData.value_or(Json::object()));
@@ -72,7 +80,8 @@ Result<std::string> DocumentOutputActions::exportFormHeaderData(FormHeaderServic
 {
     if (auto answer = notPrinted(service, "Exported Local Data", "Exported To Print"))
         return *answer;
-    return writtenAnswer(ExportCsv{.formHeader = service.formHeader}.export_(service.session.files(), service.session.now()));
+    const ExportCsv csv{.formHeader = service.formHeader};
+    return writtenAnswer(csv.export_(service.parts.files, service.parts.save.tokens.clock.now()));
 }
 
 }  // namespace plexar

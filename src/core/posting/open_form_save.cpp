@@ -11,7 +11,6 @@
 #include "form/transaction_rewrites.h"
 #include "posting/changed_data_shapes.h"
 #include "posting/open_form_savers.h"
-#include "session/session.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
 
@@ -46,9 +45,9 @@ Json underParent(const EntityDefinition& definition, Json data)
 // line here, the others in posting/open_form_savers.h.
 class OpenFormSaver final : public OpenFormSaves {
 public:
-    OpenFormSaver(Session& session, const std::optional<AppInstance>& appInstance, const WriteRules& rules,
+    OpenFormSaver(const SaveRequestParts& parts, const std::optional<AppInstance>& appInstance, const WriteRules& rules,
                   FormHeader& form, const std::string& tabTitle, std::vector<std::string>& failures)
-        : _session(session), _appInstance(appInstance), _login(rules.openFormLogin), _form(form), _tabTitle(tabTitle),
+        : _parts(parts), _appInstance(appInstance), _login(rules.openFormLogin), _form(form), _tabTitle(tabTitle),
           _entityPath(form.entityPath.value_or("")), _failures(failures)
     {
     }
@@ -57,11 +56,11 @@ public:
     void saveChangedLines() override;
     void saveAtOwnRecord() override
     {
-        saveFormAndPartsAtOwnRecords(_session, instance(), _login, _entityPath, _form, _failures);
+        saveFormAndPartsAtOwnRecords(_parts, instance(), _login, _entityPath, _form, _failures);
     }
     void saveAsOneRecord() override
     {
-        saveFormAndPartsAsRecords(_session, instance(), _entityPath, _form, _failures);
+        saveFormAndPartsAsRecords(_parts, instance(), _entityPath, _form, _failures);
     }
 
 private:
@@ -69,7 +68,7 @@ private:
     // The record's data rewritten for the transaction path of the form; none stops the form.
     std::optional<Json> overrideDataBeforePost(Json data) const;
 
-    Session& _session;
+    const SaveRequestParts& _parts;
     const std::optional<AppInstance>& _appInstance;
     const std::optional<EntityType> _login;  // that of the system's open forms
     FormHeader& _form;
@@ -80,7 +79,8 @@ private:
 
 }  // namespace
 
-std::string saveOpenForms(Session& session, const std::optional<AppInstance>& appInstance, FormHeader& document,
+std::string saveOpenForms(const SaveRequestParts& parts, const std::optional<AppInstance>& appInstance,
+                          FormHeader& document,
                           const OpenForms& openForms)
 {
     if (!document.entityDefinition)
@@ -90,7 +90,7 @@ std::string saveOpenForms(Session& session, const std::optional<AppInstance>& ap
     for (const auto& [tabTitle, form] : openForms) {
         if (!form)
             continue;
-        OpenFormSaver saver(session, appInstance, system.profile().write, *form, tabTitle, failures);
+        OpenFormSaver saver(parts, appInstance, system.profile().write, *form, tabTitle, failures);
         system.saveOpenForm(saver);
         if (form->statusMessage && form.get() != &document) {
             document.statusMessage = form->statusMessage;
@@ -140,19 +140,20 @@ void OpenFormSaver::saveTabByTab()
                 data = underParent(definition, std::move(*data));
             }
             url = (rules.createsAtEntityUrl
-                       ? EntityUrls::getFullEntityUrl(_session.settings(), instance, &definition, {.entityPath = path})
-                       : getEntityFullURL(_session.logins(), definition.entityModule, path, type))
+                       ? EntityUrls::getFullEntityUrl(_parts.tokens.settings, instance, &definition,
+                                                      {.entityPath = path})
+                       : getEntityFullURL(_parts.tokens.logins, definition.entityModule, path, type))
                       .value_or("");
             url = url.substr(0, url.find('('));
         } else {
             url = savePath.starts_with("http") ? savePath
-                                               : EntityUrls::getFullEntityUrl(_session.settings(), instance,
+                                               : EntityUrls::getFullEntityUrl(_parts.tokens.settings, instance,
                                                                                &definition, {.entityPath = savePath})
                                                      .value_or("");
         }
         tellRequestEnd(form,
-                       examineAnswer(ReplyParts::of(_session), form,
-                                     sendRecord(_session, _session.logins().getAppInstance(type), create, url, *data,
+                       examineAnswer(_parts.replies, form,
+                                     sendRecord(_parts, _parts.tokens.logins.getAppInstance(type), create, url, *data,
                                                 readVersion(form)),
                                      savePath, url),
                        failures);
@@ -174,7 +175,8 @@ std::optional<Json> OpenFormSaver::overrideDataBeforePost(Json data) const
         overridePath = definition.parentEntityPath;
     if (!overridePath)
         return data;
-    return TransactionRewrites::overrideDataMap(_session.now(), std::move(data), *overridePath, form.entityPath);
+    return TransactionRewrites::overrideDataMap(_parts.tokens.clock.now(), std::move(data), *overridePath,
+                                                form.entityPath);
 }
 
 void OpenFormSaver::saveChangedLines()
@@ -204,22 +206,22 @@ void OpenFormSaver::saveChangedLines()
                 path = *definition.parentEntityPath;
                 data = underParent(definition, std::move(data));
             }
-            url = getEntityFullURL(_session.logins(), definition.entityModule, path, login).value_or("");
+            url = getEntityFullURL(_parts.tokens.logins, definition.entityModule, path, login).value_or("");
             body = system.newRecordAsSent(std::move(data));
         } else {
             if (lines.is_array()) {
                 const auto index = parseWholeNumber(key);
                 const bool known = index && *index >= 0 && static_cast<std::size_t>(*index) < lines.size();
                 const Json& line = known ? lines[static_cast<std::size_t>(*index)] : Json();
-                entityPath = system.addressOfLine(_session.settings(), instance, definition, line).value_or("");
+                entityPath = system.addressOfLine(_parts.tokens.settings, instance, definition, line).value_or("");
                 version = system.recordVersion(line);
             }
             url = entityPath;
             body = system.lineChangeAsSent(std::move(changes));
         }
         tellRequestEnd(form,
-                       examineAnswer(ReplyParts::of(_session), form,
-                                     sendRecord(_session, _session.logins().getAppInstance(login), create, url, body,
+                       examineAnswer(_parts.replies, form,
+                                     sendRecord(_parts, _parts.tokens.logins.getAppInstance(login), create, url, body,
                                                 version),
                                      entityPath, url, ProcessingFailureMeaning::omitted),
                        failures);

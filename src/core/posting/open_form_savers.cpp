@@ -7,7 +7,6 @@
 #include "form/outgoing_data.h"
 #include "form/record_version.h"
 #include "form/request_outcome.h"
-#include "session/session.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -24,7 +23,8 @@ std::string host(const std::optional<AppInstance>& instance)
     return instance ? instance->hostName.value_or("") : "";
 }
 
-void _saveChangedData(Session& session, const std::optional<AppInstance>& instance, const Json& changedData,
+void _saveChangedData(const SaveRequestParts& parts, const std::optional<AppInstance>& instance,
+                      const Json& changedData,
                       FormHeader& form, std::string entityPath, const FormHeader* parentFormHeader,
                       std::vector<std::string>& failures)
 {
@@ -49,15 +49,16 @@ void _saveChangedData(Session& session, const std::optional<AppInstance>& instan
                 url = std::move(*createUrl);
         const Json body = create ? mergeChangedAndFormData(changes, form) : changes;
         tellRequestEnd(form,
-                       examineAnswer(ReplyParts::of(session), form,
-                                     sendRecord(session, instance, create, url, body, readVersion(form)), entityPath,
+                       examineAnswer(parts.replies, form,
+                                     sendRecord(parts, instance, create, url, body, readVersion(form)), entityPath,
                                      url),
                        failures);
         return true;
     });
 }
 
-void _saveChangedDataAsRecords(Session& session, const std::optional<AppInstance>& instance, const Json& changedData,
+void _saveChangedDataAsRecords(const SaveRequestParts& parts, const std::optional<AppInstance>& instance,
+                               const Json& changedData,
                                FormHeader& form, std::string entityPath, std::vector<std::string>& failures)
 {
     const bool create = form.formViewMode == FormViewMode::create;
@@ -66,17 +67,17 @@ void _saveChangedDataAsRecords(Session& session, const std::optional<AppInstance
         entityPath = savePath;
         std::string url = savePath.starts_with("http")                          ? savePath
                           : StringExtension::isNotNull(form.fullEntityPath) ? *form.fullEntityPath
-                                                                            : getFullUrl(session.settings(), chosen,
+                                                                            : getFullUrl(parts.tokens.settings, chosen,
                                                                                          form);
         Json body = changes;
         if (create) {
-            url = getFullUrl(session.settings(), chosen, form);
+            url = getFullUrl(parts.tokens.settings, chosen, form);
             body = mergeChangedAndFormData(changes, form);
         }
-        updateTopLevelQVConstants(TokenSources::of(session), body);
+        updateTopLevelQVConstants(parts.tokens, body);
         tellRequestEnd(form,
-                       examineAnswer(ReplyParts::of(session), form,
-                                     sendRecord(session, instance, create, url, body, readVersion(form)), entityPath,
+                       examineAnswer(parts.replies, form,
+                                     sendRecord(parts, instance, create, url, body, readVersion(form)), entityPath,
                                      url),
                        failures);
         return true;
@@ -123,42 +124,45 @@ bool hasSomethingToSend(const FormHeader& form)
     return (form.changedData && !form.changedData->empty()) || form.formViewMode == FormViewMode::create;
 }
 
-RestAnswer sendRecord(Session& session, const std::optional<AppInstance>& instance, bool create, const std::string& url,
+RestAnswer sendRecord(const SaveRequestParts& parts, const std::optional<AppInstance>& instance, bool create,
+                      const std::string& url,
                       const Json& body, const std::optional<std::string>& readVersion)
 {
     if (!instance)
         return Error{"No back-end instance is logged in for this record"};
-    const auto client = RestClients::of(session).clientOf(*instance);
+    const auto client = parts.clients.clientOf(*instance);
     return create ? client->post(url, body) : client->patchAsRead(url, body, readVersion);
 }
 
-void saveFormAndPartsAtOwnRecords(Session& session, const AppInstance* instance, std::optional<EntityType> login,
+void saveFormAndPartsAtOwnRecords(const SaveRequestParts& parts, const AppInstance* instance,
+                                  std::optional<EntityType> login,
                                   const std::string& entityPath, FormHeader& form, std::vector<std::string>& failures)
 {
-    const auto chosen = instanceOr(session.logins(), instance, login ? login : form.entityType());
+    const auto chosen = instanceOr(parts.tokens.logins, instance, login ? login : form.entityType());
     if (hasSomethingToSend(form))
-        _saveChangedData(session, chosen, changesOf(form), form, entityPath, nullptr, failures);
+        _saveChangedData(parts, chosen, changesOf(form), form, entityPath, nullptr, failures);
     forEachPartToSend(form, [&](FormHeader& part) {
-        _saveChangedData(session, chosen, changesOf(part), part, entityPath, &form, failures);
+        _saveChangedData(parts, chosen, changesOf(part), part, entityPath, &form, failures);
     });
 }
 
-void saveFormAndPartsAsRecords(Session& session, const AppInstance* instance, const std::string& entityPath,
+void saveFormAndPartsAsRecords(const SaveRequestParts& parts, const AppInstance* instance,
+                               const std::string& entityPath,
                                FormHeader& form, std::vector<std::string>& failures)
 {
-    const auto chosen = instanceOr(session.logins(), instance, form.entityType());
+    const auto chosen = instanceOr(parts.tokens.logins, instance, form.entityType());
     if (hasSomethingToSend(form)) {
         // A change goes to the record itself when the form knows its URL, not to the
         // collection.
         const bool toRecord =
             form.formViewMode != FormViewMode::create && StringExtension::isNotNull(form.fullEntityPath);
         const std::string savePath =
-            toRecord ? *form.fullEntityPath : getFullUrl(session.settings(), chosen ? &*chosen : nullptr, form);
-        _saveChangedDataAsRecords(session, chosen, Json{{savePath, changesOf(form)}}, form, entityPath, failures);
+            toRecord ? *form.fullEntityPath : getFullUrl(parts.tokens.settings, chosen ? &*chosen : nullptr, form);
+        _saveChangedDataAsRecords(parts, chosen, Json{{savePath, changesOf(form)}}, form, entityPath, failures);
     }
     // Lines and child forms follow the form's own changes: none of them is left unsent.
     forEachPartToSend(form, [&](FormHeader& part) {
-        _saveChangedDataAsRecords(session, chosen, changesOf(part), part, entityPath, failures);
+        _saveChangedDataAsRecords(parts, chosen, changesOf(part), part, entityPath, failures);
     });
 }
 

@@ -10,31 +10,33 @@
 #include "backend/rest_service.h"
 #include "definition/app_instance.h"
 #include "form/form_header.h"
+#include "form/form_header_repository_cloud.h"
 #include "form/open_forms.h"
 #include "form/save_outcome.h"
 #include "util/json.h"
 
 namespace plexar {
 
-class Session;
-
 // The open-form save: every form open in the form screen's tabs (`openForms`) is sent the
 // way the document's back-end system saves it (BackendSystem::saveOpenForm), one request
 // per record. Each reply is examined on its own; the document takes the status over all
 // forms (updateFailed, with every failure's message, when any request failed). Without an
 // instance a request takes that of the active login session. Returns an empty text.
-std::string saveOpenForms(Session& session, const std::optional<AppInstance>& appInstance, FormHeader& document,
+std::string saveOpenForms(const SaveRequestParts& parts, const std::optional<AppInstance>& appInstance,
+                          FormHeader& document,
                           const OpenForms& openForms);
 
 // The form's own changes at its record, then its lines, then its child forms with their
 // lines, each at its own record, a new one created where its system creates it
-// (BackendSystem::openFormCreateUrl). Without an instance the session's of the login is
+// (BackendSystem::openFormCreateUrl). Without an instance that of the login's session is
 // used, else of the form's type.
-void saveFormAndPartsAtOwnRecords(Session& session, const AppInstance* instance, std::optional<EntityType> login,
+void saveFormAndPartsAtOwnRecords(const SaveRequestParts& parts, const AppInstance* instance,
+                                  std::optional<EntityType> login,
                                   const std::string& entityPath, FormHeader& form, std::vector<std::string>& failures);
 // The form's own changes, then its lines, then its child forms with their lines, each as
-// one record at its entity. Without an instance the session's of the form's type is used.
-void saveFormAndPartsAsRecords(Session& session, const AppInstance* instance, const std::string& entityPath,
+// one record at its entity. Without an instance that of the form's type's login session is used.
+void saveFormAndPartsAsRecords(const SaveRequestParts& parts, const AppInstance* instance,
+                               const std::string& entityPath,
                                FormHeader& form, std::vector<std::string>& failures);
 
 // Writes how a request of the form ended into the form (each request's end replaces the
@@ -46,7 +48,7 @@ bool hasSomethingToSend(const FormHeader& form);
 
 // POSTs a new record, or PATCHes changes of the record read at `readVersion` through the
 // instance's client (RestService::patchAsRead).
-RestAnswer sendRecord(Session& session, const std::optional<AppInstance>& instance, bool create,
+RestAnswer sendRecord(const SaveRequestParts& parts, const std::optional<AppInstance>& instance, bool create,
                       const std::string& url, const Json& body, const std::optional<std::string>& readVersion);
 
 // Calls `send(savePath, recordKey, changes)` for every record of two-level changed data, in order,

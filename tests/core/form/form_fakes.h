@@ -35,7 +35,7 @@ inline JsRunResult fails(std::string errorText)
 class FakeFormHeaderRepository : public FormHeaderRepository {
 public:
     FakeFormHeaderRepository(std::shared_ptr<PageState> page, FormHeaderPtr document, std::shared_ptr<CallLog> log)
-        : FormHeaderRepository(test::session(), std::move(page), std::move(document), std::nullopt, std::nullopt),
+        : FormHeaderRepository(FormRecordParts::of(test::session()), std::move(page), std::move(document), std::nullopt, std::nullopt),
           _log(std::move(log))
     {
     }
@@ -112,7 +112,7 @@ struct FormFixture {
 
     std::shared_ptr<FormHeaderService> makeService(FormHeaderPtr document)
     {
-        auto service = std::make_shared<FormHeaderService>(test::session());
+        auto service = std::make_shared<FormHeaderService>(FormRecordParts::of(test::session()));
         repository = std::make_shared<FakeFormHeaderRepository>(service->page, document, log);
         repository->onRead = onEveryRead;
         service->formHeaderRepository = repository;

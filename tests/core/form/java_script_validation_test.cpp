@@ -29,9 +29,9 @@ TEST(JavaScriptValidationTest, ScriptsAreSkippedWithoutMenuPathOrScript)
 {
     FormFixture fixture;
     for (const char* script : {"", "NULL", "null"})
-        JavaScriptValidation::run(test::session(), documentWithHook(JsCallPoint::beforeGet, script),
+        JavaScriptValidation::run(test::session().javaScript(), documentWithHook(JsCallPoint::beforeGet, script),
                                   JsCallPoint::beforeGet);
-    JavaScriptValidation::run(test::session(), FormHeader::noParams(), JsCallPoint::afterGet);
+    JavaScriptValidation::run(test::session().javaScript(), FormHeader::noParams(), JsCallPoint::afterGet);
     EXPECT_TRUE(fixture.log->empty());
 }
 
@@ -40,7 +40,7 @@ TEST(JavaScriptValidationTest, ScriptGetsTheDocumentAsData)
     FormFixture fixture;
     auto document = documentWithHook(JsCallPoint::afterPatch, "hook");
     (*document->formData)["quote"] = "\"); evil(); (\"";
-    JavaScriptValidation::run(test::session(), document, JsCallPoint::afterPatch);
+    JavaScriptValidation::run(test::session().javaScript(), document, JsCallPoint::afterPatch);
     ASSERT_EQ(fixture.engine.dataSeen.size(), 1u);
     EXPECT_EQ(fixture.engine.dataSeen[0], document->toMap());
 }
@@ -86,9 +86,9 @@ TEST(JavaScriptValidationTest, ResultsChangeDenyOrFailTheCallPoint)
         fixture.engine.answer = [&](const std::string&) { return c.result; };
         auto document = documentWithHook(c.callPoint, "hook");
         if (c.throws) {
-            EXPECT_THROW(JavaScriptValidation::run(test::session(), document, c.callPoint), std::runtime_error);
+            EXPECT_THROW(JavaScriptValidation::run(test::session().javaScript(), document, c.callPoint), std::runtime_error);
         } else {
-            EXPECT_EQ(JavaScriptValidation::run(test::session(), document, c.callPoint), document);
+            EXPECT_EQ(JavaScriptValidation::run(test::session().javaScript(), document, c.callPoint), document);
         }
         EXPECT_EQ((*document->formData)["items"], c.expectedItems);
         EXPECT_EQ((*document->formData)["name"], "x");
@@ -104,13 +104,13 @@ TEST(JavaScriptValidationTest, EarlierDenialDoesNotOutliveItsCallPoint)
     FormFixture fixture;
     auto document = documentWithHook(JsCallPoint::beforeGet, "hook");
     document->status = FormHeaderStatus::accessDenied;
-    JavaScriptValidation::run(test::session(), document, JsCallPoint::beforeGet);
+    JavaScriptValidation::run(test::session().javaScript(), document, JsCallPoint::beforeGet);
     EXPECT_FALSE(document->status);
 }
 
 TEST(JavaScriptValidationTest, HookWithoutEngineFails)
 {
-    EXPECT_THROW(JavaScriptValidation::run(test::session(), documentWithHook(JsCallPoint::beforeGet, "hook"),
+    EXPECT_THROW(JavaScriptValidation::run(test::session().javaScript(), documentWithHook(JsCallPoint::beforeGet, "hook"),
                                            JsCallPoint::beforeGet),
                  std::runtime_error);
 }

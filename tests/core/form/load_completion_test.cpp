@@ -33,7 +33,7 @@ TEST_P(FormFieldsByEvent, HoldTheRecordsValues)
     definition->formFields = std::make_shared<std::vector<MenuFormField>>(std::vector{
         MenuFormField("A", {.isNotCopied = true}), MenuFormField("B"), MenuFormField("C"),
         MenuFormField("D", {.textEditingController = "typed"})});
-    FormHeaderRepository repository(test::session(), std::make_shared<PageState>(),
+    FormHeaderRepository repository(FormRecordParts::of(test::session()), std::make_shared<PageState>(),
                                     FormHeader::withEntity("x", definition), row.event, std::nullopt);
     FormHeader& document = *repository.formHeader;
     document.formData = Json{{"A", 1}, {"B", "x"}, {"C", nullptr}};
@@ -58,7 +58,7 @@ TEST(FormFields, KeptOnReReadReadOnlyFromDataDefinitionAndNeedADefinition)
     auto definition = std::make_shared<EntityDefinition>();
     definition->formFields = std::make_shared<std::vector<MenuFormField>>(
         std::vector{MenuFormField("Status"), MenuFormField("Note")});
-    FormHeaderRepository repository(test::session(), std::make_shared<PageState>(),
+    FormHeaderRepository repository(FormRecordParts::of(test::session()), std::make_shared<PageState>(),
                                     FormHeader::withEntity("x", definition), FormHeaderEvent::get, std::nullopt);
     FormHeader& document = *repository.formHeader;
     document.formData = Json::parse(R"({"Status": "OPEN", "Note": "n",

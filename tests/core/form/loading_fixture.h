@@ -67,7 +67,7 @@ protected:
                                        std::shared_ptr<const EntityDefinition> definition,
                                        std::optional<FormHeaderEvent> event = FormHeaderEvent::get)
     {
-        return FormHeaderRepository(test::session(), page,
+        return FormHeaderRepository(FormRecordParts::of(test::session()), page,
                                     FormHeader::withEntity(std::move(entityPath), std::move(definition)), event,
                                     std::nullopt);
     }

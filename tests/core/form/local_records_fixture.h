@@ -65,12 +65,12 @@ public:
     }
     FormHeaderPtr load(const FormHeaderPtr& made, std::optional<FormHeaderEvent> event = FormHeaderEvent::get)
     {
-        FormHeaderRepository repository(test::session(), page, made, event, std::nullopt);
+        FormHeaderRepository repository(FormRecordParts::of(test::session()), page, made, event, std::nullopt);
         return repository.fetchLocalEntityDetails(event);
     }
     FormHeaderPtr save(const FormHeaderPtr& made)
     {
-        FormHeaderRepository repository(test::session(), page, made, FormHeaderEvent::update, std::nullopt);
+        FormHeaderRepository repository(FormRecordParts::of(test::session()), page, made, FormHeaderEvent::update, std::nullopt);
         return repository.saveLocalEntityDetails();
     }
     std::vector<std::string> tabNames() const

@@ -31,7 +31,7 @@ TEST_F(NewRecordTest, BackEndRecordKeepsOnlyItsCopiableFieldsAndIsCached)
     const Json links = Json::array({{{"rel", "self"}}});
     auto made = FormHeader::withEntity("itemsNoChildren", oracleDefinition("itemsNoChildren"));
     made->formData = Json{{"A", 1}, {"B", 2}, {"X", 9}, {"links", links}};
-    FormHeaderRepository repository(test::session(), page, made, FormHeaderEvent::create, std::nullopt);
+    FormHeaderRepository repository(FormRecordParts::of(test::session()), page, made, FormHeaderEvent::create, std::nullopt);
     const FormHeaderPtr prepared = *repository.prepareNewRecord();
     EXPECT_EQ(*prepared->formData, Json({{"A", 1}, {"B", nullptr}, {"links", links}}));
     EXPECT_EQ(prepared->formViewMode, FormViewMode::create);
@@ -110,7 +110,7 @@ TEST_F(NewRecordTest, LocalRecordTakesTheLocalRoadInCreateMode)
 {
     page->isNewForm = true;
     auto made = document("module", {{"module_name", "New"}});
-    FormHeaderRepository repository(test::session(), page, made, FormHeaderEvent::create, std::nullopt);
+    FormHeaderRepository repository(FormRecordParts::of(test::session()), page, made, FormHeaderEvent::create, std::nullopt);
     const FormHeaderPtr prepared = *repository.prepareNewRecord();
     EXPECT_EQ(prepared->formViewMode, FormViewMode::create);
     EXPECT_EQ(prepared->status, FormHeaderStatus::loaded);

@@ -34,7 +34,7 @@ protected:
         auto definition = std::make_shared<EntityDefinition>(
             EntityDefinition::noParams({.entityPath = std::move(definitionPath), .pathPreFix = std::move(prefix),
                                         .entityType = type}));
-        FormHeaderService made(test::session(), {.appInstance = instance(type), .entityDefinition = definition,
+        FormHeaderService made(FormRecordParts::of(test::session()), {.appInstance = instance(type), .entityDefinition = definition,
                                 .entityPath = std::move(entityPath)});
         made.formHeader->formData = std::move(data);
         return made;
@@ -107,7 +107,7 @@ TEST_F(RecordDeleteTest, EachBackEndTypeDeletesItsRecordAddress)
 TEST_F(RecordDeleteTest, LocalRecordIsDeletedFromItsTable)
 {
     const std::int64_t id = store("module", {{"module_name", "M"}, {"module_code", "M"}, {"module_type", "SCM"}});
-    FormHeaderService made(test::session());
+    FormHeaderService made(FormRecordParts::of(test::session()));
     made.setFormHeader(document("module", {{"id", id}}));
     const Result<std::string> answer = RecordDelete::deleteFromSearchResultScreen(made);
     ASSERT_TRUE(answer) << answer.error();

@@ -12,7 +12,7 @@ class SaveWalkPosting : public PostingFixture {
 protected:
     void save(const FormHeaderPtr& document)
     {
-        FormHeaderRepository(test::session(), std::make_shared<PageState>(), document, FormHeaderEvent::update,
+        FormHeaderRepository(FormRecordParts::of(test::session()), std::make_shared<PageState>(), document, FormHeaderEvent::update,
                              instance)
             .saveCloudEntityDetails();
     }

@@ -65,7 +65,7 @@ protected:
 
     FormHeaderService serviceFor(FormHeaderPtr document)
     {
-        FormHeaderService service(test::session());
+        FormHeaderService service(FormRecordParts::of(test::session()));
         service.formHeader = std::move(document);
         return service;
     }

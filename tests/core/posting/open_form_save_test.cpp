@@ -36,7 +36,7 @@ protected:
     // Saves the open forms through a repository over `document`.
     void saveOpen(FormHeader& document, const std::optional<AppInstance>& chosen)
     {
-        EXPECT_EQ(saveOpenForms(test::session(), chosen, document, openForms), "");
+        EXPECT_EQ(saveOpenForms(SaveRequestParts::of(test::session()), chosen, document, openForms), "");
     }
 
     OpenForms openForms;  // of the form screen

@@ -1,0 +1,29 @@
+#include "form/form_record_parts.h"
+
+#include "session/session.h"
+
+namespace plexar {
+
+ChildTabParts FormRecordParts::childTabs() const
+{
+    return {.settings = save.tokens.settings, .definitions = definitions, .local = local()};
+}
+
+LocalDataRepository FormRecordParts::local() const
+{
+    return LocalDataRepository(*services.database, *services.secrets);
+}
+
+FormRecordParts FormRecordParts::of(Session& session)
+{
+    return {.services = session.services(),
+            .definitions = session.definitions(),
+            .valueLists = session.valueLists(),
+            .documents = session.documents(),
+            .formMessages = session.formMessages(),
+            .javaScript = session.javaScript(),
+            .files = session.files(),
+            .save = SaveRequestParts::of(session)};
+}
+
+}  // namespace plexar

@@ -1,0 +1,44 @@
+#pragma once
+// What an open form's service and repository work with: the installed services (read at
+// each use: the local tables, the log, the output actions), the session's caches of
+// definitions, values and documents, the form's messages, the JavaScript engine of the
+// hooks, the user's files and the parts of a back-end save (its REST clients, token
+// sources and reply handling). They outlive the form.
+#include "definition/local_data_repository.h"
+#include "form/child_forms.h"
+#include "form/form_header_repository_cloud.h"
+#include "services/core_services.h"
+
+namespace plexar {
+
+class DefinitionCaches;
+class DocumentCache;
+class FileUtils;
+class FormMessages;
+class JsClient;
+class Session;
+class ValueListCache;
+
+struct FormRecordParts {
+    const CoreServices& services;
+    DefinitionCaches& definitions;
+    ValueListCache& valueLists;
+    DocumentCache& documents;
+    FormMessages& formMessages;
+    JsClient& javaScript;
+    FileUtils& files;
+    SaveRequestParts save;
+
+    // The local tables of the services' database; instance rows keep their secrets in
+    // the services' secret store.
+    LocalDataRepository local() const;
+    const Log& log() const { return *services.log; }
+
+    // What finding the document's child tabs works with.
+    ChildTabParts childTabs() const;
+
+    // The session's; its services must be installed.
+    static FormRecordParts of(Session& session);
+};
+
+}  // namespace plexar
