@@ -1,6 +1,7 @@
 // Saving a purchase order with 200 changed lines to an in-process back-end through the
-// form engine's save walk and its request (one PATCH per line, each reply examined), against a bare libcurl loop sending the same 200 PATCH requests with bodies
-// built beforehand. Both open a connection per request, as the client does.
+// form engine's save walk and its request (one PATCH per line, each reply examined),
+// against a bare libcurl loop sending the same 200 PATCH requests with bodies built
+// beforehand. Both open a connection per request, as the client does.
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -52,7 +52,8 @@ TEST_F(LoadingFixture, OracleChildMenusWinOverLinksYetActionsAreCollectedOnce)
                         link("action", "other", " close ", "a2"), {{"rel", "action"}, {"name", "no kind"}}};
     auto document = documentWith(EntityType::oracleCloud, {own, lines, hidden}, {{"links", links}});
 
-    ASSERT_TRUE(getChildFormsAndSetFormTabTitles(ChildTabParts::of(test::session()), *document, std::nullopt, page->currentFormTabTitles));
+    ASSERT_TRUE(getChildFormsAndSetFormTabTitles(ChildTabParts::of(test::session()), *document, std::nullopt,
+                                                 page->currentFormTabTitles));
 
     EXPECT_EQ(tabNames(), (std::vector<std::string>{"Basics", "LINES", "Actions"}));
     EXPECT_EQ(childKeys(*document), (std::vector<std::string>{"PO_LINES", "PO_ATTACHMENTS"}));
@@ -98,7 +99,8 @@ TEST_P(OracleLinkTabs, FollowTheShowOnlyDefinedFlag)
     auto document = documentWith(row.type, {}, {{"links", {link("child", "collection", "lines", "http://x/l")}}});
     test::editable(document->entityDefinition).pathType = row.pathType;
 
-    ASSERT_TRUE(getChildFormsAndSetFormTabTitles(ChildTabParts::of(test::session()), *document, std::nullopt, page->currentFormTabTitles));
+    ASSERT_TRUE(getChildFormsAndSetFormTabTitles(ChildTabParts::of(test::session()), *document, std::nullopt,
+                                                 page->currentFormTabTitles));
 
     EXPECT_EQ(tabNames(), row.tabs);
     if (row.tabs.size() == 3) {
@@ -116,7 +118,8 @@ TEST_F(LoadingFixture, TabsOfTheSameNameShowOnceButBothChildrenAreBuilt)
     auto document = documentWith(EntityType::oracleCloud, {},
                                  {{"links", {link("child", "collection", "po_lines"),
                                              link("child", "collection", "so_lines")}}});
-    ASSERT_TRUE(getChildFormsAndSetFormTabTitles(ChildTabParts::of(test::session()), *document, std::nullopt, page->currentFormTabTitles));
+    ASSERT_TRUE(getChildFormsAndSetFormTabTitles(ChildTabParts::of(test::session()), *document, std::nullopt,
+                                                 page->currentFormTabTitles));
     EXPECT_EQ(tabNames(), (std::vector<std::string>{"Basics", "lines", "Actions"}));
     EXPECT_EQ(childKeys(*document), (std::vector<std::string>{"po_lines", "so_lines"}));
 }
@@ -128,7 +131,8 @@ TEST_F(LoadingFixture, SapNavigationPropertiesComeBeforeChildMenusAndActionsLast
         Json::parse(R"({"to_Item": {"__deferred": {"uri": "http://x/to_Item"}},
                         "to_Partner": {"results": []}, "plain": {"__deferred": {}}})"));
 
-    ASSERT_TRUE(getChildFormsAndSetFormTabTitles(ChildTabParts::of(test::session()), *document, std::nullopt, page->currentFormTabTitles));
+    ASSERT_TRUE(getChildFormsAndSetFormTabTitles(ChildTabParts::of(test::session()), *document, std::nullopt,
+                                                 page->currentFormTabTitles));
 
     EXPECT_EQ(tabNames(), (std::vector<std::string>{"Basics", "Item", "NOTES", "Actions"}));
     EXPECT_EQ(document->childForms->at("Item")->entityPath, "http://x/to_Item");
@@ -142,11 +146,13 @@ TEST_F(LoadingFixture, LocalTabsNeedAPathCodeAndHaveNoActions)
     auto document = documentWith(EntityType::local, {child});
     page->currentFormTabTitles = {{"Basics", "Basics", std::nullopt}, {"Kept", "Kept", std::nullopt}};
 
-    ASSERT_TRUE(getChildFormsAndSetFormTabTitles(ChildTabParts::of(test::session()), *document, std::nullopt, page->currentFormTabTitles));
+    ASSERT_TRUE(getChildFormsAndSetFormTabTitles(ChildTabParts::of(test::session()), *document, std::nullopt,
+                                                 page->currentFormTabTitles));
     EXPECT_EQ(tabNames(), (std::vector<std::string>{"Basics", "Kept"}));
 
     test::editable(document->entityDefinition).entityPathCode = "MODULE";
-    ASSERT_TRUE(getChildFormsAndSetFormTabTitles(ChildTabParts::of(test::session()), *document, std::nullopt, page->currentFormTabTitles));
+    ASSERT_TRUE(getChildFormsAndSetFormTabTitles(ChildTabParts::of(test::session()), *document, std::nullopt,
+                                                 page->currentFormTabTitles));
     EXPECT_EQ(tabNames(), (std::vector<std::string>{"Basics", "INSTANCE"}));
     EXPECT_EQ(childKeys(*document), std::vector<std::string>{"APP_INSTANCE"});
 }
@@ -184,8 +190,8 @@ TEST_P(OtherBackEndChildren, TitledByRestTableKeyedByPathCode)
     test::editable(document->entityDefinition).pathPreFix = "api/now/table";
     document->fullEntityPath = "http://x/SO(1)";
 
-    ASSERT_TRUE(
-        getChildFormsAndSetFormTabTitles(ChildTabParts::of(test::session()), *document, instance(row.type), page->currentFormTabTitles));
+    ASSERT_TRUE(getChildFormsAndSetFormTabTitles(ChildTabParts::of(test::session()), *document, instance(row.type),
+                                                 page->currentFormTabTitles));
 
     EXPECT_EQ(tabNames(), (std::vector<std::string>{"Basics", "OrderLines", "Actions"}));
     ASSERT_EQ(childKeys(*document), std::vector<std::string>{"SO_LINES"});
@@ -201,7 +207,8 @@ INSTANTIATE_TEST_SUITE_P(Types, OtherBackEndChildren, ::testing::ValuesIn(kOther
 TEST_F(LoadingFixture, ListsInTheRecordBecomeChildFormsHoldingTheirLines)
 {
     auto document = documentWith(EntityType::externalREST, {}, {{"lines", {{{"a", 1}}}}, {"tags", Json::array()}});
-    ASSERT_TRUE(getChildFormsAndSetFormTabTitles(ChildTabParts::of(test::session()), *document, std::nullopt, page->currentFormTabTitles));
+    ASSERT_TRUE(getChildFormsAndSetFormTabTitles(ChildTabParts::of(test::session()), *document, std::nullopt,
+                                                 page->currentFormTabTitles));
     EXPECT_EQ(tabNames(), (std::vector<std::string>{"Basics", "lines", "tags", "Actions"}));
     const FormHeader& lines = *document->childForms->at("lines");
     EXPECT_EQ(lines.formData, (Json{{"items", {{{"a", 1}}}}}));
@@ -210,7 +217,8 @@ TEST_F(LoadingFixture, ListsInTheRecordBecomeChildFormsHoldingTheirLines)
     // A DATA record keeps only the lists that a child menu path describes.
     storeMenuPath("orderlines", "purchaseOrders", "PO_LINES");
     test::editable(document->entityDefinition).pathType = "DATA";
-    ASSERT_TRUE(getChildFormsAndSetFormTabTitles(ChildTabParts::of(test::session()), *document, std::nullopt, page->currentFormTabTitles));
+    ASSERT_TRUE(getChildFormsAndSetFormTabTitles(ChildTabParts::of(test::session()), *document, std::nullopt,
+                                                 page->currentFormTabTitles));
     EXPECT_EQ(tabNames(), (std::vector<std::string>{"Basics", "lines", "Actions"}));
 }
 

@@ -35,7 +35,8 @@ inline JsRunResult fails(std::string errorText)
 class FakeFormHeaderRepository : public FormHeaderRepository {
 public:
     FakeFormHeaderRepository(std::shared_ptr<PageState> page, FormHeaderPtr document, std::shared_ptr<CallLog> log)
-        : FormHeaderRepository(FormRecordParts::of(test::session()), std::move(page), std::move(document), std::nullopt, std::nullopt),
+        : FormHeaderRepository(FormRecordParts::of(test::session()), std::move(page), std::move(document), std::nullopt,
+                               std::nullopt),
           _log(std::move(log))
     {
     }

@@ -34,8 +34,9 @@ protected:
         auto definition = std::make_shared<EntityDefinition>(
             EntityDefinition::noParams({.entityPath = std::move(definitionPath), .pathPreFix = std::move(prefix),
                                         .entityType = type}));
-        FormHeaderService made(FormRecordParts::of(test::session()), {.appInstance = instance(type), .entityDefinition = definition,
-                                .entityPath = std::move(entityPath)});
+        FormHeaderService made(
+            FormRecordParts::of(test::session()),
+            {.appInstance = instance(type), .entityDefinition = definition, .entityPath = std::move(entityPath)});
         made.formHeader->formData = std::move(data);
         return made;
     }

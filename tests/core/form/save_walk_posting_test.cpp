@@ -12,8 +12,8 @@ class SaveWalkPosting : public PostingFixture {
 protected:
     void save(const FormHeaderPtr& document)
     {
-        FormHeaderRepository(FormRecordParts::of(test::session()), std::make_shared<PageState>(), document, FormHeaderEvent::update,
-                             instance)
+        FormHeaderRepository(FormRecordParts::of(test::session()), std::make_shared<PageState>(), document,
+                             FormHeaderEvent::update, instance)
             .saveCloudEntityDetails();
     }
 };

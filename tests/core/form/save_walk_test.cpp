@@ -39,8 +39,8 @@ protected:
 
     SaveOutcome save(const FormHeaderPtr& document)
     {
-        FormHeaderRepository repository(FormRecordParts::of(test::session()), std::make_shared<PageState>(), document, std::nullopt,
-                                        instance);
+        FormHeaderRepository repository(FormRecordParts::of(test::session()), std::make_shared<PageState>(), document,
+                                        std::nullopt, instance);
         return repository.saveCloudEntityDetails();
     }
 
@@ -275,7 +275,8 @@ TEST_F(SaveWalkTest, ANewElementGoesOutOnceInASave)
     }
     (*top->childForms)["a"] = first;
     (*top->childForms)["b"] = again;
-    FormHeaderRepository repository(FormRecordParts::of(test::session()), std::make_shared<PageState>(), top, std::nullopt, instance);
+    FormHeaderRepository repository(FormRecordParts::of(test::session()), std::make_shared<PageState>(), top,
+                                    std::nullopt, instance);
     repository.saveCloudEntityDetails();
     EXPECT_EQ(posts(), (std::vector<std::string>{"order:update", "first:create"}));
     EXPECT_EQ(repository.qvNewElementId, "42");
