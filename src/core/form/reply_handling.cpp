@@ -93,9 +93,9 @@ void updateFormDataAfterPost(FormHeader& document, const Json& replyMap)
 }
 
 // The record the answer holds, as its system unwraps it (a number the service gave shows
-// at once). A system that answers a write with the whole record (QuickBooks, under the
-// entity's name) gives it to the form's data, so that a next update names the SyncToken
-// (and a new record the Id) it has now.
+// at once). A system that answers a write with the whole record gives it to the form's
+// data, so that a next update names the version (and a new record the key) the record
+// has now.
 Json answeredRecord(FormHeader& document, const Json& replyMap, std::string_view replyText)
 {
     const BackendSystem& system = backendSystemOf(&document);

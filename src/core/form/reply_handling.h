@@ -51,8 +51,8 @@ Json readReplyMap(std::string_view replyText);
 // inside a 405) is refused with the back-end's explanation and keeps the reply in the
 // session log under `entityPath`; every other status is refused with " " and the service's
 // words in the reply (service_refusal.h); both are shown in the form message bar. Only a
-// success lands, and brings the document up to date from the reply (a QuickBooks record
-// whole, from under its entity's name): what was typed counts as saved, and a changed
+// success lands, and brings the document up to date from the reply (the whole record, where
+// its system answers a write with it): what was typed counts as saved, and a changed
 // record keeps the address it was changed at, so that the next save changes it again with
 // what is typed since; a failed create stays a create, so that it can be sent again. A
 // success tells the one line naming the record (saved_record_line.h), which the form tells

@@ -16,7 +16,8 @@
 
 namespace plexar {
 
-// SAP states no status meaning for a reply that could not process the record at all.
+// Whether a reply that could not process the record at all states a status meaning; the
+// changed lines of some systems' open forms are answered without one.
 enum class ProcessingFailureMeaning { stated, omitted };
 
 // Landed or refused, never another end.
