@@ -5,9 +5,10 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPdfWriter>
+#include <array>
+#include <memory>
 #include <unordered_map>
 #include <vector>
-#include <memory>
 
 #include "core/output/print_page_model.h"
 
@@ -31,13 +32,21 @@ private:
     struct StyleMetrics {
         TextStyle style;
         QFontMetricsF metrics;
+        double height = 0;
+        double ascent = 0;
+        // The advances of ASCII characters, read by code (negative until measured), and of
+        // the others, which a text of ASCII alone never looks up.
+        std::array<double, 128> asciiAdvances;
         std::unordered_map<char32_t, double> advances;
+
+        double advance(char32_t character);
     };
     StyleMetrics& metrics(const TextStyle& style) const;
 
     QBuffer _sink;
     std::unique_ptr<QPdfWriter> _device;  // gives the metrics the page's resolution
     mutable std::vector<std::unique_ptr<StyleMetrics>> _styles;
+    mutable StyleMetrics* _lastStyle = nullptr;  // texts come in runs of one style
 };
 
 }  // namespace plexar

@@ -97,9 +97,13 @@ std::vector<std::string> wrapText(std::string_view text, double width, const Tex
     if (text.empty())
         return lines;
     LineBreaker breaker(width, style, measurer, lines);
-    for (const std::string& paragraph : splitText(text, "\n"))
-        breaker.addParagraph(paragraph);
-    return lines;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\n', start);
+        breaker.addParagraph(text.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos)
+            return lines;
+        start = end + 1;
+    }
 }
 
 std::size_t placeTextCell(std::vector<PlacedItem>& items, const TextCell& cell, std::string_view text,
