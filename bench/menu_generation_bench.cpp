@@ -73,14 +73,22 @@ void BM_GenerateMenuPaths(benchmark::State& state)
 }
 BENCHMARK(BM_GenerateMenuPaths)->Unit(benchmark::kMillisecond);
 
-void insertRows(sqlite3* db, const RowsInsert& oneRow, const std::vector<Json>& values, std::size_t columns)
+// Every generated value is a text, borrowed from its record or made for the row.
+std::string_view textOf(const RowValue& value)
+{
+    if (const auto* borrowed = std::get_if<std::string_view>(&value))
+        return *borrowed;
+    return std::get<std::string>(value);
+}
+
+void insertRows(sqlite3* db, const RowsInsert& oneRow, const std::vector<RowValue>& values, std::size_t columns)
 {
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db, oneRow.sql.c_str(), -1, &statement, nullptr);
     for (std::size_t start = 0; start < values.size(); start += columns) {
         for (std::size_t i = 0; i < columns; ++i) {
-            const std::string& text = values[start + i].get_ref<const std::string&>();
-            sqlite3_bind_text(statement, int(i + 1), text.c_str(), int(text.size()), SQLITE_TRANSIENT);
+            const std::string_view text = textOf(values[start + i]);
+            sqlite3_bind_text(statement, int(i + 1), text.data(), int(text.size()), SQLITE_TRANSIENT);
         }
         sqlite3_step(statement);
         sqlite3_reset(statement);

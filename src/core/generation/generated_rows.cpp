@@ -1,6 +1,5 @@
 #include "generation/generated_rows.h"
 
-#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -15,13 +14,20 @@ namespace {
 template <class Record>
 struct RowColumn {
     std::string_view name;
-    std::function<Json(const Record&)> value;
+    RowValue (*value)(const Record&);
 };
 
-Json text(const std::optional<std::string>& value) { return value ? Json(*value) : Json("null"); }
-Json number(const std::optional<std::int64_t>& value) { return value ? Json(std::to_string(*value)) : Json("null"); }
-Json flag(const std::optional<std::int64_t>& value) { return Json(value && *value == 1 ? "1" : "0"); }
-Json flag(const std::optional<bool>& value) { return Json(value.value_or(false) ? "1" : "0"); }
+// The text an absent value is stored as.
+constexpr std::string_view kAbsent = "null";
+
+// A record's texts are borrowed: the records outlive the insert that binds them.
+RowValue text(const std::optional<std::string>& value) { return value ? std::string_view(*value) : kAbsent; }
+RowValue number(const std::optional<std::int64_t>& value)
+{
+    return value ? RowValue(std::to_string(*value)) : RowValue(kAbsent);
+}
+RowValue flag(const std::optional<std::int64_t>& value) { return std::string_view(value && *value == 1 ? "1" : "0"); }
+RowValue flag(const std::optional<bool>& value) { return std::string_view(value.value_or(false) ? "1" : "0"); }
 
 // Whether a key or value comes back as it is from the plain map form: no separator, brace
 // or quote in it, no blanks around it.
@@ -33,10 +39,10 @@ bool isPlainPart(std::string_view text)
 // A select map as the form fields keep it: the plain form "{key: value, ...}", which the
 // reader of MenuFormField accepts besides JSON, when every entry reads back from it as it
 // was; the JSON text otherwise. A value that is no map keeps its text form.
-Json storedMap(const std::optional<Json>& map)
+RowValue storedMap(const std::optional<Json>& map)
 {
     if (!map || map->is_null())
-        return "null";
+        return kAbsent;
     if (!map->is_object())
         return textForm(*map);
     for (const auto& [key, value] : map->items())
@@ -52,7 +58,7 @@ const std::vector<RowColumn<P>>& pathColumns()
 {
     static const std::vector<RowColumn<P>> columns{
         PATH_TEXT("path_url", pathUrl),
-        {"type", [](const P& p) { return p.type ? Json(std::string(toValue(*p.type))) : Json("null"); }},
+        {"type", [](const P& p) { return RowValue(p.type ? toValue(*p.type) : kAbsent); }},
         PATH_TEXT("module_name", moduleName),
         PATH_TEXT("module_api", moduleApi),
         PATH_TEXT("parent_path_url", parentPathUrl),
@@ -71,7 +77,7 @@ const std::vector<RowColumn<P>>& pathColumns()
         PATH_TEXT("default_trnx", defaultTrnx),
         PATH_TEXT("result_display", resultDisplay),
         PATH_TEXT("path_type", pathType),
-        {"entity_definition", [](const P&) { return Json(""); }},
+        {"entity_definition", [](const P&) { return RowValue(std::string_view("")); }},
         PATH_FLAG("allow_get", allowGet),
         PATH_FLAG("allow_post", allowPost),
         PATH_FLAG("allow_patch", allowPatch),
@@ -85,7 +91,8 @@ const std::vector<RowColumn<P>>& pathColumns()
         PATH_TEXT("print_template_code", printTemplateCode),
         {"single_entity_for_post", [](const P& p) { return number(p.singleEntityForPost); }},
         PATH_FLAG("as_child_show_in_main", asChildShowInMain),
-        {"post_path_codes", [](const P& p) { return p.postPathCodes ? Json(jsonText(*p.postPathCodes)) : Json("null"); }},
+        {"post_path_codes",
+         [](const P& p) { return p.postPathCodes ? RowValue(jsonText(*p.postPathCodes)) : kAbsent; }},
         PATH_TEXT("before_get", beforeGet),
         PATH_TEXT("after_get", afterGet),
         PATH_TEXT("before_patch", beforePatch),
@@ -107,14 +114,14 @@ const std::vector<RowColumn<F>>& fieldColumns()
 {
     static const std::vector<RowColumn<F>> columns{
         {"menu_path_id", [](const F& f) { return number(f.menuPathId); }},
-        {"name", [](const F& f) { return Json(f.name); }},
+        {"name", [](const F& f) { return RowValue(std::string_view(f.name)); }},
         FIELD_TEXT("parent_field_name", parentFieldName),
         FIELD_TEXT("application_code", applicationCode),
         FIELD_TEXT("label", label),
         FIELD_TEXT("title", title),
         FIELD_TEXT("field_group", fieldGroup),
         FIELD_TEXT("description", description),
-        {"input_type", [](const F& f) { return f.inputType ? Json(toText(*f.inputType)) : Json("null"); }},
+        {"input_type", [](const F& f) { return f.inputType ? RowValue(toText(*f.inputType)) : kAbsent; }},
         FIELD_TEXT("default_value", defaultValue),
         {"max_length", [](const F& f) { return number(f.maxLength); }},
         FIELD_FLAG("is_readonly", isReadonly),
@@ -137,7 +144,7 @@ const std::vector<RowColumn<F>>& fieldColumns()
         FIELD_FLAG("is_confirmation_required", isConfirmationRequired),
         FIELD_FLAG("is_required_in_search", isRequiredInSearch),
         FIELD_TEXT("button_path", buttonPath),
-        {"button_function", [](const F&) { return Json("null"); }},
+        {"button_function", [](const F&) { return RowValue(kAbsent); }},
         FIELD_TEXT("button_function_name", buttonFunctionName),
         FIELD_TEXT("source_field_name", sourceFieldName),
         FIELD_TEXT("select_path_code", selectPathCode),

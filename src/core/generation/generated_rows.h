@@ -9,13 +9,15 @@
 
 #include "definition/menu_form_field.h"
 #include "definition/menu_path.h"
-#include "util/json.h"
+#include "util/row_values.h"
 
 namespace plexar {
 
+// The values borrow the texts of the records, which must outlive the insert; the texts
+// made for it (numbers, maps, input types) it owns.
 struct RowsInsert {
     std::string sql;
-    std::vector<Json> values;
+    std::vector<RowValue> values;
 };
 
 RowsInsert menuPathRowsInsert(const std::vector<const MenuPath*>& paths);

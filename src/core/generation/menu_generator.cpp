@@ -21,10 +21,15 @@
 namespace plexar {
 namespace {
 
+// Fields come in sequence unless an audit column moved to the end; those already in order
+// stay where they are without moving a field.
 void sortBySequence(std::vector<MenuFormField>& fields)
 {
-    std::stable_sort(fields.begin(), fields.end(),
-                     [](const auto& a, const auto& b) { return a.sequence.value_or(0) < b.sequence.value_or(0); });
+    const auto bySequence = [](const auto& a, const auto& b) {
+        return a.sequence.value_or(0) < b.sequence.value_or(0);
+    };
+    if (!std::is_sorted(fields.begin(), fields.end(), bySequence))
+        std::stable_sort(fields.begin(), fields.end(), bySequence);
 }
 
 }  // namespace

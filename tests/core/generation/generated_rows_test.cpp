@@ -38,7 +38,7 @@ TEST_F(GenerationTest, SelectMapsTheGeneratorStoresReadBackAsTheyWere)
     for (const auto& field : fields)
         written.push_back(&field);
     const RowsInsert insert = menuFormFieldRowsInsert(written);
-    ASSERT_TRUE(db.execute(insert.sql, insert.values));
+    ASSERT_TRUE(db.executeChecked(insert.sql, insert.values));
 
     const Json stored = rows("SELECT * FROM menu_form_field WHERE menu_path_id = 424242 ORDER BY id");
     ASSERT_EQ(stored.size(), std::size(cases));
