@@ -3,24 +3,28 @@
 # other than through BackendSystem's methods and the roles (backend/backend_system.h,
 # backend/default_systems.h). Refused in such a file's code, in any letter case (comments,
 # "//" and "/* */", are not read):
-# - an include of a system's folder (every folder of HOME but SHARED_FOLDERS) or of a header
-#   that only the systems' own code uses (SYSTEMS_OWN);
-# - a system's type, EntityType::<system>: the types of the list of systems
-#   (PLEXAR_ENUM(EntityType, ...) in core/util/enums.h) but those that name no back-end
-#   system (NO_SYSTEM_TYPES);
+# - a path into a system's folder (every folder of HOME but SHARED_FOLDERS) or to a header
+#   that only the systems' own code uses (SYSTEMS_OWN), however it is reached: "backend/...",
+#   "../backend/...", <...>, in an include or any other text;
+# - a system's type: the types of the list of systems (PLEXAR_ENUM(EntityType, ...) in
+#   core/util/enums.h) but those that name no back-end system (NO_SYSTEM_TYPES), as a name
+#   of the code however it is reached (EntityType::<system>, an alias's <system>, or
+#   <system> alone after "using enum EntityType"), outside texts and outside the list
+#   itself;
 # - a wire word of one system's protocol, inside longer names and texts too: the members of
 #   its records' bookkeeping, versions, references and business errors, the markers of its
-#   query links, its REST resources and modules;
+#   query links, its REST resources and modules ("sobjects" only where a word starts with
+#   it: "getAllRecordsAsObjects" is no system's);
 # - a short member name of one system's replies or records, or a service's name, as a whole
 #   text ("d", "A_"): inside a longer text it is no system's;
 # - an alias that reaches a system in place of a role.
 # Names each line it refuses, by file and line; touches STAMP when there is none.
 
 set(SHARED_FOLDERS "lov")
-set(SYSTEMS_OWN "odata_records\\.h|system_parts\\.h|criteria_queries\\.h|record_urls\\.h|external_rest\\.h|local_system\\.h")
+set(SYSTEMS_OWN "erp_system\\.h|odata_records\\.h|system_parts\\.h|criteria_queries\\.h|record_urls\\.h|external_rest\\.h|local_system\\.h")
 set(NO_SYSTEM_TYPES local webLocal Others chart scan modulePath demo)
 
-set(wire_words "__metadata|__deferred|@odata\\.|synctoken|sys_id|sysparm_|display_value|q=select|fscmrestapi|itemsv2|errorsexistflag|returnstatus|errorexplanation|errormessages|vnd\\.oracle")
+set(wire_words "(^|[^a-z0-9_])sobjects|microsoft\\.nav|queryresponse|freeformnumber|__metadata|__deferred|@odata\\.|synctoken|sys_id|sysparm_|display_value|q=select|fscmrestapi|itemsv2|errorsexistflag|returnstatus|errorexplanation|errormessages|vnd\\.oracle")
 set(whole_texts "\"(d|a_|to_|attributes|sparse|visma)\"")
 set(aliases "erplogintype|kdefaultentitytype|kdocumentedapitype|configurationservertype|kserialprofilecontrol|no oracle cloud login")
 
@@ -36,12 +40,12 @@ foreach(child IN LISTS children)
     endif()
 endforeach()
 list(JOIN system_folders "|" system_folders)
-set(includes "#[ \t]*include[ \t]*[<\"]backend/(${SYSTEMS_OWN}|(${system_folders})/)")
+set(includes "[<\"]([^\">]*/)?backend/(${SYSTEMS_OWN}|(${system_folders})/)")
 
 # The types of the systems.
-set(list_of_systems "${ROOT}/core/util/enums.h")
-if(EXISTS "${list_of_systems}")
-    file(READ "${list_of_systems}" enums)
+set(list_of_systems "core/util/enums.h")
+if(EXISTS "${ROOT}/${list_of_systems}")
+    file(READ "${ROOT}/${list_of_systems}" enums)
 endif()
 if(NOT enums MATCHES "PLEXAR_ENUM\\(EntityType,([^)]*)\\)")
     message(FATAL_ERROR "The list of systems, PLEXAR_ENUM(EntityType, ...), is not in ${list_of_systems}")
@@ -50,11 +54,12 @@ string(REGEX REPLACE "[ \t\r\n]" "" types "${CMAKE_MATCH_1}")
 string(REPLACE "," ";" types "${types}")
 list(REMOVE_ITEM types ${NO_SYSTEM_TYPES})
 list(JOIN types "|" types)
-set(system_types "EntityType::(${types})([^A-Za-z0-9_]|$)")
+set(system_types "(^|[^A-Za-z0-9_])(${types})([^A-Za-z0-9_]|$)")
 
 # Everything is matched in lower case; what the compiler reads in one case only is refused
 # in any other too.
-string(TOLOWER "${includes}|${system_types}|${wire_words}|${whole_texts}|${aliases}" refused)
+string(TOLOWER "${includes}|${wire_words}|${whole_texts}|${aliases}" refused)
+string(TOLOWER "${system_types}" refused_names)
 
 set(faults "")
 file(GLOB_RECURSE files RELATIVE "${ROOT}" "${ROOT}/*.cpp" "${ROOT}/*.h")
@@ -62,7 +67,12 @@ list(SORT files)
 foreach(file IN LISTS files)
     string(FIND "${file}" "${HOME}" at)
     if(NOT at EQUAL 0)
-        plexar_matching_lines("${ROOT}" "${file}" "${refused}" faults IGNORING_CASE)
+        if(file STREQUAL list_of_systems)
+            plexar_matching_lines("${ROOT}" "${file}" "${refused}" faults IGNORING_CASE)
+        else()
+            plexar_matching_lines("${ROOT}" "${file}" "${refused}" faults IGNORING_CASE
+                                  OUTSIDE_LITERALS "${refused_names}")
+        endif()
     endif()
 endforeach()
 

@@ -45,17 +45,19 @@ function(plexar_code_of_line line in_comment_var code_var)
     set(${code_var} "${code}" PARENT_SCOPE)
 endfunction()
 
-# plexar_matching_lines(<root> <file> <pattern> <out> [IGNORING_CASE]): appends to <out> one
-# entry "\n  <file>:<line>: <line's text>" per line of <root>/<file> whose code matches
-# <pattern>. With IGNORING_CASE the code is matched in lower case: <pattern> is written so.
+# plexar_matching_lines(<root> <file> <pattern> <out> [IGNORING_CASE] [OUTSIDE_LITERALS <bare>]):
+# appends to <out> one entry "\n  <file>:<line>: <line's text>" per line of <root>/<file>
+# whose code matches <pattern>, or whose code with its string and character literals made
+# empty matches <bare>. With IGNORING_CASE the code is matched in lower case: the patterns
+# are written so.
 function(plexar_matching_lines root file pattern out)
-    cmake_parse_arguments(PARSE_ARGV 4 arg "IGNORING_CASE" "" "")
+    cmake_parse_arguments(PARSE_ARGV 4 arg "IGNORING_CASE" "OUTSIDE_LITERALS" "")
     file(READ "${root}/${file}" content)
     set(searched "${content}")
     if(arg_IGNORING_CASE)
         string(TOLOWER "${content}" searched)
     endif()
-    if(NOT searched MATCHES "${pattern}")
+    if(NOT searched MATCHES "${pattern}" AND (NOT arg_OUTSIDE_LITERALS OR NOT searched MATCHES "${arg_OUTSIDE_LITERALS}"))
         return()
     endif()
     # One list element per line: the characters a CMake list reads (";" and the brackets,
@@ -73,7 +75,15 @@ function(plexar_matching_lines root file pattern out)
         if(arg_IGNORING_CASE)
             string(TOLOWER "${code}" code)
         endif()
-        if(code MATCHES "${pattern}")
+        set(bare_matches FALSE)
+        if(arg_OUTSIDE_LITERALS)
+            string(REGEX REPLACE "\"([^\"\\\\]|\\\\.)*\"" "\"\"" bare "${code}")
+            string(REGEX REPLACE "'([^'\\\\]|\\\\.)*'" "''" bare "${bare}")
+            if(bare MATCHES "${arg_OUTSIDE_LITERALS}")
+                set(bare_matches TRUE)
+            endif()
+        endif()
+        if(bare_matches OR code MATCHES "${pattern}")
             string(STRIP "${line}" shown)
             string(REPLACE "<semicolon>" ";" shown "${shown}")
             string(REPLACE "<open>" "[" shown "${shown}")

@@ -91,7 +91,6 @@ struct WriteRules {
     bool takesDefinitionPostPathCode = true;  // a new transaction may follow the searched definition's post path
     bool fillsLinesFromFetchedLine = true;    // the override's first fetched line fills every new line
     bool camelCaseOverrideLines = false;      // an override's default line has camel-case names
-    bool datesAsODataText = false;            // a date without a stored form is written "/Date(<ms>)/"
     // How a new record brings the rows of its child tabs (an order's lines): inside the
     // record under the child tab's key cut to its last "_" part; with
     // `linesNamedByService` under the service's own name of the child collection; with

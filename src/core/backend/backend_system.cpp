@@ -7,7 +7,6 @@
 #include "backend/default_systems.h"
 #include "backend/entity_urls.h"
 #include "backend/login_urls.h"
-#include "backend/odata_records.h"
 #include "backend/oracle_cloud/oracle_cloud_rest.h"
 #include "backend/search_fetch.h"
 #include "backend/search_query.h"
@@ -15,7 +14,6 @@
 #include "definition/menu_path.h"
 #include "session/session.h"
 #include "util/audit_fields.h"
-#include "util/date_texts.h"
 #include "util/service_keys.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -27,51 +25,18 @@
 namespace plexar {
 namespace {
 
-bool isTrueFlag(const Json& value)
+// The message of the answer's "error" member: {"message": {"value": text}} as OData version
+// 2 writes it, {"message": text} as version 4 and the other services do; none when it has
+// neither.
+std::optional<std::string> errorMemberMessage(const Json& reply)
 {
-    return value == true || (value.is_string() && equalsIgnoringCase(value.get<std::string>(), "true"));
-}
-
-// The answer's error flags: "ErrorsExistFlag" true (as a boolean, or "true" in any letter
-// case), "ReturnStatus" "ERROR" in any letter case, or an "error" member.
-bool reportsError(const Json& reply)
-{
-    const auto flag = reply.find("ErrorsExistFlag");
-    const auto returnStatus = reply.find("ReturnStatus");
-    return (flag != reply.end() && isTrueFlag(*flag)) ||
-           (returnStatus != reply.end() && equalsIgnoringCase(textForm(*returnStatus), "ERROR")) ||
-           reply.contains("error");
-}
-
-// The message of an OData error: {"message": {"value": text}} in version 2, {"message":
-// text} in version 4; none when it has neither.
-std::optional<std::string> odataErrorMessage(const Json& error)
-{
+    const Json& error = reply.at("error");
     if (!error.is_object() || !error.contains("message") || error["message"].is_null())
         return std::nullopt;
     const Json& message = error["message"];
     if (message.is_object())
         return textForm(message.value("value", Json()));
     return textForm(message);
-}
-
-// The explanation of a reported error: its "ErrorExplanation", else the message of its
-// OData error, else every "ErrorMessages" of the records in its lists.
-std::vector<std::string> errorExplanation(const Json& reply)
-{
-    if (reply.contains("ErrorExplanation"))
-        return {textForm(reply["ErrorExplanation"])};
-    if (auto message = odataErrorMessage(reply.value("error", Json())))
-        return {std::move(*message)};
-    std::vector<std::string> messages;
-    for (const auto& [key, value] : reply.items()) {
-        if (!value.is_array())
-            continue;
-        for (const Json& element : value)
-            if (element.is_object() && element.contains("ErrorMessages") && !element["ErrorMessages"].is_null())
-                messages.push_back(textForm(element["ErrorMessages"]));
-    }
-    return messages;
 }
 
 }  // namespace
@@ -284,31 +249,26 @@ std::optional<std::string> BackendSystem::addressOfLine(const GlobalSettings&, c
     return std::nullopt;
 }
 
-std::optional<std::string> BackendSystem::recordVersion(const Json& record) const
+std::optional<std::string> BackendSystem::recordVersion(const Json&) const
 {
-    return odataRecordVersion(record);
+    return std::nullopt;
 }
 
-std::optional<std::string> BackendSystem::versionInAnswer(const Json& body) const
+std::optional<std::string> BackendSystem::versionInAnswer(const Json&) const
 {
-    return odataVersionInBody(body);
+    return std::nullopt;
 }
 
-void BackendSystem::keepRecordVersion(Json& record, const std::string& etag) const
+void BackendSystem::keepRecordVersion(Json&, const std::string&) const {}
+
+bool BackendSystem::isVersionMember(std::string_view) const
 {
-    keepODataRecordVersion(record, etag);
+    return false;
 }
 
-bool BackendSystem::isVersionMember(std::string_view member) const
+std::optional<std::string> BackendSystem::ownDateText(const DateAndTime&) const
 {
-    return isODataVersionMember(member);
-}
-
-std::optional<std::string> BackendSystem::ownDateText(const DateAndTime& utc) const
-{
-    if (!_profile.write.datesAsODataText)
-        return std::nullopt;
-    return oDataDateText(utc, false);
+    return std::nullopt;
 }
 
 // A record link that is a path (a system's own form of it) is no address of the answer's.
@@ -377,28 +337,16 @@ std::optional<Json> BackendSystem::changeAsPost(const Json&, const Json&) const
 
 std::optional<std::vector<std::string>> BackendSystem::businessErrorOf(const Json& reply) const
 {
-    if (!reply.is_object() || !reportsError(reply))
+    if (!reply.is_object() || !reply.contains("error"))
         return std::nullopt;
-    return errorExplanation(reply);
+    if (auto message = errorMemberMessage(reply))
+        return std::vector<std::string>{std::move(*message)};
+    return std::vector<std::string>{};
 }
 
-// Its "self" link (the last one) and its "child" links, from the "links" list.
-AnsweredLinks BackendSystem::answeredLinks(const Json& reply) const
+AnsweredLinks BackendSystem::answeredLinks(const Json&) const
 {
-    AnsweredLinks links;
-    const auto list = reply.is_object() ? reply.find("links") : reply.end();
-    if (!reply.is_object() || list == reply.end() || !list->is_array())
-        return links;
-    for (const Json& link : *list) {
-        if (!link.is_object() || !link.contains("rel") || !link.contains("href"))
-            continue;
-        const std::string rel = textForm(link["rel"]);
-        if (rel == "self")
-            links.own = textForm(link["href"]);
-        else if (rel == "child" && link.contains("name"))
-            links.children.emplace_back(textForm(link["name"]), textForm(link["href"]));
-    }
-    return links;
+    return {};
 }
 
 // A POST to the link without its action segment, the action's name in the body.
@@ -434,14 +382,14 @@ ReferenceLink BackendSystem::referenceOf(const Json& reference) const
             .caption = std::nullopt};
 }
 
-bool BackendSystem::isDeferredLink(const Json& value) const
+bool BackendSystem::isDeferredLink(const Json&) const
 {
-    return isODataDeferredLink(value);
+    return false;
 }
 
-std::optional<std::string> BackendSystem::deferredLinkAddress(const Json& value) const
+std::optional<std::string> BackendSystem::deferredLinkAddress(const Json&) const
 {
-    return odataDeferredUri(value);
+    return std::nullopt;
 }
 
 std::optional<std::string> BackendSystem::childUrl(const GlobalSettings&, const EntityDefinition&,

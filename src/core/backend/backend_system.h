@@ -7,9 +7,12 @@
 // backend/<system>/ beside its REST client. Generic code asks the system object what to
 // do; it never asks which system it is.
 //
-// The base class behaves as the maker's ERP, the system of every type without one of its
-// own; a system overrides what it does differently, and behaviour that several systems
-// share is a function of backend that their objects call.
+// The base class reaches a service as the maker's ERP does (the ERP's own object,
+// backend/erp_system.h, adds the answers it writes); the protocol decisions a record's
+// service makes (its versions, the links and errors of its answers, its date form) the
+// base answers only as every service would, and each system answers for its own. A
+// system overrides what it does differently, and behaviour that several systems share is
+// a class or function of backend that their objects use.
 #include <memory>
 #include <optional>
 #include <span>
@@ -316,20 +319,23 @@ public:
     // The address of a line row of a document, when the row names one.
     virtual std::optional<std::string> addressOfLine(const GlobalSettings& settings, const AppInstance* instance,
                                                      const EntityDefinition& definition, const Json& row) const;
-    // The version (ETag) a record names where the services keep it in the record (as the
-    // OData services do); none when it names none.
-    std::optional<std::string> recordVersion(const Json& record) const;
+    // The version (ETag) a record names where the service keeps it in the record; none when
+    // it names none. Unless a system says otherwise: none, the version travels in the
+    // headers of a read alone.
+    virtual std::optional<std::string> recordVersion(const Json& record) const;
     // The version of the record an answer's body holds, as it is or wrapped as the service
-    // answers a record; none when it names none.
-    std::optional<std::string> versionInAnswer(const Json& body) const;
-    // Writes the version `etag` into every place of the record that holds one.
-    void keepRecordVersion(Json& record, const std::string& etag) const;
-    // Whether the member is the version a record names, which no write sends.
-    bool isVersionMember(std::string_view member) const;
+    // answers a record; none when it names none. Unless a system says otherwise: none.
+    virtual std::optional<std::string> versionInAnswer(const Json& body) const;
+    // Writes the version `etag` into every place of the record that holds one. Unless a
+    // system says otherwise: a record holds none.
+    virtual void keepRecordVersion(Json& record, const std::string& etag) const;
+    // Whether the member is the version a record names, which no write sends. Unless a
+    // system says otherwise: no member is.
+    virtual bool isVersionMember(std::string_view member) const;
     // The text a UTC date and time is written as in a record of the system where the value
-    // has no stored form to follow ("/Date(<ms>)/" for a service that writes dates so);
-    // none where the service takes the ISO text.
-    std::optional<std::string> ownDateText(const DateAndTime& utc) const;
+    // has no stored form to follow; none where the service takes the ISO text, as it does
+    // unless a system says otherwise.
+    virtual std::optional<std::string> ownDateText(const DateAndTime& utc) const;
     // The address of a record the system created, as its create answered it and as
     // answeredRecordAddress takes it; none when the answer does not tell it.
     // Unless a system says otherwise: the first of the address of the record the answer
@@ -363,10 +369,13 @@ public:
     virtual std::optional<Json> changeAsPost(const Json& record, const Json& changes) const;
     // The business error an accepted write's answer `reply` reports in place of the record:
     // the service's explanation, one entry per message it gives (there may be none); none
-    // when the answer reports no error.
-    std::optional<std::vector<std::string>> businessErrorOf(const Json& reply) const;
-    // The addresses an accepted write's answer `reply` names in its links.
-    AnsweredLinks answeredLinks(const Json& reply) const;
+    // when the answer reports no error. Unless a system says otherwise: an answer holding
+    // an "error" member reports one, explained by that member's message
+    // ({"message": text} or {"message": {"value": text}}).
+    virtual std::optional<std::vector<std::string>> businessErrorOf(const Json& reply) const;
+    // The addresses an accepted write's answer `reply` names in its links. Unless a system
+    // says otherwise: none.
+    virtual AnsweredLinks answeredLinks(const Json& reply) const;
     // Shapes the request of a record's action link; fails for a link it cannot call.
     virtual Result<> shapeActionCall(ActionCall& call, const std::optional<std::string>& recordAddress,
                                      const std::optional<Json>& formData) const;
@@ -392,11 +401,12 @@ public:
     // Unless a system says otherwise: the address in its "link", no caption of its own.
     virtual ReferenceLink referenceOf(const Json& reference) const;
     // Whether a value of a record is a navigation property whose data was not read with the
-    // record: a map that holds the link to its data elsewhere.
-    bool isDeferredLink(const Json& value) const;
+    // record: a map that holds the link to its data elsewhere. Unless a system says
+    // otherwise: no value is.
+    virtual bool isDeferredLink(const Json& value) const;
     // The address of the data of such a navigation property, given as its map or as the map's
-    // text; none when it names none.
-    std::optional<std::string> deferredLinkAddress(const Json& value) const;
+    // text; none when it names none, as no value does unless a system says otherwise.
+    virtual std::optional<std::string> deferredLinkAddress(const Json& value) const;
     // The link name of a child tab.
     virtual std::string childLink(const EntityDefinition* definition, const std::string& path) const;
     // Whether a record shows only the child tabs that have a menu path.
@@ -412,7 +422,9 @@ public:
                                                             std::optional<HrefLinkType> linkType) const;
     // Whether the token request of the instance's sign-in (an OAuth2 authorization code with
     // PKCE) carries the code verifier; its authorization request names the challenge either way.
-    bool sendsCodeVerifier(const AppInstance& instance) const;
+    // Unless a system says otherwise: all but the outside accounting service's, whatever
+    // type its instance is given, which is known by its name.
+    virtual bool sendsCodeVerifier(const AppInstance& instance) const;
 
 private:
     BackendProfile _profile;

@@ -5,6 +5,7 @@
 
 #include "backend/backend_system.h"
 #include "backend/default_systems.h"
+#include "backend/erp_system.h"
 #include "backend/external_rest.h"
 #include "backend/local_system.h"
 #include "backend/ms_dynamics/ms_dynamics_system.h"
@@ -40,7 +41,7 @@ const BackendSystem& backendSystemOf(std::optional<EntityType> type)
     static const QuickBooksSystem quickBooks;
     static const ExternalRestSystem externalRest;
     static const LocalSystem local;
-    static const BackendSystem erp(erpProfile());
+    static const ErpSystem erp(erpProfile());
     switch (type.value_or(EntityType::Others)) {
     case EntityType::oracleCloud: return oracleCloud;
     case EntityType::oracleEBS: return oracleEbs;

@@ -60,7 +60,7 @@ RestAnswer ExternalRest::delete_(const std::string& url)
 }
 
 ExternalRestSystem::ExternalRestSystem()
-    : BackendSystem(profile_parts::playing(erpProfile(), {.readsOutsideAddresses = true}))
+    : ErpSystem(profile_parts::playing(erpProfile(), {.readsOutsideAddresses = true}))
 {
 }
 

@@ -3,7 +3,7 @@
 // path only post and delete carry headers (the instance-code headers); get, put and
 // patch send none of the program's own. get fetches only URLs beginning with "http" and
 // gives no answer when the exchange fails.
-#include "backend/backend_system.h"
+#include "backend/erp_system.h"
 #include "backend/rest_service.h"
 
 namespace plexar {
@@ -26,7 +26,7 @@ private:
 };
 
 // The outside REST interfaces: the maker's ERP's rules, sent through ExternalRest.
-class ExternalRestSystem final : public BackendSystem {
+class ExternalRestSystem final : public ErpSystem {
 public:
     ExternalRestSystem();
 

@@ -28,7 +28,7 @@ std::optional<std::string> uriOfMap(const Json& map)
 
 }  // namespace
 
-std::optional<std::string> odataRecordVersion(const Json& record)
+std::optional<std::string> ODataSystem::recordVersion(const Json& record) const
 {
     if (!record.is_object())
         return std::nullopt;
@@ -37,14 +37,14 @@ std::optional<std::string> odataRecordVersion(const Json& record)
     return setText(record, kVersionMember);
 }
 
-std::optional<std::string> odataVersionInBody(const Json& body)
+std::optional<std::string> ODataSystem::versionInAnswer(const Json& body) const
 {
-    if (auto etag = odataRecordVersion(body))
+    if (auto etag = recordVersion(body))
         return etag;
-    return odataRecordVersion(body.is_object() ? body.value("d", Json()) : Json());
+    return recordVersion(body.is_object() ? body.value("d", Json()) : Json());
 }
 
-void keepODataRecordVersion(Json& record, const std::string& etag)
+void ODataSystem::keepRecordVersion(Json& record, const std::string& etag) const
 {
     if (!record.is_object())
         return;
@@ -54,17 +54,17 @@ void keepODataRecordVersion(Json& record, const std::string& etag)
         record[kVersionMember] = etag;
 }
 
-bool isODataVersionMember(std::string_view member)
+bool ODataSystem::isVersionMember(std::string_view member) const
 {
     return member == kVersionMember;
 }
 
-bool isODataDeferredLink(const Json& value)
+bool ODataSystem::isDeferredLink(const Json& value) const
 {
     return value.is_object() && value.contains(kDeferred);
 }
 
-std::optional<std::string> odataDeferredUri(const Json& value)
+std::optional<std::string> ODataSystem::deferredLinkAddress(const Json& value) const
 {
     if (value.is_object())
         return uriOfMap(value);

@@ -1,32 +1,33 @@
 #pragma once
-// What the OData services keep in a record beside its values: the version (ETag) of the
-// record, in "__metadata" (version 2) or "@odata.etag" (version 4), and the links of
-// navigation properties that were not expanded ("__deferred"). The system objects read
-// them (BackendSystem::recordVersion, isDeferredLink, ...); the code outside the backend
-// asks those.
+// What the OData services keep in a record beside its values, which their systems read:
+// the version (ETag) of the record, in "__metadata" (version 2) or "@odata.etag" (version
+// 4), and the links of navigation properties that were not expanded ("__deferred").
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "util/json.h"
+#include "backend/backend_system.h"
 
 namespace plexar {
 
-// The version a record names; none when it names none.
-std::optional<std::string> odataRecordVersion(const Json& record);
-// The version of the record a reply's body holds, as it is or as the record "d" of
-// version 2; none when it names none.
-std::optional<std::string> odataVersionInBody(const Json& body);
-// Writes the version `etag` into every place of the record that holds one.
-void keepODataRecordVersion(Json& record, const std::string& etag);
-// Whether the member is the version a record of version 4 names, which no write sends.
-bool isODataVersionMember(std::string_view member);
+// What every OData system does; the code outside the backend asks it through
+// BackendSystem's methods.
+class ODataSystem : public BackendSystem {
+public:
+    using BackendSystem::BackendSystem;
 
-// Whether the value is a navigation property that was not expanded: a map holding the
-// link to its data elsewhere.
-bool isODataDeferredLink(const Json& value);
-// The address of a navigation property that was not expanded: that of its map, of its
-// JSON text, or else the text after the last "uri:" with every "}" removed.
-std::optional<std::string> odataDeferredUri(const Json& value);
+    // The version of the record's "__metadata", else its "@odata.etag".
+    std::optional<std::string> recordVersion(const Json& record) const override;
+    // The version of the body as a record, else of its record "d" (version 2).
+    std::optional<std::string> versionInAnswer(const Json& body) const override;
+    void keepRecordVersion(Json& record, const std::string& etag) const override;
+    // "@odata.etag": the version a record of version 4 names.
+    bool isVersionMember(std::string_view member) const override;
+    // A map holding "__deferred".
+    bool isDeferredLink(const Json& value) const override;
+    // The "uri" of its "__deferred" map, given as the map or as its JSON text; of any other
+    // text, the text after the last "uri:" with every "}" removed.
+    std::optional<std::string> deferredLinkAddress(const Json& value) const override;
+};
 
 }  // namespace plexar

@@ -26,11 +26,6 @@ void ValueListCache::keepListRecords(std::vector<ListOfValue> lists)
     }
 }
 
-void ValueListCache::keepFieldNames(std::vector<std::string> names)
-{
-    _fieldNames = std::move(names);
-}
-
 bool ValueListCache::hasListOfValues(std::string_view fieldName) const
 {
     return _fieldNames && holds(*_fieldNames, fieldName);

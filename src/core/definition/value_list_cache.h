@@ -23,8 +23,6 @@ public:
     // Keeps the list records read: they join those kept, and the names of their fields join
     // the names of the fields that have a list, which are known from then on.
     void keepListRecords(std::vector<ListOfValue> lists);
-    // The names of the fields that have a list, in place of those known.
-    void keepFieldNames(std::vector<std::string> names);
     // Whether the field is known to have a list.
     bool hasListOfValues(std::string_view fieldName) const;
     // The first list record of the field; null when none is kept.

@@ -119,7 +119,6 @@ FormHeaderPtr FormHeader::allParams(AllParams params)
     document->formEntityActions = std::move(params.formEntityActions);
     document->formFields = std::move(params.formFields);
     document->formViewMode = params.formViewMode;
-    document->formValidationType = params.formValidationType;
     document->formValidationConditions = std::move(params.formValidationConditions);
     document->addedFromHeaderData = params.addedFromHeaderData;
     document->formFunctions = std::move(params.formFunctions);
@@ -145,7 +144,6 @@ FormHeaderPtr FormHeader::withCopy(const FormHeader& source)
                       .formEntityActions = source.formEntityActions,
                       .formFields = source.formFields,
                       .formViewMode = source.formViewMode,
-                      .formValidationType = source.formValidationType,
                       .formValidationConditions = source.formValidationConditions,
                       .addedFromHeaderData = source.addedFromHeaderData,
                       .formFunctions = source.formFunctions});
@@ -191,7 +189,7 @@ bool FormHeader::operator==(const FormHeader& other) const
            changedDataForSingleForm == other.changedDataForSingleForm && childForms == other.childForms &&
            formLines == other.formLines && equalOrBothNull(parentFormCopy.lock(), other.parentFormCopy.lock()) &&
            formEntityActions == other.formEntityActions && formFields == other.formFields &&
-           formViewMode == other.formViewMode && formValidationType == other.formValidationType &&
+           formViewMode == other.formViewMode &&
            formValidationConditions == other.formValidationConditions;
 }
 

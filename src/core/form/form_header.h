@@ -78,7 +78,6 @@ struct FormHeader {
         std::shared_ptr<std::vector<FormEntityAction>> formEntityActions{};
         DocumentFields formFields{};
         std::optional<FormViewMode> formViewMode{};
-        std::optional<FormValidationType> formValidationType{};
         std::shared_ptr<std::vector<FormValidationCondition>> formValidationConditions{};
         std::optional<bool> addedFromHeaderData{};
         FormFunctions formFunctions{};
@@ -154,7 +153,6 @@ struct FormHeader {
         std::make_shared<std::vector<FormEntityAction>>();
     DocumentFields formFields = std::make_shared<std::vector<MenuFormField>>();
     std::optional<FormViewMode> formViewMode = FormViewMode::update;  // create while the record is new
-    std::optional<FormValidationType> formValidationType = FormValidationType::none;
     std::shared_ptr<std::vector<FormValidationCondition>> formValidationConditions =
         std::make_shared<std::vector<FormValidationCondition>>();
     std::shared_ptr<const MenuPath> menuPath;

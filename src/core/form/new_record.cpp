@@ -5,7 +5,6 @@
 #include "form/child_member.h"
 #include "form/form_header_service.h"
 #include "form/form_header_snapshot.h"
-#include "form/validation_rules.h"
 #include "session/document_cache.h"
 #include "util/audit_fields.h"
 
@@ -32,7 +31,6 @@ Result<> prepareBackEndRecord(FormHeaderRepository& repository, FormHeader& docu
     if (definition.formFields)
         for (const MenuFormField& field : *definition.formFields)
             document.formFields->push_back(MenuFormField::withCopy(field));
-    document.formValidationType = GenericFormValidation::findFormValidationType(document.entityPath);
     NewRecord::updateFormDataFromSearchResultData(document);
     if (!document.childForms || document.childForms->empty())
         return getChildFormsAndSetFormTabTitles(repository.parts.childTabs(), document, repository.appInstance,

@@ -2,6 +2,7 @@
 
 #include "backend/rest_replies.h"
 #include "backend/backend_system.h"
+#include "form/document_system.h"
 #include "form/form_screen_utils.h"
 #include "form_model/form_navigator.h"
 #include "session/session.h"
@@ -124,7 +125,7 @@ MessageBarPlacement FormScreenRules::messageBarPlacement(double deviceWidth, Sea
 bool FormScreenRules::startsInStepForm(const FormTabTitle& tab, const FormHeader* document)
 {
     return document && document->formViewMode == FormViewMode::create &&
-           document->entityType() != EntityType::local && toLowerText(tab.name.value_or("")) != "actions";
+           !backendSystemOf(document).profile().address.localTable && toLowerText(tab.name.value_or("")) != "actions";
 }
 
 }  // namespace plexar

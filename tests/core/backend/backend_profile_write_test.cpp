@@ -4,6 +4,7 @@
 #include <string>
 
 #include "every_system.h"
+#include "util/date_texts.h"
 
 namespace plexar {
 namespace {
@@ -56,7 +57,7 @@ void expectWrite(const BackendSystem& system, const WriteRow& e)
     EXPECT_EQ(w.takesDefinitionPostPathCode, e.takesDefinitionPostPathCode);
     EXPECT_EQ(w.fillsLinesFromFetchedLine, e.fillsLinesFromFetchedLine);
     EXPECT_EQ(w.camelCaseOverrideLines, e.camelCaseOverrideLines);
-    EXPECT_EQ(w.datesAsODataText, e.datesAsODataText);
+    EXPECT_EQ(system.ownDateText(DateAndTime{{2026, 3, 14}, {9, 0, 0}}).has_value(), e.datesAsODataText);
     EXPECT_EQ(w.linesAfterRecord ? "afterRecord" : w.linesNamedByService ? "namedByService" : "namedByTab",
               e.newRecordLines);
     EXPECT_EQ(probe::objectValues(system), e.objectValues);

@@ -14,12 +14,11 @@ TEST(FormHeaderTest, NamedConstructorsStartWithEmptyCollectionsButAllParamsWithN
     EXPECT_TRUE(plain->childForms && plain->formLines && plain->formFields && plain->formEntityActions &&
                 plain->formValidationConditions);
     EXPECT_EQ(plain->formViewMode, FormViewMode::update);
-    EXPECT_EQ(plain->formValidationType, FormValidationType::none);
 
     const auto bare = FormHeader::allParams({});
     EXPECT_FALSE(bare->changedData || bare->childForms || bare->formLines || bare->formFields ||
                  bare->formEntityActions || bare->formValidationConditions);
-    EXPECT_FALSE(bare->formViewMode || bare->formValidationType);
+    EXPECT_FALSE(bare->formViewMode);
     EXPECT_EQ(bare->fetchFromDb, true);
     EXPECT_EQ(bare->formReadOnly, false);
 

@@ -12,6 +12,7 @@ struct MergeCase {
     Json changes;
     std::vector<MenuFormField> formFields;
     Json body;
+    std::optional<EntityType> type = std::nullopt;  // the document's system
 };
 
 const MergeCase kMergeCases[] = {
@@ -19,7 +20,7 @@ const MergeCase kMergeCases[] = {
      {{"qvIsNewElement", true}, {"@odata.etag", "W/1"}, {"dataDefinition", {{"a", 1}}}, {"links", Json::array()},
       {"name", "NewElement"}, {"label", "NewElementLabel"}, {"Empty", ""}, {"Nothing", nullptr}, {"Gone", "NULL"},
       {"Quantity", 5}},
-     Json::object(), {}, {{"Quantity", "5"}}},
+     Json::object(), {}, {{"Quantity", "5"}}, EntityType::msDynamics},
     {"a_change_replaces_the_form_value", {{"Description", "Chairs"}}, {{"Description", "Desks"}}, {},
      {{"Description", "Desks"}}},
     {"line_values_land_at_the_top_the_last_line_winning",
@@ -48,6 +49,9 @@ TEST_P(MergeChangedAndFormData, BuildsTheBodyOfANewRecord)
     FormHeader document;
     document.formData = c.formData;
     document.formFields = std::make_shared<std::vector<MenuFormField>>(c.formFields);
+    if (c.type)
+        document.entityDefinition =
+            std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityType = c.type}));
     EXPECT_EQ(mergeChangedAndFormData(c.changes, document), c.body);
 }
 

@@ -31,7 +31,9 @@ TEST(AnsweredVersion, IsReadWithinTheBoundsOfTheJsonReader)
         {"65 levels", {200, {}, versionBesideNesting(65)}, std::nullopt},
         {"32 MiB of [", {200, {}, std::string(kMaxJsonTextBytes, '[')}, std::nullopt},
     };
-    const FormHeader document{};
+    FormHeader document{};  // of an OData service, whose records name their version
+    document.entityDefinition =
+        std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityType = EntityType::msDynamics}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(answeredVersion(document, c.reply), c.version);

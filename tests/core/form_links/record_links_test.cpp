@@ -150,6 +150,8 @@ TEST_F(RecordLinksTest, SapNavigationPropertyUris)
     };
     for (const auto& [value, uri] : cases)
         EXPECT_EQ(backendSystemOf(EntityType::sapHanaCloud).deferredLinkAddress(value), uri) << jsonText(value);
+    record->entityDefinition =
+        std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityType = EntityType::sapHanaCloud}));
     EXPECT_EQ(describe(RecordLinks::getButtonWidgetForDeferredLink(context, "to_Item", cases[0].first)),
               std::vector<std::string>{"self to_Item -> http://h/A_Order('1')/to_Item [get]"});
     EXPECT_EQ(describe(RecordLinks::getButtonWidgetForDeferredLink(context, "to_Item", Json())),

@@ -54,7 +54,7 @@ TEST_F(SelectInputsTest, OptionsComeFromTheFieldOrTheCaches)
     EXPECT_EQ(SelectInputs::checkIfSelectInput(caches, "uom", &instance, &oracle, &coded), units);
     const MenuFormField listed("uom", {.selectPathCode = " UOMS "});
     EXPECT_EQ(SelectInputs::checkIfSelectInput(caches, "uom", &instance, &oracle, &listed), Json::object());
-    caches.keepFieldNames({"UOMS", "PENDING"});
+    caches.keepListRecords({listFor("UOMS", ""), listFor("PENDING", "")});
     EXPECT_EQ(SelectInputs::checkIfSelectInput(caches, "uom", &instance, &oracle, &listed), Json({{"KG", "Kilo"}}));
     const MenuFormField pending("p", {.selectPathCode = "PENDING"});
     EXPECT_EQ(SelectInputs::checkIfSelectInput(caches, "p", &instance, &oracle, &pending), std::nullopt);

@@ -107,7 +107,9 @@ TEST_F(SearchFieldPreparationTest, FixedListsAreReadFromTheCollectionsTheService
 
 TEST_F(SearchFieldPreparationTest, SelectFieldWithoutMenuPathOfItsCodeGetsNoList)
 {
-    test::session().valueLists().keepFieldNames({"Supplier"});
+    ListOfValue supplier;
+    supplier.formFieldName = "Supplier";
+    test::session().valueLists().keepListRecords({supplier});
     SearchFieldPreparation preparation = preparationOf(EntityType::serviceNow, "incident");
     MenuFormField field("Supplier");
     field.selectPathCode = "NO_SUCH_PATH";

@@ -22,8 +22,9 @@ protected:
         ListOfValue status;
         status.formFieldName = "status";
         status.type = "serviceNow";
-        test::session().valueLists().keepListRecords({status});
-        test::session().valueLists().keepFieldNames({"status", "plant"});
+        ListOfValue plant;
+        plant.formFieldName = "plant";
+        test::session().valueLists().keepListRecords({status, plant});
         instance.instanceCode = "TEST";
         instance.type = EntityType::serviceNow;
         instance.hostName = "https://erp.example";

@@ -97,9 +97,11 @@ TEST_F(LocalScheduleProgramTest, SeedingRunsWhenDrainedAndFillsTheCachesFromTheT
 TEST_F(LocalScheduleProgramTest, SeedingWithKnownFieldNamesOnlyAddsAMissingIconEntry)
 {
     addList("Currency", "oracleCloud", nullptr);
+    ListOfValue kept;
+    kept.formFieldName = "Kept";
     for (const bool iconKnown : {false, true}) {
         test::session().resetForTests();
-        test::session().valueLists().keepFieldNames({"Kept"});
+        test::session().valueLists().keepListRecords({kept});
         if (iconKnown)
             test::session().valueLists().keepValues("EntityType.local-icon", Json{{"mine", "mine"}});
 

@@ -3,14 +3,14 @@
 // "$filter" (asking "contains"), "$top" and "$skip", replies keeping their rows in
 // "value", records addressed by their key values, changed at their own record and acted
 // on through bound actions ("<record>/Microsoft.NAV.<action>").
-#include "backend/backend_system.h"
+#include "backend/odata_records.h"
 
 namespace plexar {
 
 // What both Dynamics systems do.
-class DynamicsSystem : public BackendSystem {
+class DynamicsSystem : public ODataSystem {
 public:
-    using BackendSystem::BackendSystem;
+    using ODataSystem::ODataSystem;
 
     std::unique_ptr<RestService> restClient(const RestClientParts& parts, AppInstance instance,
                                             std::shared_ptr<HttpTransport> transport) const override;

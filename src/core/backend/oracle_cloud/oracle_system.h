@@ -2,14 +2,14 @@
 // Oracle Cloud and Oracle EBS: searched with "q=" and "limit" at the entity's resources,
 // records named by the "href" of their rows and linked to their children by the record's
 // links, read with the login of their type.
-#include "backend/backend_system.h"
+#include "backend/erp_system.h"
 
 namespace plexar {
 
 // What Oracle Cloud and Oracle EBS share; Oracle EBS is this alone.
-class OracleSystem : public BackendSystem {
+class OracleSystem : public ErpSystem {
 public:
-    using BackendSystem::BackendSystem;
+    using ErpSystem::ErpSystem;
 
     Result<FirstPage> firstSearchPage(const SearchQueryInputs& inputs) const override;
     std::string recordLinkOfRow(const GlobalSettings& settings, EntityDefinition& definition, const Json& row,

@@ -95,7 +95,7 @@ constexpr StandardFile kEbsFiles[] = {
 }  // namespace
 
 OracleCloudSimilarSystem::OracleCloudSimilarSystem()
-    : BackendSystem(BackendProfile{
+    : ErpSystem(BackendProfile{
           .search = kOracleSearch,
           .paging = kOraclePaging,
           .reply = rowsUnder("items"),

@@ -8,6 +8,7 @@
 #include "backend/system_parts.h"
 #include "session/session.h"
 #include "util/content_types.h"
+#include "util/date_texts.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/url_join.h"
@@ -95,7 +96,7 @@ constexpr StandardFile kSapFiles[] = {{"assets/init/plexar_SapHanaCloud_1.txt"},
 
 BackendProfile sapSimilarProfile()
 {
-    return sapProfile(kErpPagesSearch, {.datesAsODataText = true}, {},
+    return sapProfile(kErpPagesSearch, {}, {},
                       {.applicationType = ApplicationType::SAP,
                        .needsApplicationType = true,
                        .dashboardWhenAtBottom = true,
@@ -238,6 +239,11 @@ Json SapSystem::lineChangeAsSent(Json changes) const
     return Json{{"d", std::move(changes)}};
 }
 
+std::optional<std::string> SapSystem::ownDateText(const DateAndTime& utc) const
+{
+    return oDataDateText(utc, false);
+}
+
 Result<> SapSystem::findChildTabs(ChildTabSources& sources) const
 {
     return sources.tabsFromNavigationProperties();
@@ -272,7 +278,7 @@ Result<Json> SapSystem::readChildData(ChildDataReads& reads, const std::optional
 // --- SAP HANA on premise ---
 
 SapHanaSystem::SapHanaSystem()
-    : SapSystem(sapProfile(kErpPagesSearch, {.datesAsODataText = true}, kOneSession,
+    : SapSystem(sapProfile(kErpPagesSearch, {}, kOneSession,
                            {.dashboardWhenAtBottom = true, .titlesFromPathTail = true}))
 {
 }
@@ -292,7 +298,7 @@ std::optional<HeaderMap> SapHanaSystem::preparedRequestHeaders(const LoginState&
 
 SapHanaCloudSystem::SapHanaCloudSystem()
     : SapSystem(sapProfile(kODataSearch,
-                           {.datesAsODataText = true, .linesNamedByService = true},
+                           {.linesNamedByService = true},
                            kOneSession,
                            {.applicationType = ApplicationType::SAP,
                             .dashboardWhenAtBottom = true,

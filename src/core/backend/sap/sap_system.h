@@ -4,14 +4,14 @@
 // record in "d", whose rows name their record in "__metadata"."uri", and whose records link
 // their children as navigation properties. Records are read with the SAP HANA cloud
 // login unless the reader holds an instance.
-#include "backend/backend_system.h"
+#include "backend/odata_records.h"
 
 namespace plexar {
 
 // What every SAP system does; the systems similar to SAP HANA are this alone.
-class SapSystem : public BackendSystem {
+class SapSystem : public ODataSystem {
 public:
-    using BackendSystem::BackendSystem;
+    using ODataSystem::ODataSystem;
 
     std::optional<std::string> probeUrlOnLogin(const LoginState& logins, std::optional<std::string_view> module,
                                                std::string_view path) const override;
@@ -34,6 +34,8 @@ public:
     void saveOpenForm(OpenFormSaves& saves) const override;
     Json newRecordAsSent(Json data) const override;
     Json lineChangeAsSent(Json changes) const override;
+    // "/Date(<ms>)/", as the services of version 2 write dates.
+    std::optional<std::string> ownDateText(const DateAndTime& utc) const override;
     Result<> findChildTabs(ChildTabSources& sources) const override;
     Json rowsOfLinkReply(const Json& reply) const override;
     Result<Json> readChildData(ChildDataReads& reads, const std::optional<std::string>& path,
