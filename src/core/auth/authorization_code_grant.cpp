@@ -70,7 +70,8 @@ Result<std::shared_ptr<OAuth2TokenClient>> AuthorizationCodeGrant::handleAnswer(
             words += " (" + *uri + ")";
         // The words are the answer's, not the program's: any process on the machine could
         // have sent them, so they are shown quoted, as what the answer said.
-        return Error{"Authorization refused. The provider's answer said: \"" + shownServerWords(words) + "\""};
+        return Error{"Authorization refused. The provider's answer said: \"" + shownServerWords(words)
+                     + "\""};
     }
     const auto code = valueOf(answer, "code");
     if (!code)

@@ -168,7 +168,8 @@ void RedirectListener::serve()
         // waits to be accepted until one ends or becomes droppable.
         const bool noRoom = speaking.size() >= kMostConnections && !connectionToDrop(speaking, now);
         const bool accepting = !noRoom && now >= restUntil;
-        std::optional<Clock::time_point> wakeAt = earlier(firstDeadline(speaking), firstDeadline(connections.silent));
+        std::optional<Clock::time_point> wakeAt
+            = earlier(firstDeadline(speaking), firstDeadline(connections.silent));
         if (noRoom)
             wakeAt = earlier(wakeAt, firstDroppableAt(speaking));
         else if (!accepting)
@@ -255,7 +256,8 @@ void RedirectListener::hold(Connections& connections, std::unique_ptr<ListenerCo
         connections.silent.erase(connections.silent.begin());
 }
 
-void RedirectListener::takePlace(ListenerConnections& speaking, std::unique_ptr<ListenerConnection> connection)
+void RedirectListener::takePlace(ListenerConnections& speaking,
+                                 std::unique_ptr<ListenerConnection> connection)
 {
     speaking.push_back(std::move(connection));
     if (speaking.size() <= kMostConnections)

@@ -55,7 +55,8 @@ bool isTypedDate(InputType kind, const TypedMoment& typed)
     if (kind != InputType::dateTime || !typed.time)
         return true;
     const DateAndTime at{*typed.date, *typed.time};
-    return isOnTheCalendar((typed.offsetMinutes ? utcOfOffset(at, *typed.offsetMinutes) : utcOfLocal(at)).date);
+    const DateAndTime utc = typed.offsetMinutes ? utcOfOffset(at, *typed.offsetMinutes) : utcOfLocal(at);
+    return isOnTheCalendar(utc.date);
 }
 
 std::optional<TypedMoment> readMoment(InputType kind, std::string_view text)

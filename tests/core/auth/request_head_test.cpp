@@ -48,15 +48,16 @@ TEST(RequestHeadEnd, IsTheFirstBlankLineAfterTheRequestLineHoweverTheBytesCome)
     }
 }
 
-// A client that sends empty lines byte by byte, up to the longest head, makes each byte be
-// looked at once or twice, not once for every piece that came after it.
+// A client that sends empty lines or one long header line byte by byte, up to the longest
+// head, makes each byte be looked at once or twice, not once for every piece after it.
 TEST(RequestHeadEnd, CostsInProportionToTheLengthHoweverFinelyCut)
 {
     constexpr std::size_t kLength = 16 * 1024;
     std::string crlfs;
     while (crlfs.size() < kLength)
         crlfs += "\r\n";
-    for (const std::string& bytes : {std::string(kLength, '\n'), crlfs, "GET / HTTP/1.1\r\nX: " + std::string(kLength, 'x')}) {
+    const std::string longLine = "GET / HTTP/1.1\r\nX: " + std::string(kLength, 'x');
+    for (const std::string& bytes : {std::string(kLength, '\n'), crlfs, longLine}) {
         SCOPED_TRACE(bytes.substr(0, 6));
         RequestHeadEnd end;
         for (std::size_t length = 1; length <= bytes.size(); ++length)

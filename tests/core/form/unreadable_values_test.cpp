@@ -42,7 +42,8 @@ TEST(UnreadableValues, NameEachTypedTextItsKindCannotReadWithWhatToType)
               "Opens Label: \"25:00\" cannot be read. Type the time as HH:MM\n"
               "Quantity Label: \"12,5\" cannot be read. Type a number, such as 1234.5 or -2\n"
               "Amount Label: \"1e999\" cannot be read. Type a number from 1e-307 to 1e308 in size, or 0\n"
-              "Closes Label: \"2101-01-01T23:30-05:00\" cannot be read. Type a date from 1901-01-01 to 2101-01-01");
+              "Closes Label: \"2101-01-01T23:30-05:00\" cannot be read. "
+              "Type a date from 1901-01-01 to 2101-01-01");
 
     (*document->formFields)[0].label.reset();
     for (std::size_t i = 1; i < 6; ++i)
