@@ -68,7 +68,10 @@ Result<std::shared_ptr<OAuth2TokenClient>> AuthorizationCodeGrant::handleAnswer(
             words += " - " + *description;
         if (const auto uri = valueOf(answer, "error_uri"))
             words += " (" + *uri + ")";
-        return Error{"Authorization refused: " + shownServerWords(words)};
+        // The words are the answer's, not the program's: any process on the machine could
+        // have sent them, so they are shown quoted, as what the answer said.
+        return Error{"Authorization refused. The provider's answer said: \"" + shownServerWords(words)
+                     + "\""};
     }
     const auto code = valueOf(answer, "code");
     if (!code)

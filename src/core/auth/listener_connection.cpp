@@ -9,7 +9,6 @@
 #include <array>
 #include <cerrno>
 
-#include "auth/request_head.h"
 
 namespace plexar {
 namespace {
@@ -140,7 +139,7 @@ ListenerConnection::Progress ListenerConnection::readHead()
         if (io != Io::Moved)
             return waitFor(io);
         _received.append(bytes.data(), got);
-        const auto end = requestHeadEnd(_received);
+        const auto end = _headEnd.find(_received);
         if (end && *end <= kLongestHead) {
             _headLength = *end;
             _stage = Stage::Answering;

@@ -13,6 +13,7 @@
 
 #include "auth/listener_tls_context.h"
 #include "auth/loopback_socket.h"
+#include "auth/request_head.h"
 
 namespace plexar {
 
@@ -84,6 +85,7 @@ private:
     short _awaited;
     Stage _stage = Stage::Reading;
     std::string _received;
+    RequestHeadEnd _headEnd;
     std::size_t _headLength = 0;
     std::string _answer;
     std::size_t _sent = 0;

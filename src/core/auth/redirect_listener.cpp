@@ -70,6 +70,12 @@ std::optional<Clock::time_point> firstDeadline(const ListenerConnections& connec
     return (*std::ranges::min_element(connections, {}, &ListenerConnection::deadline))->deadline();
 }
 
+// Whether a connection has sent nothing yet (and so was answered nothing).
+bool isSilent(const ListenerConnection& connection)
+{
+    return connection.bytesHeard() == 0 && !connection.answered();
+}
+
 // How long accepting rests when the process has no descriptor left and no connection can
 // make room.
 constexpr std::chrono::milliseconds kRestWithoutDescriptors{100};
@@ -150,33 +156,40 @@ void RedirectListener::close()
 void RedirectListener::serve()
 {
     keepBrokenPipesFromThisThread();
-    ListenerConnections connections;
+    Connections connections;
     std::vector<pollfd> polled;
     Clock::time_point restUntil;  // accepting rests until then for want of descriptors
     while (true) {
         const Clock::time_point now = Clock::now();
-        std::erase_if(connections, [now](const auto& connection) { return connection->deadline() <= now; });
+        for (ListenerConnections* held : {&connections.speaking, &connections.silent})
+            std::erase_if(*held, [now](const auto& connection) { return connection->deadline() <= now; });
+        ListenerConnections& speaking = connections.speaking;
         // With every place taken by a connection still within its time to speak, the next
         // waits to be accepted until one ends or becomes droppable.
-        const bool noRoom = connections.size() >= kMostConnections && !connectionToDrop(connections, now);
+        const bool noRoom = speaking.size() >= kMostConnections && !connectionToDrop(speaking, now);
         const bool accepting = !noRoom && now >= restUntil;
-        std::optional<Clock::time_point> wakeAt = firstDeadline(connections);
+        std::optional<Clock::time_point> wakeAt
+            = earlier(firstDeadline(speaking), firstDeadline(connections.silent));
         if (noRoom)
-            wakeAt = earlier(wakeAt, firstDroppableAt(connections));
+            wakeAt = earlier(wakeAt, firstDroppableAt(speaking));
         else if (!accepting)
             wakeAt = earlier(wakeAt, restUntil);
 
         polled.assign({{_wakeRead.get(), POLLIN, 0}});
         for (const FileHandle& socket : _sockets)
             polled.push_back({accepting ? socket.get() : -1, POLLIN, 0});  // poll passes over -1
-        for (const auto& connection : connections)
-            polled.push_back({connection->socket(), connection->awaitedEvents(), 0});
+        for (const ListenerConnections* held : {&speaking, &connections.silent})
+            for (const auto& connection : *held)
+                polled.push_back({connection->socket(), connection->awaitedEvents(), 0});
         if (::poll(polled.data(), polled.size(), pollTimeout(wakeAt, now)) < 0 && errno != EINTR)
             return;
         if (polled[0].revents != 0)
             return;  // close() asked
 
-        advanceReady(connections, polled.data() + 1 + _sockets.size());
+        const pollfd* speakingReady = polled.data() + 1 + _sockets.size();
+        const pollfd* silentReady = speakingReady + speaking.size();
+        advanceReady(speaking, speakingReady);
+        advanceSilent(connections, silentReady);
         const bool waiting = std::any_of(polled.begin() + 1, polled.begin() + 1 + _sockets.size(),
                                          [](const pollfd& socket) { return (socket.revents & POLLIN) != 0; });
         if (waiting && !acceptWaiting(connections))
@@ -204,6 +217,23 @@ void RedirectListener::advanceReady(ListenerConnections& connections, const poll
     std::erase(connections, nullptr);
 }
 
+void RedirectListener::advanceSilent(Connections& connections, const pollfd* ready)
+{
+    ListenerConnections& silent = connections.silent;
+    ListenerConnections spoke;
+    for (std::size_t i = 0; i < silent.size(); ++i) {
+        if (ready[i].revents == 0)
+            continue;
+        if (!advance(*silent[i]))
+            silent[i].reset();
+        else if (!isSilent(*silent[i]))
+            spoke.push_back(std::move(silent[i]));
+    }
+    std::erase(silent, nullptr);
+    for (auto& connection : spoke)
+        takePlace(connections.speaking, std::move(connection));
+}
+
 void RedirectListener::advanceWaiting(ListenerConnections& connections)
 {
     std::vector<pollfd> polled;
@@ -213,19 +243,54 @@ void RedirectListener::advanceWaiting(ListenerConnections& connections)
         advanceReady(connections, polled.data());
 }
 
-bool RedirectListener::acceptWaiting(ListenerConnections& connections)
+void RedirectListener::hold(Connections& connections, std::unique_ptr<ListenerConnection> connection)
 {
+    if (!isSilent(*connection)) {
+        takePlace(connections.speaking, std::move(connection));
+        return;
+    }
+    // Silent: it waits at the cost of its descriptor alone, and once too many wait, the
+    // one that came first yields to it.
+    connections.silent.push_back(std::move(connection));
+    if (connections.silent.size() > kMostSilentConnections)
+        connections.silent.erase(connections.silent.begin());
+}
+
+void RedirectListener::takePlace(ListenerConnections& speaking,
+                                 std::unique_ptr<ListenerConnection> connection)
+{
+    speaking.push_back(std::move(connection));
+    if (speaking.size() <= kMostConnections)
+        return;
+    // One too many: every request that came is read and answered first, and only then
+    // does the connection that has sent the least for longest make room. Should none be
+    // droppable yet, the places stay overfull and no connection is accepted until one is.
+    advanceWaiting(speaking);
+    if (speaking.size() <= kMostConnections)
+        return;
+    if (const auto drop = connectionToDrop(speaking, Clock::now()))
+        speaking.erase(speaking.begin() + static_cast<std::ptrdiff_t>(*drop));
+}
+
+bool RedirectListener::acceptWaiting(Connections& connections)
+{
+    ListenerConnections& speaking = connections.speaking;
     for (int accepted = 0; accepted < kAcceptsBetweenReads; ++accepted) {
-        if (connections.size() >= kMostConnections && !connectionToDrop(connections, Clock::now()))
+        if (speaking.size() >= kMostConnections && !connectionToDrop(speaking, Clock::now()))
             return true;  // no room to be made yet: the next waits
         bool outOfDescriptors = false;
         auto socket = acceptOne(outOfDescriptors);
         if (outOfDescriptors) {
-            // The connection that can make room does, and the next one is taken.
-            const auto drop = connectionToDrop(connections, Clock::now());
+            // The silent connection that came first makes room, else the one that can of
+            // the others, and the next one is taken.
+            if (!connections.silent.empty()) {
+                connections.silent.erase(connections.silent.begin());
+                continue;
+            }
+            const auto drop = connectionToDrop(speaking, Clock::now());
             if (!drop)
                 return false;
-            connections.erase(connections.begin() + static_cast<std::ptrdiff_t>(*drop));
+            speaking.erase(speaking.begin() + static_cast<std::ptrdiff_t>(*drop));
             continue;
         }
         if (!socket)
@@ -237,19 +302,8 @@ bool RedirectListener::acceptWaiting(ListenerConnections& connections)
         auto connection = std::make_unique<ListenerConnection>(std::move(*socket), std::move(tls), now,
                                                                now + _connectionTime);
         // What came with it (a request that waited to be accepted, a reset) is read at once.
-        if (!advance(*connection))
-            continue;
-        connections.push_back(std::move(connection));
-        if (connections.size() <= kMostConnections)
-            continue;
-        // One too many: every request that came is read and answered first, and only then
-        // does the connection that has sent the least for longest make room.
-        advanceWaiting(connections);
-        if (connections.size() <= kMostConnections)
-            continue;
-        // There is one: there was before the accept, and time only makes more.
-        if (const auto drop = connectionToDrop(connections, Clock::now()))
-            connections.erase(connections.begin() + static_cast<std::ptrdiff_t>(*drop));
+        if (advance(*connection))
+            hold(connections, std::move(connection));
     }
     return true;
 }
@@ -286,12 +340,13 @@ std::string RedirectListener::answerTo(std::string_view head)
         return notFound(withBody);
     // Only the browser's GET is an answer: a HEAD that took it would leave the browser's
     // own request a closed port.
-    if (request->method != "GET" || !_check(request->query))
+    // Once an answer is taken, no other is, however right it looks.
+    if (request->method != "GET" || _taken || !_check(request->query))
         return httpAnswer(400, "Bad Request", "text/html; charset=utf-8", kNotTakenPage, withBody);
+    _taken = true;
     {
         std::lock_guard lock(_mutex);
-        if (!_answer)
-            _answer = request->query;
+        _answer = request->query;
         _changed.notify_all();
     }
     return httpAnswer(200, "OK", "text/html; charset=utf-8", kReceivedPage, true);

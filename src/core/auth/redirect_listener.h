@@ -12,8 +12,11 @@
 // request's head (and, with TLS, its handshake) and take the answer; past it, it is closed.
 // So connections that send nothing or half a request hold no thread and keep no answer
 // waiting, however many a process on the machine opens. Reading and accepting take turns,
-// so a flood of connections cannot keep a request that came from being read; beyond
-// kMostConnections a connection that has sent the least for longest makes room
+// so a flood of connections cannot keep a request that came from being read. Connections
+// are accepted as fast as they come: one that has sent nothing yet costs a descriptor and
+// no place, and beyond kMostSilentConnections of them the one that came first yields to
+// the newest. A connection that has sent something takes one of kMostConnections places;
+// beyond them a connection that has sent the least for longest makes room
 // (connection_to_drop.h), once every request that came has been read and answered.
 #include <chrono>
 #include <condition_variable>
@@ -55,8 +58,11 @@ public:
 
     // How long a connection has from its accept to the end of its answer.
     static constexpr std::chrono::milliseconds kConnectionTime{10'000};
-    // The connections served at once.
+    // The connections that have sent something served at once.
     static constexpr std::size_t kMostConnections = 64;
+    // The connections that have sent nothing yet kept at once: a browser sends its request
+    // the moment it connects, so it is not among them long.
+    static constexpr std::size_t kMostSilentConnections = 256;
 
     // Binds the loopback addresses at `port` and starts serving; fails when the port
     // cannot be bound on one of them or the TLS files cannot be loaded.
@@ -85,17 +91,31 @@ private:
                      std::string path, std::optional<ListenerTlsContext> tls, AnswerCheck check,
                      std::chrono::milliseconds connectionTime);
 
+    // The connections open: those that have sent something (or been answered), in their
+    // places, and the silent ones, in the order they came.
+    struct Connections {
+        ListenerConnections speaking;
+        ListenerConnections silent;
+    };
+
     void serve();
     // Goes on with a connection whose socket is ready; false once it is done with.
     bool advance(ListenerConnection& connection);
     // Goes on with each connection whose socket poll found ready (`ready`, in their order),
     // and drops those done with.
     void advanceReady(ListenerConnections& connections, const pollfd* ready);
+    // Goes on with each silent connection whose socket poll found ready; those that spoke
+    // take a place.
+    void advanceSilent(Connections& connections, const pollfd* ready);
     // Reads what came on any connection, without waiting.
     void advanceWaiting(ListenerConnections& connections);
+    // Keeps a connection just accepted, among the silent ones or in a place.
+    void hold(Connections& connections, std::unique_ptr<ListenerConnection> connection);
+    // Puts a connection that spoke in a place, making room when all are taken and one can.
+    void takePlace(ListenerConnections& speaking, std::unique_ptr<ListenerConnection> connection);
     // Accepts the connections waiting, a few at most; false when none could be taken for
     // want of descriptors.
-    bool acceptWaiting(ListenerConnections& connections);
+    bool acceptWaiting(Connections& connections);
     // A connection waiting on one of the sockets, from each in turn; none when none waits.
     std::optional<FileHandle> acceptOne(bool& outOfDescriptors);
     // The whole HTTP answer to a request's head.
@@ -114,6 +134,7 @@ private:
     std::mutex _joining;  // close() from two threads joins once
     std::mutex _mutex;
     std::condition_variable _changed;
+    bool _taken = false;  // the listener's thread's own: whether it took an answer
     std::optional<QueryParams> _answer;
     bool _closed = false;
 };

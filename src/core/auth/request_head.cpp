@@ -54,16 +54,33 @@ QueryParams queryOf(std::string_view query)
 
 }  // namespace
 
-std::optional<std::size_t> requestHeadEnd(std::string_view received)
+std::optional<std::size_t> RequestHeadEnd::find(std::string_view received)
 {
-    const std::size_t start = emptyLinesBefore(received);
-    const std::size_t crlf = received.find("\r\n\r\n", start);
-    const std::size_t lf = received.find("\n\n", start);
-    if (crlf == std::string_view::npos && lf == std::string_view::npos)
-        return std::nullopt;
-    if (lf == std::string_view::npos || (crlf != std::string_view::npos && crlf < lf))
-        return crlf + 4;
-    return lf + 2;
+    while (_inEmptyLines && _next < received.size()) {
+        ++_lookedAt;
+        if (received[_next] == '\n')
+            ++_next;
+        else if (received[_next] != '\r')
+            _inEmptyLines = false;
+        else if (_next + 1 == received.size())
+            return std::nullopt;  // a "\r" that may begin an empty line: the next byte tells
+        else if (received[_next + 1] == '\n')
+            _next += 2;
+        else
+            _inEmptyLines = false;
+        _lineStart = _next;
+    }
+    for (; !_end && !_inEmptyLines && _next < received.size(); ++_next) {
+        ++_lookedAt;
+        if (received[_next] != '\n')
+            continue;
+        // The earliest blank line that ends here: "\n\n", or "\r\n\r\n".
+        const std::size_t before = _next - _lineStart;
+        if ((before >= 1 && received[_next - 1] == '\n')
+            || (before >= 3 && received.substr(_next - 3, 4) == "\r\n\r\n"))
+            _end = _next + 1;
+    }
+    return _end;
 }
 
 std::optional<RequestHead> readRequestHead(std::string_view head)

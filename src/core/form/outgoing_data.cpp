@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <string_view>
 
 #include "backend/backend_system.h"
@@ -12,6 +11,7 @@
 #include "util/object_values.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
+#include "util/typed_field_texts.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -190,8 +190,10 @@ Json withNumbersAsNumbers(Json map, const FormHeader& document)
         const auto value = map.find(field.name);
         if (field.inputType != InputType::number || value == map.end() || !value->is_string())
             continue;
-        Json number = boundedJsonOrDiscarded(value->get<std::string>());
-        if (number.is_number() && (!number.is_number_float() || std::isfinite(number.get<double>())))
+        // As the field reads it; any other text stays as it is.
+        const auto text = numberTextOf(value->get<std::string>());
+        Json number = text ? boundedJsonOrDiscarded(*text) : Json();
+        if (number.is_number())
             *value = std::move(number);
     }
     return map;

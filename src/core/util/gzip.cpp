@@ -109,12 +109,12 @@ Result<std::string> gzipCompress(std::string_view bytes, GzipLevel level)
 Result<std::string> gzipDecompress(std::string_view bytes, InflateLimit limit)
 {
     const std::size_t maxOut = limit.bytesFor(bytes.size());
-    // A stream whose trailer states a size within the limit is kept as it inflates, in room
-    // of that size: a sound stream inflates to exactly that (zlib checks the trailer), so it
-    // is inflated once and allocated once. Should it bring more, keeping stops there.
+    // A stream whose trailer states a size within the limit is kept as it inflates, so a
+    // sound one (zlib checks the trailer) is inflated once. The room grows with what comes
+    // out, never ahead of it: the trailer is the sender's word, read before anything is
+    // inflated. Should the stream bring more than it states, keeping stops there.
     if (const std::size_t stated = statedSize(bytes); stated <= maxOut) {
         std::string out;
-        out.reserve(stated);
         bool kept = true;
         const auto size = inflateInto(bytes, maxOut, [&](std::string_view piece) {
             kept = kept && out.size() + piece.size() <= stated;

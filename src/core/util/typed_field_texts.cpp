@@ -1,6 +1,8 @@
 #include "util/typed_field_texts.h"
 
 #include <cctype>
+#include <charconv>
+#include <cmath>
 
 #include "util/text_basics.h"
 
@@ -39,9 +41,22 @@ bool fitsKind(InputType kind, const TypedMoment& typed)
     }
 }
 
-bool isTypedDate(const CivilDate& date)
+bool isOnTheCalendar(const CivilDate& date)
 {
     return date >= kFirstTypedDate && date <= kLastTypedDate;
+}
+
+// Whether the moment falls on a day of the calendar as typed and as the field stores it:
+// a date and time in UTC (moved by its offset, or by the local zone's rules of its day).
+bool isTypedDate(InputType kind, const TypedMoment& typed)
+{
+    if (!isOnTheCalendar(*typed.date))
+        return false;
+    if (kind != InputType::dateTime || !typed.time)
+        return true;
+    const DateAndTime at{*typed.date, *typed.time};
+    const DateAndTime utc = typed.offsetMinutes ? utcOfOffset(at, *typed.offsetMinutes) : utcOfLocal(at);
+    return isOnTheCalendar(utc.date);
 }
 
 std::optional<TypedMoment> readMoment(InputType kind, std::string_view text)
@@ -56,24 +71,9 @@ std::optional<TypedMoment> readMoment(InputType kind, std::string_view text)
     return TypedMoment{oData->date, oData->time, 0};
 }
 
-}  // namespace
-
-bool readsTypedText(InputType kind)
+// Whether the text is a number in JSON's form ("-12", "0.5", "1e3"), nothing around it.
+bool isNumberForm(std::string_view text)
 {
-    return isDateKind(kind) || kind == InputType::time || kind == InputType::number;
-}
-
-std::optional<TypedMoment> typedMomentOf(InputType kind, std::string_view text)
-{
-    auto typed = readMoment(kind, text);
-    if (!typed || !fitsKind(kind, *typed) || (typed->date && !isTypedDate(*typed->date)))
-        return std::nullopt;
-    return typed;
-}
-
-bool isNumberText(std::string_view text)
-{
-    text = trimText(text);
     if (text.starts_with('-'))
         text.remove_prefix(1);
     if (text.starts_with('0'))
@@ -95,12 +95,45 @@ bool isNumberText(std::string_view text)
     return text.empty();
 }
 
+}  // namespace
+
+bool readsTypedText(InputType kind)
+{
+    return isDateKind(kind) || kind == InputType::time || kind == InputType::number;
+}
+
+std::optional<TypedMoment> typedMomentOf(InputType kind, std::string_view text)
+{
+    auto typed = readMoment(kind, text);
+    if (!typed || !fitsKind(kind, *typed) || (typed->date && !isTypedDate(kind, *typed)))
+        return std::nullopt;
+    return typed;
+}
+
+std::optional<std::string_view> numberTextOf(std::string_view text)
+{
+    text = trimText(text);
+    if (!isNumberForm(text))
+        return std::nullopt;
+    double value = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc())
+        return std::nullopt;  // beyond a double, one way or the other
+    const double size = std::abs(value);
+    if (size != 0 && (size < kSmallestNumber || size > kLargestNumber))
+        return std::nullopt;
+    return text;
+}
+
 std::optional<std::string> typingHint(InputType kind, std::string_view text)
 {
     if (!readsTypedText(kind) || trimText(text).empty())
         return std::nullopt;
-    if (kind == InputType::number)
-        return isNumberText(text) ? std::nullopt : std::optional<std::string>("Type a number, such as 1234.5 or -2");
+    if (kind == InputType::number) {
+        if (numberTextOf(text))
+            return std::nullopt;
+        return isNumberForm(trimText(text)) ? "Type a number from 1e-307 to 1e308 in size, or 0"
+                                            : "Type a number, such as 1234.5 or -2";
+    }
     if (typedMomentOf(kind, text))
         return std::nullopt;
     const auto read = readMoment(kind, text);

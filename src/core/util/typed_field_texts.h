@@ -23,12 +23,20 @@ bool readsTypedText(InputType kind);
 // readTypedMoment reads and that fits the kind (a date alone for a date; a date, with or
 // without a time, for a date and time; a time alone for a time), or, for the date kinds,
 // an OData date ("/Date(ms)/", its date and time in UTC). None for any other text and for
-// a date outside the typed dates.
+// a date outside the typed dates: for a date and time, its date as typed and in UTC, as
+// it is stored.
 std::optional<TypedMoment> typedMomentOf(InputType kind, std::string_view text);
 
-// Whether the text is a number as services take one, in JSON's form ("-12", "0.5",
-// "1e3"); blanks around are ignored.
-bool isNumberText(std::string_view text);
+// The sizes of the numbers a user may type, 0 aside: those every service can take as a
+// number (a double keeps them all, and none becomes 0 or infinite on its way).
+inline constexpr double kSmallestNumber = 1e-307;
+inline constexpr double kLargestNumber = 1e308;
+
+// The number a field of the number kind reads in `text`, as it is sent: the text without
+// the blanks around it (util/text_basics.h: those of Unicode too, such as a no-break
+// space), when that is a number in JSON's form ("-12", "0.5", "1e3") of a size the
+// services take. None for any other text.
+std::optional<std::string_view> numberTextOf(std::string_view text);
 
 // What to type in place of `text` in a field of the kind: none when the field reads the
 // text (an empty one, which empties the field, among them) and for kinds that read no text.

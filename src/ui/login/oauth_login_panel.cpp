@@ -32,6 +32,7 @@ OAuthLoginPanel::OAuthLoginPanel(const ScreenContext& screens, AppInstance insta
     _status->setWordWrap(true);
     _status->setAlignment(Qt::AlignCenter);
     _status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    _status->setTextFormat(Qt::PlainText);  // it may quote an answer's words: never markup
     _status->hide();
 
     auto* layout = new QVBoxLayout(this);

@@ -1,7 +1,7 @@
 // Other programs on the machine flood the login listener while the browser answers it:
-// some connect and reset as fast as they can, one holds as many connections as the
-// listener serves and opens another the moment one is dropped. The browser's answer is
-// taken all the same, whether it sends at once or only after a pause.
+// some connect and reset as fast as they can, one holds many connections that send nothing
+// and opens another the moment one is dropped. The browser's request is read and answered
+// all the same, whether it sends at once or only after a pause.
 #include <gtest/gtest.h>
 
 #include <future>
@@ -43,6 +43,8 @@ TEST(RedirectListenerUnderFlood, TheBrowsersAnswerIsTakenEveryTime)
             std::this_thread::sleep_for(1ms);
         ASSERT_GE(holding.opened(), RedirectListener::kMostConnections) << "the flood did not begin";
 
+        // The first answer is taken; every later one is read and told it was not.
+        int taken = 0;
         for (int round = 0; round < kRounds; ++round) {
             SCOPED_TRACE("round " + std::to_string(round));
             auto atOnce = std::async(std::launch::async, test::browserAnswer, port, "/auth?code=now", 0ms, checkedBy);
@@ -50,11 +52,57 @@ TEST(RedirectListenerUnderFlood, TheBrowsersAnswerIsTakenEveryTime)
                                           checkedBy);
             for (auto* browser : {&atOnce, &afterAPause}) {
                 const std::string answer = browser->get();
-                EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 ") && answer.ends_with(RedirectListener::kReceivedPage))
+                const bool received =
+                    answer.starts_with("HTTP/1.1 200 ") && answer.ends_with(RedirectListener::kReceivedPage);
+                taken += received ? 1 : 0;
+                EXPECT_TRUE(received || (answer.starts_with("HTTP/1.1 400 ")
+                                         && answer.ends_with(RedirectListener::kNotTakenPage)))
                     << (answer.empty() ? "closed unanswered" : answer);
             }
         }
+        EXPECT_EQ(taken, 1);
+        EXPECT_TRUE((*listener)->waitForAnswer(0ms));
         EXPECT_GT(resetting.made() + resettingToo.made(), 1'000u);
+    }
+}
+
+// One process holds thousands of connections that send nothing and reopens each one the
+// moment it is dropped: the listener accepts as fast as they come, so a browser that sends
+// its answer at once is taken within a second, and the connections are still being made.
+TEST(RedirectListenerUnderFlood, ThousandsOfIdleConnectionsHoldUpNoBrowserThatSpeaksAtOnce)
+{
+    constexpr std::size_t kIdle = 2'000;
+    if (!test::descriptorsFor(2 * kIdle))
+        GTEST_SKIP() << "the process may not open " << 2 * kIdle << " descriptors";
+    test::TempDir home;
+    InMemorySecretStore secrets;
+    const auto certificate = ListenerCertificate::forInstallation(home.path(), secrets);
+    ASSERT_TRUE(certificate.ok()) << certificate.error();
+    for (const bool overTls : {false, true}) {
+        SCOPED_TRACE(overTls ? "TLS" : "plain");
+        const int port = test::freeLoopbackPort();
+        const auto tls = overTls ? std::optional<ListenerTls>(*certificate) : std::nullopt;
+        const auto checkedBy = overTls ? std::optional(certificate->certificateFile) : std::nullopt;
+        auto listener = RedirectListener::open(port, "/auth", tls, [](const QueryParams&) { return true; });
+        ASSERT_TRUE(listener) << listener.error();
+
+        test::HeldFlood holding(port, kIdle);
+        const auto floodBy = std::chrono::steady_clock::now() + 10s;
+        while (holding.opened() < kIdle && std::chrono::steady_clock::now() < floodBy)
+            std::this_thread::sleep_for(1ms);
+        ASSERT_GE(holding.opened(), kIdle) << "the flood did not begin";
+
+        const auto asked = std::chrono::steady_clock::now();
+        const std::string answer = test::browserAnswer(port, "/auth?code=now", 0ms, checkedBy);
+        const auto took = std::chrono::steady_clock::now() - asked;
+        EXPECT_LT(took, 1s) << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 ") && answer.ends_with(RedirectListener::kReceivedPage))
+            << (answer.empty() ? "closed unanswered" : answer);
+        // Accepting keeps the pace at which the dropped connections are opened again.
+        const auto reopenedBy = std::chrono::steady_clock::now() + 5s;
+        while (holding.opened() < 3 * kIdle && std::chrono::steady_clock::now() < reopenedBy)
+            std::this_thread::sleep_for(1ms);
+        EXPECT_GE(holding.opened(), 3 * kIdle);
     }
 }
 

@@ -70,8 +70,7 @@ TEST(RedirectListener, OnlyTheGetOnThePathIsTheAnswer)
          "Request header fields too large"},
         {"the browser's GET, lax line ends", "GET /auth?code=a%2Fb+c&state=s&code=second HTTP/1.1\n\n",
          "HTTP/1.1 200 ", RedirectListener::kReceivedPage},
-        {"a second answer", "GET /auth?code=other&state=s HTTP/1.1\r\n\r\n", "HTTP/1.1 200 ",
-         RedirectListener::kReceivedPage},
+        {"a second answer", "GET /auth?code=other&state=s HTTP/1.1\r\n\r\n", "HTTP/1.1 400 ", notTaken},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -108,7 +108,9 @@ TEST(TokenAnswers, TheRedirectsErrorDescriptionIsOneShortLine)
     ASSERT_TRUE(grant.authorizationUrl());
     const auto client = grant.handleAnswer({{"error", "access_denied"}, {"error_description", longWords()}});
     ASSERT_FALSE(client);
-    expectOneShortLine(client.error(), "Authorization refused: access_denied - www");
+    expectOneShortLine(client.error(),
+                       "Authorization refused. The provider's answer said: \"access_denied - www");
+    EXPECT_TRUE(client.error().ends_with("\"")) << "the answer's words quoted whole";
     EXPECT_TRUE(transport->requests.empty());
 }
 

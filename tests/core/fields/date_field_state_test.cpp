@@ -116,6 +116,13 @@ TEST_P(DateFieldZones, ATypedTextIsWrittenAsAPickIsAndAnyOtherAsTypedSayingWhatT
         {"no_such_day", InputType::date, Json("2024-01-01"), "2025-13-45", "2025-13-45", {}, true},
         {"typo_of_2025", InputType::date, std::nullopt, "0205-05-01", "0205-05-01", {}, true},
         {"far_future", InputType::dateTime, std::nullopt, "2300-01-01T00:00Z", "2300-01-01T00:00Z", {}, true},
+        // On the calendar's days as typed and as stored, in UTC.
+        {"offset_past_the_last_day", InputType::dateTime, std::nullopt, "2101-01-01T23:30-05:00",
+         "2101-01-01T23:30-05:00", {}, true},
+        {"offset_before_the_first_day", InputType::dateTime, std::nullopt, "1901-01-01T00:30+01:00",
+         "1901-01-01T00:30+01:00", {}, true},
+        {"offset_within_the_last_day", InputType::dateTime, std::nullopt, "2101-01-01T23:30+05:00",
+         "2101-01-01T18:30:00.000+00:00", {}},
         // Year 0 on SAP: never an OData date the field could not show again.
         {"year_0_on_sap", InputType::date, Json("/Date(1714521600000)/"), "0000-01-01", "0000-01-01", {}, true,
          EntityType::sapHanaCloud},
@@ -264,6 +271,23 @@ TEST_P(DateFieldZones, TheFirstAndTheLastDayShowAndGoBackInEachSystemsForm)
             EXPECT_EQ(textOf(state.pickDate(*day->date)), c.stored);
         }
     }
+}
+
+// On the calendar's first day, a local time whose moment in UTC falls the day before is
+// refused as typed; on its last day, one that stays on it in UTC is taken.
+TEST(DateFieldState, ALocalDateAndTimeIsOnTheCalendarByItsMomentInUtc)
+{
+    const test::ScopedZone europe(test::kCentralEurope);
+    DateFieldState first(dateField(InputType::dateTime), kCreated);
+    EXPECT_EQ(textOf(first.typeText("1901-01-01 00:30")), "1901-01-01 00:30");
+    EXPECT_EQ(first.typingError(), "Type a date from 1901-01-01 to 2101-01-01");
+    EXPECT_EQ(first.shownText(), "1901-01-01 00:30");
+    EXPECT_EQ(textOf(first.typeText("1901-01-01 01:30")), "1901-01-01T00:30:00.000+00:00");
+    EXPECT_EQ(first.typingError(), std::nullopt);
+
+    DateFieldState last(dateField(InputType::dateTime), kCreated);
+    EXPECT_EQ(textOf(last.typeText("2101-01-01 23:30")), "2101-01-01T22:30:00.000+00:00");
+    EXPECT_EQ(last.typingError(), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, DateFieldZones, ::testing::Values(test::kUtc, test::kCentralEurope), test::zoneName);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "form/outgoing_data.h"
+#include "util/typed_field_texts.h"
 
 namespace plexar {
 namespace {
@@ -78,6 +79,34 @@ TEST(WithNumbersAsNumbers, TurnsTheTextsOfNumberFieldsIntoNumbers)
                     {"number", "106001"}, {"other", "5"}}));
     EXPECT_EQ(withNumbersAsNumbers({{"tax", "7 %"}}, document), (Json{{"tax", "7 %"}}));
     EXPECT_EQ(withNumbersAsNumbers(sent, FormHeader()), sent);  // no definition: nothing to go by
+}
+
+// What a number field reads, it sends as that number; what it refuses goes as it was typed.
+TEST(WithNumbersAsNumbers, SendsWhatTheFieldReadsAsTheNumberItReads)
+{
+    FormHeader document;
+    document.entityDefinition = std::make_shared<EntityDefinition>(EntityDefinition::noParams(
+        {.entityPath = "lines",
+         .formFields = std::make_shared<std::vector<MenuFormField>>(
+             std::vector{MenuFormField("quantity", {.inputType = InputType::number})})}));
+    const struct {
+        std::string typed;
+        Json sent;
+    } cases[] = {
+        {"\xC2\xA0" "12.5\xC2\xA0", 12.5},      // no-break spaces, as spreadsheets copy them
+        {"\v-3\f", -3},                           // a vertical tab and a form feed
+        {"\xE2\x80\xAF" "1e3 ", 1000.0},         // a narrow no-break space
+        {"1e308", 1e308},
+        {"1e999", "1e999"},
+        {"-1e-999", "-1e-999"},
+        {"12,5", "12,5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const Json sent = withNumbersAsNumbers({{"quantity", c.typed}}, document)["quantity"];
+        EXPECT_EQ(sent, c.sent);
+        EXPECT_EQ(typingHint(InputType::number, c.typed).has_value(), sent.is_string());
+    }
 }
 
 }  // namespace

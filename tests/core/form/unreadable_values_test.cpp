@@ -27,6 +27,8 @@ TEST(UnreadableValues, NameEachTypedTextItsKindCannotReadWithWhatToType)
         typed("Due", InputType::dateTime, "2300-01-01T00:00Z"),
         typed("Opens", InputType::time, "25:00"),
         typed("Quantity", InputType::number, "12,5"),
+        typed("Amount", InputType::number, "1e999"),
+        typed("Closes", InputType::dateTime, "2101-01-01T23:30-05:00"),  // past the calendar in UTC
         typed("Delivered", InputType::date, "2025-05-01"),        // read
         typed("Shipped", InputType::date, "soon", false),          // as the service gave it
         typed("Starts", InputType::date, "QV_CURRENT_DATE"),       // a default's token
@@ -38,10 +40,13 @@ TEST(UnreadableValues, NameEachTypedTextItsKindCannotReadWithWhatToType)
               "OrderDate Label: \"2025-13-45\" cannot be read. Type the date as YYYY-MM-DD\n"
               "Due Label: \"2300-01-01T00:00Z\" cannot be read. Type a date from 1901-01-01 to 2101-01-01\n"
               "Opens Label: \"25:00\" cannot be read. Type the time as HH:MM\n"
-              "Quantity Label: \"12,5\" cannot be read. Type a number, such as 1234.5 or -2");
+              "Quantity Label: \"12,5\" cannot be read. Type a number, such as 1234.5 or -2\n"
+              "Amount Label: \"1e999\" cannot be read. Type a number from 1e-307 to 1e308 in size, or 0\n"
+              "Closes Label: \"2101-01-01T23:30-05:00\" cannot be read. "
+              "Type a date from 1901-01-01 to 2101-01-01");
 
     (*document->formFields)[0].label.reset();
-    for (std::size_t i = 1; i < 4; ++i)
+    for (std::size_t i = 1; i < 6; ++i)
         (*document->formFields)[i].isValueChanged = false;
     EXPECT_EQ(unreadableValuesMessage(*document),
               "Order Date: \"2025-13-45\" cannot be read. Type the date as YYYY-MM-DD")

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/util/largest_allocation.h"
 #include "util/gzip.h"
 
 namespace plexar {
@@ -27,6 +28,41 @@ TEST(Gzip, RoundTripsAndRefusesAnythingButOneCompleteStream)
                                    *packed + "trailing", std::string(), statingSize(100), statingSize(300000),
                                    statingSize(0)})
         EXPECT_FALSE(gzipDecompress(bad)) << bad.size() << " bytes";
+}
+
+// What the last four bytes of a stream state is the sender's word: the room kept for the
+// inflated bytes grows with those inflated, whatever it states.
+TEST(Gzip, ReservesRoomForWhatIsInflatedNotForWhatTheTrailerStates)
+{
+    const auto stating = [](std::string stream, std::uint32_t size) {
+        for (std::size_t i = 0; i < 4; ++i)
+            stream[stream.size() - 4 + i] = static_cast<char>(size >> (8 * i));
+        return stream;
+    };
+    constexpr std::uint32_t k512MiB = 512u << 20;
+    const std::string text(100'000, 'x');
+    const std::string packed = *gzipCompress(text);
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::size_t inflated;  // the bytes a stream brings before it ends or breaks
+    } cases[] = {
+        {"not GZIP at all", stating(std::string(537'000, 'x'), k512MiB), 0},
+        {"a stream stating more than it brings", stating(packed, k512MiB), text.size()},
+        {"a sound stream", packed, text.size()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::size_t largest = 0;
+        {
+            const test::LargestAllocation watch;
+            const auto inflated = gzipDecompress(c.bytes);
+            largest = watch.bytes();
+            EXPECT_EQ(inflated.ok(), c.bytes == packed);
+        }
+        // A string doubles its room as it grows; the chunk each step inflates into comes on top.
+        EXPECT_LE(largest, 2 * c.inflated + 64 * 1024 + 64);
+    }
 }
 
 TEST(Gzip, InflatesUpToTheLimitAndNoFurther)

@@ -10,6 +10,7 @@ constexpr const char* kDateTime = "Type the date as YYYY-MM-DD, or the date and 
 constexpr const char* kTime = "Type the time as HH:MM";
 constexpr const char* kRange = "Type a date from 1901-01-01 to 2101-01-01";
 constexpr const char* kNumber = "Type a number, such as 1234.5 or -2";
+constexpr const char* kNumberSize = "Type a number from 1e-307 to 1e308 in size, or 0";
 
 struct TypedTextCase {
     const char* name;
@@ -49,6 +50,14 @@ const TypedTextCase kTypedTexts[] = {
     {"point_alone", InputType::number, "5.", kNumber},
     {"sign_alone", InputType::number, "-", kNumber},
     {"plus_sign", InputType::number, "+5", kNumber},
+    {"no_break_spaces_around", InputType::number, "\xC2\xA0" "12\xC2\xA0", std::nullopt},
+    {"largest_number", InputType::number, "-1e308", std::nullopt},
+    {"smallest_number", InputType::number, "1e-307", std::nullopt},
+    {"zero_of_any_exponent", InputType::number, "0e-999", std::nullopt},
+    {"past_a_double", InputType::number, "1e999", kNumberSize},
+    {"past_the_largest", InputType::number, "2e308", kNumberSize},
+    {"below_a_double", InputType::number, "-1e-999", kNumberSize},
+    {"below_the_smallest", InputType::number, "1e-320", kNumberSize},
     {"text_field_reads_anything", InputType::textField, "12,5", std::nullopt},
 };
 

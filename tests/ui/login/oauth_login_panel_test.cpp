@@ -150,7 +150,7 @@ TEST_F(OAuthLoginPanelTest, WithoutABrowserTheAddressShowsAndTheLoginCompletes)
 // answered that they were not taken; the next attempt takes its own answer.
 TEST_F(OAuthLoginPanelTest, AStrayOrLateAnswerDoesNotSpoilTheNextAttempt)
 {
-    browser->redirectQuery = "state={state}&error=access_denied";
+    browser->redirectQuery = "state={state}&error=%3Cb%3Eaccess_denied%3C%2Fb%3E";
     auto panel = makePanel();
     auto* login = dialog_test::buttonLabelled(*panel, "Login to Vision ERP");
     login->click();
@@ -158,8 +158,15 @@ TEST_F(OAuthLoginPanelTest, AStrayOrLateAnswerDoesNotSpoilTheNextAttempt)
         worker.drain();
         return login->isEnabled();
     }, 5000));
-    EXPECT_TRUE(statusText(*panel).contains("Unable to login : Authorization refused: access_denied"))
+    // The answer's words, quoted and as they came: never read as markup.
+    EXPECT_TRUE(statusText(*panel).contains(
+        "Unable to login : Authorization refused. The provider's answer said: \"<b>access_denied</b>\""))
         << statusText(*panel).toStdString();
+    for (const QLabel* label : panel->findChildren<QLabel*>()) {
+        if (label->text().startsWith("Unable to login")) {
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        }
+    }
     test::saveScreenshot(*panel, "oauth_login_panel_failed_attempt");
     const std::string failedState = test::queryValue(browser->launchedUrl, "state");
     httplib::Client local("127.0.0.1", browser->port);
