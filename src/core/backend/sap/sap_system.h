@@ -32,7 +32,7 @@ public:
     std::optional<std::string> addressOfLine(const GlobalSettings& settings, const AppInstance* instance,
                                              const EntityDefinition& definition, const Json& row) const override;
     void saveOpenForm(OpenFormSaves& saves) const override;
-    Json newRecordAsSent(Json data) const override;
+    Json newRecordAsSent(Json data, const RowKeysOfLists& rowKeys) const override;
     Json lineChangeAsSent(Json changes) const override;
     Result<> findChildTabs(ChildTabSources& sources) const override;
     Json rowsOfLinkReply(const Json& reply) const override;
