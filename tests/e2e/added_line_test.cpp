@@ -2,7 +2,8 @@
 // whose records have lines, through the program's own roads (a search row opened or
 // "Create New" on the search screen, the tabs drawn, the row menu, typing, the Save button)
 // against services that refuse what the real ones refuse: a line naming a key the service
-// gives or one another line has, a line posted anywhere but under its record.
+// gives or one another line has, a line posted anywhere but under its record; and the saves
+// after the one that made a line, which change it and never make it again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,6 +43,9 @@ struct LineCase {
     std::vector<std::string> lineKey;   // what the service names a line by: never copied from another line
     std::vector<std::string> fromHeader = {};  // members a new line takes from its record, as the record holds them
     std::vector<std::string> alsoSent = {};    // members besides the typed ones a new line is sent with
+    // The member that numbers a new record's lines, and the numbers its first two lines land with,
+    // where the program numbers them.
+    std::pair<std::string, std::vector<std::string>> newRecordLineNumbers = {};
 };
 
 void PrintTo(const LineCase& row, std::ostream* out)
@@ -68,7 +72,7 @@ const std::vector<LineCase> kLineCases = {
      {{"Material", "TG12"}, {"OrderQuantity", "4"}, {"Plant", "1710"}},
      {"OrderQuantity", "8"},
      kSapOrders + "A_PurchaseOrder('4500000001')/to_PurchaseOrderItem",
-     {"PurchaseOrderItem"}},
+     {"PurchaseOrderItem"}, {}, {}, {"PurchaseOrderItem", {"00010", "00020"}}},
     {{"BusinessCentralPurchaseOrder", runBusinessCentral, "BC_PURCHASE_ORDERS", {{"number", "106001"}},
       {{"number", "106001"}}},
      "LINES", "LINES", {{"vendorNumber", "30000"}},
@@ -153,45 +157,132 @@ void expectNoNewRowMarkers(const ShownRows& rows)
     }
 }
 
-class AddedLine : public ::testing::TestWithParam<LineCase> {};
-
-// "Create New", the header and a first line typed, a second line added and typed: the
-// service creates the record with both lines, and the first line never leaves the tab.
-TEST_P(AddedLine, ANewRecordIsCreatedWithEveryLineAddedAndFilled)
+// Typed texts with a change typed over them.
+Typed changed(Typed typed, const std::pair<std::string, std::string>& change)
 {
-    const LineCase& row = GetParam();
-    OpenRecord open = openFound(row.record);
-    ASSERT_TRUE(open.form);
-    RunningSystem& system = *open.system;
-    const std::string& path = row.record.menuPath;
-    const std::vector<Json> before = system.records(path);
+    std::erase_if(typed, [&](const auto& entry) { return entry.first == change.first; });
+    typed.push_back(change);
+    return typed;
+}
 
-    const std::shared_ptr<FormHeaderBloc> form = open.road->createNew();
-    ASSERT_TRUE(form);
-    ASSERT_EQ(form->state().kind, FormHeaderStateKind::loaded) << form->state().message.value_or("");
+// "Create New" of the search, the header and a first line typed, a second line added and
+// typed, Save: the first line never leaves the tab. The record the service made, which a
+// test failure leaves null.
+Json createWithTwoLines(OpenRecord& open, const LineCase& row, std::shared_ptr<FormHeaderBloc>& form)
+{
+    RunningSystem& system = *open.system;
+    const std::vector<Json> before = system.records(row.record.menuPath);
+    form = open.road->createNew();
+    if (!form || form->state().kind != FormHeaderStateKind::loaded) {
+        ADD_FAILURE() << (form ? form->state().message.value_or("") : "no form");
+        return nullptr;
+    }
     drawForm(*form);
     const std::vector<std::string> tabs = tabTitles(*form);
-    ASSERT_NE(std::ranges::find(tabs, row.newTab), tabs.end())
-        << "a new record offers its lines tab: " << testing::PrintToString(tabs);
+    if (std::ranges::find(tabs, row.newTab) == tabs.end()) {
+        ADD_FAILURE() << "a new record offers its lines tab: " << testing::PrintToString(tabs);
+        return nullptr;
+    }
     for (const auto& [field, text] : row.header)
         typeInto(form->formHeaderService().formHeader, field, text);
     typeLine(*form, row.newTab, 0, row.first);
     pressRowMenu(*form, row.newTab, 0, FormAction::add);
 
     const ShownRows added = shownRows(*form, row.newTab);
-    ASSERT_EQ(added.values.size(), 2u);
-    EXPECT_TRUE(holdsTyped(added.values[0], row.first)) << "the filled row stays: " << added.values[0].dump();
+    EXPECT_EQ(added.values.size(), 2u);
+    EXPECT_TRUE(holdsTyped(added.values.at(0), row.first)) << "the filled row stays: " << added.values[0].dump();
     expectNoNewRowMarkers(added);
     typeLine(*form, row.newTab, 1, row.second);
-    EXPECT_TRUE(holdsTyped(shownRows(*form, row.newTab).values[0], row.first));
+    EXPECT_TRUE(holdsTyped(shownRows(*form, row.newTab).values.at(0), row.first));
 
     expectSaidSaved(pressSave(*form), system);
-    const std::vector<Json> made = notIn(system.records(path), before);
-    ASSERT_EQ(made.size(), 1u);
-    const std::vector<Json> lines = system.linesOf(path, made[0]);
-    ASSERT_EQ(lines.size(), 2u) << linesText(lines) << "\n" << lastWrite(system.server()).body;
-    EXPECT_TRUE(holdsTyped(lines[0], row.first)) << linesText(lines);
-    EXPECT_TRUE(holdsTyped(lines[1], row.second)) << linesText(lines);
+    const std::vector<Json> made = notIn(system.records(row.record.menuPath), before);
+    EXPECT_EQ(made.size(), 1u);
+    return made.size() == 1 ? made[0] : Json();
+}
+
+// The line at `index` of the tab (and of the record's lines at the service) changed and
+// saved, then saved once more with nothing changed: the first save changes that line at
+// its own address and makes none, the second sends nothing. The lines the service keeps.
+std::vector<Json> changeLineAndSaveTwice(FormHeaderBloc& form, RunningSystem& system, const LineCase& row,
+                                         const std::string& tab, std::size_t index, const Json& record)
+{
+    const std::string& path = row.record.menuPath;
+    const std::vector<Json> before = system.linesOf(path, record);
+    const std::size_t opened = system.server().requests().size();
+    typeLine(form, tab, index, {row.change});
+    expectSaidSaved(pressSave(form), system);
+    const std::vector<std::string> writes = writesSince(system.server(), opened);
+    EXPECT_EQ(writes.size(), 1u) << testing::PrintToString(writes);
+    for (const std::string& write : writes)
+        EXPECT_FALSE(write.starts_with("POST")) << write << "\n" << lastWrite(system.server()).body;
+    const std::vector<Json> lines = system.linesOf(path, record);
+    EXPECT_EQ(lines.size(), before.size()) << linesText(lines);
+    if (index < lines.size() && index < before.size()) {
+        EXPECT_EQ(membersOf(lines[index], row.lineKey), membersOf(before[index], row.lineKey)) << "the same line";
+    }
+
+    const std::size_t saved = system.server().requests().size();
+    pressSave(form);
+    EXPECT_EQ(writesSince(system.server(), saved), std::vector<std::string>{}) << lastWrite(system.server()).body;
+    EXPECT_EQ(system.linesOf(path, record), lines);
+    return lines;
+}
+
+class AddedLine : public ::testing::TestWithParam<LineCase> {};
+
+// "Create New", the header and a first line typed, a second line added and typed: the
+// service creates the record with both lines. They are its lines from then on: a change to
+// one is sent to that line, and a save with nothing changed sends nothing.
+TEST_P(AddedLine, ANewRecordIsCreatedWithEveryLineAddedAndFilledAndTheNextSaveChangesThem)
+{
+    const LineCase& row = GetParam();
+    OpenRecord open = openFound(row.record);
+    ASSERT_TRUE(open.form);
+    RunningSystem& system = *open.system;
+    std::shared_ptr<FormHeaderBloc> form;
+    const Json made = createWithTwoLines(open, row, form);
+    ASSERT_FALSE(made.is_null());
+    const std::vector<Json> created = system.linesOf(row.record.menuPath, made);
+    ASSERT_EQ(created.size(), 2u) << linesText(created) << "\n" << lastWrite(system.server()).body;
+    EXPECT_TRUE(holdsTyped(created[0], row.first)) << linesText(created);
+    EXPECT_TRUE(holdsTyped(created[1], row.second)) << linesText(created);
+    const auto& [numberMember, numbers] = row.newRecordLineNumbers;
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        EXPECT_EQ(textForm(created[i].value(numberMember, Json())), numbers[i]) << linesText(created);
+    const std::size_t records = system.records(row.record.menuPath).size();
+
+    drawForm(*form);
+    const std::vector<Json> lines = changeLineAndSaveTwice(*form, system, row, row.openTab, 0, made);
+    ASSERT_EQ(lines.size(), 2u) << linesText(lines);
+    EXPECT_TRUE(holdsTyped(lines[0], changed(row.first, row.change))) << linesText(lines);
+    EXPECT_EQ(lines[1], created[1]);
+    EXPECT_EQ(system.records(row.record.menuPath).size(), records);
+    EXPECT_EQ(system.server().unserved(), std::vector<std::string>{});
+}
+
+// A line added to an open record and saved is one of its lines from then on: a change to
+// it is sent to that line, and a save with nothing changed sends nothing.
+TEST_P(AddedLine, ALineAddedAndSavedIsChangedByTheNextSaveAndSentByNoOther)
+{
+    const LineCase& row = GetParam();
+    OpenRecord open = openFound(row.record);
+    ASSERT_TRUE(open.form);
+    RunningSystem& system = *open.system;
+    FormHeaderBloc& form = *open.form;
+    const Json record = recordWith(system.records(row.record.menuPath), row.record.source);
+    const std::size_t count = system.linesOf(row.record.menuPath, record).size();
+    drawForm(form);
+    ASSERT_EQ(shownRows(form, row.openTab).values.size(), count);
+
+    pressRowMenu(form, row.openTab, 0, FormAction::add);
+    typeLine(form, row.openTab, count, row.second);
+    expectSaidSaved(pressSave(form), system);
+    ASSERT_EQ(system.linesOf(row.record.menuPath, record).size(), count + 1);
+
+    const std::vector<Json> lines = changeLineAndSaveTwice(form, system, row, row.openTab, count, record);
+    ASSERT_EQ(lines.size(), count + 1) << linesText(lines);
+    EXPECT_TRUE(holdsTyped(lines.back(), changed(row.second, row.change))) << lines.back().dump();
     EXPECT_EQ(system.server().unserved(), std::vector<std::string>{});
 }
 
@@ -271,7 +362,8 @@ TEST_P(AddedLine, AChangedLineAndAnAddedLineLandInOneSave)
 INSTANTIATE_TEST_SUITE_P(EveryBundledSystemWithLines, AddedLine, ::testing::ValuesIn(kLineCases), lineCaseName);
 
 // What the services refuse, as the real ones do: a new line naming the key of a line the
-// record has, and a line posted anywhere but under its record.
+// record has, a line posted anywhere but under its record or at a line's own address, a
+// property the line does not have, and a new order's item without its number.
 struct RefusedLine {
     std::string system;
     std::function<std::unique_ptr<RunningSystem>()> start;
@@ -292,6 +384,13 @@ const std::vector<RefusedLine> kRefusedLines = {
      kSapOrders + "A_PurchaseOrder('4500000001')/to_PurchaseOrderItem", {{"PurchaseOrderItem", "10"}, {"Material", "TG12"}}},
     {"SapItemOutsideItsOrder", runSap, "SAP_PURCHASE_ORDERS", {{"PurchaseOrder", "4500000001"}},
      kSapOrders + "A_PurchaseOrderItem", {{"PurchaseOrder", "4500000001"}, {"Material", "TG12"}}},
+    {"SapItemWithItsLinksFlattened", runSap, "SAP_PURCHASE_ORDERS", {{"PurchaseOrder", "4500000001"}},
+     kSapOrders + "A_PurchaseOrder('4500000001')/to_PurchaseOrderItem",
+     {{"Material", "TG12"}, {"__deferred", {{"uri", "A_PurchaseOrder('4500000001')"}}}}},
+    {"SapNewOrderWithAnUnnumberedItem", runSap, "SAP_PURCHASE_ORDERS", {{"PurchaseOrder", "4500000001"}},
+     kSapOrders + "A_PurchaseOrder",
+     {{"CompanyCode", "1710"}, {"Supplier", "17300002"},
+      {"to_PurchaseOrderItem", Json::array({{{"Material", "TG12"}, {"OrderQuantity", "1"}, {"Plant", "1710"}}})}}},
     {"BusinessCentralLineWithAnotherLinesId", runBusinessCentral, "BC_PURCHASE_ORDERS", {{"number", "106001"}},
      kBusinessCentralOrder + "/purchaseOrderLines",
      {{"id", "5d110009-2b6e-ee11-8df0-000000000012"}, {"lineObjectNumber", "1896-S"}}},
@@ -309,6 +408,9 @@ const std::vector<RefusedLine> kRefusedLines = {
      kOracleOrders + "/300100/child/lines", {{"LineNumber", 1}, {"Description", "Desk lamp"}, {"Quantity", 1}}},
     {"OracleLineAtTheConfiguredPath", runOracleCloud, "ORA_PURCHASE_ORDERS", {{"OrderNumber", "US164"}},
      kOracleOrders + "-lines", {{"LineNumber", 2}, {"Description", "Desk lamp"}, {"Quantity", 1}}},
+    {"OracleRequisitionLineAtItsOwnAddress", runOracleCloud, "ORA_PURCHASE_REQUISITIONS", {{"Requisition", "REQ-400"}},
+     kOracleRoot + "/purchaseRequisitions/400/child/lines/41",
+     {{"LineNumber", 3}, {"ItemDescription", "Monitor arm"}, {"Quantity", 1}}},
 };
 
 class LineServices : public ::testing::TestWithParam<RefusedLine> {};
@@ -318,11 +420,13 @@ TEST_P(LineServices, RefuseWhatTheRealServicesRefuse)
     const RefusedLine& row = GetParam();
     const std::unique_ptr<RunningSystem> system = row.start();
     const Json record = recordWith(system->records(row.menuPath), row.record);
+    const std::vector<Json> records = system->records(row.menuPath);
     const std::vector<Json> lines = system->linesOf(row.menuPath, record);
     const RestAnswer answer =
         test::restClients().clientOf(system->instance)->post(system->server().baseUrl() + row.path, row.line);
     ASSERT_TRUE(answer && *answer) << (answer ? "no answer" : answer.error());
     EXPECT_GE((*answer)->statusCode, 400) << (*answer)->body;
+    EXPECT_EQ(system->records(row.menuPath), records);
     EXPECT_EQ(system->linesOf(row.menuPath, record), lines);
 }
 

@@ -144,6 +144,12 @@ OracleCloudService::OracleCloudService()
     server.on("PATCH", resource + "/(\\d+)/child/(\\w+)/(\\d+)",
               [this](const auto& r, const auto& m) { return updateChild(r, m[1], m[2], m[3], m[4]); });
     server.on("DELETE", resource + "/(\\d+)", [this](const auto&, const auto& m) { return remove(m[1], m[2]); });
+    // An item takes no new item at its own address.
+    for (const std::string& itemPath : {resource + "/(\\d+)", resource + "/(\\d+)/child/(\\w+)/(\\d+)"})
+        server.on("POST", itemPath, [](const auto&, const auto&) {
+            return adfReply(405, {{"title", "Method Not Allowed"}, {"detail", "POST is not allowed on an item."}},
+                            "application/json");
+        });
     // A collection takes no change.
     for (const std::string& collectionPath : {resource, resource + "/(\\d+)/child/(\\w+)"})
         server.on("PATCH", collectionPath, [](const auto&, const auto&) {

@@ -8,8 +8,9 @@
 // service (a key in the body is refused) and may bring its entries under its navigation
 // property (to_PurchaseOrderItem), without the key of the order they belong to and
 // without the link of an item back to its order (to_PurchaseOrder, a property no write
-// names); an entry of an existing entity is made under its navigation property the same
-// way, numbered by the service unless it names a number no other entry has; a change goes
+// names), each with its own number (none is refused as the service's database refuses it);
+// an entry of an existing entity is made under its navigation property the same way,
+// numbered by the service unless it names a number no other entry has; a change goes
 // to an entity, never to an entity set (405).
 #include <algorithm>
 #include <cstdlib>
@@ -361,6 +362,19 @@ private:
         return std::nullopt;
     }
 
+    // The entries of a deep create number themselves: the service's database refuses one
+    // without its own number (the last key of its set).
+    static std::optional<FakeReply> unnumberedItem(const EntitySet& target, const Json& items)
+    {
+        const std::string& number = target.keys.back();
+        for (const Json& item : items)
+            if (!item.contains(number) || item[number].is_null() || item[number] == "")
+                return ServiceServer::json(
+                    500, {{"error", {{"code", "/IWBEP/CM_MGW_RT/000"},
+                                     {"message", {{"value", "SQL error: NOT NULL constraint failed: " + number}}}}}});
+        return std::nullopt;
+    }
+
     // A new entity, numbered by the service: a body naming its key is refused. An entity
     // set with a navigation property takes the new entity's entries under it.
     FakeReply create(const RecordedRequest& request, const std::string& name)
@@ -384,17 +398,16 @@ private:
         for (const std::string& key : entitySet.keys)
             if (data.contains(key))
                 return refusal("Property '" + key + "' is assigned by the service and cannot be set");
+        if (!entitySet.navigationTarget.empty())
+            if (auto unnumbered = unnumberedItem(_sets.at(entitySet.navigationTarget), items))
+                return *unnumbered;
         for (const std::string& key : entitySet.keys)
             data[key] = "45000099" + std::to_string(entitySet.rows.size());
         entitySet.rows.push_back({data});
         const Row made = entitySet.rows.back();
-        int itemNumber = 0;
         for (Json item : items) {
             EntitySet& target = _sets.at(entitySet.navigationTarget);
             item[entitySet.keys[0]] = made.data[entitySet.keys[0]];
-            for (const std::string& key : target.keys)
-                if (!item.contains(key))
-                    item[key] = std::to_string(itemNumber += 10);
             target.rows.push_back({item});
         }
         const Json shown = entity(request, name, made);

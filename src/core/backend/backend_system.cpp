@@ -320,7 +320,7 @@ std::optional<Json> BackendSystem::objectAsSent(const Json&) const
     return std::nullopt;
 }
 
-Json BackendSystem::newRecordAsSent(Json data) const
+Json BackendSystem::newRecordAsSent(Json data, const RowKeysOfLists&) const
 {
     return data;
 }

@@ -13,6 +13,7 @@
 // base answers only as every service would, and each system answers for its own. A
 // system overrides what it does differently, and behaviour that several systems share is
 // a class or function of backend that their objects use.
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -125,6 +126,11 @@ struct NewRecordOf {
     const std::optional<std::string>& entityPath;
     const std::optional<std::string>* parentFullEntityPath = nullptr;
 };
+
+// The lists of rows a new record's create carries (by the member each is sent under),
+// each with the keys that tell its rows apart among the rows of their record (an order
+// item's number, not the order's own key).
+using RowKeysOfLists = std::map<std::string, std::vector<std::string>>;
 
 // The reads of a record's child data that the form library offers; a system names the
 // one that serves its children. Each reads `path` for the child `child`.
@@ -357,9 +363,10 @@ public:
     // An object value of a record as it travels in a write; none where its members join
     // the record's own.
     virtual std::optional<Json> objectAsSent(const Json& value) const;
-    // A new record with the rows of its child tabs as the body of its create. Unless a
-    // system says otherwise: as it is.
-    virtual Json newRecordAsSent(Json data) const;
+    // A new record with the rows of its child tabs as the body of its create; `rowKeys`
+    // names the keys of the rows of each of its lists. Unless a system says otherwise: as
+    // it is.
+    virtual Json newRecordAsSent(Json data, const RowKeysOfLists& rowKeys) const;
     // The changes of a line of a document as the body of their save at the line's own
     // address. Unless a system says otherwise: the changes.
     virtual Json lineChangeAsSent(Json changes) const;

@@ -92,7 +92,8 @@ Request requestFor(const TokenSources& tokens, const FormHeader& document, const
     if (document.formViewMode == FormViewMode::create) {
         Json body = mergeChangedAndFormData(entry, document);
         updateQVConstants(tokens, body);
-        return {Method::post, getFullUrl(settings, instance, document), withoutLinks(body)};
+        return {Method::post, getFullUrl(settings, instance, document),
+                backendSystemOf(document.entityType()).newRecordAsSent(withoutLinks(body), rowKeysOfLists(document))};
     }
     updateTopLevelQVConstants(tokens, entry);
     entry = changesAsSent(std::move(entry), document);

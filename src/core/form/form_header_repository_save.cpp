@@ -157,6 +157,29 @@ void forgetLinesCreatedWith(FormHeader& record)
     }
 }
 
+// The new-row id of a line added on the screen and not created yet; none for any other.
+std::optional<std::string> addedRowId(const FormHeader& line)
+{
+    if (!line.formData || !isNewElement(line))
+        return std::nullopt;
+    const Json id = line.formData->value("qvNewElementId", Json());
+    return StringExtension::isNotNull(id) ? std::optional(textForm(id)) : std::nullopt;
+}
+
+// The tab's row of a line added on the screen (`addedId`) becomes the record the line was
+// created as, so that the line built from it again is an existing line too.
+void keepCreatedRowInTab(FormHeader& tab, const std::string& addedId, const FormHeader& line)
+{
+    if (!tab.formData || !tab.formData->is_object() || !line.formData || isNewElement(line))
+        return;
+    const auto rows = tab.formData->find("items");
+    if (rows == tab.formData->end() || !rows->is_array())
+        return;
+    for (Json& row : *rows)
+        if (row.is_object() && textForm(row.value("qvNewElementId", Json())) == addedId)
+            row = *line.formData;
+}
+
 class SaveWalk {
 public:
     explicit SaveWalk(FormHeaderRepository& repository)
@@ -209,7 +232,7 @@ public:
         }
         if (document.formLines) {
             for (const FormHeaderPtr& line : *document.formLines)
-                walkPart(line);
+                walkLine(document, line);
         }
     }
 
@@ -237,8 +260,18 @@ private:
             }
             if (line && createsLinesOnTheirOwn(record) && isNewElement(*line) && !isUnfilledRow(*line))
                 takeRecordKeys(*line, record);
-            walkPart(line);
+            walkLine(child, line);
         }
+    }
+
+    // A line of a tab; one added on the screen and created now leaves its row in the tab
+    // as the record it was created as.
+    void walkLine(FormHeader& tab, const FormHeaderPtr& line)
+    {
+        const std::optional<std::string> added = line ? addedRowId(*line) : std::nullopt;
+        walkPart(line);
+        if (added)
+            keepCreatedRowInTab(tab, *added, *line);
     }
 
     // The rows of a record created without them, each created now under the record,
@@ -255,7 +288,7 @@ private:
                     continue;
                 line->formViewMode = FormViewMode::create;
                 takeRecordKeys(*line, record);
-                walkPart(line);
+                walkLine(*child, line);
             }
         }
     }

@@ -199,6 +199,29 @@ Json withNumbersAsNumbers(Json map, const FormHeader& document)
     return map;
 }
 
+RowKeysOfLists rowKeysOfLists(const FormHeader& document)
+{
+    RowKeysOfLists keys;
+    if (!document.childForms)
+        return keys;
+    const auto& recordDefinition = document.entityDefinition;
+    const auto isRecordKey = [&](const std::string& name) {
+        return recordDefinition && recordDefinition->formFields &&
+               std::ranges::any_of(*recordDefinition->formFields, [&](const MenuFormField& field) {
+                   return field.name == name && field.isPrimaryKey == true;
+               });
+    };
+    for (const auto& [name, child] : *document.childForms) {
+        if (!child || !child->memberInParent || !child->entityDefinition || !child->entityDefinition->formFields)
+            continue;
+        std::vector<std::string>& own = keys[*child->memberInParent];
+        for (const MenuFormField& field : *child->entityDefinition->formFields)
+            if (field.isPrimaryKey == true && !isRecordKey(field.name))
+                own.push_back(field.name);
+    }
+    return keys;
+}
+
 Json withoutLinks(const Json& map)
 {
     Json body = Json::object();

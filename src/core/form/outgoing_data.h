@@ -3,6 +3,7 @@
 // form data, its changes and the default values of its form fields; the default-value
 // tokens ("QV_TIMESTAMP", ...) replaced by their values at the moment of sending; the
 // form values a PUT carries besides the changes. Plain maps in, plain maps out.
+#include "backend/backend_system.h"
 #include "form/form_header.h"
 #include "session/default_value_tokens.h"
 #include "util/json.h"
@@ -39,6 +40,11 @@ void updateChangedData(const FormHeader& document, Json& map);
 // in the lines a new record carries for its child forms; other values as they are. OData
 // V4 and Oracle Cloud services refuse a number sent as text.
 Json withNumbersAsNumbers(Json map, const FormHeader& document);
+
+// The lists of rows a new record carries for its child forms (by the member each is sent
+// under), each with the keys its lines' definition names that the record's does not: what
+// tells the lines apart among the lines of their record.
+RowKeysOfLists rowKeysOfLists(const FormHeader& document);
 
 // The map without its keys named "links" in any letter case.
 Json withoutLinks(const Json& map);

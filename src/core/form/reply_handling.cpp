@@ -8,6 +8,7 @@
 #include "form/document_system.h"
 #include "form/load_completion.h"
 #include "form/saved_record_line.h"
+#include "form/unfilled_row.h"
 #include "session/session.h"
 #include "session/session_log_key.h"
 #include "util/argb.h"
@@ -66,10 +67,40 @@ void applyLinks(const BackendSystem& system, FormHeader& document, const Json& r
     }
 }
 
+bool isAddedRow(const FormHeader& document)
+{
+    if (!document.formData || !document.formData->is_object())
+        return false;
+    const Json marker = document.formData->value("qvIsNewElement", Json());
+    return marker == true || marker == "true";
+}
+
+// A row added on the screen and created is a row of its record from then on: it holds the
+// record the service answered (its key, its address, its version) and no mark of a new
+// row, and it is no longer sent to the collection it was made in, so that a later save
+// changes it at its own address instead of creating it again.
+void keepCreatedRow(FormHeader& document, const Json& answered)
+{
+    document.fullEntityPath.reset();
+    Json& row = *document.formData;
+    const Json marked = row;
+    for (const auto& [member, value] : marked.items())
+        if (isNewRowMarker(member, value))
+            row.erase(member);
+    if (answered.is_object())
+        row.update(answered);
+    if (document.formFields)
+        std::erase_if(*document.formFields, [&](const MenuFormField& field) {
+            return marked.contains(field.name) && isNewRowMarker(field.name, marked[field.name]);
+        });
+}
+
 // The record as the back-end answered it: values it computed, update mode, its own link.
 // What was typed is saved now: the next save sends what is typed after it.
 void updateFormDataAfterPost(FormHeader& document, const Json& replyMap)
 {
+    if (document.formViewMode == FormViewMode::create && isAddedRow(document))
+        keepCreatedRow(document, replyMap);
     if (document.formFields) {
         for (MenuFormField& field : *document.formFields) {
             field.isValueChanged = false;

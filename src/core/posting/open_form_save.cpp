@@ -207,7 +207,7 @@ void OpenFormSaver::saveChangedLines()
                 data = underParent(definition, std::move(data));
             }
             url = getEntityFullURL(_parts.tokens.logins, definition.entityModule, path, login).value_or("");
-            body = system.newRecordAsSent(std::move(data));
+            body = system.newRecordAsSent(std::move(data), {});
         } else {
             if (lines.is_array()) {
                 const auto index = parseWholeNumber(key);

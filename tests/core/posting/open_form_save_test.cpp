@@ -158,7 +158,8 @@ TEST(ChangedDataShapesTest, DeepInsertKeysAndHeaderValuesOfABasicsTab)
     const Json body = backendSystemOf(EntityType::sapHanaCloud)
                           .newRecordAsSent({{"A_MaterialDocumentItem", Json::array()},
                                             {"http://h/A_SerialNumber", {{{"__metadata", 1}, {"SerialNumber", "S1"}}}},
-                                            {"Plant", "1710"}});
+                                            {"Plant", "1710"}},
+                                           {});
     EXPECT_EQ(body, Json({{"to_MaterialDocumentItem", Json::array()},
                           {"A_SerialNumber", {{{"SerialNumber", "S1"}}}},
                           {"Plant", "1710"}}));
@@ -169,6 +170,39 @@ TEST(ChangedDataShapesTest, DeepInsertKeysAndHeaderValuesOfABasicsTab)
     EXPECT_EQ(headerCopiedIntoLineRecords(changed),
               Json({{"http://h/lines/1",
                      {{"0", {{"qty", 1}, {"org", 204}, {"note", nullptr}, {"date", "2026-03-14"}}}}}}));
+}
+
+// The items of a new SAP document are numbered as the service numbers them when it is not
+// told: by tens as five-digit text, a number the user gave kept and never given twice.
+TEST(ChangedDataShapesTest, TheItemsOfADeepInsertAreNumberedUnlessTheyHaveANumber)
+{
+    struct Case {
+        const char* name;
+        Json items;
+        Json numbers;
+    };
+    const Case cases[] = {
+        {"none given", {{{"Material", "TG11"}}, {{"Material", "TG12"}}}, {"00010", "00020"}},
+        {"one given first", {{{"PurchaseOrderItem", "50"}}, Json::object()}, {"50", "00060"}},
+        {"one given later", {Json::object(), {{"PurchaseOrderItem", "00010"}}, Json::object()},
+         {"00020", "00010", "00030"}},
+        {"empty text", {{{"PurchaseOrderItem", ""}}}, {"00010"}},
+    };
+    const BackendSystem& sap = backendSystemOf(EntityType::sapHanaCloud);
+    for (const Case& c : cases) {
+        const Json body = sap.newRecordAsSent({{"Supplier", "17300001"}, {"to_PurchaseOrderItem", c.items}},
+                                              {{"to_PurchaseOrderItem", {"PurchaseOrderItem"}}});
+        Json numbers = Json::array();
+        for (const Json& item : body["to_PurchaseOrderItem"])
+            numbers.push_back(item.value("PurchaseOrderItem", Json()));
+        EXPECT_EQ(numbers, c.numbers) << c.name;
+        EXPECT_EQ(body["Supplier"], "17300001") << c.name;
+    }
+    // Rows told apart by no key of their own, or by several, are the service's to number.
+    const Json rows = {{{"Material", "TG11"}}};
+    for (const RowKeysOfLists& keys : {RowKeysOfLists{}, RowKeysOfLists{{"to_PurchaseOrderItem", {}}},
+                                       RowKeysOfLists{{"to_PurchaseOrderItem", {"A", "B"}}}})
+        EXPECT_EQ(sap.newRecordAsSent({{"to_PurchaseOrderItem", rows}}, keys)["to_PurchaseOrderItem"], rows);
 }
 
 TEST(ChangedDataShapesTest, ChildFormsAndTheirLinesAreGatheredInsteadOfOwnLines)

@@ -63,6 +63,17 @@ std::string hostOf(const std::optional<AppInstance>& instance)
     return instance ? instance->hostName.value_or("") : "";
 }
 
+// A line read through its record's navigation property, of a service that addresses lines
+// only in their own entity set: the address the answer's record link would make is not one.
+bool isLineReadThroughItsRecord(const BackendProfile& profile, const EntityDefinition& definition)
+{
+    const auto throughRecord = [](const std::optional<std::string>& path) {
+        return path && path->find(")/") != std::string::npos;
+    };
+    return profile.links.addressesLinesInOwnSet &&
+           (throughRecord(definition.entityPath) || throughRecord(definition.initialEntityPath));
+}
+
 }  // namespace
 
 std::unique_ptr<RestService> DynamicsSystem::restClient(const RestClientParts& parts, AppInstance instance,
@@ -140,15 +151,22 @@ std::optional<std::string> DynamicsSystem::addressOfLine(const GlobalSettings& s
     return RecordUrls::getRecordUrlForDynamics(settings, *instance, keyed, row);
 }
 
-// As the answer names it, else the address its key values make.
+// As the answer names it, else the address its key values make; a line read through its
+// record by its key values alone.
 Result<std::optional<std::string>> DynamicsSystem::addressOfCreatedRecord(const CreateAnswer& answer) const
 {
+    const auto byKey = [&] {
+        const std::optional<std::string> address =
+            addressOfLine(answer.settings, &answer.instance, answer.definition, answer.reply);
+        return firstAnsweredRecordAddress({address.value_or("")}, answer.instance);
+    };
+    if (answer.reply.is_object() && isLineReadThroughItsRecord(profile(), answer.definition))
+        if (Result<std::optional<std::string>> keyed = byKey(); keyed && *keyed)
+            return keyed;
     Result<std::optional<std::string>> named = BackendSystem::addressOfCreatedRecord(answer);
     if ((named && *named) || !answer.reply.is_object())
         return named;
-    const std::optional<std::string> byKey =
-        addressOfLine(answer.settings, &answer.instance, answer.definition, answer.reply);
-    Result<std::optional<std::string>> keyed = firstAnsweredRecordAddress({byKey.value_or("")}, answer.instance);
+    Result<std::optional<std::string>> keyed = byKey();
     return keyed && !*keyed ? named : keyed;
 }
 

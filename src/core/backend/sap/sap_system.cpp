@@ -1,5 +1,9 @@
 #include "backend/sap/sap_system.h"
 
+#include <algorithm>
+#include <charconv>
+#include <set>
+
 #include "backend/login_headers.h"
 #include "backend/login_urls.h"
 #include "backend/sap/sap_cloud_rest.h"
@@ -86,6 +90,55 @@ Json listAt(const Json& map, const char* key)
 {
     const auto found = map.find(key);
     return found != map.end() && found->is_array() ? *found : Json::array();
+}
+
+// The numbering of a new document's items when the service is not told their numbers.
+constexpr long kItemInterval = 10;
+constexpr int kItemDigits = 5;
+
+std::optional<long> itemNumberOf(const Json& value)
+{
+    if (!value.is_string() && !value.is_number_integer())
+        return std::nullopt;
+    const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
+    long number = 0;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (failure != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return number;
+}
+
+std::string itemNumberText(long number)
+{
+    std::string text = std::to_string(number);
+    return std::string(text.size() < kItemDigits ? kItemDigits - text.size() : 0, '0') + text;
+}
+
+// Each item without a number takes the next step of the interval after the numbers of the
+// items before it, passing over the numbers other items were given.
+void numberItems(Json& items, const std::string& member)
+{
+    if (!items.is_array())
+        return;
+    std::set<long> given;
+    for (const Json& item : items)
+        if (item.is_object())
+            if (const auto number = itemNumberOf(item.value(member, Json())))
+                given.insert(*number);
+    long last = 0;
+    for (Json& item : items) {
+        if (!item.is_object())
+            continue;
+        if (StringExtension::isNotNull(item.value(member, Json()))) {
+            last = std::max(last, itemNumberOf(item[member]).value_or(last));
+            continue;
+        }
+        long next = (last / kItemInterval + 1) * kItemInterval;
+        while (given.contains(next))
+            next += kItemInterval;
+        item[member] = itemNumberText(next);
+        last = next;
+    }
 }
 
 // The standard files of the SAP application.
@@ -213,11 +266,15 @@ void SapSystem::saveOpenForm(OpenFormSaves& saves) const
 
 // A deep insert: the rows of a child tab "A_<name>" go under the navigation property
 // "to_<name>"; those of a child read at an address under its last segment, without their
-// "__metadata".
-Json SapSystem::newRecordAsSent(Json data) const
+// "__metadata". The rows of a list told apart by one key of their own (an order's items)
+// are numbered as the service numbers them when it is not told: 10, 20, 30 … as five-digit
+// text, a number the user gave kept and never given twice.
+Json SapSystem::newRecordAsSent(Json data, const RowKeysOfLists& rowKeys) const
 {
     Json body = Json::object();
     for (auto& [key, value] : data.items()) {
+        if (const auto keys = rowKeys.find(key); keys != rowKeys.end() && keys->second.size() == 1)
+            numberItems(value, keys->second.front());
         std::string target = key;
         if (key.starts_with("A_")) {
             target = "to_" + key.substr(2);

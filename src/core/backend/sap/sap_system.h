@@ -32,7 +32,7 @@ public:
     std::optional<std::string> addressOfLine(const GlobalSettings& settings, const AppInstance* instance,
                                              const EntityDefinition& definition, const Json& row) const override;
     void saveOpenForm(OpenFormSaves& saves) const override;
-    Json newRecordAsSent(Json data) const override;
+    Json newRecordAsSent(Json data, const RowKeysOfLists& rowKeys) const override;
     Json lineChangeAsSent(Json changes) const override;
     // "/Date(<ms>)/", as the services of version 2 write dates.
     std::optional<std::string> ownDateText(const DateAndTime& utc) const override;
