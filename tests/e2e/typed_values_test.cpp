@@ -73,6 +73,8 @@ void PrintTo(const UnreadableCase& row, std::ostream* out)
     *out << row.record.system;
 }
 
+constexpr const char* kQuantityUnread = R"(Quantity: "12,,5" cannot be read. Type a number, such as 1234.5 or -2)";
+
 const std::vector<UnreadableCase> kUnreadableCases = {
     {{"BusinessCentralNoSuchDay", runBusinessCentral, "BC_PURCHASE_ORDERS", {{"number", "106001"}},
       {{"number", "106001"}}},
@@ -91,6 +93,19 @@ const std::vector<UnreadableCase> kUnreadableCases = {
       {{"number", "106001"}}},
      "quantity", "LINES", "12,5", R"(Quantity: "12,5" cannot be read. Type a number, such as 1234.5 or -2)", "12.5",
      12.5},
+    // A tab made from the record's navigation property reads its cells as the item's
+    // menu path declares them.
+    {{"SapItemQuantity", runSap, "SAP_PURCHASE_ORDERS", {{"Supplier", "17300001"}}, {{"PurchaseOrder", "4500000001"}}},
+     "OrderQuantity", "PurchaseOrderItem", "12,,5", kQuantityUnread, "12.5", "12.5"},
+    {{"OracleCloudLineQuantity", runOracleCloud, "ORA_PURCHASE_ORDERS", {{"OrderNumber", "US164"}},
+      {{"OrderNumber", "US164"}}},
+     "Quantity", "LINES", "12,,5", kQuantityUnread, "12.5", 12.5},
+    {{"OracleCloudRequisitionLineQuantity", runOracleCloud, "ORA_PURCHASE_REQUISITIONS", {{"Requisition", "REQ-400"}},
+      {{"Requisition", "REQ-400"}}},
+     "Quantity", "LINES", "12,,5", kQuantityUnread, "12.5", 12.5},
+    {{"FinanceOperationsLineQuantity", runFinanceOperations, "D365_PURCHASE_ORDERS",
+      {{"PurchaseOrderNumber", "00000101"}}, {{"dataAreaId", "usmf"}, {"PurchaseOrderNumber", "00000101"}}},
+     "OrderedPurchaseQuantity", "LINES", "12,,5", kQuantityUnread, "12.5", 12.5},
 };
 
 class UnreadableText : public ::testing::TestWithParam<UnreadableCase> {};
@@ -133,8 +148,9 @@ TEST_P(UnreadableText, StopsTheSaveSendsNothingAndStaysUntilMended)
     EXPECT_NE(saved->status, FormHeaderStatus::validationFailedForSave) << saved->statusMessage.value_or("");
     EXPECT_NE(saved->status, FormHeaderStatus::updateFailed) << saved->statusMessage.value_or("");
     ASSERT_EQ(writesSince(system.server(), opened).size(), 1u);
-    const Json sent = Json::parse(lastWrite(system.server()).body);
-    EXPECT_EQ(sent.value(row.field, Json()), row.stored) << sent.dump();
+    const Json body = Json::parse(lastWrite(system.server()).body);
+    const Json sent = body.contains("d") ? body["d"] : body;  // an OData version 2 record
+    EXPECT_EQ(sent.value(row.field, Json()), row.stored) << body.dump();
     EXPECT_EQ(system.server().unserved(), std::vector<std::string>{});
 }
 

@@ -328,8 +328,12 @@ Result<MenuPath> findChildMenuPath(const LocalDataRepository& local, const std::
 Result<MenuPath> findChildMenuPathExactly(const LocalDataRepository& localTables, const std::string& pathUrl,
                                          const std::optional<std::string>& parentPathUrl)
 {
-    return firstOrEmpty(localTables.searchRecordsAsObjects<MenuPath>(
+    auto found = firstOrEmpty(localTables.searchRecordsAsObjects<MenuPath>(
         {{"path_url", pathUrl}, {"parent_path_url", textOrNull(parentPathUrl)}}, "menu_path", {}, true));
+    if (!found || found->id)
+        return found;
+    return firstOrEmpty(localTables.searchRecordsAsObjects<MenuPath>(
+        {{"path_url_as_child", pathUrl}, {"parent_path_url", textOrNull(parentPathUrl)}}, "menu_path", {}, true));
 }
 
 }  // namespace plexar

@@ -54,7 +54,9 @@ std::optional<std::string> loadedDocumentName(const FormHeader& document);
 Result<MenuPath> findChildMenuPath(const LocalDataRepository& localTables, const std::string& path,
                                    const std::optional<std::string>& parentPath);
 // The first menu path whose path_url and parent_path_url are exactly the given texts;
-// else an empty menu path.
+// else the first under that parent that takes `pathUrl` as its address under the parent
+// record (path_url_as_child), as a navigation property names its child collection; else
+// an empty menu path.
 Result<MenuPath> findChildMenuPathExactly(const LocalDataRepository& localTables, const std::string& pathUrl,
                                          const std::optional<std::string>& parentPathUrl);
 

@@ -1,5 +1,7 @@
 #include "form_model/line_collection.h"
 
+#include <utility>
+
 #include "form/unfilled_row.h"
 #include "form_model/line_permissions.h"
 #include "form/title_fields.h"
@@ -116,13 +118,6 @@ std::vector<ChildLineMenuEntry> LineCollection::listRowMenuEntries(const FormHea
     return entries;
 }
 
-std::vector<ChildLineMenuEntry> LineCollection::tableRowMenuEntries(bool hideRowActions)
-{
-    if (hideRowActions)
-        return {};
-    return {{"Add New Entity", FormAction::add, true}, {"Duplicate Entity", FormAction::duplicate, true}};
-}
-
 std::vector<LineViewSwitch> LineCollection::viewSwitches(FormDisplayType shown)
 {
     switch (shown) {
@@ -152,6 +147,25 @@ void LineCollection::panelOpened(PageState& page, std::size_t index)
     if (!once)
         once.emplace();
     once->push_back(static_cast<std::int64_t>(index));
+}
+
+void LineCollection::lineAdded(PageState& page, const std::string& tabName, const FormHeader& tabDocument)
+{
+    const Json rows = tabDocument.formData && tabDocument.formData->is_object()
+                          ? tabDocument.formData->value("items", Json::array())
+                          : Json::array();
+    if (!rows.is_array() || rows.empty())
+        return;
+    const std::size_t index = rows.size() - 1;
+    panelOpened(page, index);
+    page.lineToType = {tabName, index};
+}
+
+std::optional<std::size_t> LineCollection::takeLineToType(PageState& page, const std::string& tabName)
+{
+    if (!page.lineToType || page.lineToType->first != tabName)
+        return std::nullopt;
+    return std::exchange(page.lineToType, std::nullopt)->second;
 }
 
 }  // namespace plexar

@@ -3,6 +3,7 @@
 // documents must be rebuilt, the title of a row, the row menus of the list and table
 // views, the two buttons that switch a view to the others, and which row panel starts open.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,13 +50,10 @@ public:
     // path when it has none.
     static void alignLine(FormHeader& lineDocument, const FormHeader& tabDocument);
 
-    // The row menu of the list view; "Post" is there, disabled, only when the tab's
-    // definition has a post address.
+    // The row menu of a line, in the list and the table alike; "Post" is there, disabled,
+    // only when the tab's definition has a post address.
     static std::vector<ChildLineMenuEntry> listRowMenuEntries(const FormHeader& lineDocument,
                                                               const FormHeader& tabDocument, const MenuPath* menuPath);
-    // The row menu of the table view: add and duplicate, always enabled; none when the
-    // row actions are hidden.
-    static std::vector<ChildLineMenuEntry> tableRowMenuEntries(bool hideRowActions);
 
     // The two buttons shown with a view, in order.
     static std::vector<LineViewSwitch> viewSwitches(FormDisplayType shown);
@@ -64,6 +62,10 @@ public:
     // again; every opening is remembered in the page. Call these on the core worker.
     static bool panelStartsOpen(const PageState& page, std::size_t index);
     static void panelOpened(PageState& page, std::size_t index);
+    // A line added at the end of the rows of `tabDocument`, the tab of that name: its panel
+    // opens, and the next drawing of the tab opens it for typing (takeLineToType, once).
+    static void lineAdded(PageState& page, const std::string& tabName, const FormHeader& tabDocument);
+    static std::optional<std::size_t> takeLineToType(PageState& page, const std::string& tabName);
 };
 
 }  // namespace plexar

@@ -37,14 +37,15 @@ LineTableLayout LineTableLayout::of(const CellSources& sources, FormHeader& tabD
 {
     LineTableLayout layout;
     layout.hideRowActions = hideRowActions;
-    layout.tableMenu = LineCollection::tableRowMenuEntries(hideRowActions);
     if (!tabDocument.formLines)
         return layout;
+    if (tab.page)
+        layout.rowToType = LineCollection::takeLineToType(*tab.page, tabName);
     const BackendSystem& system = backendSystemOf(tabDocument.entityType());
     const std::vector<MenuFormField> fields = columnFields(tabDocument, system);
     for (const MenuFormField& field : fields) {
         const std::string label = field.label.value_or(getCapitalWords(field.name).value_or(field.name));
-        layout.columns.push_back({field.name, std::string(trimText(label))});
+        layout.columns.push_back({field.name, std::string(trimText(label)), field.isHidden.value_or(false)});
     }
     const FormHeaderList& lines = *tabDocument.formLines;
     for (std::size_t i = 0; i < lines.size(); ++i) {

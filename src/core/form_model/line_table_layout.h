@@ -19,6 +19,7 @@ namespace plexar {
 struct LineColumn {
     std::string name;
     std::string label;
+    bool hidden = false;  // a field the configuration hides: a column no one sees
 };
 
 struct LineRowLayout {
@@ -34,14 +35,14 @@ struct LineRowLayout {
 struct LineTableLayout {
     std::vector<LineColumn> columns;
     std::vector<LineRowLayout> rows;  // one per line document, in order
-    std::vector<ChildLineMenuEntry> tableMenu;  // the same for every row of the table view
     bool hideRowActions = false;
+    std::optional<std::size_t> rowToType;  // the row just added, opened for typing
 
     // The columns follow the tab's definition when it lists fields, else the keys of the
     // first line's data; the back-end's bookkeeping entries are never columns. Each row's
     // cells come from its own line document; its edits go where the tab's go (`tab`), to
     // the line document, numbered in `documents`. The row panel the tab's page opened last
-    // starts open.
+    // starts open; the line added last is the row to type into.
     static LineTableLayout of(const CellSources& sources, FormHeader& tabDocument, const std::string& tabName,
                               const std::optional<AppInstance>& appInstance, bool hideRowActions,
                               const FieldDocuments& tab, ViewDocuments& documents);

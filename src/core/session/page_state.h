@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "util/enums.h"
@@ -40,6 +41,9 @@ struct PageState {
     bool showProgress = false;
     bool showGoToButton = false;
     std::optional<std::int64_t> expnadedListIndex = 0;
+    // The line the user added last, by its tab and row, until its lines are drawn again:
+    // they then open it for typing.
+    std::optional<std::pair<std::string, std::size_t>> lineToType{};
 };
 
 }  // namespace plexar

@@ -109,7 +109,7 @@ void TextFieldWithScanner::fillScanned(const QString& scanned)
 void TextFieldWithScanner::left()
 {
     showError(_state.typingError(text().toStdString()));  // the text goes on, to be mended
-    if (!_sink)
+    if (!_sink || _givenUp)
         return;
     _sink->send(_state.leave(text().toStdString()), this,
                 [this](const FieldEditOutcome& outcome) { showOutcome(outcome); });

@@ -41,6 +41,9 @@ public:
     // Shows the text its field took by an edit of another field (a pick there), as a
     // pick of its own would.
     void showFilledText(const QString& text);
+    // The typing given up, as Escape gives up the edit of a table cell: leaving the field
+    // from now on hands nothing on.
+    void giveUpTyping() { _givenUp = true; }
 
 signals:
     // The field shows a text that its edit brought back rather than one typed: a pick from
@@ -66,6 +69,7 @@ private:
     TextFieldLookups* _lookups;
     FieldLayout _layout;
     int _lines = 1;
+    bool _givenUp = false;
 };
 
 }  // namespace plexar

@@ -2,12 +2,15 @@
 
 #include <QMetaMethod>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "core/form_model/line_collection.h"
 #include "core/form_model/line_menu_parts.h"
 #include "core/form_model/line_rows.h"
 #include "ui/common/core_worker.h"
+#include "ui/common/pending_edit.h"
 #include "ui/dialogs/qor_dialog.h"
 #include "ui/form_lines/floating_buttons.h"
 #include "ui/form_lines/line_row_list.h"
@@ -38,14 +41,11 @@ FormLinesView::FormLinesView(const ScreenContext& screens, const FormTabView& ta
     : QWidget(parent), _screens(screens), _tab(tab), _findDocuments(std::move(findDocuments)),
       _appInstance(appInstance), _pages(new QStackedWidget(this)), _switches(new FloatingButtons(this))
 {
-    _list = new LineRowList(
-        screens, _tab.lines, _findDocuments, [this](int row, FormAction action) { onRowAction(row, action, false); },
-        _pages);
-    _table = new LineTableView(
-        screens, _tab.lines, _findDocuments, [this](int row, FormAction action) { onRowAction(row, action, true); },
-        _pages);
+    const auto act = [this](int row, FormAction action) { onRowAction(row, action); };
+    _list = new LineRowList(screens, _tab.lines, _findDocuments, act, _pages);
+    _table = new LineTableView(screens, _tab.lines, _findDocuments, act, _pages);
     _step = new StepFormView(screens, _tab.lines, _findDocuments,
-                             {.onRowAction = [this](int row, FormAction action) { onRowAction(row, action, false); },
+                             {.onRowAction = act,
                               .onSave = [this] { requestSave(); }},
                              FormEntityType::multiple, _pages);
     _pages->addWidget(_list);
@@ -58,8 +58,10 @@ FormLinesView::FormLinesView(const ScreenContext& screens, const FormTabView& ta
         const std::vector<LineViewSwitch> switches = LineCollection::viewSwitches(_displayType);
         if (position < 0 || static_cast<std::size_t>(position) >= switches.size())
             return;
+        commitPendingEdit(*this);  // the cell being typed reaches its line before the tab is drawn again
         showView(switches[static_cast<std::size_t>(position)].target);
         emit viewChosen(_displayType);
+        emit linesChanged();
     });
     showView(FormDisplayType::list);
 }
@@ -98,20 +100,38 @@ void FormLinesView::requestSave()
                                      QStringLiteral("Error!"));
 }
 
-void FormLinesView::onRowAction(int row, FormAction action, bool fromTable)
+void FormLinesView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (const auto row = std::exchange(_tab.lines.rowToType, std::nullopt))
+        QTimer::singleShot(0, this, [this, row = *row] { openRowForTyping(row); });
+}
+
+void FormLinesView::openRowForTyping(std::size_t row)
+{
+    switch (_displayType) {
+    case FormDisplayType::table:
+        _table->typeIntoRow(static_cast<int>(row));
+        break;
+    case FormDisplayType::list:
+        _list->typeIntoRow(static_cast<int>(row));
+        break;
+    case FormDisplayType::step:
+        break;
+    }
+}
+
+void FormLinesView::onRowAction(int row, FormAction action)
 {
     const auto index = static_cast<std::size_t>(row);
-    // The table's menu acts on the row it was given; the list's on what its panel shows.
+    // The menu acts on the row as its line shows it.
     std::optional<Json> values;
-    if (fromTable && index < _tab.rows.size())
-        values = _tab.rows[index];
-    else if (!fromTable && index < _tab.lines.rows.size())
+    if (index < _tab.lines.rows.size())
         values = _tab.lines.rows[index].values;
     auto navigator = std::make_shared<ScreenFormNavigator>(_screens, this, [] {});
     _screens.worker().call<bool>(
-        [find = _findDocuments, id = _tab.documents, title = _tab.title,
-         appInstance = fromTable ? std::nullopt : _appInstance, index, action, values = std::move(values),
-         navigator](Session& session) {
+        [find = _findDocuments, id = _tab.documents, title = _tab.title, appInstance = _appInstance, index, action,
+         values = std::move(values), navigator](Session& session) {
             const std::optional<FieldDocuments> tab = find(id);
             if (!tab)
                 return false;
@@ -125,6 +145,9 @@ void FormLinesView::onRowAction(int row, FormAction action, bool fromTable)
                                        .page = tab->page};
             bool redrawn = false;
             LineRows::choose(LineMenuParts::of(session), choice, *navigator, [&redrawn] { redrawn = true; });
+            const bool added = action == FormAction::add || action == FormAction::duplicate;
+            if (redrawn && added && tab->page && tab->formHeader)
+                LineCollection::lineAdded(*tab->page, title.name.value_or(""), *tab->formHeader);
             return redrawn;
         },
         this, [this](bool redrawn) {

@@ -2,7 +2,9 @@
 // The body of a form tab holding several rows: the rows' line documents shown as a list of
 // panels, as a table or as a step form, with two buttons that switch to the other views. A row menu's
 // choice runs on the core worker against the tab's live documents, found there by the
-// tab's number; when it has run, the view tells its owner to draw the tab again.
+// tab's number; when it has run, the view tells its owner to draw the tab again, and so
+// it does when the user switches views: every view shows the lines as the last one left
+// them. A line just added opens for typing when the tab is drawn.
 #include <QWidget>
 #include <optional>
 
@@ -36,7 +38,8 @@ public:
     QList<QToolButton*> switchButtons() const;
 
 signals:
-    // A row menu's choice has changed the tab's documents.
+    // A row menu's choice has changed the tab's documents, or the view switched: the tab
+    // is to be drawn again from its documents.
     void linesChanged();
     // The user switched to another view; the owner keeps it for the tab's next drawing.
     void viewChosen(FormDisplayType type);
@@ -44,9 +47,13 @@ signals:
     // user is told that nothing can save here.
     void saveRequested();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
-    void onRowAction(int row, FormAction action, bool fromTable);
+    void onRowAction(int row, FormAction action);
     void requestSave();
+    void openRowForTyping(std::size_t row);
 
     ScreenContext _screens;
     FormTabView _tab;

@@ -1,7 +1,9 @@
 #pragma once
 // Edits a cell of the line table through the field control of its field. The control
-// hands its edits to the row's line document on the core worker; what it shows is written
-// back into the table: a pick at once, a text when the cell is left.
+// hands its edits to the row's line document on the core worker; what the line then holds
+// is written back into the table: a pick at once, a text once the cell is left. Tab and
+// Shift+Tab in the control end the cell's edit and go on to the next or last cell; Escape
+// gives the edit up, and the line keeps what it held.
 #include <QStyledItemDelegate>
 #include <memory>
 
@@ -22,7 +24,14 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The text the row's line holds for the cell's field, shown in the cell once the
+    // closed editor's edit has reached the line.
+    void showWhatTheLineHolds(QAbstractItemModel& model, const QModelIndex& index) const;
+
     ScreenContext _screens;
     FindViewDocuments _findDocuments;
 };

@@ -17,6 +17,7 @@
 #include "ui/common/widgets/qor_expansion_tile.h"
 #include "ui/field_widgets/field_edit_sink.h"
 #include "ui/field_widgets/generic_form_field.h"
+#include "ui/field_widgets/text_field_with_scanner.h"
 #include "ui/form_lines/line_row_menu.h"
 #include "ui/screen_navigation/flow_layout.h"
 #include "ui/shell/status_views.h"
@@ -148,12 +149,31 @@ QWidget* LineRowList::panel(const ScreenContext& screens, const LineRowLayout& r
     };
     auto* tile = new QorExpansionTile(std::move(fields), holder);
     line->addWidget(tile, 1);
+    _panels.append(tile);
     return holder;
+}
+
+void LineRowList::typeIntoRow(int row)
+{
+    QorExpansionTile* panel = row >= 0 && row < _panels.size() ? _panels[row] : nullptr;
+    if (!panel)
+        return;
+    if (!panel->isOpen())
+        panel->toggle();
+    for (GenericFormField* field : panel->findChildren<GenericFormField*>()) {
+        const auto* text = qobject_cast<TextFieldWithScanner*>(field->fieldControl());
+        if (field->isHidden() || field->focusPolicy() == Qt::NoFocus || (text && text->editor()->isReadOnly()))
+            continue;
+        field->setFocus(Qt::OtherFocusReason);
+        if (auto* scroll = findChild<QScrollArea*>())
+            scroll->ensureWidgetVisible(field);
+        return;
+    }
 }
 
 QList<QorExpansionTile*> LineRowList::panels() const
 {
-    return findChildren<QorExpansionTile*>();
+    return _panels;
 }
 
 QToolButton* LineRowList::menuButton(int row) const

@@ -26,6 +26,8 @@ public:
     QList<QorExpansionTile*> panels() const;
     // The menu button of a row; none when the row actions are hidden.
     QToolButton* menuButton(int row) const;
+    // The row's panel opened, the keyboard focus in its first field open for typing.
+    void typeIntoRow(int row);
 
 private:
     QWidget* panel(const ScreenContext& screens, const LineRowLayout& row, const FindViewDocuments& findDocuments,
@@ -33,6 +35,7 @@ private:
 
     OnRowAction _onRowAction;
     QList<QToolButton*> _menuButtons;
+    QList<QorExpansionTile*> _panels;  // one per row, in order
 };
 
 }  // namespace plexar

@@ -2,6 +2,8 @@
 
 #include <QToolButton>
 
+#include "ui/common/material_icons.h"
+
 namespace plexar {
 
 QMenu* lineRowMenu(const std::vector<ChildLineMenuEntry>& entries, std::function<void(FormAction)> onChosen,
@@ -19,10 +21,13 @@ QMenu* lineRowMenu(const std::vector<ChildLineMenuEntry>& entries, std::function
 QToolButton* rowMenuButton(const QString& tooltip, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
-    button->setText(QStringLiteral("\u22EE"));
+    button->setIcon(MaterialIcons::icon(QStringLiteral("more_vert"), button->palette().color(QPalette::WindowText)));
     button->setToolTip(tooltip);
     button->setAutoRaise(true);
     button->setPopupMode(QToolButton::InstantPopup);
+    // The icon says that a menu opens; the style's arrow beside it would stand alone until
+    // the mouse is over the flat button.
+    button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
     return button;
 }
 

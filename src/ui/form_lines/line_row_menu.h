@@ -1,6 +1,6 @@
 #pragma once
 // The menu of one row of a line collection, made from the row's menu entries; choosing an
-// entry hands its action on. The button "⋮" that opens a row's menu.
+// entry hands its action on. The button (the "more" icon) that opens a row's menu.
 #include <QMenu>
 #include <functional>
 #include <vector>
@@ -14,9 +14,9 @@ namespace plexar {
 QMenu* lineRowMenu(const std::vector<ChildLineMenuEntry>& entries, std::function<void(FormAction)> onChosen,
                    QWidget* parent);
 
-// "⋮", flat on what it stands on as the form's own menu button is, in the text colour
-// there: a raised button of the theme draws a pale face on which its words would not read.
-// A press opens the menu set on it at once.
+// The "more" icon, flat on what it stands on as the form's own menu button is, in the
+// text colour there: a raised button of the theme draws a pale face on which its words
+// would not read. A press opens the menu set on it at once.
 QToolButton* rowMenuButton(const QString& tooltip, QWidget* parent);
 
 }  // namespace plexar

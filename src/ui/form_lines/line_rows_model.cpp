@@ -38,7 +38,14 @@ int LineRowsModel::rowCount(const QModelIndex& parent) const
 
 int LineRowsModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(_layout.columns.size());
+    return parent.isValid() ? 0 : columnOf(_layout.columns.size());
+}
+
+std::optional<std::size_t> LineRowsModel::fieldColumn(int column) const
+{
+    if (column < menuColumns() || column >= columnCount())
+        return std::nullopt;
+    return static_cast<std::size_t>(column - menuColumns());
 }
 
 const CellLayout* LineRowsModel::cellAt(const QModelIndex& index) const
@@ -46,8 +53,8 @@ const CellLayout* LineRowsModel::cellAt(const QModelIndex& index) const
     if (!index.isValid() || index.model() != this || index.row() >= rowCount())
         return nullptr;
     const auto& cells = _layout.rows[static_cast<std::size_t>(index.row())].cells;
-    const auto column = static_cast<std::size_t>(index.column());
-    return column < cells.size() && cells[column] ? &*cells[column] : nullptr;
+    const auto column = fieldColumn(index.column());
+    return column && *column < cells.size() && cells[*column] ? &*cells[*column] : nullptr;
 }
 
 QVariant LineRowsModel::data(const QModelIndex& index, int role) const
@@ -63,7 +70,7 @@ bool LineRowsModel::setData(const QModelIndex& index, const QVariant& value, int
     const CellLayout* found = cellAt(index);
     if (role != Qt::EditRole || !found || !isEditable(*found))
         return false;
-    auto& cell = *_layout.rows[static_cast<std::size_t>(index.row())].cells[static_cast<std::size_t>(index.column())];
+    auto& cell = *_layout.rows[static_cast<std::size_t>(index.row())].cells[*fieldColumn(index.column())];
     cell.description.eValue = Json(value.toString().toStdString());
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     return true;
@@ -75,8 +82,8 @@ QVariant LineRowsModel::headerData(int section, Qt::Orientation orientation, int
         return {};
     if (orientation == Qt::Vertical)
         return section < rowCount() ? QVariant(section + 1) : QVariant();
-    return section < columnCount() ? QString::fromStdString(_layout.columns[static_cast<std::size_t>(section)].label)
-                                   : QVariant();
+    const auto column = fieldColumn(section);
+    return column ? QString::fromStdString(_layout.columns[*column].label) : QVariant();
 }
 
 Qt::ItemFlags LineRowsModel::flags(const QModelIndex& index) const

@@ -1,12 +1,33 @@
 #include "ui/form_lines/line_table_view.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QToolButton>
 
 #include "ui/form_lines/line_field_delegate.h"
 #include "ui/form_lines/line_row_menu.h"
 #include "ui/form_lines/line_rows_model.h"
 
 namespace plexar {
+namespace {
+
+bool isTypedText(const QEvent* event)
+{
+    if (!event || event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return !key->text().isEmpty() && key->text().front().isPrint();
+}
+
+// The widget that takes the keys of an editor: the end of its chain of focus proxies.
+QWidget* keyTaker(QWidget* editor)
+{
+    while (editor && editor->focusProxy())
+        editor = editor->focusProxy();
+    return editor;
+}
+
+}  // namespace
 
 LineTableView::LineTableView(const ScreenContext& screens, LineTableLayout layout, FindViewDocuments findDocuments,
                              OnRowAction onRowAction, QWidget* parent)
@@ -14,11 +35,17 @@ LineTableView::LineTableView(const ScreenContext& screens, LineTableLayout layou
 {
     setModel(_model);
     setItemDelegate(new LineFieldDelegate(screens, std::move(findDocuments), this));
+    // A click chooses a cell, as in a spreadsheet; a second click on it does not open it,
+    // lest the keys typed right after it wait for the click to count as no double click.
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                    QAbstractItemView::SelectedClicked);
+                    QAbstractItemView::AnyKeyPressed);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    const auto& columns = _model->layout().columns;
+    for (std::size_t column = 0; column < columns.size(); ++column)
+        setColumnHidden(_model->columnOf(column), columns[column].hidden);
+    addMenuButtons();
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         const QModelIndex index = indexAt(at);
@@ -27,14 +54,92 @@ LineTableView::LineTableView(const ScreenContext& screens, LineTableLayout layou
     });
 }
 
+void LineTableView::addMenuButtons()
+{
+    if (!_model->hasMenuColumn())
+        return;
+    for (int row = 0; row < _model->rowCount(); ++row) {
+        QToolButton* button = rowMenuButton(QStringLiteral("Row actions"), this);
+        button->setMenu(menuOf(row, button));
+        setIndexWidget(_model->index(row, 0), button);
+    }
+}
+
+QMenu* LineTableView::menuOf(int row, QWidget* parent)
+{
+    const LineRowLayout& shown = _model->layout().rows[static_cast<std::size_t>(row)];
+    return lineRowMenu(
+        shown.listMenu, [this, row](FormAction action) { _onRowAction(row, action); }, parent);
+}
+
 QMenu* LineTableView::rowMenu(int row)
 {
-    if (_model->layout().tableMenu.empty() || row < 0 || row >= _model->rowCount())
+    if (!_model->hasMenuColumn() || row < 0 || row >= _model->rowCount())
         return nullptr;
-    QMenu* menu = lineRowMenu(
-        _model->layout().tableMenu, [this, row](FormAction action) { _onRowAction(row, action); }, this);
+    QMenu* menu = menuOf(row, this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     return menu;
+}
+
+QToolButton* LineTableView::menuButton(int row) const
+{
+    return _model->hasMenuColumn() ? qobject_cast<QToolButton*>(indexWidget(_model->index(row, 0))) : nullptr;
+}
+
+bool LineTableView::typeIntoRow(int row)
+{
+    const QModelIndex first = typedCellAfter(row * _model->columnCount() - 1, false);
+    if (!first.isValid() || first.row() != row)
+        return false;
+    setFocus();
+    setCurrentIndex(first);
+    scrollTo(first);
+    return edit(first, AllEditTriggers, nullptr);
+}
+
+// A typed character opens the cell for typing and is its first one: it takes the place
+// of the text the cell held, as in a spreadsheet.
+bool LineTableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    const bool typed = trigger == AnyKeyPressed && isTypedText(event);
+    if (!QTableView::edit(index, trigger, typed ? nullptr : event))
+        return false;
+    if (typed)
+        if (QWidget* input = keyTaker(indexWidget(index)))
+            QCoreApplication::sendEvent(input, event);
+    return true;
+}
+
+// A letter typed where no cell opens for typing goes nowhere: it never jumps to a row.
+void LineTableView::keyboardSearch(const QString&)
+{
+}
+
+void LineTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const bool onwards = hint == QAbstractItemDelegate::EditNextItem;
+    if (!onwards && hint != QAbstractItemDelegate::EditPreviousItem)
+        return QTableView::closeEditor(editor, hint);
+    const QModelIndex current = currentIndex();
+    const QModelIndex next = typedCellAfter(current.row() * _model->columnCount() + current.column(), !onwards);
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (!next.isValid())
+        return;
+    setCurrentIndex(next);
+    scrollTo(next);
+    edit(next, AllEditTriggers, nullptr);
+}
+
+QModelIndex LineTableView::typedCellAfter(int position, bool backwards) const
+{
+    const int columns = _model->columnCount();
+    const int cells = _model->rowCount() * columns;
+    for (int at = position + (backwards ? -1 : 1); at >= 0 && at < cells; at += backwards ? -1 : 1) {
+        const QModelIndex index = _model->index(at / columns, at % columns);
+        if (!isColumnHidden(index.column()) && (_model->flags(index) & Qt::ItemIsEditable))
+            return index;
+    }
+    return {};
 }
 
 }  // namespace plexar

@@ -1,13 +1,18 @@
 #pragma once
 // The table view of a line collection: the line documents' fields in columns, edited in
-// place through their field controls, with a row menu (add, duplicate) on each row unless
-// the row actions are hidden.
+// place through their field controls as in a spreadsheet (typing into a chosen cell edits
+// it, Tab and Shift+Tab go on to the next or last cell open for typing, Escape gives the
+// edit up), with the line's row menu on each row, behind a button before the cells and
+// as the row's context menu, unless the row actions are hidden. Hidden fields have no
+// column shown.
 #include <QTableView>
 #include <functional>
 
 #include "core/form/form_header.h"
 #include "core/form_model/line_table_layout.h"
 #include "ui/common/screen_context.h"
+
+class QToolButton;
 
 namespace plexar {
 
@@ -22,11 +27,28 @@ public:
     LineTableView(const ScreenContext& screens, LineTableLayout layout, FindViewDocuments findDocuments,
                   OnRowAction onRowAction, QWidget* parent = nullptr);
 
+    using QTableView::edit;
+    void keyboardSearch(const QString& search) override;
+
     LineRowsModel* rowsModel() const { return _model; }
     // The menu of a row, made afresh; none when the row actions are hidden.
     QMenu* rowMenu(int row);
+    // The button that opens a row's menu; none when the row actions are hidden.
+    QToolButton* menuButton(int row) const;
+    // The first cell of the row open for typing made current and opened; false without one.
+    bool typeIntoRow(int row);
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
+    // The first cell open for typing after (or before) the cell at `position` (row times
+    // columns plus column; -1 before the first), in reading order; none past the end.
+    QModelIndex typedCellAfter(int position, bool backwards) const;
+    QMenu* menuOf(int row, QWidget* parent);
+    void addMenuButtons();
+
     LineRowsModel* _model;
     OnRowAction _onRowAction;
 };

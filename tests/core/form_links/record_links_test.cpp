@@ -241,7 +241,6 @@ TEST_F(RecordLinksTest, SeparateScreenShowsTheCollectionsRowsWithoutRowActions)
     ASSERT_EQ(tab->lines.rows.size(), 2u);
     EXPECT_EQ(tab->lines.rows[1].values.value("ItemNumber", ""), "B2");
     EXPECT_TRUE(tab->lines.hideRowActions);
-    EXPECT_TRUE(tab->lines.tableMenu.empty());
     for (const LineRowLayout& row : tab->lines.rows)
         EXPECT_TRUE(row.listMenu.empty());
 }

@@ -152,11 +152,8 @@ TEST(LineCollectionTest, AligningALineFollowsTheTabsDefinition)
     }
 }
 
-TEST(LineCollectionTest, TableMenuAndViewSwitches)
+TEST(LineCollectionTest, ViewSwitches)
 {
-    EXPECT_TRUE(LineCollection::tableRowMenuEntries(true).empty());
-    EXPECT_EQ(LineCollection::tableRowMenuEntries(false).size(), 2u);
-
     using T = FormDisplayType;
     const std::vector<LineViewSwitch> list = {{"View simple step form", T::step, "viewDataInSimpleStepsFormat"},
                                               {"View data in tabular format", T::table, "viewDataInTabularFormat"}};

@@ -229,13 +229,16 @@ TEST_F(RoadContrast, ARecordsTabOfLinesAndAnEmptyTabAreReadableInEveryScheme)
             ASSERT_TRUE(showTab(title)) << title.toStdString();
             measureWindow(*content, "record_" + title.toLower());
         }
-        // The lines again as a table.
+        // The lines again as a table, the tab drawn anew.
         auto* lines = form->findChild<FormLinesView*>();
         ASSERT_TRUE(lines);
         showTab(QStringLiteral("Lines"));
         for (QToolButton* toTable : lines->switchButtons())
             if (toTable->objectName() == "viewDataInTabularFormat")
                 QTest::mouseClick(toTable, Qt::LeftButton);
+        settle();
+        lines = form->findChild<FormLinesView*>();
+        ASSERT_TRUE(lines);
         measureWindow(*content, "record_lines_table");
         ASSERT_TRUE(lines->tableView() && lines->tableView()->isVisible());
         expectCellsReadable(window.grab().toImage(), *lines->tableView());

@@ -105,12 +105,14 @@ TEST_F(FormLinesViewTest, TableModelShowsEveryLineAndPassesTheModelChecks)
     LineRowsModel* model = view.tableView()->rowsModel();
     QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     ASSERT_EQ(model->rowCount(), 3);
-    ASSERT_EQ(model->columnCount(), 2);
-    EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "Quantity");
-    EXPECT_EQ(model->index(2, 0).data().toString(), "AS-543");
-    EXPECT_EQ(model->index(2, 1).data().toString(), "12");
-    EXPECT_TRUE(model->flags(model->index(0, 1)) & Qt::ItemIsEditable);
-    EXPECT_FALSE(model->setData(model->index(5, 0), "x"));
+    ASSERT_EQ(model->columnCount(), 3);  // the row menu's, then a column per field
+    EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), "Quantity");
+    EXPECT_EQ(model->index(2, 1).data().toString(), "AS-543");
+    EXPECT_EQ(model->index(2, 2).data().toString(), "12");
+    EXPECT_TRUE(model->flags(model->index(0, 2)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model->flags(model->index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model->setData(model->index(5, 1), "x"));
+    EXPECT_FALSE(model->setData(model->index(0, 0), "x"));
 
     view.showView(FormDisplayType::table);
     view.resize(900, 400);
@@ -124,7 +126,7 @@ TEST_F(FormLinesViewTest, ACellEditedInTheTableReachesItsLineDocument)
     view.resize(900, 400);
     view.show();
     LineTableView* table = view.tableView();
-    const QModelIndex cell = table->model()->index(1, 1);
+    const QModelIndex cell = table->model()->index(1, 2);
     table->setCurrentIndex(cell);
     table->edit(cell);
     auto* editor = table->viewport()->findChild<QPlainTextEdit*>();
@@ -133,7 +135,7 @@ TEST_F(FormLinesViewTest, ACellEditedInTheTableReachesItsLineDocument)
     QTest::keyClicks(editor, "25");
     QFocusEvent out(QEvent::FocusOut);
     QApplication::sendEvent(editor, &out);
-    table->setCurrentIndex(table->model()->index(0, 0));  // moving on commits the cell
+    table->setCurrentIndex(table->model()->index(0, 1));  // moving on commits the cell
     settle();
 
     EXPECT_EQ(cell.data().toString(), "25");
@@ -152,7 +154,7 @@ TEST_F(FormLinesViewTest, TheCellEditorTakesTheKeysAndEnterEndsTheEdit)
     view.show();
     QApplication::setActiveWindow(&view);
     LineTableView* table = view.tableView();
-    const QModelIndex cell = table->model()->index(1, 1);
+    const QModelIndex cell = table->model()->index(1, 2);
     table->setFocus();
     table->setCurrentIndex(cell);
     QTest::keyClick(table, Qt::Key_F2);
@@ -198,7 +200,7 @@ TEST_F(FormLinesViewTest, APickInASelectDateOrSwitchCellShowsInTheTableAtOnce)
         return qobject_cast<GenericFormField*>(table->indexWidget(cell));
     };
 
-    GenericFormField* status = editorOf(1, 2);
+    GenericFormField* status = editorOf(1, 3);
     ASSERT_NE(status, nullptr);
     auto* select = qobject_cast<SelectFormField*>(status->fieldControl());
     ASSERT_NE(select, nullptr);
@@ -206,23 +208,23 @@ TEST_F(FormLinesViewTest, APickInASelectDateOrSwitchCellShowsInTheTableAtOnce)
     emit select->comboBox()->activated(1);
     settle();
     // Still being edited, the cell already shows the pick.
-    EXPECT_EQ(table->model()->index(1, 2).data().toString(), "I");
+    EXPECT_EQ(table->model()->index(1, 3).data().toString(), "I");
     EXPECT_EQ((*(*tab->formLines)[1]->changedData)["Status"], "I");
-    table->setCurrentIndex(table->model()->index(0, 0));
+    table->setCurrentIndex(table->model()->index(0, 1));
     settle();
 
-    GenericFormField* shipped = editorOf(2, 3);
+    GenericFormField* shipped = editorOf(2, 4);
     ASSERT_NE(shipped, nullptr);
     auto* toggle = qobject_cast<SwitchFormField*>(shipped->fieldControl());
     ASSERT_NE(toggle, nullptr);
     toggle->toggle()->click();
     settle();
-    EXPECT_EQ(table->model()->index(2, 3).data().toString(), "1");
-    table->setCurrentIndex(table->model()->index(0, 0));
+    EXPECT_EQ(table->model()->index(2, 4).data().toString(), "1");
+    table->setCurrentIndex(table->model()->index(0, 1));
     settle();
 
-    EXPECT_EQ(table->model()->index(0, 4).data().toString(), "2024-05-01");
-    GenericFormField* needBy = editorOf(0, 4);
+    EXPECT_EQ(table->model()->index(0, 5).data().toString(), "2024-05-01");
+    GenericFormField* needBy = editorOf(0, 5);
     ASSERT_NE(needBy, nullptr);
     auto* date = qobject_cast<DateFormField*>(needBy->fieldControl());
     ASSERT_NE(date, nullptr);
@@ -233,7 +235,7 @@ TEST_F(FormLinesViewTest, APickInASelectDateOrSwitchCellShowsInTheTableAtOnce)
     });
     date->dateButton()->click();
     settle();
-    EXPECT_EQ(table->model()->index(0, 4).data().toString(), "2026-03-01");
+    EXPECT_EQ(table->model()->index(0, 5).data().toString(), "2026-03-01");
     EXPECT_EQ((*(*tab->formLines)[0]->changedData)["NeedBy"], "/Date(1772323200000)/");
     test::saveScreenshot(view, "form_lines_table_picked");
 }
@@ -241,11 +243,11 @@ TEST_F(FormLinesViewTest, APickInASelectDateOrSwitchCellShowsInTheTableAtOnce)
 TEST_F(FormLinesViewTest, TableRowMenuAddsAndDuplicatesIntoTheTab)
 {
     struct Case {
-        int entry;
+        QString entry;
         Json item;  // the new row's Item
     };
-    for (const Case& c : {Case{0, ""}, Case{1, "AS-542"}}) {
-        SCOPED_TRACE(c.entry);
+    for (const Case& c : {Case{"Add New Entity", ""}, Case{"Duplicate Entity", "AS-542"}}) {
+        SCOPED_TRACE(c.entry.toStdString());
         for (Json& items = (*tab->formData)["items"]; items.size() > 3;)
             items.erase(items.size() - 1);
         FormLinesView view(screens.on(worker), tabView(), findDocuments(), std::nullopt);
@@ -253,8 +255,12 @@ TEST_F(FormLinesViewTest, TableRowMenuAddsAndDuplicatesIntoTheTab)
         QObject::connect(&view, &FormLinesView::linesChanged, [&changed] { changed = true; });
         QMenu* menu = view.tableView()->rowMenu(1);
         ASSERT_NE(menu, nullptr);
-        ASSERT_EQ(menu->actions().size(), 2);
-        menu->actions()[c.entry]->trigger();
+        QAction* entry = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text() == c.entry)
+                entry = action;
+        ASSERT_NE(entry, nullptr);
+        entry->trigger();
         settle();
 
         EXPECT_TRUE(changed);
@@ -277,6 +283,7 @@ TEST_F(FormLinesViewTest, HiddenRowActionsLeaveNoMenus)
     FormLinesView hidden(screens.on(worker), tabView(true), findDocuments(), std::nullopt);
     EXPECT_EQ(hidden.listView()->menuButton(0), nullptr);
     EXPECT_EQ(hidden.tableView()->rowMenu(0), nullptr);
+    EXPECT_EQ(hidden.tableView()->menuButton(0), nullptr);
     // The step form's menu then only goes to a row, and its tooltip says so.
     hidden.switchButtons()[0]->click();
     ASSERT_EQ(hidden.displayType(), FormDisplayType::step);

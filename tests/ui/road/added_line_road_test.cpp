@@ -37,53 +37,6 @@ using TypedCells = std::vector<std::pair<QString, QString>>;  // column header, 
 
 class AddedLineRoad : public test::RecordFormRoad {
 protected:
-    // The tab of that title clicked; the lines it shows.
-    FormLinesView* clickTab(EntityFormScreen& screen, const QString& title)
-    {
-        QTabBar* bar = screen.tabs()->tabBar();
-        for (int index = 0; index < bar->count(); ++index)
-            if (bar->tabText(index).compare(title, Qt::CaseInsensitive) == 0)
-                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-        settle();
-        return shownLines(screen);
-    }
-
-    static FormLinesView* shownLines(EntityFormScreen& screen)
-    {
-        auto* lines = screen.tabs()->currentWidget()->findChild<FormLinesView*>();
-        if (!lines)
-            ADD_FAILURE() << "no lines on the tab " << screen.tabs()->tabText(screen.tabs()->currentIndex()).toStdString();
-        return lines;
-    }
-
-    // The menu of the line at `row` opened with a click, and its entry of that text clicked.
-    void chooseFromRowMenu(FormLinesView& lines, int row, const QString& text)
-    {
-        QToolButton* button = lines.listView()->menuButton(row);
-        ASSERT_TRUE(button);
-        clickEntryWhenShown(button, text, 50);
-        test::clickInto(*button);
-        settle();
-    }
-
-    // Clicks the entry of that text of the menu that pops up, once it shows.
-    static void clickEntryWhenShown(QObject* context, const QString& text, int tries)
-    {
-        QTimer::singleShot(10, context, [context, text, tries] {
-            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!popup) {
-                if (tries > 0)
-                    clickEntryWhenShown(context, text, tries - 1);
-                return;
-            }
-            for (QAction* entry : popup->actions())
-                if (entry->text() == text)
-                    return QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(entry).center());
-            ADD_FAILURE() << "no row menu entry " << text.toStdString();
-            popup->close();
-        });
-    }
-
     static QStringList rowTitles(FormLinesView& lines)
     {
         QStringList titles;
@@ -95,13 +48,11 @@ protected:
 
     // The lines shown as a table; each text typed into the cell of the row under its header,
     // the cell opened with a double click.
-    void typeIntoRow(FormLinesView& lines, int row, const TypedCells& typed)
+    void typeIntoRow(EntityFormScreen& screen, int row, const TypedCells& typed)
     {
-        for (QToolButton* toTable : lines.switchButtons())
-            if (toTable->objectName() == "viewDataInTabularFormat")
-                QTest::mouseClick(toTable, Qt::LeftButton);
-        settle();
-        LineTableView* table = lines.tableView();
+        FormLinesView* lines = switchView(screen, QStringLiteral("viewDataInTabularFormat"));
+        ASSERT_TRUE(lines);
+        LineTableView* table = lines->tableView();
         ASSERT_TRUE(table && table->isVisible());
         const QAbstractItemModel* model = table->model();
         ASSERT_LT(row, model->rowCount());
@@ -139,20 +90,13 @@ protected:
         const QStringList titles = rowTitles(*lines);
         ASSERT_EQ(titles.size(), before + 1) << titles.join(" / ").toStdString();
         EXPECT_FALSE(titles.join(" / ").contains("NewElement")) << titles.join(" / ").toStdString();
-        typeIntoRow(*lines, before, typed);
+        typeIntoRow(screen, before, typed);
         test::saveScreenshot(screen, "line_added_" + road + "_1_added");
         QTest::mouseClick(screen.saveButton(), Qt::LeftButton);
         settle();
-        if (FormLinesView* saved = clickTab(screen, tab))
-            typeIntoRow(*saved, 0, {});
+        if (clickTab(screen, tab))
+            typeIntoRow(screen, 0, {});
         test::saveScreenshot(screen, "line_added_" + road + "_2_saved");
-    }
-
-    static void expectSaidSaved(const EntityFormScreen& screen)
-    {
-        const auto* bar = screen.findChild<FormMessageBar*>();
-        ASSERT_TRUE(bar);
-        EXPECT_EQ(bar->color(), QColor::fromRgba(kSuccessGreen)) << bar->message().toStdString();
     }
 };
 
@@ -169,7 +113,7 @@ TEST_F(AddedLineRoad, AnItemAddedToAnOpenSapPurchaseOrderIsCreatedUnderIt)
     const std::string items = "API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrderItem";
     const std::size_t before = service.set(items).rows.size();
 
-    addLineAndSave(*screen, "Purchase Order Item", {{"Material", "TG12"}, {"Order Quantity", "4"}, {"Plant", "1710"}},
+    addLineAndSave(*screen, "Purchase Order Item", {{"Material", "TG12"}, {"Quantity", "4"}, {"Plant", "1710"}},
                    "sap");
 
     expectSaidSaved(*screen);

@@ -81,15 +81,9 @@ protected:
                 screen.tabs()->setCurrentIndex(index);
         settle();
         QStringList texts;
-        auto* lines = screen.tabs()->currentWidget()->findChild<FormLinesView*>();
-        if (!lines) {
-            ADD_FAILURE() << "no lines on the tab " << tabTitle.toStdString();
+        FormLinesView* lines = switchView(screen, QStringLiteral("viewDataInTabularFormat"));
+        if (!lines)
             return texts;
-        }
-        for (QToolButton* toTable : lines->switchButtons())
-            if (toTable->objectName() == "viewDataInTabularFormat")
-                QTest::mouseClick(toTable, Qt::LeftButton);
-        settle();
         test::saveScreenshot(screen, shotName);
         const QAbstractItemModel* model = lines->tableView() ? lines->tableView()->model() : nullptr;
         if (!model)

@@ -3,6 +3,12 @@
 // end-to-end tests, saved as the program saves it; for the widget tests that walk one road
 // of a record form as a user does.
 #include <QApplication>
+#include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -14,9 +20,13 @@
 #include "e2e/program_roads.h"
 #include "support/test_screens.h"
 #include "support/test_services.h"
+#include "support/user_input.h"
 #include "ui/common/core_worker.h"
+#include "ui/form_lines/form_lines_view.h"
+#include "ui/form_lines/line_row_list.h"
 #include "ui/form_screen/entity_form_screen.h"
 #include "ui/form_screen/form_message_bar.h"
+#include "util/argb.h"
 
 namespace plexar::test {
 
@@ -52,6 +62,80 @@ protected:
     {
         const auto* bar = screen.findChild<FormMessageBar*>();
         return bar ? bar->message() : QString();
+    }
+    // The form's message bar green: it says everything was saved.
+    static void expectSaidSaved(const EntityFormScreen& screen)
+    {
+        const auto* bar = screen.findChild<FormMessageBar*>();
+        ASSERT_TRUE(bar);
+        EXPECT_EQ(bar->color(), QColor::fromRgba(kSuccessGreen)) << bar->message().toStdString();
+    }
+
+    // The tab of that title clicked; the lines it shows.
+    FormLinesView* clickTab(EntityFormScreen& screen, const QString& title)
+    {
+        QTabBar* bar = screen.tabs()->tabBar();
+        for (int index = 0; index < bar->count(); ++index)
+            if (bar->tabText(index).compare(title, Qt::CaseInsensitive) == 0)
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        settle();
+        return shownLines(screen);
+    }
+
+    static FormLinesView* shownLines(EntityFormScreen& screen)
+    {
+        auto* lines = screen.tabs()->currentWidget()->findChild<FormLinesView*>();
+        if (!lines)
+            ADD_FAILURE() << "no lines on the tab "
+                          << screen.tabs()->tabText(screen.tabs()->currentIndex()).toStdString();
+        return lines;
+    }
+
+    // The view switch of that name ("viewDataInTabularFormat", "viewDataInListFormat")
+    // clicked; the lines the tab shows when it has been drawn again.
+    FormLinesView* switchView(EntityFormScreen& screen, const QString& name)
+    {
+        if (FormLinesView* lines = shownLines(screen))
+            for (QToolButton* button : lines->switchButtons())
+                if (button->objectName() == name)
+                    QTest::mouseClick(button, Qt::LeftButton);
+        settle();
+        return shownLines(screen);
+    }
+
+    // The menu `button` opens clicked open, and its entry of that text clicked.
+    void chooseFromMenu(QToolButton& button, const QString& text)
+    {
+        clickEntryWhenShown(&button, text, 50);
+        clickInto(button);
+        settle();
+    }
+
+    // The menu of the line at `row` of the list opened with a click, and its entry of that
+    // text clicked.
+    void chooseFromRowMenu(FormLinesView& lines, int row, const QString& text)
+    {
+        QToolButton* button = lines.listView()->menuButton(row);
+        ASSERT_TRUE(button);
+        chooseFromMenu(*button, text);
+    }
+
+    // Clicks the entry of that text of the menu that pops up, once it shows.
+    static void clickEntryWhenShown(QObject* context, const QString& text, int tries)
+    {
+        QTimer::singleShot(10, context, [context, text, tries] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!popup) {
+                if (tries > 0)
+                    clickEntryWhenShown(context, text, tries - 1);
+                return;
+            }
+            for (QAction* entry : popup->actions())
+                if (entry->text() == text)
+                    return QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(entry).center());
+            ADD_FAILURE() << "no menu entry " << text.toStdString();
+            popup->close();
+        });
     }
 
     void settle()

@@ -199,17 +199,17 @@ protected:
         settle();
         EXPECT_EQ(choices->currentData().toString(), value) << name.toStdString();
     }
-    // Types the text into the cell of that row and column in the lines' table view (its
-    // switch pressed when another view shows), then moves on to the first cell, which
-    // commits it.
-    void typeIntoLineCell(FormLinesView& lines, int row, const QString& header, const QString& text)
+    // Types the text into the cell of that row and column in the lines' table view of the
+    // record's tab shown (its switch pressed when another view shows, which draws the tab
+    // again), then moves on to the first cell, which commits it. The table typed into.
+    void typeIntoLineCell(EntityFormScreen& record, int row, const QString& header, const QString& text)
     {
-        for (QToolButton* toTable : lines.switchButtons())
+        for (QToolButton* toTable : shownLines(record)->switchButtons())
             if (toTable->objectName() == "viewDataInTabularFormat") {
                 QTest::mouseClick(toTable, Qt::LeftButton);
                 settle();
             }
-        LineTableView* table = lines.tableView();
+        LineTableView* table = shownLines(record)->tableView();
         ASSERT_TRUE(table && table->isVisible());
         int column = 0;
         while (column < table->model()->columnCount()
@@ -226,6 +226,10 @@ protected:
         QApplication::sendEvent(cellEditor, &leaving);
         table->setCurrentIndex(table->model()->index(0, 0));
         settle();
+    }
+    static FormLinesView* shownLines(EntityFormScreen& record)
+    {
+        return record.tabs()->currentWidget()->findChild<FormLinesView*>();
     }
     // Clicks the visible button of the window that shows that text.
     void clickButton(const QString& text)
@@ -679,8 +683,8 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     shot("5_lines");
     auto* lines = record->tabs()->currentWidget()->findChild<FormLinesView*>();
     ASSERT_TRUE(lines);
-    typeIntoLineCell(*lines, 1, "Order Quantity", "7");
-    LineTableView* table = lines->tableView();
+    typeIntoLineCell(*record, 1, "Quantity", "7");
+    LineTableView* table = shownLines(*record)->tableView();
     for (int column = 0; column < table->model()->columnCount(); ++column)
         EXPECT_FALSE(table->model()->headerData(column, Qt::Horizontal).toString().contains("Metadata")) << column;
     shot("5_line_changed");
@@ -880,7 +884,7 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     const std::vector<bc::Row> orderLines = service.linesOf(bc::kCompanyId, orderId);
     ASSERT_EQ(orderLines.size(), 2u);
     // The second line's quantity changed in the lines' table, the vendor on the header.
-    typeIntoLineCell(*lines, 1, "Quantity", "7");
+    typeIntoLineCell(*record, 1, "Quantity", "7");
     shot("5_line_changed");
     record->tabs()->setCurrentIndex(0);
     settle();
@@ -939,8 +943,8 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     settle();
     auto* newLines = created->tabs()->currentWidget()->findChild<FormLinesView*>();
     ASSERT_TRUE(newLines);
-    typeIntoLineCell(*newLines, 0, "No.", "1896-S");
-    typeIntoLineCell(*newLines, 0, "Quantity", "3");
+    typeIntoLineCell(*created, 0, "No.", "1896-S");
+    typeIntoLineCell(*created, 0, "Quantity", "3");
     shot("6_line_typed");
     const std::size_t beforeLine = service.server.requests().size();
     save(*created, "6_line_created");
