@@ -9,6 +9,7 @@
 #include <array>
 #include <exception>
 #include <string_view>
+#include <utility>
 
 #include "backend/backend_system.h"
 #include "definition/changed_copy.h"
@@ -209,7 +210,7 @@ public:
         }
         if (document.formLines) {
             for (const FormHeaderPtr& line : *document.formLines)
-                walkPart(line);
+                walkLine(line);
         }
     }
 
@@ -237,7 +238,7 @@ private:
             }
             if (line && createsLinesOnTheirOwn(record) && isNewElement(*line) && !isUnfilledRow(*line))
                 takeRecordKeys(*line, record);
-            walkPart(line);
+            walkLine(line);
         }
     }
 
@@ -255,9 +256,17 @@ private:
                     continue;
                 line->formViewMode = FormViewMode::create;
                 takeRecordKeys(*line, record);
-                walkPart(line);
+                walkLine(line);
             }
         }
+    }
+
+    // A line of the record: the save tells how many lines it added and changed.
+    void walkLine(const FormHeaderPtr& line)
+    {
+        const FormHeader* outer = std::exchange(_line, line.get());
+        walkPart(line);
+        _line = outer;
     }
 
     // A row the user never filled is no line: it is not sent.
@@ -291,15 +300,22 @@ private:
             posted.push_back(newElement);
             _repository.qvNewElementId = newElement;
         }
+        const bool created = document.formViewMode == FormViewMode::create;
         PartEnd ended = FormHeaderRepositoryCloud(_repository.parts.save, _repository.appInstance, document)
                             .saveCloudEntityChangedData();
         if (!newElement.empty() && ended.end == SaveEnd::heldBack)
             std::erase(posted, newElement);
         writePartEnd(document, ended);
-        SavedPart part{.name = partLabel(document),
+        // A line without a name of its own is named by its own address (where it was sent),
+        // never by its record's.
+        const bool isLine = &document == _line;
+        const bool byAddress = isLine && !StringExtension::isNotNull(document.name) && !ended.address.empty();
+        SavedPart part{.name = byAddress ? ended.address : partLabel(document),
                        .isRecord = &document == _repository.formHeader.get(),
                        .end = ended.end,
-                       .message = std::move(ended.message)};
+                       .message = std::move(ended.message),
+                       .isLine = isLine,
+                       .created = created};
         if (part.failed() && part.message.empty())
             part.message = "not saved";
         _outcome.parts.push_back(std::move(part));
@@ -307,6 +323,7 @@ private:
     }
 
     FormHeaderRepository& _repository;
+    const FormHeader* _line = nullptr;  // the line being walked
     ChangeTracking _tracking;
     SaveOutcome _outcome;
 };
@@ -323,8 +340,16 @@ SaveOutcome FormHeaderRepository::saveCloudEntityDetails()
     walk.walk(*formHeader);
     const SaveOutcome& outcome = walk.outcome();
     const SavedPart* own = outcome.record();
-    if (creates && own && own->end == SaveEnd::landed && outcome.failedParts().empty())
-        readBackCreatedRecord(*this);
+    // A record made, or one whose lines changed, is shown as the service holds it now: the
+    // values it gives (a number, an order's total) and the lines it keeps.
+    const bool linesLanded = std::ranges::any_of(
+        outcome.parts, [](const SavedPart& part) { return part.isLine && part.end == SaveEnd::landed; });
+    if (outcome.failedParts().empty()) {
+        if (creates && own && own->end == SaveEnd::landed)
+            readBackCreatedRecord(*this);
+        else if (!creates && linesLanded)
+            readBackSavedRecord(*this);
+    }
     writeSaveOutcome(*formHeader, outcome);
     return outcome;
 }

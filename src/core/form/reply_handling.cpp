@@ -10,7 +10,6 @@
 #include "form/saved_record_line.h"
 #include "session/session.h"
 #include "session/session_log_key.h"
-#include "util/argb.h"
 #include "util/bounded_json.h"
 #include "util/object_values.h"
 #include "util/server_words.h"
@@ -116,7 +115,7 @@ Json answeredRecord(FormHeader& document, const Json& replyMap, std::string_view
 
 ReplyParts ReplyParts::of(Session& session)
 {
-    return {session.logins(), session.clock(), session.formMessages(), session.documents(), session.services().log};
+    return {session.logins(), session.clock(), session.documents(), session.services().log};
 }
 
 Json readReplyMap(std::string_view replyText)
@@ -149,7 +148,6 @@ PartEnd logBusinessErrorFromRestReturn(const ReplyParts& parts, FormHeader& docu
     } else {
         text = " " + serviceWords(replyText);
     }
-    parts.formMessages.show(text, kFailureDeepOrange);
     return {.end = SaveEnd::refused, .message = text};
 }
 
