@@ -109,7 +109,8 @@ TEST(LineSave, ARefusalNamesTheLineRefusedOnce)
     drawForm(form);
     const std::size_t count = shownLineValues(form, "LINES").size();
     pressRowMenu(form, "LINES", 0, FormAction::add);
-    typeIntoLine(form, "LINES", count, {{"LineNumber", "1"}, {"ItemNumber", "D0004"}, {"OrderedPurchaseQuantity", "2"}});
+    typeIntoLine(form, "LINES", count,
+                 {{"LineNumber", "1"}, {"ItemNumber", "D0004"}, {"OrderedPurchaseQuantity", "2"}});
     const std::vector<std::string> before = test::session().formMessages().sessionFormMessages();
 
     const FormOutcome told = shownOutcome(pressSave(form).get());

@@ -72,8 +72,8 @@ void readBackSavedRecord(FormHeaderRepository& repository)
     record.statusMessage = statusMessage;
     if (!failure.empty()) {
         record.childForms = childForms;
-        repository.parts.log().write("FormHeaderRepository: the saved record " + redactedUrl(record.entityPath.value_or("")) +
-                               " was not read back: " + failure);
+        repository.parts.log().write("FormHeaderRepository: the saved record " +
+                                     redactedUrl(record.entityPath.value_or("")) + " was not read back: " + failure);
         return;
     }
     if (const auto* fields = configuredFields(record); fields && record.formData && record.formData->is_object())

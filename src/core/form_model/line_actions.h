@@ -35,10 +35,10 @@ public:
     // exchange) as such; the completion notice follows only a success.
     // A local line is deleted from (and an update reads) `localTables`; any other through
     // `clients`.
-    static EntityActionEnd completeFormActionOnEntity(const LocalDataRepository& localTables, const RestClients& clients,
-                                                 FormAction action, FormNavigator& navigator,
-                                                 const FormHeader& lineDocument, const Json& row,
-                                                 const AppInstance* appInstance);
+    static EntityActionEnd completeFormActionOnEntity(const LocalDataRepository& localTables,
+                                                      const RestClients& clients, FormAction action,
+                                                      FormNavigator& navigator, const FormHeader& lineDocument,
+                                                      const Json& row, const AppInstance* appInstance);
 
     // Rebuilds the entity definition of the line's path and tells the outcome: the success
     // notice, or why it failed.
