@@ -342,11 +342,14 @@ private:
         if (std::find(kNumberedByTheService.begin(), kNumberedByTheService.end(), entity) != kNumberedByTheService.end())
             body["number"] = std::to_string(106001 + count(entity));
         add(entity, body);
-        const Row made = rowsOf(kCompanyId, entity).back();
+        const std::string id = rowsOf(kCompanyId, entity).back().data["id"];
         for (Json line : lines) {
-            line["documentId"] = made.data["id"];
+            line["documentId"] = id;
             add("purchaseOrderLines", line);
         }
+        if (entity == "purchaseOrders" || entity == "purchaseOrderLines")
+            retotal(entity == "purchaseOrders" ? id : parent.value("documentId", ""));
+        const Row made = *find(kCompanyId, entity, id);
         const std::string address = server.baseUrl() + kRoot + "/companies(" + kCompanyId + ")/" + entity + "(" +
                                     made.data["id"].get<std::string>() + ")";
         return ServiceServer::json(201, withEtag(made), {{"Location", address}});
@@ -374,14 +377,33 @@ private:
             return *refused;
         row->data.update(body);
         ++row->version;
-        return record(row);
+        const FakeReply answer = record(row);
+        if (entity == "purchaseOrderLines")
+            retotal(row->data.value("documentId", ""));
+        return answer;
+    }
+
+    // An order's total is the sum of its lines, made again whenever its lines change (the
+    // order keeps its version: the total is no value written to it).
+    void retotal(const std::string& order)
+    {
+        Row* kept = find(kCompanyId, "purchaseOrders", order);
+        if (!kept)
+            return;
+        double total = 0;
+        for (const Row& line : linesOf(kCompanyId, order))
+            total += line.data.value("quantity", 0.0) * line.data.value("directUnitCost", 0.0);
+        kept->data["totalAmountIncludingTax"] = total;
     }
 
     FakeReply remove(const RecordedRequest& request, const std::string& entity, Row* row)
     {
         if (auto refused = refusal(request, row))
             return *refused;
+        const std::string order = row->data.value("documentId", "");
         std::erase_if(rowsOf(kCompanyId, entity), [&](const Row& kept) { return &kept == row; });
+        if (entity == "purchaseOrderLines")
+            retotal(order);
         return FakeReply{204, "", "application/json"};
     }
 

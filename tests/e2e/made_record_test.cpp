@@ -230,7 +230,9 @@ TEST_P(MadeRecord, IsTheNewRecordFromItsFirstSaveOn)
     const FormHeaderPtr record = form->formHeaderService().formHeader;
     EXPECT_EQ(shownText(*record, row.number), textForm(made[0].value(row.number, Json())));
     const auto& [label, member] = kNamedBy.at(row.record.system);
-    EXPECT_EQ(saved->statusMessage, "Created: " + label + " " + shownText(*record, member));
+    // A service that makes the lines after their record is told the lines it added too.
+    const std::string named = "Created: " + label + " " + shownText(*record, member);
+    EXPECT_EQ(saved->statusMessage.value_or("").substr(0, saved->statusMessage.value_or("").find(',')), named);
     // It keeps every field it showed, those the service does not answer too; a tab of lines
     // the create made none in shows what any record without lines shows.
     for (const auto& [title, shown] : shownBefore) {

@@ -319,7 +319,7 @@ TEST_F(BusinessCentralEndToEnd, APurchaseOrderOpensFromItsRowWithItsLinesWhichCh
     typeInto(line, "quantity", "7", form->formHeaderService().formHeader);
     const FormHeaderPtr saved = save(*form);
     EXPECT_NE(saved->status, FormHeaderStatus::updateFailed) << saved->statusMessage.value_or("");
-    const RecordedRequest patch = server.lastRequest();
+    const RecordedRequest patch = lastWrite(server);
     EXPECT_EQ(patch.method + " " + patch.path,
               "PATCH " + order + "/purchaseOrderLines(" + second.data["id"].get<std::string>() + ")");
     EXPECT_EQ(patch.body, R"({"quantity":7})");

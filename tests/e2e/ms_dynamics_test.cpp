@@ -214,7 +214,7 @@ TEST_F(FinanceAndOperations, APurchaseOrderOpensFromItsRowWithItsLinesAndANewOne
     EXPECT_NE(saved->status, FormHeaderStatus::updateFailed) << saved->statusMessage.value_or("");
     const std::string line2 = "/data/PurchaseOrderLinesV2(dataAreaId='usmf',PurchaseOrderNumber='00000101',LineNumber=2)";
     // The change, then the read of the version it made: the service answers 204 without it.
-    EXPECT_EQ(server.received().back(), "GET " + line2);
+    EXPECT_EQ(server.received().at(opened + 1), "GET " + line2);
     const RecordedRequest patch = server.requests().at(opened);
     EXPECT_EQ(patch.method + " " + patch.path, "PATCH " + line2);
     EXPECT_EQ(patch.body, R"({"OrderedPurchaseQuantity":6})");

@@ -255,29 +255,70 @@ void typeInto(const FormHeaderPtr& document, const std::string& field, const std
         ADD_FAILURE() << "Typing into " << field << " failed: " << *outcome.error;
 }
 
-void pressRowMenu(FormHeaderBloc& form, const std::string& title, std::size_t index, FormAction action)
+void typeIntoLine(FormHeaderBloc& form, const std::string& title, std::size_t index,
+                  const std::vector<std::pair<std::string, std::string>>& typed)
+{
+    ViewDocuments documents;
+    const FormHeaderPtr line = lineOf(showTab(form, title, documents), index, documents);
+    if (!line)
+        return;
+    for (const auto& [field, text] : typed)
+        typeInto(line, field, text, form.formHeaderService().formHeader);
+}
+
+std::vector<Json> shownLineValues(FormHeaderBloc& form, const std::string& title)
+{
+    ViewDocuments documents;
+    std::vector<Json> rows;
+    for (const LineRowLayout& row : showTab(form, title, documents).lines.rows)
+        rows.push_back(row.values);
+    return rows;
+}
+
+namespace {
+
+bool offersEntry(const LineRowLayout& row, FormAction action)
+{
+    return std::ranges::any_of(row.listMenu, [&](const ChildLineMenuEntry& shown) {
+        return shown.action == action && shown.enabled;
+    });
+}
+
+}  // namespace
+
+bool offersRowMenu(FormHeaderBloc& form, const std::string& title, std::size_t index, FormAction action)
 {
     ViewDocuments documents;
     const FormTabView tab = showTab(form, title, documents);
     if (index >= tab.lines.rows.size()) {
         ADD_FAILURE() << "The tab " << title << " has no line " << index;
-        return;
+        return false;
+    }
+    return offersEntry(tab.lines.rows[index], action);
+}
+
+std::vector<std::string> pressRowMenu(FormHeaderBloc& form, const std::string& title, std::size_t index,
+                                      FormAction action, std::vector<UserAction> answers)
+{
+    ViewDocuments documents;
+    const FormTabView tab = showTab(form, title, documents);
+    if (index >= tab.lines.rows.size()) {
+        ADD_FAILURE() << "The tab " << title << " has no line " << index;
+        return {};
     }
     const LineRowLayout& row = tab.lines.rows[index];
-    const auto entry = std::ranges::find_if(row.listMenu, [&](const ChildLineMenuEntry& shown) {
-        return shown.action == action;
-    });
-    if (entry == row.listMenu.end() || !entry->enabled) {
+    if (!offersEntry(row, action)) {
         ADD_FAILURE() << "The row menu of line " << index << " of " << title << " offers no enabled "
                       << toText(action);
-        return;
+        return {};
     }
     const std::optional<FieldDocuments> shown = documents.find(tab.documents);
     if (!shown) {
         ADD_FAILURE() << "The tab " << title << " names no documents";
-        return;
+        return {};
     }
     RecordingNavigator navigator;
+    navigator.answers.assign(answers.begin(), answers.end());
     bool redrawn = false;
     LineRows::choose(LineMenuParts::of(test::session()),
                      {.tabDocument = shown->formHeader,
@@ -291,6 +332,7 @@ void pressRowMenu(FormHeaderBloc& form, const std::string& title, std::size_t in
                      navigator, [&redrawn] { redrawn = true; });
     if (!redrawn)
         ADD_FAILURE() << "The tab " << title << " was not drawn again: " << testing::PrintToString(navigator.log);
+    return navigator.log;
 }
 
 FormHeaderPtr save(FormHeaderBloc& form)

@@ -104,10 +104,22 @@ FormHeaderPtr lineOf(const FormTabView& tab, std::size_t index, const ViewDocume
 // form's own), as its control hands it on.
 void typeInto(const FormHeaderPtr& document, const std::string& field, const std::string& text,
               const FormHeaderPtr& form = nullptr);
+// The texts typed into the fields of that name of the line at `index` of the tab of that
+// title, one after another.
+void typeIntoLine(FormHeaderBloc& form, const std::string& title, std::size_t index,
+                  const std::vector<std::pair<std::string, std::string>>& typed);
+// The values each row of the tab of that title shows, in order.
+std::vector<Json> shownLineValues(FormHeaderBloc& form, const std::string& title);
 // An entry of the row menu of the line at `index` of the tab of that title chosen ("Add
-// New Entity", "Duplicate Entity", ...), as the tab's list view runs it on the values its
-// panel shows; a test failure when the row has no such entry or the entry is disabled.
-void pressRowMenu(FormHeaderBloc& form, const std::string& title, std::size_t index, FormAction action);
+// New Entity", "Duplicate Entity", "Delete", ...), as the tab's list view runs it on the
+// values its panel shows, a question it asks answered by `answers` in turn (No when they
+// run out); a test failure when the row has no such entry or the entry is disabled. Gives
+// what the screen showed: each question, sheet and page closed.
+std::vector<std::string> pressRowMenu(FormHeaderBloc& form, const std::string& title, std::size_t index,
+                                      FormAction action, std::vector<UserAction> answers = {});
+// Whether the row menu of the line at `index` of the tab of that title offers the entry
+// enabled.
+bool offersRowMenu(FormHeaderBloc& form, const std::string& title, std::size_t index, FormAction action);
 // The form saved by its Save button; its document afterwards.
 FormHeaderPtr save(FormHeaderBloc& form);
 // An entry of the form's menu ("Create New", "Copy Form", ...) chosen, and the form's Save

@@ -254,6 +254,30 @@ std::unique_ptr<RunningSystem> runQuickBooks()
     return std::make_unique<QuickBooksSystem>();
 }
 
+FoundRecord sapPurchaseOrder()
+{
+    return {"SapPurchaseOrder", runSap, "SAP_PURCHASE_ORDERS", {{"Supplier", "17300001"}},
+            {{"PurchaseOrder", "4500000001"}}};
+}
+
+FoundRecord businessCentralPurchaseOrder()
+{
+    return {"BusinessCentralPurchaseOrder", runBusinessCentral, "BC_PURCHASE_ORDERS", {{"number", "106001"}},
+            {{"number", "106001"}}};
+}
+
+FoundRecord financeOperationsPurchaseOrder()
+{
+    return {"FinanceOperationsPurchaseOrder", runFinanceOperations, "D365_PURCHASE_ORDERS",
+            {{"PurchaseOrderNumber", "00000101"}}, {{"dataAreaId", "usmf"}, {"PurchaseOrderNumber", "00000101"}}};
+}
+
+FoundRecord oracleCloudPurchaseOrder()
+{
+    return {"OracleCloudPurchaseOrder", runOracleCloud, "ORA_PURCHASE_ORDERS", {{"OrderNumber", "US164"}},
+            {{"OrderNumber", "US164"}}};
+}
+
 OpenRecord openFound(const FoundRecord& found)
 {
     OpenRecord open{found.start(), nullptr, nullptr};

@@ -56,6 +56,12 @@ struct FoundRecord {
     Json source;
 };
 
+// The first purchase order of each bundled system whose orders have lines.
+FoundRecord sapPurchaseOrder();
+FoundRecord businessCentralPurchaseOrder();
+FoundRecord financeOperationsPurchaseOrder();
+FoundRecord oracleCloudPurchaseOrder();
+
 // The system running and the found record open in its form, as the search screen opens
 // the first row of its results.
 struct OpenRecord {

@@ -85,6 +85,15 @@ bool hasFields(const std::shared_ptr<const EntityDefinition>& definition)
     return definition && definition->formFields && !definition->formFields->empty();
 }
 
+std::shared_ptr<EntityDefinition> withOperationsOf(const MenuPath& path, std::shared_ptr<EntityDefinition> child)
+{
+    child->allowGet = path.allowGet;
+    child->allowPost = path.allowPost;
+    child->allowPatch = path.allowPatch;
+    child->allowDelete = path.allowDelete;
+    return child;
+}
+
 Result<std::shared_ptr<const EntityDefinition>> childTabDefinition(const DefinitionCaches& definitions,
                                                                    const LocalDataRepository& localTables,
                                                                    MenuPath& found, const EntityDefinition& parent,
@@ -109,6 +118,8 @@ Result<std::shared_ptr<const EntityDefinition>> childTabDefinition(const Definit
     child->entityPath = entityPath;
     child->entityHierarchyType = EntityHierarchyType::child;
     child->entityName = name;
+    if (found.id)
+        child = withOperationsOf(found, std::move(child));
     return std::shared_ptr<const EntityDefinition>(std::move(child));
 }
 
@@ -240,8 +251,10 @@ Result<> setTabTitlesFromChildMenusAndLists(const ChildTabParts& parts, FormHead
                                                      [&](EntityDefinition& copy) { setElementNames(copy, fields); });
             const auto url = childMenuUrl(parts.settings, document, child, instance);
             childFormsOf(document)[child.pathCode.value_or("")] = FormHeader::withEntity(
-                url, newChildDefinition(definition, url, childDefinition ? childDefinition->entityName : std::nullopt,
-                                        fields));
+                url, withOperationsOf(child, newChildDefinition(definition, url,
+                                                                childDefinition ? childDefinition->entityName
+                                                                                : std::nullopt,
+                                                                fields)));
         }
         keepChildMenus(document, std::move(childMenus));
     }

@@ -2,6 +2,7 @@
 // navigation properties, and the child menu paths both ways add.
 #include <algorithm>
 #include <functional>
+#include <map>
 
 #include "backend/backend_system.h"
 #include "form/child_forms.h"
@@ -71,9 +72,10 @@ std::optional<std::string> childLinkHref(FormHeader& document, const std::string
 }
 
 // The child menu paths under the record's menu path (the record's own one skipped, and
-// those it reaches through a member already shown as a tab, `shownMembers`).
+// those it reaches through a member already shown as a tab: `shownMembers`, each member to
+// its tab, whose rows then offer what that path allows).
 void addChildMenuTabs(DefinitionCaches& caches, FormHeader& document, std::vector<FormTabTitle>& tabs,
-                      const std::vector<std::string>& shownMembers = {})
+                      const std::map<std::string, std::string>& shownMembers = {})
 {
     auto childMenus = childMenusToChange(document);
     if (!childMenus)
@@ -82,23 +84,27 @@ void addChildMenuTabs(DefinitionCaches& caches, FormHeader& document, std::vecto
     for (MenuPath& child : *childMenus) {
         if (child.entityDefinition && samePath(child.entityDefinition->entityPath, definition.entityPath))
             continue;
-        if (child.pathUrlAsChild && std::ranges::find(shownMembers, *child.pathUrlAsChild) != shownMembers.end())
+        if (const auto shown = child.pathUrlAsChild ? shownMembers.find(*child.pathUrlAsChild) : shownMembers.end();
+            shown != shownMembers.end()) {
+            FormHeaderPtr& tab = childFormsOf(document)[shown->second];
+            if (tab && tab->entityDefinition)
+                tab->entityDefinition = withOperationsOf(
+                    child, std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*tab->entityDefinition)));
             continue;
+        }
         useCachedDefinition(caches, child);
         if (child.asChildShowInMain != 1)
             addChildTab(tabs, child.pathCode.value_or(""), child.pathType);
         std::shared_ptr<EntityDefinition> childDefinition;
         if (hasFields(child.entityDefinition)) {
-            childDefinition = std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*child.entityDefinition));
+            childDefinition = withOperationsOf(
+                child, std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*child.entityDefinition)));
             childDefinition->entityHierarchyType = EntityHierarchyType::child;
         } else {
             const auto& own = child.entityDefinition;
-            childDefinition = newChildDefinition(definition, child.pathUrl, own ? own->entityName : std::nullopt,
-                                                 own ? own->formFields : nullptr);
-            childDefinition->allowGet = child.allowGet;
-            childDefinition->allowPost = child.allowPost;
-            childDefinition->allowPatch = child.allowPatch;
-            childDefinition->allowDelete = child.allowDelete;
+            childDefinition = withOperationsOf(
+                child, newChildDefinition(definition, child.pathUrl, own ? own->entityName : std::nullopt,
+                                          own ? own->formFields : nullptr));
         }
         const std::string pathUrl = child.pathUrl.value_or("");
         const auto dash = pathUrl.rfind('-');
@@ -173,7 +179,7 @@ Result<> setTabTitlesFromNavigationProperties(DefinitionCaches& definitions,
     // A navigation property is a reference member whose data was not read with the record.
     const BackendSystem& system = backendSystemOf(definition.entityType);
     const std::string_view prefix = system.profile().links.referencePrefix;
-    std::vector<std::string> shownMembers;
+    std::map<std::string, std::string> shownMembers;  // member to its tab
     if (document.formData && document.formData->is_object() && !prefix.empty()) {
         const Json data = *document.formData;
         for (const auto& [key, value] : data.items()) {
@@ -190,8 +196,9 @@ Result<> setTabTitlesFromNavigationProperties(DefinitionCaches& definitions,
                 return Error{stored.error()};
             const SharedList<MenuFormField>& fields = *stored;
             addChildTab(tabs, name, found.pathType);
-            childFormsOf(document)[name] = FormHeader::withEntity(uri, newChildDefinition(definition, uri, name, fields));
-            shownMembers.push_back(key);
+            childFormsOf(document)[name] =
+                FormHeader::withEntity(uri, withOperationsOf(found, newChildDefinition(definition, uri, name, fields)));
+            shownMembers[key] = name;
         }
     }
     addChildMenuTabs(definitions, document, tabs, shownMembers);

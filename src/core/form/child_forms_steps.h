@@ -38,8 +38,12 @@ std::shared_ptr<EntityDefinition> newChildDefinition(const EntityDefinition& par
                                                      const std::optional<std::string>& entityPath,
                                                      const std::optional<std::string>& entityName,
                                                      SharedList<MenuFormField> formFields);
+// The child's entity with the operations its own menu path allows: what its lines offer
+// (delete among them) is what their path allows.
+std::shared_ptr<EntityDefinition> withOperationsOf(const MenuPath& path, std::shared_ptr<EntityDefinition> child);
 // The definition of a child tab `name` at `entityPath`: a copy of the (cached) definition
-// of its menu path when that has form fields, else a new one with the path's stored fields.
+// of its menu path when that has form fields, else a new one with the path's stored fields;
+// with the operations of the menu path where there is one.
 Result<std::shared_ptr<const EntityDefinition>> childTabDefinition(const DefinitionCaches& definitions,
                                                                    const LocalDataRepository& localTables,
                                                                    MenuPath& found, const EntityDefinition& parent,

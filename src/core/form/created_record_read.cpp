@@ -46,7 +46,13 @@ void keepConfiguredRowMembers(ChildFormMap& childForms)
 
 void readBackCreatedRecord(FormHeaderRepository& repository)
 {
-    if (!repository.formHeader || !isWholeAddress(repository.formHeader->entityPath))
+    if (repository.formHeader && isWholeAddress(repository.formHeader->entityPath))
+        readBackSavedRecord(repository);
+}
+
+void readBackSavedRecord(FormHeaderRepository& repository)
+{
+    if (!repository.formHeader)
         return;
     FormHeader& record = *repository.formHeader;
     const auto status = record.status;
@@ -66,8 +72,8 @@ void readBackCreatedRecord(FormHeaderRepository& repository)
     record.statusMessage = statusMessage;
     if (!failure.empty()) {
         record.childForms = childForms;
-        repository.parts.log().write("FormHeaderRepository: the created record " + redactedUrl(*record.entityPath) +
-                               " was not read back: " + failure);
+        repository.parts.log().write("FormHeaderRepository: the saved record " +
+                                     redactedUrl(record.entityPath.value_or("")) + " was not read back: " + failure);
         return;
     }
     if (const auto* fields = configuredFields(record); fields && record.formData && record.formData->is_object())

@@ -164,6 +164,7 @@ PartEnd FormHeaderRepositoryCloud::_saveDataUsingRest(const AppInstance* instanc
     const Json changedData = *_formHeader.changedData;
     std::vector<std::string> failures;
     std::optional<std::string> savedLine;  // of the last request that landed
+    std::string address;                   // of the last request sent
     for (const auto& [savePath, value] : changedData.items()) {
         if (!entityPath)
             entityPath = savePath;
@@ -177,6 +178,7 @@ PartEnd FormHeaderRepositoryCloud::_saveDataUsingRest(const AppInstance* instanc
 
         const bool creating = _formHeader.formViewMode == FormViewMode::create;
         const RestAnswer answer = sendRequest(_parts.clients, instance, request, _formHeader);
+        address = request.url.substr(0, request.url.find('?'));
         PartEnd ended = examineAnswer(_parts.replies, _formHeader, answer, *entityPath, request.url);
         if (ended.end != SaveEnd::landed) {
             failures.push_back(std::move(ended.message));
@@ -190,10 +192,10 @@ PartEnd FormHeaderRepositoryCloud::_saveDataUsingRest(const AppInstance* instanc
             addressCreatedRecord(_parts.tokens.settings, _formHeader, reply, *instance, request.url);
     }
     if (!failures.empty())
-        return {.end = SaveEnd::refused, .message = joinText(failures, "\n")};
+        return {.end = SaveEnd::refused, .message = joinText(failures, "\n"), .address = std::move(address)};
     if (!savedLine)
         return {};
-    return {.end = SaveEnd::landed, .message = std::move(*savedLine)};
+    return {.end = SaveEnd::landed, .message = std::move(*savedLine), .address = std::move(address)};
 }
 
 std::string getFullUrl(const GlobalSettings& settings, const AppInstance* instance, const FormHeader& document)

@@ -9,6 +9,7 @@
 #include <array>
 #include <exception>
 #include <string_view>
+#include <utility>
 
 #include "backend/backend_system.h"
 #include "definition/changed_copy.h"
@@ -264,12 +265,14 @@ private:
         }
     }
 
-    // A line of a tab; one added on the screen and created now leaves its row in the tab
-    // as the record it was created as.
+    // A line of a tab: the save tells how many lines it added and changed, and one added on
+    // the screen and created now leaves its row in the tab as the record it was created as.
     void walkLine(FormHeader& tab, const FormHeaderPtr& line)
     {
         const std::optional<std::string> added = line ? addedRowId(*line) : std::nullopt;
+        const FormHeader* outer = std::exchange(_line, line.get());
         walkPart(line);
+        _line = outer;
         if (added)
             keepCreatedRowInTab(tab, *added, *line);
     }
@@ -293,6 +296,7 @@ private:
         }
     }
 
+    // A line of the record: the save tells how many lines it added and changed.
     // A row the user never filled is no line: it is not sent.
     void walkPart(const FormHeaderPtr& part)
     {
@@ -324,15 +328,22 @@ private:
             posted.push_back(newElement);
             _repository.qvNewElementId = newElement;
         }
+        const bool created = document.formViewMode == FormViewMode::create;
         PartEnd ended = FormHeaderRepositoryCloud(_repository.parts.save, _repository.appInstance, document)
                             .saveCloudEntityChangedData();
         if (!newElement.empty() && ended.end == SaveEnd::heldBack)
             std::erase(posted, newElement);
         writePartEnd(document, ended);
-        SavedPart part{.name = partLabel(document),
+        // A line without a name of its own is named by its own address (where it was sent),
+        // never by its record's.
+        const bool isLine = &document == _line;
+        const bool byAddress = isLine && !StringExtension::isNotNull(document.name) && !ended.address.empty();
+        SavedPart part{.name = byAddress ? ended.address : partLabel(document),
                        .isRecord = &document == _repository.formHeader.get(),
                        .end = ended.end,
-                       .message = std::move(ended.message)};
+                       .message = std::move(ended.message),
+                       .isLine = isLine,
+                       .created = created};
         if (part.failed() && part.message.empty())
             part.message = "not saved";
         _outcome.parts.push_back(std::move(part));
@@ -340,6 +351,7 @@ private:
     }
 
     FormHeaderRepository& _repository;
+    const FormHeader* _line = nullptr;  // the line being walked
     ChangeTracking _tracking;
     SaveOutcome _outcome;
 };
@@ -356,8 +368,16 @@ SaveOutcome FormHeaderRepository::saveCloudEntityDetails()
     walk.walk(*formHeader);
     const SaveOutcome& outcome = walk.outcome();
     const SavedPart* own = outcome.record();
-    if (creates && own && own->end == SaveEnd::landed && outcome.failedParts().empty())
-        readBackCreatedRecord(*this);
+    // A record made, or one whose lines changed, is shown as the service holds it now: the
+    // values it gives (a number, an order's total) and the lines it keeps.
+    const bool linesLanded = std::ranges::any_of(
+        outcome.parts, [](const SavedPart& part) { return part.isLine && part.end == SaveEnd::landed; });
+    if (outcome.failedParts().empty()) {
+        if (creates && own && own->end == SaveEnd::landed)
+            readBackCreatedRecord(*this);
+        else if (!creates && linesLanded)
+            readBackSavedRecord(*this);
+    }
     writeSaveOutcome(*formHeader, outcome);
     return outcome;
 }

@@ -11,7 +11,6 @@
 #include "form/unfilled_row.h"
 #include "session/session.h"
 #include "session/session_log_key.h"
-#include "util/argb.h"
 #include "util/bounded_json.h"
 #include "util/object_values.h"
 #include "util/server_words.h"
@@ -147,7 +146,7 @@ Json answeredRecord(FormHeader& document, const Json& replyMap, std::string_view
 
 ReplyParts ReplyParts::of(Session& session)
 {
-    return {session.logins(), session.clock(), session.formMessages(), session.documents(), session.services().log};
+    return {session.logins(), session.clock(), session.documents(), session.services().log};
 }
 
 Json readReplyMap(std::string_view replyText)
@@ -180,7 +179,6 @@ PartEnd logBusinessErrorFromRestReturn(const ReplyParts& parts, FormHeader& docu
     } else {
         text = " " + serviceWords(replyText);
     }
-    parts.formMessages.show(text, kFailureDeepOrange);
     return {.end = SaveEnd::refused, .message = text};
 }
 

@@ -16,20 +16,19 @@
 namespace plexar {
 
 class DocumentCache;
-class FormMessages;
 class Log;
 class LoginState;
 class Session;
 class SessionClock;
 
 // What the handling of a reply works with: the logins, whose session log keeps the reply of
-// a business error under a key made at the clock's time; the form messages a refusal is
-// shown in; the documents kept of reads, of which a record changed since its read is
-// dropped; and the log a request that was not sent is written to. They outlive the handling.
+// a business error under a key made at the clock's time; the documents kept of reads, of
+// which a record changed since its read is dropped; and the log a request that was not sent
+// is written to. They outlive the handling. A refusal is told by the save that sent the
+// request, once it is done (save_outcome.h).
 struct ReplyParts {
     LoginState& logins;
     const SessionClock& clock;
-    FormMessages& formMessages;
     DocumentCache& documents;
     std::shared_ptr<const Log> log;
 
@@ -50,7 +49,7 @@ Json readReplyMap(std::string_view replyText);
 // (BackendSystem::businessErrorOf), or is the failure text above. A business error (also
 // inside a 405) is refused with the back-end's explanation and keeps the reply in the
 // session log under `entityPath`; every other status is refused with " " and the service's
-// words in the reply (service_refusal.h); both are shown in the form message bar. Only a
+// words in the reply (service_refusal.h). Only a
 // success lands, and brings the document up to date from the reply (the whole record, where
 // its system answers a write with it): what was typed counts as saved, and a changed
 // record keeps the address it was changed at, so that the next save changes it again with

@@ -6,6 +6,7 @@
 #include "backend/backend_system.h"
 #include "definition/local_data_repository.h"
 #include "definition/table_repository.h"
+#include "form/child_forms_steps.h"
 #include "form/rest_cloud_support.h"
 #include "session/local_data.h"
 #include "session/session.h"
@@ -139,7 +140,8 @@ Result<std::shared_ptr<EntityDefinition>> RestCloud::_getFormLineEntity()
     if (found->empty() || !found->front().entityDefinition)
         return std::shared_ptr<EntityDefinition>();
     const MenuPath& menuPath = found->front();
-    auto definition = std::make_shared<EntityDefinition>(*menuPath.entityDefinition);
+    auto definition =
+        child_form_steps::withOperationsOf(menuPath, std::make_shared<EntityDefinition>(*menuPath.entityDefinition));
     definition->entityPath = menuPath.pathUrl;
     definition->entityInstanceCode = parentInstanceCode;
     if (_childFormHeader)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "form/form_screen_utils.h"
+#include "form/saved_record_line.h"
 #include "util/text_basics.h"
 #include "util/text_replace.h"
 
@@ -48,6 +49,25 @@ std::optional<FormHeaderStatus> statusAfter(SaveEnd end)
     return std::nullopt;
 }
 
+// ", 1 line added, 2 lines changed": the lines that landed, by what was done to them;
+// empty when none did.
+std::string landedLines(const SaveOutcome& outcome)
+{
+    std::size_t added = 0;
+    std::size_t changed = 0;
+    for (const SavedPart& part : outcome.parts)
+        if (part.isLine && part.end == SaveEnd::landed)
+            ++(part.created ? added : changed);
+    std::string told;
+    const auto tell = [&told](std::size_t count, std::string_view done) {
+        if (count > 0)
+            told += ", " + std::to_string(count) + (count == 1 ? " line " : " lines ") + std::string(done);
+    };
+    tell(added, "added");
+    tell(changed, "changed");
+    return told;
+}
+
 }  // namespace
 
 std::vector<const SavedPart*> SaveOutcome::failedParts() const
@@ -79,6 +99,13 @@ void writeSaveOutcome(FormHeader& record, const SaveOutcome& outcome)
     const SavedPart* own = outcome.record();
     const std::vector<const SavedPart*> failed = outcome.failedParts();
     if (failed.empty()) {
+        const std::string lines = landedLines(outcome);
+        if (!lines.empty() && !(own && own->failed())) {
+            const bool ownLanded = own && own->end == SaveEnd::landed && !own->message.empty();
+            record.status = FormHeaderStatus::updated;
+            record.statusMessage = (ownLanded ? own->message : savedRecordLine(record, Json::object(), false)) + lines;
+            return;
+        }
         // A save of its lines alone tells what it saved, not what the record's last save did.
         const auto landed =
             std::ranges::find_if(outcome.parts, [](const SavedPart& part) { return part.end == SaveEnd::landed; });

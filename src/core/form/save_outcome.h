@@ -24,6 +24,7 @@ enum class SaveEnd {
 struct PartEnd {
     SaveEnd end = SaveEnd::nothingSent;
     std::string message;  // the record saved ("Saved: Order 12"), or why the part was not saved
+    std::string address{};  // where its last request went, without its query; empty when none went
 
     bool operator==(const PartEnd&) const = default;
 };
@@ -33,6 +34,8 @@ struct SavedPart {
     bool isRecord = false;  // the record the form shows, not one of its child forms or lines
     SaveEnd end = SaveEnd::nothingSent;
     std::string message;    // the record saved ("Saved: Order 12"), or why the part was not saved
+    bool isLine = false;    // one of the record's lines (a row of one of its tabs)
+    bool created = false;   // it went out as a new entry
 
     bool failed() const { return end == SaveEnd::refused || end == SaveEnd::heldBack; }
     bool operator==(const SavedPart&) const = default;
@@ -57,7 +60,9 @@ void writePartEnd(FormHeader& part, const PartEnd& ended);
 
 // Writes the end of a back-end save into the record, where peers, hooks and the form read
 // it. With no child form or line failed, the record keeps its own outcome; one that sent
-// nothing itself tells the first part that landed. A failed child form or line makes the
+// nothing itself tells the first part that landed. Lines that landed are told after the
+// record they belong to, which the save names even where the record itself sent nothing:
+// "Saved: Purchase Order 4500000003, 1 line added, 2 lines changed". A failed child form or line makes the
 // record updateFailed, its message the record's own failure (else "Not every part of the
 // document was saved"), then one line per failed part ("<part>: <why>").
 void writeSaveOutcome(FormHeader& record, const SaveOutcome& outcome);

@@ -8,7 +8,11 @@
 namespace plexar {
 namespace {
 
-bool holdsNoValue(const Json& data)
+using GivenMember = std::function<bool(std::string_view)>;
+
+// Whether the data holds no value but links, the marks of a new row and the members the
+// program gave it (`given`).
+bool holdsNoValue(const Json& data, const GivenMember& given)
 {
     if (data.is_null())
         return true;
@@ -16,12 +20,24 @@ bool holdsNoValue(const Json& data)
         return !StringExtension::isNotNull(textForm(data));
     const auto items = data.find("items");
     if (items != data.end() && items->is_array())
-        return std::ranges::all_of(*items, holdsNoValue);
-    return std::ranges::all_of(data.items(), [](const auto& member) {
+        return std::ranges::all_of(*items, [&given](const Json& row) { return holdsNoValue(row, given); });
+    return std::ranges::all_of(data.items(), [&given](const auto& member) {
         const Json& value = member.value();
         return member.key() == "links" || isNewRowMarker(member.key(), value) || value.is_null() ||
-               !StringExtension::isNotNull(textForm(value));
+               !StringExtension::isNotNull(textForm(value)) || given(member.key());
     });
+}
+
+// A new entry's keys are the program's, not the user's: it takes them from the record it
+// belongs to (an order's company and number), or the service gives them.
+GivenMember keysOfNewEntry(const FormHeader& document)
+{
+    if (document.formViewMode != FormViewMode::create || !document.formFields)
+        return [](std::string_view) { return false; };
+    return [&fields = *document.formFields](std::string_view member) {
+        return std::ranges::any_of(
+            fields, [&](const MenuFormField& field) { return field.name == member && field.isPrimaryKey == true; });
+    };
 }
 
 void visitFilledLines(const FormHeader& document, const std::function<void(const FormHeader&)>& visit)
@@ -47,7 +63,7 @@ bool isUnfilledRow(const FormHeader& document)
     if (document.formFields &&
         std::ranges::any_of(*document.formFields, [](const MenuFormField& field) { return field.isValueChanged; }))
         return false;
-    return holdsNoValue(document.formData.value_or(Json()));
+    return holdsNoValue(document.formData.value_or(Json()), keysOfNewEntry(document));
 }
 
 void forEachFilledPart(const FormHeader& document, const std::function<void(const FormHeader&)>& visit)

@@ -15,7 +15,8 @@ namespace plexar {
 bool isNewRowMarker(std::string_view member, const Json& value);
 
 // Whether nothing was typed into the document's fields and its data (each of its rows, for
-// a tab of rows) holds no value but the marks of a new row and links.
+// a tab of rows) holds no value but the marks of a new row and links; the keys of a new
+// entry, which the program fills in itself, do not count.
 bool isUnfilledRow(const FormHeader& document);
 
 // Visits the parts of a record that a save sends: the record, each child form the user

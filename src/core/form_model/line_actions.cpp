@@ -73,26 +73,31 @@ void LineActions::updateEntity(const LocalDataRepository& localTables, FormNavig
         navigator.showBottomSheet(kCompletedSuccessfully);
 }
 
-UserAction LineActions::completeFormActionOnEntity(const LocalDataRepository& localTables, const RestClients& clients,
-                                                   FormAction action, FormNavigator& navigator,
-                                                   const FormHeader& lineDocument, const Json& row,
-                                                   const AppInstance* appInstance)
+UserAction LineActions::confirm(FormAction action, FormNavigator& navigator)
 {
-    const bool isUpdate = action == FormAction::updateEntity;
     const UserAction answer = navigator.confirmAction(
-        "Confirm Action", isUpdate ? "Do you really want update the entity details"
-                                   : "Do you really want delete the entity details");
-    if (answer != UserAction::Yes) {
+        "Confirm Action", action == FormAction::updateEntity ? "Do you really want update the entity details"
+                                                             : "Do you really want delete the entity details");
+    if (answer != UserAction::Yes)
         navigator.showBottomSheet(toText(action) + " action is cancelled");
-        return answer;
-    }
-    if (isUpdate) {
+    return answer;
+}
+
+EntityActionEnd LineActions::completeFormActionOnEntity(const LocalDataRepository& localTables,
+                                                        const RestClients& clients, FormAction action,
+                                                        FormNavigator& navigator, const FormHeader& lineDocument,
+                                                        const Json& row, const AppInstance* appInstance)
+{
+    const EntityActionEnd asked{.answer = confirm(action, navigator)};
+    if (asked.answer != UserAction::Yes)
+        return asked;
+    if (action == FormAction::updateEntity) {
         updateEntity(localTables, navigator, lineDocument);
-        return answer;
+        return asked;
     }
     const auto href = recordLinkOf(row, lineDocument);
     if (!href)
-        return answer;
+        return asked;
     navigator.showBottomSheet("Action in progress", std::nullopt, true);
     const Result<std::string> outcome = deleteRecord(localTables, clients, lineDocument, *href, appInstance);
     navigator.closeTopPage();
@@ -102,7 +107,7 @@ UserAction LineActions::completeFormActionOnEntity(const LocalDataRepository& lo
         navigator.showBottomSheet(kCompletedWithoutMessage);
     else
         navigator.showBottomSheet("Message from server : " + *outcome);
-    return answer;
+    return {.answer = asked.answer, .deleted = static_cast<bool>(outcome)};
 }
 
 }  // namespace plexar

@@ -16,19 +16,29 @@ namespace plexar {
 class LocalDataRepository;
 class RestClients;
 
+// How a confirmed row action ended: the user's answer, and whether the record is gone.
+struct EntityActionEnd {
+    UserAction answer = UserAction::No;
+    bool deleted = false;
+};
+
 class LineActions final {
 public:
     LineActions() = delete;
 
-    // `action` is delete_ or updateEntity. Returns the user's answer to the confirmation.
-    // A delete reports a failure (a local delete that did not happen, a non-2xx answer,
-    // a failed exchange) as such; the completion notice follows only a success.
+    // Asks the user to confirm `action` (delete_ or updateEntity); any answer but Yes is
+    // told as the action cancelled. Returns the answer.
+    static UserAction confirm(FormAction action, FormNavigator& navigator);
+
+    // `action` is delete_ or updateEntity, run once the user confirmed it. A delete
+    // reports a failure (a local delete that did not happen, a non-2xx answer, a failed
+    // exchange) as such; the completion notice follows only a success.
     // A local line is deleted from (and an update reads) `localTables`; any other through
     // `clients`.
-    static UserAction completeFormActionOnEntity(const LocalDataRepository& localTables, const RestClients& clients,
-                                                 FormAction action, FormNavigator& navigator,
-                                                 const FormHeader& lineDocument, const Json& row,
-                                                 const AppInstance* appInstance);
+    static EntityActionEnd completeFormActionOnEntity(const LocalDataRepository& localTables,
+                                                      const RestClients& clients, FormAction action,
+                                                      FormNavigator& navigator, const FormHeader& lineDocument,
+                                                      const Json& row, const AppInstance* appInstance);
 
     // Rebuilds the entity definition of the line's path and tells the outcome: the success
     // notice, or why it failed.

@@ -5,6 +5,7 @@
 #include "definition/local_data_repository.h"
 #include "form_model/line_actions.h"
 #include "form_model/line_documents.h"
+#include "form_model/line_permissions.h"
 #include "form_model/new_line_values.h"
 #include "session/global_settings.h"
 #include "session/issued_ids.h"
@@ -39,16 +40,11 @@ Json copyOfRowKeys(const Json& row, FormAction action)
 std::vector<MenuFormField> withRecordKeys(const std::vector<MenuFormField>& fields, const FormHeader* record)
 {
     std::vector<MenuFormField> marked = fields;
-    if (!record || !record->entityDefinition || !record->entityDefinition->formFields)
+    if (!record)
         return marked;
-    const std::vector<MenuFormField>& recordFields = *record->entityDefinition->formFields;
-    for (MenuFormField& field : marked) {
-        const bool recordKey = std::ranges::any_of(recordFields, [&](const MenuFormField& own) {
-            return own.name == field.name && own.isPrimaryKey == true;
-        });
-        if (recordKey && field.isPrimaryKey == true && field.isRequired == true)
+    for (MenuFormField& field : marked)
+        if (sharesRecordKey(field, *record))
             field.isForeignKey = true;
-    }
     return marked;
 }
 
@@ -101,12 +97,56 @@ Result<> addRow(const LineMenuParts& parts, const LineMenuSelection& selection)
     return {};
 }
 
+// Delete runs where the menu offers it: where the line's own path allows it, and on the
+// tab of an entity's definition.
 bool deletesFromThisTab(const LineMenuSelection& selection)
 {
-    if (selection.menuPath && selection.menuPath->allowDelete == 1)
+    if (selection.lineDocument && checkDeleteEnabled(*selection.lineDocument, selection.menuPath))
         return true;
     const FormTabTitle& tab = selection.formTabTitle;
     return tab.name && (tab.path == "entity_definition" || tab.name == "entity_definition");
+}
+
+// The line leaves the tab: its document and the row it was built from (the rows that
+// give no line, which are no maps, are passed over).
+void takeOutOfTab(FormHeader& tab, const FormHeader& line)
+{
+    if (!tab.formLines)
+        return;
+    FormHeaderList& lines = *tab.formLines;
+    const auto found = std::ranges::find_if(lines, [&](const FormHeaderPtr& shown) { return shown.get() == &line; });
+    if (found == lines.end())
+        return;
+    auto position = found - lines.begin();
+    lines.erase(found);
+    if (!tab.formData || !tab.formData->is_object() || !tab.formData->contains("items"))
+        return;
+    Json& rows = (*tab.formData)["items"];
+    if (!rows.is_array())
+        return;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].is_object() && position-- == 0) {
+            rows.erase(i);
+            return;
+        }
+}
+
+// A row added on the screen and never saved is no record of the service: deleting it
+// takes it off the tab, without a request. A saved line is deleted on the service and
+// leaves the tab once the service took the delete.
+void deleteRow(const LineMenuParts& parts, const LineMenuSelection& selection, FormNavigator& navigator)
+{
+    const FormHeaderPtr& line = selection.lineDocument;
+    const Json row = selection.row.value_or(Json::object());
+    if (line->formViewMode == FormViewMode::create && row.value("qvIsNewElement", Json()) == true) {
+        if (LineActions::confirm(FormAction::delete_, navigator) == UserAction::Yes && selection.tabDocument)
+            takeOutOfTab(*selection.tabDocument, *line);
+        return;
+    }
+    const EntityActionEnd end = LineActions::completeFormActionOnEntity(
+        parts.localTables, parts.clients, FormAction::delete_, navigator, *line, row, selection.appInstance);
+    if (end.deleted && selection.tabDocument)
+        takeOutOfTab(*selection.tabDocument, *line);
 }
 
 }  // namespace
@@ -179,11 +219,8 @@ void LineMenu::popupMenuOnSelectForLines(const LineMenuParts& parts, const LineM
     case FormAction::delete_:
         if (selection.page)
             selection.page->isNewForm = true;
-        if (deletesFromThisTab(selection) && selection.parentDocument && selection.appInstance &&
-            selection.lineDocument)
-            LineActions::completeFormActionOnEntity(parts.localTables, parts.clients, FormAction::delete_, navigator,
-                                                    *selection.lineDocument, selection.row.value_or(Json::object()),
-                                                    selection.appInstance);
+        if (selection.lineDocument && deletesFromThisTab(selection))
+            deleteRow(parts, selection, navigator);
         break;
     case FormAction::updateEntity:
         if (selection.lineDocument && selection.lineDocument->entityDefinition)

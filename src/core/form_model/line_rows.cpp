@@ -3,8 +3,36 @@
 #include "form_model/line_collection.h"
 #include "form_model/line_documents.h"
 #include "form_model/line_menu.h"
+#include "form_model/new_line_values.h"
+#include "util/string_extension.h"
+#include "util/value_text.h"
 
 namespace plexar {
+namespace {
+
+// Each line of a new record is a new entry too, and shows the keys it shares with the
+// record as the record holds them now (an order's company typed after the first line was
+// made), unless the user typed them into the line.
+void startAsLineOfNewRecord(FormHeader& line, const FormHeader& record)
+{
+    line.formViewMode = FormViewMode::create;
+    if (!line.formFields)
+        return;
+    for (MenuFormField& field : *line.formFields) {
+        if (field.isValueChanged || !sharesRecordKey(field, record) ||
+            StringExtension::isNotNull(field.textEditingController))
+            continue;
+        const Json value = foreignKeyValueForAll(field.name, &record);
+        if (!StringExtension::isNotNull(value))
+            continue;
+        field.textEditingController = textForm(value);
+        if (!line.formData || !line.formData->is_object())
+            line.formData = Json::object();
+        (*line.formData)[field.name] = value;
+    }
+}
+
+}  // namespace
 
 void LineRows::prepare(const GlobalSettings& settings, const AppInstance* appInstance, FormHeader& tabDocument,
                        Json& rows, const FormHeader* parentDocument)
@@ -12,6 +40,10 @@ void LineRows::prepare(const GlobalSettings& settings, const AppInstance* appIns
     const std::size_t rowCount = rows.is_array() ? rows.size() : 0;
     if (LineCollection::needsRebuild(tabDocument, parentDocument, rowCount))
         LineDocuments::buildFormsForMultipleLines(settings, appInstance, tabDocument, rows, parentDocument);
+    if (parentDocument && parentDocument->formViewMode == FormViewMode::create && tabDocument.formLines)
+        for (const FormHeaderPtr& line : *tabDocument.formLines)
+            if (line)
+                startAsLineOfNewRecord(*line, *parentDocument);
 }
 
 void LineRows::choose(const LineMenuParts& parts, const LineRowChoice& choice, FormNavigator& navigator,

@@ -1,5 +1,7 @@
 #include "form_model/new_line_values.h"
 
+#include <algorithm>
+
 #include "form_model/typed_value.h"
 #include "formula/formula_field.h"
 #include "session/default_value_tokens.h"
@@ -63,6 +65,16 @@ Json foreignKeyValueForAll(const std::string& name, const FormHeader* document)
             return items[0].value(name, Json());
     }
     return nullptr;
+}
+
+bool sharesRecordKey(const MenuFormField& lineField, const FormHeader& record)
+{
+    if (lineField.isPrimaryKey != true || lineField.isRequired != true || !record.entityDefinition ||
+        !record.entityDefinition->formFields)
+        return false;
+    return std::ranges::any_of(*record.entityDefinition->formFields, [&](const MenuFormField& own) {
+        return own.name == lineField.name && own.isPrimaryKey == true;
+    });
 }
 
 std::string addNewRowMarkers(std::int64_t newElementId, Json& row)

@@ -31,6 +31,10 @@ Result<Json> newLineValues(const TokenSources& tokens, const std::vector<MenuFor
 // only), else the value in the first of its "items" (whatever it is). Null without one.
 Json foreignKeyValueForAll(const std::string& name, const FormHeader* document);
 
+// Whether the line's field is a key it shares with the record it belongs to, and has to be
+// given (an order's company): a new line starts with the record's value of it.
+bool sharesRecordKey(const MenuFormField& lineField, const FormHeader& record);
+
 // The row's new-row markers: "name", "label", "qvNewElementId" (`newElementId`, an id
 // never issued before) and "qvIsNewElement". Returns the id as text.
 std::string addNewRowMarkers(std::int64_t newElementId, Json& row);

@@ -17,7 +17,6 @@ struct ReplyCase {
     const char* name;
     FakeReply reply;
     FormHeaderStatus outcome;
-    std::string examination;  // what the reply handling finds in the reply
     std::size_t sessionLogEntries;
     std::string refusal = "";  // what the message says after "Action Message : " when the write is refused
 };
@@ -38,53 +37,53 @@ const std::string kChangedSinceRead =
 
 // A refusal leads with the service's own words, the status behind them.
 const ReplyCase kReplyCases[] = {
-    {"created_with_an_empty_body", textReply(201, ""), FormHeaderStatus::updated, "", 0},
+    {"created_with_an_empty_body", textReply(201, ""), FormHeaderStatus::updated, 0},
     {"return_status_error_with_its_explanation",
      jsonReply(200, {{"ReturnStatus", "ERROR"}, {"ErrorExplanation", "Supplier 1001 is on hold"}}),
-     FormHeaderStatus::updateFailed, kFailureLine + "\nSupplier 1001 is on hold", 1,
+     FormHeaderStatus::updateFailed, 1,
      "Supplier 1001 is on hold\n" + kLogged},
     {"return_status_error_in_any_letter_case", jsonReply(200, {{"ReturnStatus", "Error"}}),
-     FormHeaderStatus::updateFailed, kFailureLine, 1, kLogged},
+     FormHeaderStatus::updateFailed, 1, kLogged},
     {"errors_exist_flag_as_a_boolean_with_line_messages",
      jsonReply(200, {{"ErrorsExistFlag", true}, {"lines", {{{"ErrorMessages", "Line 1: no quantity"}}, {{"id", 2}}}}}),
-     FormHeaderStatus::updateFailed, kFailureLine + "\nLine 1: no quantity", 1, "Line 1: no quantity\n" + kLogged},
+     FormHeaderStatus::updateFailed, 1, "Line 1: no quantity\n" + kLogged},
     {"errors_exist_flag_as_text_in_any_letter_case", jsonReply(200, {{"ErrorsExistFlag", "TRUE"}}),
-     FormHeaderStatus::updateFailed, kFailureLine, 1, kLogged},
+     FormHeaderStatus::updateFailed, 1, kLogged},
     {"success_markers_are_no_error", jsonReply(200, {{"ReturnStatus", "SUCCESS"}, {"ErrorsExistFlag", "false"}}),
-     FormHeaderStatus::updated, "", 0},
+     FormHeaderStatus::updated, 0},
     {"odata_error_inside_a_success",
      jsonReply(200, {{"error", {{"code", "SY/530"}, {"message", {{"lang", "en"}, {"value", "Supplier is blocked"}}}}}}),
-     FormHeaderStatus::updateFailed, kFailureLine + "\nSupplier is blocked", 1, "Supplier is blocked\n" + kLogged},
+     FormHeaderStatus::updateFailed, 1, "Supplier is blocked\n" + kLogged},
     {"odata_error_of_version_4_in_a_405", jsonReply(405, {{"error", {{"message", "PATCH is not allowed here"}}}}),
-     FormHeaderStatus::updateFailed, kFailureLine + "\nPATCH is not allowed here", 1,
+     FormHeaderStatus::updateFailed, 1,
      "PATCH is not allowed here\n" + kLogged},
-    {"a_405_without_error_keys", textReply(405, ""), FormHeaderStatus::updateFailed, " ", 0,
+    {"a_405_without_error_keys", textReply(405, ""), FormHeaderStatus::updateFailed, 0,
      RestMessages::findStatusMeaning(405).explanation + " (Method Not Allowed)"},
-    {"bad_request_with_a_text_body", textReply(400, "Quantity must be positive"), FormHeaderStatus::updateFailed,
-     " Quantity must be positive", 0, "Quantity must be positive (Bad Request)"},
+    {"bad_request_with_a_text_body", textReply(400, "Quantity must be positive"), FormHeaderStatus::updateFailed, 0,
+     "Quantity must be positive (Bad Request)"},
     {"bad_request_with_the_services_error",
      jsonReply(400, {{"error", {{"code", "SY/530"}, {"message", {{"lang", "en"}, {"value",
                                                                    "Value 'ABCDEFGHIJKL' is not a valid String(10)"}}}}}}),
-     FormHeaderStatus::updateFailed, " Value 'ABCDEFGHIJKL' is not a valid String(10)", 0,
+     FormHeaderStatus::updateFailed, 0,
      "Value 'ABCDEFGHIJKL' is not a valid String(10) (Bad Request)"},
     {"bad_request_with_problem_details", jsonReply(400, {{"title", "Bad Request"}, {"detail", "Quantity is text"}}),
-     FormHeaderStatus::updateFailed, " Bad Request: Quantity is text", 0, "Bad Request: Quantity is text (Bad Request)"},
+     FormHeaderStatus::updateFailed, 0, "Bad Request: Quantity is text (Bad Request)"},
     {"changed_since_it_was_read",
      jsonReply(412, {{"error", {{"code", "Request_EntityChanged"},
                                 {"message", "Another user has already changed the record."}}}}),
-     FormHeaderStatus::updateFailed, " Another user has already changed the record.", 0,
+     FormHeaderStatus::updateFailed, 0,
      kChangedSinceRead + " (Precondition Failed: Another user has already changed the record.)"},
-    {"changed_since_it_was_read_without_words", textReply(412, ""), FormHeaderStatus::updateFailed, " ", 0,
+    {"changed_since_it_was_read_without_words", textReply(412, ""), FormHeaderStatus::updateFailed, 0,
      kChangedSinceRead + " (Precondition Failed)"},
-    {"a_redirect_that_leads_nowhere", textReply(302, ""), FormHeaderStatus::updateFailed, " ", 0,
+    {"a_redirect_that_leads_nowhere", textReply(302, ""), FormHeaderStatus::updateFailed, 0,
      "An unknown error has occurred. Contact the admin (Unknown Error)"},
     {"error_when_processing_resource", textReply(200, "Error when processing resource"),
-     FormHeaderStatus::updateFailed, kFailureLine + "\nError when processing resource", 1,
+     FormHeaderStatus::updateFailed, 1,
      "Error when processing resource\n" + kLogged},
     {"a_json_array_is_read_by_its_first_record",
      jsonReply(200, Json::array({{{"ReturnStatus", "ERROR"}, {"ErrorExplanation", "Duplicate order"}},
                                  {{"ReturnStatus", "SUCCESS"}}})),
-     FormHeaderStatus::updateFailed, kFailureLine + "\nDuplicate order", 1, "Duplicate order\n" + kLogged},
+     FormHeaderStatus::updateFailed, 1, "Duplicate order\n" + kLogged},
 };
 
 class ReplyHandling : public PostingFixture, public ::testing::WithParamInterface<ReplyCase> {};
@@ -102,7 +101,7 @@ TEST_P(ReplyHandling, SetsStatusMessageSessionLogAndModeOfANewRecord)
     // The order's one field is not in the reply: a success tells what happened alone.
     EXPECT_EQ(document->statusMessage,
               c.outcome == FormHeaderStatus::updated ? "Created the record" : "Action Message : " + c.refusal);
-    EXPECT_EQ(test::session().formMessages().text(), c.examination);
+    EXPECT_EQ(test::session().formMessages().text(), "") << "the form tells the save once, when it is done";
     EXPECT_EQ(test::session().logins().sessionLog().size(), c.sessionLogEntries);
     // Only a record the back-end took leaves create mode; a failed one is created again.
     EXPECT_EQ(document->formViewMode,

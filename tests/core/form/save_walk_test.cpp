@@ -139,7 +139,7 @@ TEST_F(SaveWalkTest, ASaveWithoutFailuresKeepsTheTopDocumentsOwnOutcome)
     save(top);
     EXPECT_EQ(posts().size(), 7u);
     EXPECT_EQ(top->status, FormHeaderStatus::updated);
-    EXPECT_EQ(top->statusMessage, "Saved the changes");
+    EXPECT_EQ(top->statusMessage, "Saved the changes, 5 lines changed");
 
     // the top document's own failure reaches the caller
     auto broken = documentTree();
@@ -148,7 +148,7 @@ TEST_F(SaveWalkTest, ASaveWithoutFailuresKeepsTheTopDocumentsOwnOutcome)
 }
 
 // The record's own refusal is the save's outcome, however many of its lines landed after it;
-// a save that sent its lines alone tells the first line that landed.
+// a save that sent its lines alone names the record and tells the lines it saved.
 TEST_F(SaveWalkTest, TheRecordsOwnRefusalIsNotHiddenByItsLines)
 {
     auto top = documentTree();
@@ -165,7 +165,7 @@ TEST_F(SaveWalkTest, TheRecordsOwnRefusalIsNotHiddenByItsLines)
     rejecting.clear();
     save(unchanged);
     EXPECT_EQ(unchanged->status, FormHeaderStatus::updated);
-    EXPECT_EQ(unchanged->statusMessage, (*unchanged->childForms)["notes"]->statusMessage);
+    EXPECT_EQ(unchanged->statusMessage, "Saved the changes, 5 lines changed");
 }
 
 TEST_F(SaveWalkTest, PermissionsAndTheNewElementMarkerDecideWhatIsPosted)

@@ -158,14 +158,19 @@ TEST_F(LineMenuTest, NewRowsLinkTheChildPathsOfTheTab)
     EXPECT_EQ(added["links"][1]["href"], "ZZORD/plain");
 }
 
-TEST_F(LineMenuTest, DeleteRunsOnlyWhereTheMenuPathAllowsIt)
+// Delete runs where the menu offers it: where the line's own path allows it.
+TEST_F(LineMenuTest, DeleteRunsOnlyWhereTheLinesPathAllowsIt)
 {
     makeTab({});
     AppInstance instance({.type = EntityType::oracleCloud, .hostName = "http://127.0.0.1:1"});
-    MenuPath forbidding;
-    forbidding.allowDelete = 0;
+    auto forbidding = std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*line->entityDefinition));
+    forbidding->entityType = EntityType::oracleCloud;
+    forbidding->allowDelete = 0;
+    line->entityDefinition = forbidding;
+    MenuPath allowing;
+    allowing.allowDelete = 1;
     LineMenuSelection chosen = selection(FormAction::delete_);
-    chosen.menuPath = &forbidding;
+    chosen.menuPath = &allowing;  // the tab's menu path: not the line's own
     chosen.appInstance = &instance;
     LineMenu::popupMenuOnSelectForLines(LineMenuParts::of(test::session()), chosen, navigator, {});
     EXPECT_TRUE(page->isNewForm);

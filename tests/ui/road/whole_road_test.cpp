@@ -698,8 +698,10 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
          R"({"Supplier":"17300002","PurchaseOrderDate":"/Date(1715731200000)/"})"},
         {std::string(test::sap::kRoot) + item + "(PurchaseOrder='4500000001',PurchaseOrderItem='20')",
          R"({"OrderQuantity":"7"})"}};
+    // The record is then read again: its line changed.
     const auto sent = service.server.requests();
-    ASSERT_EQ(sent.size(), before + 4);
+    ASSERT_GT(sent.size(), before + 4);
+    EXPECT_EQ(sent[before + 4].method, "GET");
     for (std::size_t change = 0; change < 2; ++change) {
         const test::RecordedRequest& fetch = sent[before + 2 * change];
         const test::RecordedRequest& patch = sent[before + 2 * change + 1];
@@ -715,7 +717,7 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     EXPECT_EQ(savedOrder->data["Supplier"], "17300002");
     EXPECT_EQ(savedOrder->data["PurchaseOrderDate"], "/Date(1715731200000)/");
     EXPECT_EQ(service.find(item, "(PurchaseOrder='4500000001',PurchaseOrderItem='20')")->data["OrderQuantity"], "7");
-    expectUpdateAnswered(*record, "Saved: Purchase Order 4500000001");
+    expectUpdateAnswered(*record, "Saved: Purchase Order 4500000001, 1 line changed");
 
     // 6. A new purchase order from the search screen's menu, saved with POST.
     auto* created = createNewFrom(*results, *orderSearch);
@@ -901,8 +903,10 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
         {company + "/purchaseOrders(" + orderId + ")", R"({"vendorNumber":"30000","orderDate":"2025-05-01"})",
          bc::etagOf({service.find(bc::kCompanyId, "purchaseOrders", orderId)->data, 1})},
         {line, R"({"quantity":7})", bc::etagOf(orderLines[1])}};
+    // The record is then read again: its line changed.
     const auto sent = service.server.requests();
-    ASSERT_EQ(sent.size(), before + 2);
+    ASSERT_GT(sent.size(), before + 2);
+    EXPECT_EQ(sent[before + 2].method, "GET");
     for (std::size_t change = 0; change < 2; ++change) {
         const auto& [path, body, version] = changes[change];
         const test::RecordedRequest& patch = sent[before + change];
@@ -914,7 +918,7 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     EXPECT_EQ(service.find(bc::kCompanyId, "purchaseOrders", orderId)->data["vendorNumber"], "30000");
     EXPECT_EQ(service.find(bc::kCompanyId, "purchaseOrders", orderId)->data["orderDate"], "2025-05-01");
     EXPECT_EQ(service.linesOf(bc::kCompanyId, orderId)[1].data["quantity"], 7);
-    expectUpdateAnswered(*record, "Saved: Number 106001");
+    expectUpdateAnswered(*record, "Saved: Number 106001, 1 line changed");
 
     // 6. A new order with one line: the header created first, with POST in the company;
     // its line, typed on the Lines tab afterwards, is added under the order.
@@ -959,7 +963,9 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     ASSERT_EQ(service.linesOf(bc::kCompanyId, newOrderId).size(), 1u);
     EXPECT_EQ(service.linesOf(bc::kCompanyId, newOrderId)[0].data["quantity"], 3);
     EXPECT_TRUE(service.server.unserved().empty()) << service.server.unserved().front();
-    expectUpdateAnswered(*created, "Created: No. 1896-S");
+    // The order existed already: the save names it and tells the line it added.
+    const std::string newNumber = service.records("purchaseOrders").back().data["number"];
+    expectUpdateAnswered(*created, QString::fromStdString("Saved: Number " + newNumber + ", 1 line added"));
 
     // Found again by its number, which the service gave it.
     QTest::mouseClick(created->findChild<QToolButton*>("formBack"), Qt::LeftButton);

@@ -1,0 +1,177 @@
+// What a save of a record's lines tells and shows, through the program's own roads (a
+// search row opened or "Create New", the tabs drawn, the row menu, typing, the Save
+// button) against the in-process services: it tells what it did to which record, a
+// refusal names the line refused, once, the form shows the record as the service holds
+// it after its lines changed, and a row added and left empty is no line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "e2e/program_roads.h"
+#include "e2e/running_systems.h"
+#include "form/save_outcome.h"
+#include "session/session.h"
+#include "support/test_services.h"
+#include "util/value_text.h"
+
+namespace plexar::test {
+namespace {
+
+using Typed = std::vector<std::pair<std::string, std::string>>;
+
+struct TellCase {
+    FoundRecord record;
+    std::string tab;
+    Typed added;                                 // typed into a line added to the open record
+    std::pair<std::string, std::string> change;  // typed into its first line
+    std::string named;                           // the record as the save names it
+};
+
+void PrintTo(const TellCase& row, std::ostream* out)
+{
+    *out << row.record.system;
+}
+
+const std::vector<TellCase> kTellCases = {
+    {sapPurchaseOrder(), "PurchaseOrderItem", {{"Material", "TG12"}, {"OrderQuantity", "4"}, {"Plant", "1710"}},
+     {"OrderQuantity", "8"}, "Saved: Purchase Order 4500000001"},
+    {businessCentralPurchaseOrder(), "LINES", {{"lineType", "Item"}, {"lineObjectNumber", "1896-S"}, {"quantity", "2"}},
+     {"quantity", "9"}, "Saved: Number 106001"},
+    {financeOperationsPurchaseOrder(), "LINES", {{"ItemNumber", "D0004"}, {"OrderedPurchaseQuantity", "2"}},
+     {"OrderedPurchaseQuantity", "12"}, "Saved: Purchase Order 00000101"},
+};
+
+class LineSaveTells : public ::testing::TestWithParam<TellCase> {};
+
+// A line added to an order that exists: the save tells the order saved and the line added,
+// never that the order (or the line, by one of its values) was created; a second save that
+// changes a line and adds one tells both.
+TEST_P(LineSaveTells, WhatItDidToWhichRecord)
+{
+    const TellCase& row = GetParam();
+    OpenRecord open = openFound(row.record);
+    ASSERT_TRUE(open.form);
+    FormHeaderBloc& form = *open.form;
+    drawForm(form);
+    const std::size_t count = shownLineValues(form, row.tab).size();
+
+    pressRowMenu(form, row.tab, 0, FormAction::add);
+    typeIntoLine(form, row.tab, count, row.added);
+    FormOutcome told = shownOutcome(pressSave(form).get());
+    EXPECT_EQ(told.text, row.named + ", 1 line added");
+    EXPECT_EQ(told.color, kSuccessGreen);
+
+    ASSERT_EQ(shownLineValues(form, row.tab).size(), count + 1);
+    typeIntoLine(form, row.tab, 0, {row.change});
+    pressRowMenu(form, row.tab, 0, FormAction::add);
+    typeIntoLine(form, row.tab, count + 1, row.added);
+    told = shownOutcome(pressSave(form).get());
+    EXPECT_EQ(told.text, row.named + ", 1 line added, 1 line changed");
+    EXPECT_EQ(open.system->server().unserved(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBundledSystemWithLines, LineSaveTells, ::testing::ValuesIn(kTellCases),
+                         [](const ::testing::TestParamInfo<TellCase>& info) { return info.param.record.system; });
+
+// The service makes the order's total from its lines: after a line is added the form shows
+// the total the service holds, not the one read when the order was opened.
+TEST(LineSave, TheFormShowsTheRecordAsTheServiceHoldsItAfterItsLinesChanged)
+{
+    const FoundRecord found = businessCentralPurchaseOrder();
+    OpenRecord open = openFound(found);
+    ASSERT_TRUE(open.form);
+    FormHeaderBloc& form = *open.form;
+    drawForm(form);
+    const std::size_t count = shownLineValues(form, "LINES").size();
+    pressRowMenu(form, "LINES", 0, FormAction::add);
+    typeIntoLine(form, "LINES", count,
+             {{"lineType", "Item"}, {"lineObjectNumber", "1968-S"}, {"quantity", "3"}, {"directUnitCost", "148.3"}});
+    const FormHeaderPtr saved = pressSave(form);
+
+    const Json held = recordWith(open.system->records(found.menuPath), found.source);
+    EXPECT_DOUBLE_EQ(held.value("totalAmountIncludingTax", 0.0), 444.9);
+    ASSERT_TRUE(saved->formData);
+    EXPECT_EQ(textForm(saved->formData->value("totalAmountIncludingTax", Json())),
+              textForm(held["totalAmountIncludingTax"]));
+    EXPECT_EQ(shownLineValues(form, "LINES").size(), count + 1) << "the tab shows the lines the service holds";
+}
+
+// A line the service refuses (a line number the order has): the save names that line by
+// its own address, not the order's, and "View all messages" lists the refusal once.
+TEST(LineSave, ARefusalNamesTheLineRefusedOnce)
+{
+    OpenRecord open = openFound(financeOperationsPurchaseOrder());
+    ASSERT_TRUE(open.form);
+    FormHeaderBloc& form = *open.form;
+    drawForm(form);
+    const std::size_t count = shownLineValues(form, "LINES").size();
+    pressRowMenu(form, "LINES", 0, FormAction::add);
+    typeIntoLine(form, "LINES", count,
+                 {{"LineNumber", "1"}, {"ItemNumber", "D0004"}, {"OrderedPurchaseQuantity", "2"}});
+    const std::vector<std::string> before = test::session().formMessages().sessionFormMessages();
+
+    const FormOutcome told = shownOutcome(pressSave(form).get());
+    EXPECT_EQ(told.color, kFailureDeepOrange);
+    EXPECT_NE(told.text.find("PurchaseOrderLinesV2"), std::string::npos) << told.text;
+    EXPECT_EQ(told.text.find("PurchaseOrderHeadersV2"), std::string::npos) << told.text;
+    const std::vector<std::string>& listed = test::session().formMessages().sessionFormMessages();
+    const auto refusals = std::count_if(listed.begin() + std::ptrdiff_t(before.size()), listed.end(),
+                                        [](const std::string& message) {
+                                            return message.find("already exists") != std::string::npos;
+                                        });
+    EXPECT_EQ(refusals, 1) << testing::PrintToString(listed);
+}
+
+// A row added through "Add New Entity" and left empty holds only what the program filled
+// in (the order's company and number): it is no line, so the save neither asks about it
+// nor sends it.
+TEST(LineSave, AnEmptyAddedRowIsNeitherAskedAboutNorSent)
+{
+    OpenRecord open = openFound(financeOperationsPurchaseOrder());
+    ASSERT_TRUE(open.form);
+    FormHeaderBloc& form = *open.form;
+    drawForm(form);
+    pressRowMenu(form, "LINES", 0, FormAction::add);
+    const std::size_t first = open.system->server().requests().size();
+    std::vector<std::string> questions;
+    pressSave(form, &questions);
+    EXPECT_EQ(questions, std::vector<std::string>{});
+    EXPECT_EQ(writesSince(open.system->server(), first), std::vector<std::string>{});
+}
+
+// Every line of a new order starts with the company typed into the order; the row added
+// and left empty is not sent, and the order lands with the one line filled.
+TEST(LineSave, EveryNewLineOfANewOrderStartsWithItsCompany)
+{
+    const FoundRecord found = financeOperationsPurchaseOrder();
+    OpenRecord open = openFound(found);
+    ASSERT_TRUE(open.form);
+    RunningSystem& system = *open.system;
+    const std::vector<Json> before = system.records(found.menuPath);
+    const std::shared_ptr<FormHeaderBloc> form = open.road->createNew();
+    ASSERT_TRUE(form);
+    drawForm(*form);
+    typeInto(form->formHeaderService().formHeader, "dataAreaId", "usmf");
+    typeInto(form->formHeaderService().formHeader, "OrderVendorAccountNumber", "US-104");
+
+    EXPECT_EQ(textForm(shownLineValues(*form, "LINES").at(0).value("dataAreaId", Json())), "usmf");
+    typeIntoLine(*form, "LINES", 0, {{"ItemNumber", "D0003"}, {"OrderedPurchaseQuantity", "3"}});
+    pressRowMenu(*form, "LINES", 0, FormAction::add);
+    EXPECT_EQ(textForm(shownLineValues(*form, "LINES").at(1).value("dataAreaId", Json())), "usmf");
+
+    std::vector<std::string> questions;
+    const FormHeaderPtr saved = pressSave(*form, &questions);
+    EXPECT_EQ(questions, std::vector<std::string>{});
+    EXPECT_EQ(shownOutcome(saved.get()).color, kSuccessGreen) << shownOutcome(saved.get()).text;
+    const std::vector<Json> made = notIn(system.records(found.menuPath), before);
+    ASSERT_EQ(made.size(), 1u);
+    const std::vector<Json> lines = system.linesOf(found.menuPath, made[0]);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].value("ItemNumber", ""), "D0003");
+}
+
+}  // namespace
+}  // namespace plexar::test
