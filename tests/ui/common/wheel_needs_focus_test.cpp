@@ -54,6 +54,11 @@ TEST(WheelNeedsFocus, TheWheelScrollsPastAnUnfocusedValueAndChangesAFocusedOne)
          },
          [](QWidget& w) { return QString::number(static_cast<QSlider&>(w).value()); }},
     };
+    // A window left open over all others would keep the wheel from the page.
+    for (int left = 0; left < 10; ++left)
+        if (QWidget* over = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                               : QApplication::activePopupWidget())
+            over->close();
     for (const ValueControl& kind : kinds) {
         SCOPED_TRACE(kind.kind);
         QScrollArea area;
@@ -68,7 +73,9 @@ TEST(WheelNeedsFocus, TheWheelScrollsPastAnUnfocusedValueAndChangesAFocusedOne)
         area.setWidget(page);
         area.resize(400, 600);
         area.show();
+        area.raise();
         QApplication::setActiveWindow(&area);
+        QApplication::processEvents();
         text->setFocus(Qt::MouseFocusReason);
         area.verticalScrollBar()->setValue(100);
         QApplication::processEvents();
