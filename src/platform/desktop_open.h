@@ -5,7 +5,8 @@
 
 namespace plexar {
 
-// Waits for the desktop's answer: whether it could open the address.
+// Waits for the desktop's answer: whether it took the request, which is all it tells: an
+// opener it started may still fail or show nothing.
 bool openOnApplicationThread(const QUrl& url);
 // Does not wait; false only when there is no application to open it.
 bool openLaterOnApplicationThread(const QUrl& url);

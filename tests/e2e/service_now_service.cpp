@@ -57,7 +57,8 @@ Result<std::vector<Json>> selected(std::vector<Json> records, const std::string&
 }
 
 // The columns of each table the writes name; a write naming another column, or a
-// reference as anything but its sys_id, is refused. The service keeps sys_id and number.
+// reference as anything but its sys_id, is refused. The service keeps sys_id, number and
+// the audit values of every record, which no write names.
 const std::map<std::string, std::vector<std::string>>& tableColumns()
 {
     static const std::map<std::string, std::vector<std::string>> columns = {
@@ -73,7 +74,9 @@ const std::map<std::string, std::vector<std::string>>& tableColumns()
     return columns;
 }
 
-const std::vector<std::string> kServiceNowKeeps = {"sys_id", "number"};
+const std::vector<std::string> kServiceNowKeeps = {"sys_id",         "number",         "sys_created_on",
+                                                    "sys_created_by", "sys_updated_on", "sys_updated_by",
+                                                    "sys_mod_count"};
 
 // The reference columns of the tables and the tables they name.
 const std::map<std::string, std::map<std::string, std::string>> kReferenceColumns = {
@@ -87,11 +90,11 @@ std::optional<FakeReply> refusedTableWrite(const std::string& table, const Json&
     if (columns == tableColumns().end())
         return std::nullopt;
     for (const auto& [field, value] : body.items()) {
-        if (std::find(columns->second.begin(), columns->second.end(), field) == columns->second.end())
-            return failure(400, "Invalid field " + field, "The table " + table + " has no field " + field);
         if (std::find(kServiceNowKeeps.begin(), kServiceNowKeeps.end(), field) != kServiceNowKeeps.end())
             return failure(403, "Operation against field " + field + " prohibited",
                            "The field " + field + " is given by the instance and cannot be written");
+        if (std::find(columns->second.begin(), columns->second.end(), field) == columns->second.end())
+            return failure(400, "Invalid field " + field, "The table " + table + " has no field " + field);
         if (value.is_object() || value.is_array())
             return failure(400, "Invalid value of " + field,
                            "A reference is written as the sys_id of the record it names");
@@ -153,7 +156,7 @@ std::string numberPrefix(const std::string& table)
 
 }  // namespace
 
-ServiceNowService::ServiceNowService(const std::string& userName, const std::string& password)
+ServiceNowService::ServiceNowService(const std::string& userName, const std::string& password) : _userName(userName)
 {
     server.requireAuthorization("Basic " + encodeBase64(userName + ":" + password));
     const std::string table = kTablePath;
@@ -216,9 +219,20 @@ std::string ServiceNowService::store(const std::string& table, Json record)
         record["number"] = prefix + number;
     }
     completeLevels(table, record);
+    record["sys_created_on"] = record["sys_updated_on"] = stamp();
+    record["sys_created_by"] = record["sys_updated_by"] = _userName;
+    record["sys_mod_count"] = "0";
     const std::string sysId = record["sys_id"];
     _tables[table].push_back(std::move(record));
     return sysId;
+}
+
+std::string ServiceNowService::stamp()
+{
+    char at[24];
+    ++_writes;
+    std::snprintf(at, sizeof at, "2024-03-%02d %02d:%02d:00", 5 + _writes / 1440 % 20, _writes / 60 % 24, _writes % 60);
+    return at;
 }
 
 Json* ServiceNowService::find(const std::string& table, const std::string& sysId)
@@ -323,6 +337,9 @@ FakeReply ServiceNowService::change(const RecordedRequest& request, const std::s
         if (field != "sys_id")
             (*record)[field] = value;
     computePriority(table, *record);
+    (*record)["sys_updated_on"] = stamp();
+    (*record)["sys_updated_by"] = _userName;
+    (*record)["sys_mod_count"] = std::to_string(std::stoi(record->value("sys_mod_count", "0")) + 1);
     return ServiceServer::json(200, {{"result", *record}});
 }
 

@@ -43,6 +43,8 @@ private:
     // Unlocked helpers of the routes.
     std::string store(const std::string& table, Json record);
     Json* find(const std::string& table, const std::string& sysId);
+    // The time of the next write, as the instance writes its audit dates: a minute later each.
+    std::string stamp();
     // The record as the reply shows it: references as display texts when asked.
     Json shown(Json record, const std::map<std::string, std::string>& query) const;
     std::string displayValue(const Json& reference) const;
@@ -52,6 +54,8 @@ private:
     mutable std::mutex _mutex;
     std::map<std::string, std::vector<Json>> _tables;
     int _created = 0;
+    int _writes = 0;
+    std::string _userName;  // the audit values name who wrote
 
 public:
     ServiceServer server;  // last: it stops before the records its routes read go

@@ -206,6 +206,53 @@ TEST_F(ServiceNow, AnIncidentIsCreatedChangedAndDeleted)
     EXPECT_EQ(service.records("incident").size(), 4u);
 }
 
+// The audit values the instance writes on every record show on the incident's form as
+// values of their kind that take no typing, and no save sends them: the first save sends
+// what was typed, the save after it what was typed since.
+TEST_F(ServiceNow, TheInstancesAuditValuesShowReadOnlyAndNoSaveSendsThem)
+{
+    const MenuPath incidents = application.menuPath("SN_INCIDENTS");
+    SearchRoad road(instance, incidents, application.openMenuPath(incidents));
+    const ResultPageView page = road.search();
+    ASSERT_FALSE(page.rows.empty());
+    ASSERT_TRUE(page.rows[0].contains("sys_mod_count")) << "the service sends them";
+    const auto form = road.open(page.rows[0]);
+    ASSERT_TRUE(form);
+    drawForm(*form);
+    const std::map<std::string, InputType> kinds = {{"sys_created_on", InputType::dateTime},
+                                                    {"sys_created_by", InputType::textField},
+                                                    {"sys_updated_on", InputType::dateTime},
+                                                    {"sys_updated_by", InputType::textField},
+                                                    {"sys_mod_count", InputType::number}};
+    std::map<std::string, const FieldDescription*> shown;
+    ViewDocuments documents;
+    const FormTabView tab = showTab(*form, tabTitles(*form).front(), documents);
+    for (const SectionLayout& section : tab.sections)
+        for (const CellLayout& cell : section.cells)
+            if (cell.kind == CellLayout::Kind::control && kinds.contains(cell.description.eName.value_or("")))
+                shown[*cell.description.eName] = &cell.description;
+    for (const auto& [name, kind] : kinds) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(shown.contains(name)) << "not on the form";
+        EXPECT_TRUE(shown[name]->isReadOnly.value_or(false));
+        EXPECT_EQ(shown[name]->inputType, kind);
+    }
+
+    const FormHeaderPtr record = form->formHeaderService().formHeader;
+    for (const std::string& text : {std::string("Mail client freezes"), std::string("Mail client freezes daily")}) {
+        typeInto(record, "short_description", text);
+        const std::size_t first = server.received().size();
+        ASSERT_EQ(pressSave(*form)->status, FormHeaderStatus::updated) << text;
+        ASSERT_EQ(writesSince(server, first).size(), 1u);
+        EXPECT_EQ(Json::parse(lastWrite(server).body), Json({{"short_description", text}}));
+    }
+    for (const Json& kept : service.records("incident"))
+        if (kept["sys_id"] == page.rows[0]["sys_id"]) {
+            EXPECT_EQ(kept["short_description"], "Mail client freezes daily");
+            EXPECT_EQ(kept["sys_mod_count"], "2");
+        }
+}
+
 // The instance computes an incident's priority from its impact and urgency, each written
 // as a number or as its text; a priority written beside them is replaced.
 TEST_F(ServiceNow, AnIncidentsPriorityFollowsItsImpactAndUrgencyAsNumbersOrTexts)

@@ -1,11 +1,13 @@
 #pragma once
-// Input as a user gives it: a click goes to the window at a widget's place, so that
-// whatever lies over the widget or keeps the focus from it shows; keys go to whichever
-// widget has the focus.
+// Input as a user gives it: a click or a turn of the wheel goes to the window at a
+// widget's place, so that whatever lies over the widget or keeps the focus from it shows;
+// keys go to whichever widget has the focus.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QScrollArea>
+#include <QSpontaneKeyEvent>
+#include <QWheelEvent>
 #include <QTest>
 #include <QWidget>
 
@@ -28,6 +30,20 @@ inline void clickInto(const QWidget& widget)
     if (!window->isActiveWindow())
         QApplication::setActiveWindow(window);
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget.mapTo(window, widget.rect().center()));
+}
+
+// Turns the mouse wheel `notches` towards the user (down the page; negative: up) with the
+// pointer over the middle of `widget`, through the window it is shown in, as the window
+// system hands a wheel on: to the widget under the pointer, and on to those behind it
+// that do not take it.
+inline void wheelOver(const QWidget& widget, int notches)
+{
+    QWidget* window = widget.window();
+    const QPointF at = widget.mapTo(window, widget.rect().center());
+    QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::sendEvent(window->windowHandle(), &wheel);
 }
 
 // Double-clicks the left button at `at` in `widget` as a user does: a press and a release,

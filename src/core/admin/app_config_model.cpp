@@ -116,11 +116,24 @@ SubListContainerName AppConfigModel::subListContainerName(std::string_view key)
     return Group::Actions;
 }
 
-StoredSettings readSettings(const PreferenceStore& store, FormFields fields)
+namespace {
+
+constexpr const char* kCompanyName = "D365bcCompanyName";
+constexpr const char* kCompanyId = "D365bcCompanyId";
+
+}  // namespace
+
+StoredSettings readSettings(const PreferenceStore& store, const GlobalSettings& inEffect, FormFields fields)
 {
+    const auto startValue = [&](const std::string& key) -> std::optional<std::string> {
+        if (key == kCompanyName && !inEffect.instanceCompanyName().empty())
+            return inEffect.instanceCompanyName();
+        return std::nullopt;
+    };
     StoredSettings stored;
     for (MenuFormField& field : fields) {
-        const std::optional<std::string> value = store.getString(field.name);
+        const std::optional<std::string> value =
+            store.contains(field.name) ? store.getString(field.name) : startValue(field.name);
         field.defaultValue = value;
         field.textEditingController = value;
         stored.formData[field.name] = value ? Json(*value) : Json(nullptr);
@@ -130,9 +143,6 @@ StoredSettings readSettings(const PreferenceStore& store, FormFields fields)
 }
 
 namespace {
-
-constexpr const char* kCompanyName = "D365bcCompanyName";
-constexpr const char* kCompanyId = "D365bcCompanyId";
 
 // The changes with the company's id cleared when only its name changed: the id of the
 // company chosen before would not match.

@@ -34,7 +34,9 @@ struct StoredSettings {
     Json formData = Json::object();
 };
 
-StoredSettings readSettings(const PreferenceStore& store, FormFields fields);
+// A key the store lacks shows the value in effect where the settings start with one of
+// their own (the company "D365bcCompanyName"), else nothing.
+StoredSettings readSettings(const PreferenceStore& store, const GlobalSettings& inEffect, FormFields fields);
 
 // Writes the changed values: an empty text or null removes its key when the store holds
 // it; a boolean is stored as "true"/"false", a number or a list as its JSON text, a text

@@ -1,5 +1,6 @@
 #include "backend/backend_system.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "backend/answered_address.h"
@@ -241,6 +242,14 @@ RecordMember BackendSystem::recordMember(std::string_view member, const Json& va
 std::optional<InputType> BackendSystem::serviceOnlyMember(std::string_view) const
 {
     return std::nullopt;
+}
+
+std::optional<InputType> keptMemberKind(std::span<const KeptMember> kept, std::string_view member)
+{
+    const auto found = std::ranges::find(kept, member, &KeptMember::name);
+    if (found == kept.end())
+        return std::nullopt;
+    return found->shownAs;
 }
 
 std::optional<std::string> BackendSystem::addressOfLine(const GlobalSettings&, const AppInstance*,

@@ -444,6 +444,16 @@ const BackendSystem& backendSystemOf(std::optional<EntityType> type);
 // The system of the type as messages name it: its profile's name, else the type's text.
 std::string systemNameOf(EntityType type);
 
+// A member a service keeps itself on every record of a kind, with the kind of value a form
+// shows it as.
+struct KeptMember {
+    std::string_view name;
+    InputType shownAs;
+};
+
+// The kind of value of `member` among the members `kept`; none when it is not among them.
+std::optional<InputType> keptMemberKind(std::span<const KeptMember> kept, std::string_view member);
+
 // The query forms the systems write the links of their records in, each once
 // (CommonUtils::replacePathParamsWithValue).
 std::vector<LinkQueryForm> linkQueryForms();

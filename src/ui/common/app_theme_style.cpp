@@ -74,6 +74,27 @@ QPalette darkPalette(const AppTheme& theme, const DarkThemeColors& dark)
     return palette;
 }
 
+// The page's text colour at `alpha`.
+Argb pageInk(const AppTheme& theme, std::uint32_t alpha)
+{
+    const Argb ink = theme.dark ? theme.dark->onBackground : kLightText;
+    return (ink & 0x00FFFFFFu) | (alpha << 24);
+}
+
+// A disabled button is a pale fill of the page's text colour; its words, dimmer than an
+// enabled button's, still read on that fill (4.5:1) in every scheme.
+struct DisabledButton {
+    Argb fill;
+    Argb text;
+};
+
+DisabledButton disabledButton(const AppTheme& theme)
+{
+    const Argb page = theme.dark ? theme.dark->background : kLightBackground;
+    const Argb fill = drawnOver(pageInk(theme, 0x1F), page);
+    return {fill, readableShade(fill, drawnOver(pageInk(theme, 0x61), fill), kTextContrast)};
+}
+
 }  // namespace
 
 ThemeMetrics themeMetrics(const AppTheme& theme)
@@ -108,6 +129,7 @@ QString themeStyleSheet(const AppTheme& theme)
 {
     const ThemeMetrics metrics = themeMetrics(theme);
     const QColor button = toQColor(theme.button);
+    const DisabledButton disabled = disabledButton(theme);
     return QStringLiteral(
                "QPushButton { background-color: %1; color: %2; min-width: %3px; min-height: %4px;"
                " border: none; border-radius: 4px; padding: 0 16px; }\n"
@@ -131,7 +153,7 @@ QString themeStyleSheet(const AppTheme& theme)
         .arg(cssColor(button), cssColor(textColorOn(button)))
         .arg(metrics.buttonMinWidth)
         .arg(metrics.buttonMinHeight)
-        .arg(cssColor(toQColor(0x1F000000)), cssColor(toQColor(kDisabledText)),
+        .arg(cssColor(toQColor(disabled.fill)), cssColor(toQColor(disabled.text)),
              cssColor(toQColor(theme.primary)), cssColor(tabLabelColor(theme)),
              cssColor(toQColor(theme.dark ? kDarkDivider : kLightDivider)),
              cssColor(toQColor(inputBoundary(theme))));

@@ -17,13 +17,14 @@ namespace {
 
 constexpr int kPreferredWidth = 720;
 
-QTextFrameFormat entryFormat()
+// A box of the list's own colours, so that its text reads in every scheme.
+QTextFrameFormat entryFormat(const QPalette& colours)
 {
     QTextFrameFormat box;
     box.setBorder(1);
     box.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     box.setBorderBrush(QColor(0xBD, 0xBD, 0xBD));
-    box.setBackground(Qt::white);
+    box.setBackground(colours.color(QPalette::Base));
     box.setPadding(8);
     box.setBottomMargin(4);
     return box;
@@ -43,7 +44,7 @@ MessageListDialog::MessageListDialog(const QString& title, const QStringList& me
     if (messages.isEmpty())
         cursor.insertText(noMessages);
     for (const QString& message : messages) {
-        _entries.append(cursor.insertFrame(entryFormat()));
+        _entries.append(cursor.insertFrame(entryFormat(_list->palette())));
         cursor.insertText(message);
         cursor.movePosition(QTextCursor::End);  // out of the box, below it
     }

@@ -61,6 +61,8 @@ void DateFormField::send(const std::optional<FieldEdit>& edit)
 {
     showError(_state.typingError());  // a typed text the field cannot read stays, to be mended
     _input->setText(QString::fromStdString(_state.shownText()));
+    if (!_input->hasFocus())
+        _input->setCursorPosition(0);  // a text wider than the box shows from its start
     if (edit && _sink)
         _sink->send(*edit, this);
 }

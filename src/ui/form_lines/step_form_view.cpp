@@ -151,6 +151,7 @@ QWidget* StepFormView::currentStepBody(const CellLayout& cell)
     connect(next, &QPushButton::clicked, this, [this] {
         _currentStep = StepForm::next(_currentStep, _stepCount);
         rebuild();
+        focusCurrentStep();
     });
     buttons->addWidget(next);
     if (_currentStep > 0) {
@@ -159,12 +160,23 @@ QWidget* StepFormView::currentStepBody(const CellLayout& cell)
         connect(previous, &QPushButton::clicked, this, [this] {
             _currentStep = StepForm::previous(_currentStep);
             rebuild();
+            focusCurrentStep();
         });
         buttons->addWidget(previous);
     }
     buttons->addStretch(1);
     column->addLayout(buttons);
     return body;
+}
+
+// The pressed button went with the step it was in: the focus goes on to the field of the
+// step shown now, or to Save after the last one.
+void StepFormView::focusCurrentStep()
+{
+    if (auto* field = _content->findChild<GenericFormField*>())
+        field->setFocus(Qt::TabFocusReason);
+    else if (QPushButton* save = button(QStringLiteral("Save")))
+        save->setFocus(Qt::TabFocusReason);
 }
 
 QWidget* StepFormView::closingRow()

@@ -38,6 +38,7 @@ public:
 
 private:
     void rebuild();
+    void focusCurrentStep();
     QWidget* stepHeader(std::size_t position, const QString& title);
     QWidget* currentStepBody(const CellLayout& cell);
     QWidget* closingRow();

@@ -59,12 +59,14 @@ namespace {
 constexpr Argb kFailureRed = 0xFFF44336;
 
 // The form's bar is drawn in the window's colours, not a coloured app bar's: its buttons
-// are flat and take the window's text colour so they read on it.
+// are flat and take the window's text colour so they read on it, and the panel the
+// pointer raises over one is of the window's colour too, so they read under the pointer.
 void drawOnTheBar(QToolButton& button, const QWidget& bar)
 {
     button.setAutoRaise(true);
     QPalette colours = button.palette();
     colours.setColor(QPalette::ButtonText, bar.palette().windowText().color());
+    colours.setColor(QPalette::Button, bar.palette().window().color());
     button.setPalette(colours);
 }
 
@@ -235,6 +237,8 @@ void EntityFormScreen::reportOutcome(const FormHeaderState& state)
     };
     switch (state.kind) {
     case K::updated:
+        if (state.formHeader && state.formHeader->status == FormHeaderStatus::updated && state.formHeader->formData)
+            emit recordSaved(*state.formHeader->formData);
         // The form's message bar has its text already; a snack bar is the screen's own.
         if (state.outcome && state.outcome->channel == FormOutcome::Channel::snackBar)
             customSnackBar(_screens.textStyles(), this, QString::fromStdString(state.outcome->text),

@@ -61,6 +61,10 @@ public:
     void toggleExpandAll();
     void pinToDock();
 
+signals:
+    // A save of the record went through; `record` is its data as the form holds it now.
+    void recordSaved(const plexar::Json& record);
+
 private:
     void onState(const FormHeaderState& state);
     void showPage(QWidget* page);

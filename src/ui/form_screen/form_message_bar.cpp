@@ -189,10 +189,14 @@ void FormMessageBar::showMessage(const QString& text, unsigned int argb)
     QPalette colours = palette();
     colours.setColor(QPalette::Window, _color);
     setPalette(colours);
-    // White on a dark message colour, black on a light one (the success green, the failure orange).
+    // White on a dark message colour, black on a light one (the success green, the failure orange);
+    // under the pointer and pressed the buttons stay on the bar's colour, outlined in their own.
     const QString textColour = textColorOn(_color).name();
     for (QToolButton* button : {_viewAll, _hide})
-        button->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(textColour));
+        button->setStyleSheet(QStringLiteral("QToolButton { color: %1; font-weight: bold; background: transparent;"
+                                             " border: 1px solid transparent; border-radius: 2px; }"
+                                             " QToolButton:hover, QToolButton:pressed { border-color: %1; }")
+                                  .arg(textColour));
     if (_text)
         _text->setStyleSheet(QStringLiteral("background: transparent; color: %1;").arg(textColour));
     setVisible(shown);

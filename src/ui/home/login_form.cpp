@@ -308,7 +308,7 @@ void LoginForm::setInstanceValue(int index)
     if (_selected && _selected->userName)
         _userName->setText(QString::fromStdString(*_selected->userName));
     const bool stored = _selected && _selected->password && !_selected->password->empty();
-    _password->setPlaceholderText(stored ? tr("Stored password (type to replace it)") : tr("Enter your password"));
+    _password->setPlaceholderText(stored ? tr("Stored: type to replace") : tr("Enter your password"));
     _userNameError->hide();
     _passwordError->hide();
     updateCredentialFields();

@@ -27,7 +27,8 @@ void rereadSettings(Session& session)
     session.changeSettings().getSetPreferences(session.prefs());
 }
 
-// Dims the window beside the drawer; a click on it closes both.
+// Dims the window beside the drawer; a click on it closes both. A press within the drawer
+// is the drawer's: its entry acts on the release, so the shade stays until then.
 class DrawerShade final : public QWidget {
 public:
     explicit DrawerShade(QWidget* window) : QWidget(window)
@@ -42,7 +43,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override
     {
         event->accept();
-        deleteLater();
+        if (!childAt(event->position().toPoint()))
+            deleteLater();
     }
 };
 

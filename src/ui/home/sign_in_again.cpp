@@ -9,6 +9,7 @@
 #include "core/session/session.h"
 #include "core/startup/instance_login.h"
 #include "ui/common/core_worker.h"
+#include "ui/common/message_sheet.h"
 #include "ui/common/snack_bar.h"
 #include "ui/dialogs/dialog_frame.h"
 #include "ui/home/oauth_login_context.h"
@@ -73,18 +74,19 @@ void SignInAgain::hear(const EndedSignIn& ended)
     lines->addLayout(buttons);
     dialog->body()->addWidget(ask);
     connect(later, &QPushButton::clicked, dialog, &QDialog::reject);
-    connect(signIn, &QPushButton::clicked, dialog, [this, dialog, title, ask, instance = ended.instance] {
-        title->setText(QString::fromStdString("Sign in to " + instance.instanceName.value_or("")));
-        ask->hide();
-        ask->deleteLater();  // its button is still delivering this click
-        showLogin(*dialog, instance);
-    });
+    connect(signIn, &QPushButton::clicked, dialog,
+            [this, dialog, title, ask, instance = ended.instance, message = ended.message] {
+                title->setText(QString::fromStdString("Sign in to " + instance.instanceName.value_or("")));
+                ask->hide();
+                ask->deleteLater();  // its button is still delivering this click
+                showLogin(*dialog, instance, message);
+            });
     _open[id] = dialog;
     dialog->open();
 }
 
 // The instance's browser login in the dialog; once it is complete the dialog closes.
-void SignInAgain::showLogin(DialogFrame& dialog, const AppInstance& instance)
+void SignInAgain::showLogin(DialogFrame& dialog, const AppInstance& instance, const std::string& endedMessage)
 {
     auto* panel = new OAuthLoginPanel(_screens, instance, desktopOAuthLoginContext, &dialog);
     dialog.body()->addWidget(panel, 1);
@@ -92,10 +94,19 @@ void SignInAgain::showLogin(DialogFrame& dialog, const AppInstance& instance)
     connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
     dialog.body()->addWidget(close, 0, Qt::AlignRight);
     QPointer<DialogFrame> open(&dialog);
-    connect(panel, &OAuthLoginPanel::loggedIn, this, [this, open](const AppInstance& loggedIn) {
+    connect(panel, &OAuthLoginPanel::loggedIn, this, [this, open, endedMessage](const AppInstance& loggedIn) {
         _screens.worker().call<AppInstance>(
-            [loggedIn](Session& session) { return InstanceLogin::recordOAuthSession(session.logins(), loggedIn); }, this,
-            [this, open](AppInstance recorded) {
+            [loggedIn, endedMessage](Session& session) {
+                if (session.formMessages().text() == endedMessage)
+                    session.formMessages().clearText();
+                return InstanceLogin::recordOAuthSession(session.logins(), loggedIn);
+            },
+            this,
+            [this, open, endedMessage](AppInstance recorded) {
+                if (_window)
+                    for (MessageSheet* sheet : _window->findChildren<MessageSheet*>())
+                        if (sheet->text() == QString::fromStdString(endedMessage))
+                            emit sheet->closeRequested();
                 if (_window)
                     customSnackBar(_screens.textStyles(), _window,
                                    QString::fromStdString("Signed in again to " + recorded.instanceName.value_or("")),

@@ -3,7 +3,9 @@
 // request found no token it could send: session/ended_sign_ins.h). A dialog over whatever
 // is open says so and offers "Sign In Again", which shows the instance's browser login in
 // the same dialog; once it is complete the dialog closes and the user is back where they
-// were, with everything they typed, to repeat what failed. One dialog per instance.
+// were, with everything they typed, to repeat what failed; the message that told of the
+// ended sign-in (on the form's message bar, in a sheet over the window) goes with it.
+// One dialog per instance.
 #include <QObject>
 #include <QPointer>
 #include <map>
@@ -39,7 +41,7 @@ signals:
 
 private:
     void hear(const EndedSignIn& ended);
-    void showLogin(DialogFrame& dialog, const AppInstance& instance);
+    void showLogin(DialogFrame& dialog, const AppInstance& instance, const std::string& endedMessage);
 
     ScreenContext _screens;
     QPointer<QWidget> _window;

@@ -155,9 +155,8 @@ void OAuthLoginPanel::listenThenStart()
 
 void OAuthLoginPanel::showAddress(const QString& url, bool browserOpened)
 {
-    // Without a browser the progress text, which points to it, gives way.
-    if (!browserOpened)
-        showStatus(QString::fromLatin1(kOpenTheAddress));
+    // The system took the request, or could not: a started opener may still show nothing.
+    showStatus(QString::fromLatin1(browserOpened ? kAskedForTheBrowser : kOpenTheAddress));
     _addressHint->setVisible(browserOpened);
     _address->setText(url);
     _addressRow->show();

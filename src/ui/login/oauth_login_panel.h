@@ -3,7 +3,8 @@
 // the loopback listener, starts the login on the core worker and shows how it goes.
 // While it waits it shows the address the browser was sent to, selectable and with a copy
 // button: a desktop's opener may start and still show no browser, and the program cannot
-// tell; where no browser could be launched at all it says so. The listener waits all the
+// tell, so it says only that it asked the system to open the page; where no browser could
+// be launched at all it says so. The listener waits all the
 // same. An instance without a kept client secret (no credential store) asks for it in a
 // masked field. The listener takes only the answer of the attempt under way
 // (core/auth/oauth_login.h); after a failed attempt it is bound again, and the button
@@ -32,15 +33,18 @@ public:
         "Press the button below to sign in with your web browser. Once you have signed in there, "
         "come back to this window: the login completes here.";
     static constexpr const char* kInProgress =
-        "Login in progress. Follow the steps on the popup screen. \n"
-        "This message will be removed after the login process is complete.";
+        "Login in progress. \nThis message will be removed after the login process is complete.";
+    // What is known once the system took the request: not that a browser shows the page.
+    static constexpr const char* kAskedForTheBrowser =
+        "The program asked the system to open the sign-in page in your web browser. Sign in there; "
+        "the login completes here.";
 
     static constexpr const char* kTypeTheSecret = "Type the client secret: no credential store keeps it.";
     static constexpr const char* kOpenTheAddress =
         "No browser could be started. Open this address in a browser yourself; the login completes here "
         "once you have signed in:";
     static constexpr const char* kIfNoBrowserShows =
-        "No browser page? Open this address in a browser yourself; the login completes here once you "
+        "If no page appeared, open this address in a browser yourself; the login completes here once you "
         "have signed in:";
 
     // Gives the login's transport, launcher and certificate from the worker's session.

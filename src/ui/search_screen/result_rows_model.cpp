@@ -22,6 +22,8 @@ void ResultRowsModel::setRows(const Json& rows, const std::vector<CardField>& co
 {
     beginResetModel();
     _rows = rows.is_array() ? rows : Json::array();
+    _configured = configured;
+    _type = type;
     _cards.clear();
     _picked.clear();
     _cards.reserve(_rows.size());
@@ -52,6 +54,22 @@ QVariant ResultRowsModel::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
+}
+
+void ResultRowsModel::keepSaved(int index, const Json& record)
+{
+    if (index < 0 || index >= rowCount() || !record.is_object())
+        return;
+    Json& row = _rows[static_cast<std::size_t>(index)];
+    if (!row.is_object())
+        return;
+    for (auto& [member, value] : row.items())
+        if (const auto saved = record.find(member);
+            saved != record.end() && saved->is_primitive() && value.is_primitive())
+            value = *saved;
+    _cards[static_cast<std::size_t>(index)] = resultCardOf(row, _configured, _type);
+    const QModelIndex changed = this->index(index);
+    emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::ToolTipRole, CardLinesRole});
 }
 
 void ResultRowsModel::togglePicked(int index)

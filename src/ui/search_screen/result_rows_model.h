@@ -26,6 +26,9 @@ public:
     void setRows(const Json& rows, const std::vector<CardField>& configured = {},
                  std::optional<EntityType> type = std::nullopt);
     const Json& row(int index) const { return _rows.at(static_cast<std::size_t>(index)); }
+    // The row takes the values a save of its record left (each member it shows that the
+    // record holds as one value), and its card shows them.
+    void keepSaved(int index, const Json& record);
     // New rows start with none picked.
     void togglePicked(int index);
     const RowSelection& picked() const { return _picked; }
@@ -35,6 +38,8 @@ public:
 
 private:
     Json _rows = Json::array();
+    std::vector<CardField> _configured;
+    std::optional<EntityType> _type;
     std::vector<ResultCard> _cards;
     RowSelection _picked;
 };

@@ -31,6 +31,7 @@
 #include "ui/common/snack_bar.h"
 #include "ui/common/window_device.h"
 #include "ui/dialogs/qor_dialog.h"
+#include "ui/form_screen/entity_form_screen.h"
 #include "ui/screen_navigation/shell_navigation.h"
 #include "ui/screen_navigation/window_list_bar_down.h"
 #include "ui/search_screen/open_form.h"
@@ -233,14 +234,21 @@ void SearchResultScreen::openRowWith(int row, std::optional<FormOpenEvent> first
             return record;
         },
         this,
-        [this](Result<FormOpenRequest> open) {
+        [this, row, ownRecord = !firstEvent, shown = _pagesShown](Result<FormOpenRequest> open) {
             if (!open) {
                 showBottomSheet(_screens.look(), this, QString::fromStdString(open.error()));
                 return;
             }
-            if (showsTwoPanes())
-                showInRightPanel(_screens.launchers().formScreen(_screens, *open, true));
-            else
+            if (showsTwoPanes()) {
+                QWidget* form = _screens.launchers().formScreen(_screens, *open, true);
+                // The row's card beside it shows what a save of the row's own record left.
+                if (auto* record = qobject_cast<EntityFormScreen*>(form); record && ownRecord)
+                    connect(record, &EntityFormScreen::recordSaved, this, [this, row, shown](const Json& saved) {
+                        if (shown == _pagesShown)
+                            keepSaved(row, saved);
+                    });
+                showInRightPanel(form);
+            } else
                 openForm(this, _screens, *open);
         });
 }
@@ -422,8 +430,17 @@ void SearchResultScreen::turnPage(bool previous)
         });
 }
 
+void SearchResultScreen::keepSaved(int row, const Json& record)
+{
+    _model->keepSaved(row, record);
+    _page.rows[static_cast<std::size_t>(row)] = _model->row(row);
+    _tilesHavePage = false;
+    _tableHasPage = false;
+}
+
 void SearchResultScreen::showPage(ResultPageView page)
 {
+    ++_pagesShown;
     _page = std::move(page);
     _model->setRows(_page.rows, _page.cardFields, _page.entityType);
     _tilesHavePage = false;

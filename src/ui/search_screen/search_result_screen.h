@@ -79,6 +79,8 @@ private:
     void changeRow(int row, FormAction action);
     void turnPage(bool previous);
     void showPage(ResultPageView page);
+    // The row of the page shown takes the values its record was saved with.
+    void keepSaved(int row, const Json& record);
     void placeForWidth();
     void showInRightPanel(QWidget* content);
     void toggleList();
@@ -104,6 +106,7 @@ private:
     QToolButton* _divider;
     QWidget* _rightPanel;
     bool _showResultList = true;
+    int _pagesShown = 0;  // a row's number names the same record only on the page it was opened from
     SearchResultDisplayType _displayType = SearchResultDisplayType::LIST;
     std::vector<SelectAction> _selectActionList;  // the entries of "Select Action", in order
     SearchResultTileView* _tiles = nullptr;

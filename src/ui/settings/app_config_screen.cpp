@@ -46,7 +46,7 @@ AppConfigScreen::AppConfigScreen(const ScreenContext& screens, ScreenBuilder app
       _form(screens.worker(),
             [](Session& session) {
                 return std::make_unique<SettingsForm>(
-                    readSettings(session.prefs(), AppConfigModel::getAllFormFields()));
+                    readSettings(session.prefs(), session.settings(), AppConfigModel::getAllFormFields()));
             }),
       _sink(std::make_shared<FieldEditSink>(screens.worker(),
                                             [find = _form.finder()]() -> std::optional<FieldDocuments> {

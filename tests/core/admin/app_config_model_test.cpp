@@ -54,13 +54,28 @@ TEST(AppConfigModel, ReadsStoredTextsAndLeavesMissingKeysEmpty)
     InMemoryPreferenceStore store;
     store.setBool("PathSyncStatus", true);
     store.setString("SearchResultLimit", "50");
-    const StoredSettings stored = readSettings(store, AppConfigModel::getAllFormFields());
+    const StoredSettings stored = readSettings(store, GlobalSettings{}, AppConfigModel::getAllFormFields());
     EXPECT_EQ(stored.formData["PathSyncStatus"], "true");
     EXPECT_EQ(stored.formData["SearchResultLimit"], "50");
     EXPECT_TRUE(stored.formData["ApplicationName"].is_null());
     EXPECT_EQ(stored.formData.size(), 23u);
     EXPECT_EQ(stored.fields[4].textEditingController, "50");
     EXPECT_FALSE(stored.fields[0].defaultValue);
+}
+
+// The company a fresh profile works with is the one its settings show; a stored one,
+// the one it chose.
+TEST(AppConfigModel, TheCompanyShowsAsItIsInEffect)
+{
+    InMemoryPreferenceStore store;
+    const GlobalSettings fresh;
+    EXPECT_EQ(readSettings(store, fresh, AppConfigModel::getAllFormFields()).formData["D365bcCompanyName"],
+              fresh.instanceCompanyName());
+    EXPECT_FALSE(fresh.instanceCompanyName().empty());
+    store.setString("D365bcCompanyName", "My Company");
+    const StoredSettings stored = readSettings(store, fresh, AppConfigModel::getAllFormFields());
+    EXPECT_EQ(stored.formData["D365bcCompanyName"], "My Company");
+    EXPECT_TRUE(stored.formData["D365bcCompanyId"].is_null());
 }
 
 TEST(AppConfigModel, SavingWritesTextsAndRemovesClearedKeys)
@@ -110,7 +125,7 @@ TEST(AppConfigModel, APickedCompanyFillsItsIdBesideItsName)
         InMemoryPreferenceStore store;
         if (storedId)
             store.setString("D365bcCompanyId", *storedId);
-        SettingsForm form(readSettings(store, AppConfigModel::getAllFormFields()));
+        SettingsForm form(readSettings(store, GlobalSettings{}, AppConfigModel::getAllFormFields()));
         std::optional<MenuFormField> picking;
         for (const MenuFormField& field : form.stored.fields)
             if (field.name == "D365bcCompanyName")

@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -44,6 +45,7 @@
 #include "ui/dashboard_screens/fixed_dashboard.h"
 #include "ui/dashboard_screens/screen_title.h"
 #include "ui/dashboard_screens/tile_button.h"
+#include "ui/dialogs/message_list_dialog.h"
 #include "ui/field_widgets/toggle_switch.h"
 #include "ui/form_screen/entity_form_screen.h"
 #include "ui/form_screen/form_menu.h"
@@ -132,6 +134,7 @@ TEST_F(SchemeContrast, FormPartsPlaceholdersAndMessagesAreReadableInEveryScheme)
         auto* sheet = new MessageSheet(withOpacity(each.headerBg, 0.8), false, QStringLiteral("Saved"), false,
                                        screens.parts.look());
         column->addWidget(sheet);
+        column->addWidget(new QPushButton(QStringLiteral("Login to Readable")));  // the browser sign-in's button
         const QImage image = pictureOf(*content, QSize(700, 1000));
 
         for (int index = 0; index < tabs->count(); ++index)
@@ -172,8 +175,29 @@ TEST_F(SchemeContrast, FormPartsPlaceholdersAndMessagesAreReadableInEveryScheme)
             test::saveScreenshot(*menu->entries(), QStringLiteral("form_menu_%1").arg(QString::fromStdString(scheme)));
         }
         menu->entries()->close();
+        expectEveryButtonStateReadable(*content);
+
+        // The message window is a window of its own; each entry is a box of its colours.
+        MessageListDialog messages(QStringLiteral("Messages"),
+                                   {QStringLiteral("Create action is completed."),
+                                    QStringLiteral("Unable to complete last request")},
+                                   QStringLiteral("No messages"));
+        messages.show();
+        QApplication::processEvents();
+        const QImage listed = messages.grab().toImage();
+        const QWidget* viewport = messages.findChild<QTextBrowser*>("messages")->viewport();
+        for (const QRectF& entry : messages.entryRects()) {
+            ++measured["message entry"];
+            const QRect inside =
+                entry.toRect().adjusted(4, 4, -4, -4).translated(viewport->mapTo(&messages, QPoint()));
+            EXPECT_GE(drawnContrast(listed, inside), kTextContrast) << "message entry in " << scheme;
+        }
+        if (scheme == "Black")
+            test::saveScreenshot(messages, QStringLiteral("message_list_Black"));
+        messages.hide();
         done(content, {"tab label", "section header", "login placeholder", "Close Message", "menu entry",
-                       "input boundary", "choice boundary"});
+                       "input boundary", "choice boundary", "hovered button", "pressed button", "disabled button",
+                       "message entry"});
     }
 }
 
@@ -320,13 +344,16 @@ TEST_F(ScreenContrast, FormStepSearchAndResultScreensAreReadableInEveryScheme)
             const QImage image = window.grab().toImage();
             expectReadable(image, *form);
             expectControlsVisible(image, *form);
+            expectEveryButtonStateReadable(*form);
             if (scheme == kDefaultColorSchemeName || scheme == "Black")
                 test::saveScreenshot(window, QStringLiteral("contrast_%1_%2").arg(steps ? "steps" : "form", name));
             // A new record's steps hold no typed value; the message bar's line is a label.
             if (steps)
-                done(content, {"label", "button", "input boundary"});
+                done(content, {"label", "button", "input boundary", "hovered button", "pressed button",
+                               "disabled button"});
             else
-                done(content, {"label", "button", "input", "input boundary", "choice", "choice boundary", "switch"});
+                done(content, {"label", "button", "input", "input boundary", "choice", "choice boundary", "switch",
+                               "hovered button", "pressed button", "disabled button"});
         }
         // The search form with its settings, then the result cards.
         QWidget* content = contentIn(each);

@@ -4,7 +4,8 @@
 // text a widget draws (a label, a button's or a tab's words, an input's text or
 // placeholder, a choice, a painted line, a group's or a column's title) reaches 4.5:1
 // against what it is drawn on, 3:1 when it is large; every icon (an icon label, an icon
-// button, a tile's or a tab's icon) and the edge of every input, drop-down and switch reaches 3:1.
+// button, a tile's or a tab's icon) and the edge of every input, drop-down and switch
+// reaches 3:1; a button's words read so under the pointer, pressed and disabled too.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -18,9 +19,12 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTextEdit>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -170,6 +174,50 @@ protected:
         }
     }
     void expectReadable(const QImage& image, const QWidget& root) { expectReadable(image, root, window); }
+
+    // Every button of `root` that shows words read in each state a user meets it in,
+    // pictured apart: under the pointer, pressed and disabled, its words reach what they
+    // need on what that state draws. Each state is counted under its name.
+    void expectEveryButtonStateReadable(QWidget& root)
+    {
+        constexpr int kFrame = 3;
+        struct State {
+            const char* name;
+            std::function<void(QAbstractButton&, bool)> set;
+        };
+        const State states[] = {
+            {"hovered button", [](QAbstractButton& b, bool on) { b.setAttribute(Qt::WA_UnderMouse, on); }},
+            {"pressed button", [](QAbstractButton& b, bool on) { b.setDown(on); }},
+            {"disabled button", [](QAbstractButton& b, bool on) { b.setEnabled(!on); }},
+        };
+        for (QAbstractButton* button : root.findChildren<QAbstractButton*>()) {
+            const QRect area = areaOf(*button);
+            if (area.isEmpty() || !button->isVisibleTo(&window) || !button->isEnabled() || button->text().isEmpty())
+                continue;
+            const double needs = textMinimum(button->font());
+            for (const State& state : states) {
+                state.set(*button, true);
+                button->style()->unpolish(button);  // a style sheet's state rules are read again
+                button->style()->polish(button);
+                button->repaint();
+                const QImage image = window.grab().toImage();
+                state.set(*button, false);
+                button->style()->unpolish(button);
+                button->style()->polish(button);
+                ++measured[state.name];
+                const QRect face = area.adjusted(kFrame, kFrame, -kFrame, -kFrame);
+                EXPECT_GE(test::drawnContrast(image, face), needs)
+                    << state.name << " \"" << button->text().toStdString() << "\" ("
+                    << button->objectName().toStdString() << ") in " << scheme;
+                if (scheme == "Black" || scheme == kDefaultColorSchemeName) {
+                    const QString name = QStringLiteral("state_%1_%2_%3").arg(
+                        QString::fromStdString(scheme), QString::fromLatin1(state.name).section(' ', 0, 0),
+                        button->text().left(12).remove(QRegularExpression("[^A-Za-z]")));
+                    image.copy(area.adjusted(-8, -8, 8, 8)).save(QStringLiteral(PLEXAR_TEST_OUTPUT_DIR "/") + name + ".png");
+                }
+            }
+        }
+    }
 
     // Every input, drop-down and switch of `root` shows where it is, empty or not: its edge
     // (a switch: its shape) reaches 3:1 against what it stands on. A frameless text (the

@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "support/screenshot.h"
 #include "support/user_input.h"
 #include "support/zone_fixture.h"
 #include "ui/dialogs/dialog_helpers.h"
@@ -157,6 +158,31 @@ TEST_P(DateFormFieldTest, ATypedDateGoesToTheDocumentAndTheCalendarOpensOnIt)
     settle();
     EXPECT_EQ(opened, QDate(2025, 5, 1));
     EXPECT_EQ(field->lineEdit()->text(), "next week") << "a cancelled calendar changes nothing";
+}
+
+// A date and time wider than its box, narrowed by its two buttons, shows from its start:
+// the year is what a user reads first.
+TEST_P(DateFormFieldTest, ADateTimeWiderThanItsBoxShowsItsStart)
+{
+    FieldDescription description = dueField(InputType::dateTime);
+    description.eValue = Json("2024-01-05 08:30:00");
+    DateFormField field(context(), description, sink, kNow);
+    field.resize(140, field.sizeHint().height());
+    field.show();
+    settle();
+    QLineEdit* input = field.lineEdit();
+    ASSERT_GT(input->fontMetrics().horizontalAdvance(input->text()), input->contentsRect().width())
+        << "the text fits: nothing to hide";
+    EXPECT_EQ(input->cursorPosition(), 0);
+    EXPECT_TRUE(input->text().startsWith("2024")) << input->text().toStdString();
+    test::saveScreenshot(field, QStringLiteral("date_time_field_start_%1").arg(isUtc() ? "utc" : "cet"));
+
+    // What the user typed and handed on shows from its start too, once the focus left.
+    test::clickInto(*input);
+    test::typeIntoFocus(QStringLiteral("2025-05-01 10:15:00"));
+    input->clearFocus();
+    settle();
+    EXPECT_EQ(input->cursorPosition(), 0);
 }
 
 TEST_P(DateFormFieldTest, AReadOnlyDateTakesNoTyping)

@@ -391,8 +391,21 @@ TEST_F(FormLinesViewTest, StepFormWalksTheRequiredFieldsOfEachRow)
     view.resize(900, 400);
     test::saveScreenshot(view, "form_lines_step");
 
-    for (int next = 0; next < 3; ++next)
-        step->button("Next")->click();
+    // A click on Next leaves the focus in the next step's field, then on Save after the last.
+    view.show();
+    QApplication::setActiveWindow(&view);
+    for (int next = 0; next < 3; ++next) {
+        QTest::mouseClick(step->button("Next"), Qt::LeftButton);
+        QApplication::processEvents();  // the step before goes, the next one shows
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QWidget* focused = QApplication::focusWidget();
+        auto* field = step->findChild<GenericFormField*>();
+        if (next < 2) {
+            EXPECT_TRUE(focused && field && field->isAncestorOf(focused)) << "after Next " << next;
+        } else {
+            EXPECT_EQ(focused, step->button("Save"));
+        }
+    }
     EXPECT_EQ(step->currentStep(), 3u);  // the Save row
     EXPECT_EQ(step->button("Next"), nullptr);
     step->button("step1")->click();

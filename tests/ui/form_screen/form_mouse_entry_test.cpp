@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "form_walk_fixtures.h"
@@ -170,6 +171,57 @@ TEST_F(InstanceFormByMouse, CreateNewFromTheFormMenuStartsEmpty)
     EXPECT_EQ(rows[0]["instance_name"], "Second");
     for (const char* untyped : {"host_port", "identifier"})
         EXPECT_TRUE(rows[0][untyped].is_null() || rows[0][untyped] == "") << untyped << ": " << rows[0][untyped];
+}
+
+// The wheel turned over every control of the form, drop-downs among them, while the focus
+// is in a text, scrolls the form down and back up and changes no value: what is saved is
+// what was picked.
+TEST_F(InstanceFormByMouse, TheWheelOverTheFormsControlsScrollsAndSavesNothingElse)
+{
+    EntityFormScreen* form = createNewInstance(kWalkSchemes.front());
+    ASSERT_TRUE(form);
+    scrollThroughForm(*form, [this] { settle(); });
+    clickAndType(*form, "instance_name", QStringLiteral("Wheel"));
+    clickAndPick(*form, "type", QStringLiteral("oracleCloud"));
+    clickAndPick(*form, "rest_type_code", QStringLiteral("oracle"));
+    clickAndPick(*form, "authorization_type", QStringLiteral("OAuth2"));
+    clickAndType(*form, "host_name", QStringLiteral("https://erp.example"));
+    FormSectionList* column = visibleColumnOf(*form);
+    ASSERT_TRUE(column);
+    column->verticalScrollBar()->setValue(0);
+    settle();
+
+    int passed = 0;
+    int overChoices = 0;
+    for (const int notches : {1, -1}) {
+        QList<GenericFormField*> fields = fieldsShown(*form);
+        if (notches < 0)
+            std::reverse(fields.begin(), fields.end());
+        for (GenericFormField* field : fields) {
+            auto* choices = field->findChild<QComboBox*>("fieldChoices");
+            QWidget* control = choices ? choices : field->focusProxy();
+            if (!control || control->visibleRegion().isEmpty() || control->hasFocus())
+                continue;
+            wheelOver(*control, notches);
+            settle();
+            ++passed;
+            overChoices += qobject_cast<QComboBox*>(control) ? 1 : 0;
+        }
+        if (notches > 0 && column->verticalScrollBar()->maximum() > 0) {
+            EXPECT_GT(column->verticalScrollBar()->value(), 0) << "the wheel did not scroll the form";
+        }
+    }
+    EXPECT_GT(passed, 10);
+    EXPECT_GE(overChoices, 3);
+    test::saveScreenshot(*window, "form_wheel_instance_after_scrolling");
+    clickInto(*form->saveButton());
+    settle();
+    const Json rows = *test::localData().runSQL("SELECT * FROM app_instance", {});
+    ASSERT_EQ(rows.size(), 1u) << rows.dump();
+    EXPECT_EQ(rows[0]["instance_name"], "Wheel");
+    EXPECT_EQ(rows[0]["type"], "oracleCloud");
+    EXPECT_EQ(rows[0]["rest_type_code"], "oracle");
+    EXPECT_EQ(rows[0]["authorization_type"], "OAuth2");
 }
 
 using InstanceSearchByMouse = InstanceScreensFixture;

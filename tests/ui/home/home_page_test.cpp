@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 
 #include "core/session/session.h"
@@ -185,6 +187,33 @@ TEST_F(HomePageTest, WithoutACredentialStoreTheTypedPasswordServesTheSession)
               "Basic " + encodeBase64("integration.user:Secr3t:pw"));
 }
 
+// The password field's hint for an instance with a kept password is whole in the field,
+// beside its two icons, as is the hint without one.
+TEST_F(HomePageTest, ThePasswordHintIsShownWhole)
+{
+    test::TestInstance kept = jwtInstance("Kept Password");
+    kept.password = "kept";
+    const std::int64_t withPassword = test::InstanceHome::addInstance(kept);
+    const std::int64_t without = test::InstanceHome::addInstance(jwtInstance("No Password"));
+    start();
+    for (const std::int64_t id : {withPassword, without}) {
+        LoginForm& form = loginForm();
+        form.selectInstance(id);
+        QApplication::processEvents();
+        QLineEdit* password = form.passwordField();
+        QStyleOptionFrame frame;
+        frame.initFrom(password);
+        frame.lineWidth = password->hasFrame() ? 1 : 0;
+        const int contents = password->style()->subElementRect(QStyle::SE_LineEditContents, &frame, password).width();
+        // Each icon takes its width and a margin; the text keeps two pixels on each side.
+        const int icon = password->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, password);
+        const int room = contents - 2 * (icon + 6 + icon / 4) - 4;
+        EXPECT_LE(password->fontMetrics().horizontalAdvance(password->placeholderText()), room)
+            << password->placeholderText().toStdString();
+    }
+    test::saveScreenshot(*window, "login_password_hint");
+}
+
 // "Sign in" on an instance signed in already leads back to its session, as its row on the
 // Sessions page does, and says so over the dashboard: no second sign-in, nothing typed
 // taken. Removing the session lets the user sign in again.
@@ -313,28 +342,64 @@ TEST_F(HomePageTest, AnActiveSessionsRowOpensItsDashboard)
     }
 }
 
-// Settings is reached from a dashboard: its bar's menu button opens the drawer.
-TEST_F(HomePageTest, TheDrawerOfADashboardLeadsToSettings)
+// The drawer opens from the menu button of the login page and of a dashboard, and a click
+// on an entry opens its screen every time: the press and the release reach the window
+// with a turn of the event loop between them, as on a real display.
+TEST_F(HomePageTest, AClickOnADrawerEntryOpensItsScreenFromTheLoginPageAndADashboard)
 {
     test::TestInstance open = jwtInstance();
     open.authorizationType = "noAuth";
     const std::int64_t id = test::InstanceHome::addInstance(open);
     start();
-    EXPECT_TRUE(signIn(id, "ann", "x"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<DefaultDashboardErp*>(window->navigator().top()); }, 5000));
-    auto* menu = window->navigator().top()->findChild<QToolButton*>("openDrawer");
-    ASSERT_TRUE(menu && menu->isVisible());
-    QTest::mouseClick(menu, Qt::LeftButton);
-    auto* drawer = window->findChild<PrimaryDrawer*>();
-    ASSERT_TRUE(drawer && drawer->isVisible());
-    test::saveScreenshot(*window, "dashboard_drawer");
-    NavigationListTile* settings = nullptr;
-    for (NavigationListTile* entry : drawer->findChildren<NavigationListTile*>())
-        if (entry->title() == "Settings")
-            settings = entry;
-    ASSERT_TRUE(settings);
-    QTest::mouseClick(settings, Qt::LeftButton);
-    EXPECT_TRUE(qobject_cast<AppConfigScreen*>(window->navigator().top()));
+    const auto clickEntry = [&](const QString& title) {
+        auto* menu = window->navigator().top()->findChild<QToolButton*>("openDrawer");
+        ASSERT_TRUE(menu && menu->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton);
+        auto* drawer = window->findChild<PrimaryDrawer*>();
+        ASSERT_TRUE(drawer && drawer->isVisible());
+        NavigationListTile* entry = nullptr;
+        for (NavigationListTile* tile : drawer->findChildren<NavigationListTile*>())
+            if (tile->title() == title)
+                entry = tile;
+        ASSERT_TRUE(entry);
+        const QPoint at = entry->mapTo(window.get(), entry->rect().center());
+        QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, at);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, at);
+        for (int round = 0; round < 3; ++round) {
+            worker->drain();
+            QCoreApplication::processEvents();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    const auto topClass = [&] { return QString(window->navigator().top()->metaObject()->className()); };
+    struct Case {
+        const char* entry;
+        const char* opens;
+    };
+    const Case cases[] = {{"Application Instance", "plexar::EntitySearchScreen"},
+                          {"Navigation Menus", "plexar::EntitySearchScreen"},
+                          {"Settings", "plexar::AppConfigScreen"},
+                          {"Home Screen", "plexar::HomePage"}};
+    for (const bool onDashboard : {false, true}) {
+        for (const Case c : cases) {
+            SCOPED_TRACE(std::string(c.entry) + (onDashboard ? " from a dashboard" : " from the login page"));
+            window->navigator().replaceAll([&] { return new HomePage(screens.on(*worker)); });
+            if (onDashboard) {
+                EXPECT_TRUE(signIn(id, "ann", "x"));
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [&] { return qobject_cast<DefaultDashboardErp*>(window->navigator().top()); }, 5000));
+            }
+            QWidget* before = window->navigator().top();
+            clickEntry(QString::fromUtf8(c.entry));
+            if (c.entry == std::string("Settings") && onDashboard)
+                test::saveScreenshot(*window, "dashboard_drawer_settings");
+            EXPECT_FALSE(window->findChild<PrimaryDrawer*>());
+            EXPECT_NE(window->navigator().top(), before);
+            EXPECT_EQ(topClass(), c.opens);
+        }
+    }
 }
 
 TEST_F(HomePageTest, ARestartKeepsTheSchemeAndTheSessions)

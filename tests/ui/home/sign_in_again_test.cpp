@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -19,6 +20,7 @@
 #include "support/test_screens.h"
 #include "support/test_services.h"
 #include "ui/common/core_worker.h"
+#include "ui/common/message_sheet.h"
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/login/oauth_login_panel.h"
 
@@ -115,6 +117,15 @@ TEST_F(SignInAgainTest, TheEndedSignInIsToldAndTheUserSignsInAgainWhereTheyWere)
     test::saveScreenshot(*dialog, "sign_in_again");
     EXPECT_TRUE(server.requests().empty());
 
+    // What failed told of it too: on the form's message bar, in a sheet over the window.
+    const std::string ended =
+        "The sign-in to Vision ERP has ended: its login left no access token. Sign in again to go on.";
+    worker.post([ended](Session& session) { session.formMessages().show(ended, 0xFF1565C0); });
+    auto* sheet = new MessageSheet(QColor(0x1565C0), false, QString::fromStdString(ended), true, screens.parts.look());
+    sheet->setParent(&window);
+    QObject::connect(sheet, &MessageSheet::closeRequested, sheet, &QObject::deleteLater);
+    QPointer<MessageSheet> told(sheet);
+
     QSignalSpy signedIn(&prompt, &SignInAgain::signedIn);
     dialog_test::buttonLabelled(*dialog, "Sign In Again")->click();
     auto* panel = dialog->findChild<OAuthLoginPanel*>();
@@ -127,6 +138,12 @@ TEST_F(SignInAgainTest, TheEndedSignInIsToldAndTheUserSignsInAgainWhereTheyWere)
     dialog_test::buttonLabelled(*panel, "Login to Vision ERP")->click();
     ASSERT_TRUE(signedIn.wait(10000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !prompt.dialogOf(3); }, 5000)) << "the dialog closes";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(told) << "the sheet of the ended sign-in stays";
+    std::string barText = "unread";
+    worker.post([&barText](Session& session) { barText = session.formMessages().text(); });
+    worker.drain();
+    EXPECT_EQ(barText, "") << "the message bar still tells of the ended sign-in";
 
     request();
     worker.drain();
@@ -158,7 +175,8 @@ TEST_F(SignInAgainTest, WhenTheOpenerShowsNoBrowserTheDialogOffersTheAddressWhol
     settle();
 
     const QString texts = dialog_test::labelTexts(*dialog).join("|");
-    EXPECT_TRUE(texts.contains(QString::fromLatin1(OAuthLoginPanel::kInProgress))) << texts.toStdString();
+    EXPECT_TRUE(texts.contains(QString::fromLatin1(OAuthLoginPanel::kAskedForTheBrowser))) << texts.toStdString();
+    EXPECT_FALSE(texts.contains("popup")) << texts.toStdString();
     EXPECT_TRUE(texts.contains(QString::fromLatin1(OAuthLoginPanel::kIfNoBrowserShows))) << texts.toStdString();
     auto* panel = dialog->findChild<OAuthLoginPanel*>();
     ASSERT_NE(panel, nullptr);

@@ -93,7 +93,7 @@ TEST_F(OAuthLoginPanelTest, TheCoreWorkerStaysFreeWhileTheBrowserIsOpen)
     QSemaphore ran;
     worker.post([&](Session&) { ran.release(); });
     EXPECT_TRUE(ran.tryAcquire(1, 5000));
-    EXPECT_TRUE(statusText(*panel).contains("Login in progress."));
+    EXPECT_TRUE(statusText(*panel).contains(OAuthLoginPanel::kAskedForTheBrowser));
     // Should the browser never show, the address is at hand.
     EXPECT_TRUE(panel->addressField()->isVisible());
     EXPECT_EQ(panel->addressField()->text().toStdString(), browser->launchedUrl);
@@ -143,6 +143,26 @@ TEST_F(OAuthLoginPanelTest, WithoutABrowserTheAddressShowsAndTheLoginCompletes)
     EXPECT_EQ(browser->pageShown, RedirectListener::kReceivedPage);
     EXPECT_FALSE(panel->addressField()->isVisible());
     EXPECT_EQ(transport->header(0, "Authorization"), "Basic " + encodeBase64("client:typed-secret"));
+}
+
+// An opener that starts and then fails, or shows nothing: the page says what is known,
+// that the system was asked to open the browser, and how to go on without one; nothing
+// reaches the listener, and the login still waits.
+TEST_F(OAuthLoginPanelTest, AStartedOpenerThatShowsNothingIsNotCalledAnOpenedBrowser)
+{
+    auto panel = makePanel();  // the opener takes the address and shows nothing
+    dialog_test::buttonLabelled(*panel, "Login to Vision ERP")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        worker.drain();
+        return panel->addressField()->isVisible();
+    }, 5000));
+    EXPECT_FALSE(browser->launchedUrl.empty());
+    const QString texts = statusText(*panel);
+    EXPECT_TRUE(texts.contains(OAuthLoginPanel::kAskedForTheBrowser)) << texts.toStdString();
+    EXPECT_TRUE(texts.contains(OAuthLoginPanel::kIfNoBrowserShows)) << texts.toStdString();
+    EXPECT_FALSE(texts.contains("popup")) << texts.toStdString();
+    EXPECT_EQ(panel->addressField()->text().toStdString(), browser->launchedUrl);
+    test::saveScreenshot(*panel, "oauth_login_panel_opener_shows_nothing");
 }
 
 // After a failed attempt the page listens again at once. A stray request, the late answer

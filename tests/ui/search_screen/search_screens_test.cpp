@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QFocusEvent>
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
@@ -161,6 +163,60 @@ TEST_F(SearchScreensTest, SearchShowsResultsAndARowOpensItsRecordThenBackReturns
     QTest::mouseClick(results->dividerButton(), Qt::LeftButton);
     EXPECT_FALSE(results->list()->isHidden());
     test::saveScreenshot(navigator, "search_results_two_panes");
+}
+
+// The record opened beside the list and saved: its row's card shows the saved value at
+// once, without a search again.
+TEST_F(SearchScreensTest, ASavedRecordBesideTheListShowsItsNewValuesInItsCard)
+{
+    const Json incident = {{"number", "INC1"}, {"state", "New"}, {"sys_id", "a1"}};
+    answerJson({{"result", Json::array({incident})}});
+    SearchResultScreen* results = showResults();
+    ASSERT_TRUE(results);
+    navigator.resize(1200, 600);
+    EntityFormScreen* form = nullptr;
+    screens.launchers.formScreenStandIn = [&](const FormOpenRequest& request, bool) -> QWidget* {
+        form = new EntityFormScreen(screens.on(*worker), request, {.embedded = true, .isCloud = true});
+        return form;
+    };
+    answerJson({{"result", incident}});
+    emit results->list()->activated(results->list()->model()->index(0, 0));
+    settle();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            worker->drain();
+            return form->stateKind() == FormHeaderStateKind::loaded;
+        },
+        5000));
+    auto* state = form->findChild<GenericFormField*>("state");
+    ASSERT_TRUE(state);
+    auto* editor = state->findChild<QPlainTextEdit*>();
+    ASSERT_TRUE(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, "Closed");
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(editor, &out);
+    settle();
+
+    Json saved = incident;
+    saved["state"] = "Closed";
+    answerJson({{"result", saved}});
+    const auto cardText = [&] {
+        return results->list()->model()->index(0, 0).data(Qt::ToolTipRole).toString() + " " +
+               results->list()->model()->index(0, 0).data().toString();
+    };
+    ASSERT_FALSE(cardText().contains("Closed"));
+    form->saveForm();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            worker->drain();
+            return cardText().contains("Closed");
+        },
+        5000))
+        << cardText().toStdString();
+    EXPECT_EQ(server.requests().back().method, "PATCH");
+    test::saveScreenshot(navigator, "search_results_card_after_save");
 }
 
 TEST_F(SearchScreensTest, ARowWithoutRecordLinkEndsWithANoticeAndOpensNothing)

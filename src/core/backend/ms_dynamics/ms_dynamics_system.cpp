@@ -246,4 +246,15 @@ std::optional<std::string> BusinessCentralSystem::openFormCreateUrl(const std::o
     return **parent + "/" + path;
 }
 
+// Every entity of the API says when it was made and changed and by whom; the service
+// writes these on each save and takes none from a write.
+std::optional<InputType> BusinessCentralSystem::serviceOnlyMember(std::string_view member) const
+{
+    static constexpr KeptMember kKeptByTheService[] = {
+        {"lastModifiedDateTime", InputType::dateTime}, {"systemCreatedAt", InputType::dateTime},
+        {"systemCreatedBy", InputType::textField},     {"systemModifiedAt", InputType::dateTime},
+        {"systemModifiedBy", InputType::textField}};
+    return keptMemberKind(kKeptByTheService, member);
+}
+
 }  // namespace plexar

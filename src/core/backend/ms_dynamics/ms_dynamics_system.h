@@ -61,6 +61,7 @@ public:
 
     std::optional<std::string> openFormCreateUrl(const std::optional<AppInstance>& instance,
                                                  const NewRecordOf& record) const override;
+    std::optional<InputType> serviceOnlyMember(std::string_view member) const override;
 };
 
 }  // namespace plexar

@@ -130,6 +130,13 @@ RecordMember OracleSystem::recordMember(std::string_view member, const Json& val
     return BackendSystem::recordMember(member, value, row);
 }
 
+// The login of the last change, beside the audit dates and users every service keeps alike.
+std::optional<InputType> OracleSystem::serviceOnlyMember(std::string_view member) const
+{
+    static constexpr KeptMember kKeptByTheService[] = {{"LastUpdateLogin", InputType::textField}};
+    return keptMemberKind(kKeptByTheService, member);
+}
+
 Result<DeleteTarget> OracleSystem::deleteTarget(const GlobalSettings& settings, const EntityDefinition& definition,
                                                 const RecordAt& record, const AppInstance& instance) const
 {

@@ -17,6 +17,7 @@ public:
     std::optional<RecordRead> recordRead(const GlobalSettings& settings, const LoginState& logins,
                                          const RecordToRead& record) const override;
     RecordMember recordMember(std::string_view member, const Json& value, const Json& row) const override;
+    std::optional<InputType> serviceOnlyMember(std::string_view member) const override;
     Result<DeleteTarget> deleteTarget(const GlobalSettings& settings, const EntityDefinition& definition,
                                       const RecordAt& record, const AppInstance& instance) const override;
     Result<> findChildTabs(ChildTabSources& sources) const override;

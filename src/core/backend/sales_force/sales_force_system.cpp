@@ -1,6 +1,5 @@
 #include "backend/sales_force/sales_force_system.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "backend/answered_address.h"
@@ -129,16 +128,13 @@ RecordMember SalesForceSystem::recordMember(std::string_view member, const Json&
 
 std::optional<InputType> SalesForceSystem::serviceOnlyMember(std::string_view member) const
 {
-    static constexpr std::pair<std::string_view, InputType> kKeptByTheService[] = {
+    static constexpr KeptMember kKeptByTheService[] = {
         {"IsDeleted", InputType::checkBox},        {"MasterRecordId", InputType::textField},
         {"CreatedDate", InputType::dateTime},      {"CreatedById", InputType::textField},
         {"LastModifiedDate", InputType::dateTime}, {"LastModifiedById", InputType::textField},
         {"SystemModstamp", InputType::dateTime},   {"LastActivityDate", InputType::date},
         {"LastViewedDate", InputType::dateTime},   {"LastReferencedDate", InputType::dateTime}};
-    const auto kept = std::ranges::find(kKeptByTheService, member, &std::pair<std::string_view, InputType>::first);
-    if (kept == std::end(kKeptByTheService))
-        return std::nullopt;
-    return kept->second;
+    return keptMemberKind(kKeptByTheService, member);
 }
 
 std::optional<std::string> SalesForceSystem::documentName(const EntityDefinition* definition,

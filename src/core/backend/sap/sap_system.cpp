@@ -238,6 +238,14 @@ RecordMember SapSystem::recordMember(std::string_view member, const Json& value,
     return BackendSystem::recordMember(member, value, row);
 }
 
+// Who made and last changed a record, beside the dates every service keeps alike.
+std::optional<InputType> SapSystem::serviceOnlyMember(std::string_view member) const
+{
+    static constexpr KeptMember kKeptByTheService[] = {{"CreatedByUser", InputType::textField},
+                                                       {"LastChangedByUser", InputType::textField}};
+    return keptMemberKind(kKeptByTheService, member);
+}
+
 // The definition's entity name, else "__metadata"."type".
 std::optional<std::string> SapSystem::documentName(const EntityDefinition* definition,
                                                    const std::optional<Json>& formData) const

@@ -29,6 +29,7 @@ public:
     std::optional<std::string> documentName(const EntityDefinition* definition,
                                             const std::optional<Json>& formData) const override;
     RecordMember recordMember(std::string_view member, const Json& value, const Json& row) const override;
+    std::optional<InputType> serviceOnlyMember(std::string_view member) const override;
     std::optional<std::string> addressOfLine(const GlobalSettings& settings, const AppInstance* instance,
                                              const EntityDefinition& definition, const Json& row) const override;
     void saveOpenForm(OpenFormSaves& saves) const override;

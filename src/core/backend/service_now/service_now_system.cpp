@@ -152,6 +152,17 @@ RecordMember ServiceNowSystem::recordMember(std::string_view member, const Json&
     return BackendSystem::recordMember(member, value, row);
 }
 
+// Every table's audit values: when a record was made and last changed, by whom, and how
+// often it was changed. The instance writes them on each save and takes none from a write.
+std::optional<InputType> ServiceNowSystem::serviceOnlyMember(std::string_view member) const
+{
+    static constexpr KeptMember kKeptByTheService[] = {
+        {"sys_created_on", InputType::dateTime}, {"sys_created_by", InputType::textField},
+        {"sys_updated_on", InputType::dateTime}, {"sys_updated_by", InputType::textField},
+        {"sys_mod_count", InputType::number}};
+    return keptMemberKind(kKeptByTheService, member);
+}
+
 std::optional<std::string> ServiceNowSystem::documentName(const EntityDefinition* definition,
                                                           const std::optional<Json>&) const
 {

@@ -28,6 +28,7 @@ public:
     std::optional<std::string> documentName(const EntityDefinition* definition,
                                             const std::optional<Json>& formData) const override;
     RecordMember recordMember(std::string_view member, const Json& value, const Json& row) const override;
+    std::optional<InputType> serviceOnlyMember(std::string_view member) const override;
     Result<DeleteTarget> deleteTarget(const GlobalSettings& settings, const EntityDefinition& definition,
                                       const RecordAt& record, const AppInstance& instance) const override;
     void saveOpenForm(OpenFormSaves& saves) const override;
