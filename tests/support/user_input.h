@@ -42,8 +42,11 @@ inline void wheelOver(const QWidget& widget, int notches)
     const QPointF at = widget.mapTo(window, widget.rect().center());
     QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
+    // Sent as the window system's own: sendEvent would clear that mark, and a wheel that is
+    // not the window system's goes to the widget under the pointer alone, never on to those
+    // behind it.
     QSpontaneKeyEvent::setSpontaneous(&wheel);
-    QApplication::sendEvent(window->windowHandle(), &wheel);
+    qApp->notify(window->windowHandle(), &wheel);
 }
 
 // Double-clicks the left button at `at` in `widget` as a user does: a press and a release,

@@ -182,6 +182,7 @@ TEST_F(InstanceFormByMouse, TheWheelOverTheFormsControlsScrollsAndSavesNothingEl
     ASSERT_TRUE(form);
     scrollThroughForm(*form, [this] { settle(); });
     clickAndType(*form, "instance_name", QStringLiteral("Wheel"));
+    clickAndType(*form, "sequence", QStringLiteral("3"));
     clickAndPick(*form, "type", QStringLiteral("oracleCloud"));
     clickAndPick(*form, "rest_type_code", QStringLiteral("oracle"));
     clickAndPick(*form, "authorization_type", QStringLiteral("OAuth2"));
