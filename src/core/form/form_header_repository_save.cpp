@@ -34,14 +34,6 @@ constexpr std::array<std::string_view, 15> kSingleFormEntityPaths = {
     "shipmentTransactionRequests", "cycleCountTransactions", "A_MaterialDocumentHeader", "CancelItem",
     "Cancel"};
 
-bool isMarkedTrue(const Json& map, const char* key)
-{
-    if (!map.is_object() || !map.contains(key))
-        return false;
-    const Json& value = map[key];
-    return value == true || value == "true";
-}
-
 // An existing document whose data (or first line) carries the new-element marker.
 bool isNewElement(const FormHeader& document)
 {
@@ -49,9 +41,9 @@ bool isNewElement(const FormHeader& document)
         return false;
     const Json& data = *document.formData;
     if (data.is_object() && data.contains("items") && data["items"].is_array() && !data["items"].empty() &&
-        isMarkedTrue(data["items"][0], "qvIsNewElement"))
+        isAddedRow(data["items"][0]))
         return true;
-    return isMarkedTrue(data, "qvIsNewElement");
+    return isAddedRow(data);
 }
 
 bool isForbidden(const FormHeader& document)

@@ -66,14 +66,6 @@ void applyLinks(const BackendSystem& system, FormHeader& document, const Json& r
     }
 }
 
-bool isAddedRow(const FormHeader& document)
-{
-    if (!document.formData || !document.formData->is_object())
-        return false;
-    const Json marker = document.formData->value("qvIsNewElement", Json());
-    return marker == true || marker == "true";
-}
-
 // A row added on the screen and created is a row of its record from then on: it holds the
 // record the service answered (its key, its address, its version) and no mark of a new
 // row, and it is no longer sent to the collection it was made in, so that a later save
@@ -98,7 +90,7 @@ void keepCreatedRow(FormHeader& document, const Json& answered)
 // What was typed is saved now: the next save sends what is typed after it.
 void updateFormDataAfterPost(FormHeader& document, const Json& replyMap)
 {
-    if (document.formViewMode == FormViewMode::create && isAddedRow(document))
+    if (document.formViewMode == FormViewMode::create && document.formData && isAddedRow(*document.formData))
         keepCreatedRow(document, replyMap);
     if (document.formFields) {
         for (MenuFormField& field : *document.formFields) {

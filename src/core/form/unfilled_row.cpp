@@ -51,6 +51,14 @@ void visitFilledLines(const FormHeader& document, const std::function<void(const
 
 }  // namespace
 
+bool isAddedRow(const Json& row)
+{
+    if (!row.is_object())
+        return false;
+    const Json marker = row.value("qvIsNewElement", Json());
+    return marker == true || marker == "true";
+}
+
 bool isNewRowMarker(std::string_view member, const Json& value)
 {
     if (member == "qvIsNewElement" || member == "qvNewElementId")

@@ -14,6 +14,9 @@ namespace plexar {
 // "qvNewElementId", the name "NewElement" and the label "NewElementLabel") rather than a value.
 bool isNewRowMarker(std::string_view member, const Json& value);
 
+// Whether the row carries the mark of a row added on the screen and not created yet.
+bool isAddedRow(const Json& row);
+
 // Whether nothing was typed into the document's fields and its data (each of its rows, for
 // a tab of rows) holds no value but the marks of a new row and links; the keys of a new
 // entry, which the program fills in itself, do not count.
