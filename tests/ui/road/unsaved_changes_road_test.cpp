@@ -61,10 +61,7 @@ TEST_F(UnsavedChangesRoad, EscAsksBeforeDroppingTypedChangesAndNotOnceTheyAreSav
 {
     test::OracleCloudService service;
     test::BundledApplication application("ORACLE");
-    const AppInstance instance =
-        application.logIn({.name = "Fusion Test", .code = "FUSION", .type = "oracleCloud", .authorizationType = "basic",
-                           .hostName = service.server.baseUrl(), .baseApi = "11.13.18.05"},
-                          "casey.brown", "Welcome1");
+    const AppInstance instance = logInToOracle(application, service.server.baseUrl());
     auto opened = openFound(application, instance, "ORA_PURCHASE_ORDERS", {{"OrderNumber", "US164"}});
     ASSERT_TRUE(opened);
     DialogFrame dialog;
