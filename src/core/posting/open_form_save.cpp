@@ -1,6 +1,5 @@
 // The open-form save: the ways a system saves one open form, tab by tab and changed line
 // by changed line here, the others in posting/open_form_savers.cpp.
-
 #include "backend/backend_system.h"
 #include "backend/entity_urls.h"
 #include "backend/login_urls.h"
