@@ -4,6 +4,7 @@
 
 #include "form/configured_fields.h"
 #include "form/result_card.h"
+#include "util/identifier_labels.h"
 
 namespace plexar {
 
@@ -22,6 +23,21 @@ std::string savedRecordLine(const FormHeader& document, const Json& answered, bo
     if (name == card.titleFields.end())
         return created ? "Created the record" : "Saved the changes";
     return (created ? "Created: " : "Saved: ") + name->label + " " + name->value;
+}
+
+std::string savedLocalRecordLine(const FormHeader& document, bool created)
+{
+    const auto& definition = document.entityDefinition;
+    std::string line = (created ? "Created: " : "Saved: ") +
+                       getCapitalWords(definition ? definition->entityName : std::nullopt).value_or("Record");
+    if (!document.formData || !document.formData->is_object())
+        return line;
+    for (const auto& [member, value] : document.formData->items()) {
+        const bool named = member == "name" || member.ends_with("_name");
+        if (named && value.is_string() && !value.get<std::string>().empty())
+            return line + " " + value.get<std::string>();
+    }
+    return line;
 }
 
 }  // namespace plexar
