@@ -452,7 +452,7 @@ TEST_F(BusinessCentralEndToEnd, AChangeSavedElsewhereSinceTheOrderWasOpenedIsNev
     const std::string message = refused->statusMessage.value_or("");
     EXPECT_NE(message.find("Someone else changed it since it was opened"), std::string::npos) << message;
     EXPECT_NE(message.find("reopen it to see the new version"), std::string::npos) << message;
-    const FormOutcome shown = shownOutcome(refused.get());
+    const FormOutcome shown = toldOf(*form);
     EXPECT_EQ(shown.color, kFailureDeepOrange) << "nothing is reported as saved";
     EXPECT_EQ(shown.text.rfind("Someone else changed it since it was opened", 0), 0u) << "why, first: " << shown.text;
     EXPECT_EQ(stored.data["vendorNumber"], "20000");

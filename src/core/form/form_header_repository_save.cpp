@@ -18,6 +18,7 @@
 #include "form/form_header_repository.h"
 #include "form/form_header_repository_cloud.h"
 #include "form/save_outcome.h"
+#include "form/saved_record_line.h"
 #include "form/unfilled_row.h"
 #include "session/session_clock.h"
 #include "util/string_extension.h"
@@ -358,7 +359,7 @@ SaveOutcome FormHeaderRepository::saveCloudEntityDetails()
     const bool creates = formHeader->formViewMode == FormViewMode::create;
     SaveWalk walk(*this);
     walk.walk(*formHeader);
-    const SaveOutcome& outcome = walk.outcome();
+    SaveOutcome outcome = walk.outcome();
     const SavedPart* own = outcome.record();
     // A record made, or one whose lines changed, is shown as the service holds it now: the
     // values it gives (a number, an order's total) and the lines it keeps.
@@ -370,6 +371,8 @@ SaveOutcome FormHeaderRepository::saveCloudEntityDetails()
         else if (!creates && linesLanded)
             readBackSavedRecord(*this);
     }
+    outcome.savedRecord = savedRecordLine(*formHeader, Json::object(), false);
+    outcome.warning = formHeader->statusWarning;
     writeSaveOutcome(*formHeader, outcome);
     return outcome;
 }

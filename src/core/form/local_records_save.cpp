@@ -13,6 +13,7 @@
 #include "form/local_records_derived.h"
 #include "form/local_records_repository.h"
 #include "form/local_records_tables.h"
+#include "form/save_outcome.h"
 #include "services/secret_store.h"
 #include "util/log.h"
 #include "store/db_connection.h"
@@ -244,11 +245,11 @@ Result<std::optional<Json>> FormHeaderRepositoryLocal::_saveTheLocalFormHeader(c
     return std::optional<Json>{*saved};
 }
 
-FormHeaderPtr FormHeaderRepositoryLocal::saveLocalEntity(const LocalDataRepository& local, const Log& log,
-                                                         FormHeaderPtr formHeader)
+SaveOutcome FormHeaderRepositoryLocal::saveLocalEntity(const LocalDataRepository& local, const Log& log,
+                                                       const FormHeaderPtr& formHeader)
 {
     if (!formHeader)
-        return formHeader;
+        return {};
     FormHeader& document = *formHeader;
     if (document.status == FormHeaderStatus::updateFailed)  // of an earlier attempt
         document.status.reset();
@@ -264,9 +265,9 @@ FormHeaderPtr FormHeaderRepositoryLocal::saveLocalEntity(const LocalDataReposito
     const bool headerIsNew = document.formViewMode == FormViewMode::create;
     const std::string headerTable = tableOf(document);
     const auto failed = [&](const std::string& error) {
-        document.status = FormHeaderStatus::updateFailed;
-        document.statusMessage = error;
-        return formHeader;
+        SaveOutcome refused = SaveOutcome::ofRecord(SaveEnd::refused, error);
+        writeSaveOutcome(document, refused);
+        return refused;
     };
     const Json instanceRow = headerTable == kInstanceTable ? instanceRowOf(document) : Json::object();
     if (const auto refusal = authorizationRefusal(AppInstance::fromMap(instanceRow)))
@@ -296,13 +297,16 @@ FormHeaderPtr FormHeaderRepositoryLocal::saveLocalEntity(const LocalDataReposito
     acceptSaved(document, *header);
     for (std::size_t i = 0; i < children.size(); ++i)
         acceptSaved(*children[i], childRows[i]);
-    if (*header && document.status != FormHeaderStatus::updateFailed) {
-        document.status = FormHeaderStatus::updated;
-        document.statusMessage.reset();
-        // Asked after the write: the store knows by then whether it kept the secrets.
-        document.statusWarning = givesSecret(instanceRow) ? local.secrets().warning() : std::nullopt;
-    }
-    return formHeader;
+    if (document.status == FormHeaderStatus::updateFailed)  // its table's own work failed (a chart set)
+        return SaveOutcome::ofRecord(SaveEnd::refused, document.statusMessage.value_or(""));
+    if (!*header)
+        return {};
+    SaveOutcome saved = SaveOutcome::ofRecord(SaveEnd::landed, "");
+    // Asked after the write: the store knows by then whether it kept the secrets.
+    saved.warning = givesSecret(instanceRow) ? local.secrets().warning() : std::nullopt;
+    writeSaveOutcome(document, saved);
+    document.statusWarning = saved.warning;
+    return saved;
 }
 
 }  // namespace plexar

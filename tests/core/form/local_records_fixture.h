@@ -71,7 +71,8 @@ public:
     FormHeaderPtr save(const FormHeaderPtr& made)
     {
         FormHeaderRepository repository(FormRecordParts::of(test::session()), page, made, FormHeaderEvent::update, std::nullopt);
-        return repository.saveLocalEntityDetails();
+        repository.saveLocalEntityDetails();
+        return made;
     }
     std::vector<std::string> tabNames() const
     {
