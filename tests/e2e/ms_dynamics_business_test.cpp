@@ -410,7 +410,7 @@ TEST_F(BusinessCentralEndToEnd, ALocationOutsideTheServiceRootIsNotTakenAndTheOr
         const std::string madeId = service.records("purchaseOrders").back().data["id"];
         const std::string madeOrder = kRoot + "/companies(" + kCompanyId + ")/purchaseOrders(" + madeId + ")";
         EXPECT_EQ(order->entityPath, server.baseUrl() + madeOrder);
-        EXPECT_EQ(order->statusWarning, std::nullopt);
+        EXPECT_EQ(toldOf(*created).color, kSuccessGreen) << toldOf(*created).text;
         const std::vector<RecordedRequest> sent = server.requests();
         ASSERT_GT(sent.size(), first + 1);
         EXPECT_EQ(sent[first + 1].method + " " + sent[first + 1].path, "GET " + madeOrder) << "read back";

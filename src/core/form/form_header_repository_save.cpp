@@ -327,6 +327,8 @@ private:
         if (!newElement.empty() && ended.end == SaveEnd::heldBack)
             std::erase(posted, newElement);
         writePartEnd(document, ended);
+        if (&document == _repository.formHeader.get())
+            _outcome.warning = std::move(ended.warning);
         // A line without a name of its own is named by its own address (where it was sent),
         // never by its record's.
         const bool isLine = &document == _line;
@@ -372,7 +374,6 @@ SaveOutcome FormHeaderRepository::saveCloudEntityDetails()
             readBackSavedRecord(*this);
     }
     outcome.savedRecord = savedRecordLine(*formHeader, Json::object(), false);
-    outcome.warning = formHeader->statusWarning;
     writeSaveOutcome(*formHeader, outcome);
     return outcome;
 }

@@ -305,7 +305,6 @@ SaveOutcome FormHeaderRepositoryLocal::saveLocalEntity(const LocalDataRepository
     // Asked after the write: the store knows by then whether it kept the secrets.
     saved.warning = givesSecret(instanceRow) ? local.secrets().warning() : std::nullopt;
     writeSaveOutcome(document, saved);
-    document.statusWarning = saved.warning;
     return saved;
 }
 

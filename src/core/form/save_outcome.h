@@ -26,6 +26,7 @@ struct PartEnd {
     SaveEnd end = SaveEnd::nothingSent;
     std::string message;  // the record saved ("Saved: Order 12"), or why the part was not saved
     std::string address{};  // where its last request went, without its query; empty when none went
+    std::optional<std::string> warning{};  // what the user must know of a part that landed
 
     bool operator==(const PartEnd&) const = default;
 };
@@ -47,7 +48,8 @@ struct SaveOutcome {
     std::vector<SavedPart> parts{};
     // The record as a save of its lines alone names it ("Saved: Purchase Order 4500000003").
     std::string savedRecord{};
-    // What the user must know of a save that went through (a secret the store could not keep).
+    // What the user must know of a save that went through: a secret the store could not keep,
+    // the address of a record created that the answer gave and the save could not take.
     std::optional<std::string> warning{};
 
     // A save whose record alone ended so: one that stopped before it sent anything, or

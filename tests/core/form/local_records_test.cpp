@@ -273,7 +273,7 @@ TEST_F(LocalRecords, AnInstanceSavedWithoutACredentialStoreSaysItsSecretsAreNotK
                                                          {"user_name", "ana"}, {"password", "s3cret"}});
     save(made);
     ASSERT_EQ(made->status, FormHeaderStatus::updated) << made->statusMessage.value_or("");
-    EXPECT_EQ(made->statusWarning, test::KeyringlessSecretStore::kWarning);
+    EXPECT_EQ(saved.warning, test::KeyringlessSecretStore::kWarning);
 
     const FormHeaderPtr without = document("app_instance", {{"id", nullptr}, {"type", "serviceNow"},
                                                             {"instance_name", "Desk 2"}, {"instance_code", "DESK_2"},
@@ -281,7 +281,7 @@ TEST_F(LocalRecords, AnInstanceSavedWithoutACredentialStoreSaysItsSecretsAreNotK
                                                             {"sequence", 2}, {"host_name", "https://h"}});
     save(without);
     ASSERT_EQ(without->status, FormHeaderStatus::updated) << without->statusMessage.value_or("");
-    EXPECT_EQ(without->statusWarning, std::nullopt) << "no secret given, nothing to say of them";
+    EXPECT_EQ(saved.warning, std::nullopt) << "no secret given, nothing to say of them";
 }
 
 // A running keyring that refuses the secret says so only once it was given it: the notice
@@ -299,7 +299,7 @@ TEST_F(LocalRecords, AnInstanceWhoseSecretTheStoreRefusedSaysSoAfterItsSave)
                                                          {"password", "s3cret"}});
     save(made);
     ASSERT_EQ(made->status, FormHeaderStatus::updated) << made->statusMessage.value_or("");
-    EXPECT_EQ(made->statusWarning, test::KeyringlessSecretStore::kWarning);
+    EXPECT_EQ(saved.warning, test::KeyringlessSecretStore::kWarning);
 }
 
 // Its requests and role access need a token login: the form says how such an instance
