@@ -5,6 +5,7 @@
 // on the core worker.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "form/form_header.h"
 #include "form/save_outcome.h"
@@ -44,9 +45,11 @@ public:
 
 private:
     // One document's row; none when its path is no local table.
+    // When its table's own work fails (a chart set that cannot be rebuilt), the row is
+    // written all the same and `workFailures` gets why.
     static Result<std::optional<Json>> _saveTheLocalFormHeader(const LocalDataRepository& local, const Log& log,
-                                                               FormHeader& formHeader,
-                                                               bool isNewEntity);
+                                                               FormHeader& formHeader, bool isNewEntity,
+                                                               std::vector<std::string>& workFailures);
     static void _updateBooleanValues(FormHeader& formHeader);
 };
 

@@ -20,6 +20,7 @@
 #include "store/transaction.h"
 #include "util/common_utils.h"
 #include "util/json_text.h"
+#include "util/text_basics.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -62,7 +63,8 @@ Json storableRow(const Json& row, const std::vector<std::string>& columns)
     return stored;
 }
 
-void runTableWork(FormHeader& document, const std::string& table, const Log& log)
+// The work a table's rows need before they are written; why it failed, when it did.
+std::optional<std::string> runTableWork(FormHeader& document, const std::string& table, const Log& log)
 {
     if (table == "menu_path" && document.formData && document.formData->is_object())
         document.formData->erase("EntityFormFieldAction");
@@ -78,10 +80,10 @@ void runTableWork(FormHeader& document, const std::string& table, const Log& log
         try {
             FormLocalUpdates::updateFieldValuesForChartDefinition(document, log);
         } catch (const std::exception& failure) {
-            document.status = FormHeaderStatus::updateFailed;
-            document.statusMessage = failure.what();
+            return failure.what();
         }
     }
+    return std::nullopt;
 }
 
 // The row the instance form saves.
@@ -210,12 +212,14 @@ void FormHeaderRepositoryLocal::_updateBooleanValues(FormHeader& formHeader)
 Result<std::optional<Json>> FormHeaderRepositoryLocal::_saveTheLocalFormHeader(const LocalDataRepository& local,
                                                                                const Log& log,
                                                                                FormHeader& formHeader,
-                                                                               bool isNewEntity)
+                                                                               bool isNewEntity,
+                                                                               std::vector<std::string>& workFailures)
 {
     isNewEntity = isNewEntity || formHeader.formViewMode == FormViewMode::create;
     _updateBooleanValues(formHeader);
     const std::string table = tableOf(formHeader);
-    runTableWork(formHeader, table, log);
+    if (auto failed = runTableWork(formHeader, table, log))
+        workFailures.push_back(std::move(*failed));
     if (!isLocalEntityPath(table))
         return std::optional<Json>{};
     const auto className = localClassName(table);
@@ -276,7 +280,8 @@ SaveOutcome FormHeaderRepositoryLocal::saveLocalEntity(const LocalDataRepository
     auto transaction = Transaction::begin(local.database());
     if (!transaction)
         return failed(transaction.error());
-    auto header = _saveTheLocalFormHeader(local, log, document, false);
+    std::vector<std::string> workFailures;  // the rows are written all the same
+    auto header = _saveTheLocalFormHeader(local, log, document, false, workFailures);
     if (!header)
         return failed(header.error());
 
@@ -286,7 +291,7 @@ SaveOutcome FormHeaderRepositoryLocal::saveLocalEntity(const LocalDataRepository
     for (const FormHeaderPtr& child : children) {
         if (headerId)
             linkToHeader(*child, headerTable, *headerId);
-        auto saved = _saveTheLocalFormHeader(local, log, *child, headerIsNew);
+        auto saved = _saveTheLocalFormHeader(local, log, *child, headerIsNew, workFailures);
         if (!saved)
             return failed(saved.error());
         childRows.push_back(*saved);
@@ -297,8 +302,8 @@ SaveOutcome FormHeaderRepositoryLocal::saveLocalEntity(const LocalDataRepository
     acceptSaved(document, *header);
     for (std::size_t i = 0; i < children.size(); ++i)
         acceptSaved(*children[i], childRows[i]);
-    if (document.status == FormHeaderStatus::updateFailed)  // its table's own work failed (a chart set)
-        return SaveOutcome::ofRecord(SaveEnd::refused, document.statusMessage.value_or(""));
+    if (!workFailures.empty())
+        return failed(joinText(workFailures, "\n"));
     if (!*header)
         return {};
     SaveOutcome saved = SaveOutcome::ofRecord(SaveEnd::landed, "");

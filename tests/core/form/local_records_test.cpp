@@ -207,6 +207,22 @@ TEST_F(LocalRecords, RefusedChildRowRollsBackTheHeaderAndKeepsTheUsersData)
     EXPECT_EQ(count("chart_field"), 0);
 }
 
+// A chart set that cannot be rebuilt fails the save and says why; the row is written all the
+// same.
+TEST_F(LocalRecords, AChartSetThatCannotBeRebuiltFailsTheSaveAndSaysWhy)
+{
+    const FormHeaderPtr chart = document("chart_definition", chartDefinitionRow("Broken"));
+    chart->formViewMode = FormViewMode::create;
+    FormHeaderPtr rows = FormHeader::noParams();
+    rows->formLines = nullptr;
+    (*chart->childForms)["data"] = rows;
+    save(chart);
+    EXPECT_EQ(chart->status, FormHeaderStatus::updateFailed);
+    EXPECT_EQ(toldOutcome(saved).text,
+              "The chart rows of data have no list of lines\nError in completing the last action.");
+    EXPECT_EQ(count("chart_definition"), 1);
+}
+
 TEST_F(LocalRecords, EveryItemRowIsSavedOrNone)
 {
     const auto moduleRow = [](const char* code, Json type) {
