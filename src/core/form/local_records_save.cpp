@@ -255,8 +255,6 @@ SaveOutcome FormHeaderRepositoryLocal::saveLocalEntity(const LocalDataRepository
     if (!formHeader)
         return {};
     FormHeader& document = *formHeader;
-    if (document.status == FormHeaderStatus::updateFailed)  // of an earlier attempt
-        document.status.reset();
     if (document.formFields && !document.formFields->empty() && (!document.formLines || document.formLines->empty())) {
         if (!document.formData || !document.formData->is_object())
             document.formData = Json::object();

@@ -104,13 +104,9 @@ SavedLines saveChangedLines(Session& session, FormHeader& document, const std::o
         if (!hasChanges(line))
             continue;
         PartEnd part{.end = SaveEnd::heldBack, .message = std::string(kLineWithoutLink)};
-        if (line.entityPath) {
-            line.status.reset();
-            line.statusMessage.reset();
+        if (line.entityPath)  // the line is a copy no hook or peer reads: its end is told alone
             part = FormHeaderRepositoryCloud(SaveRequestParts::of(session), appInstance, line)
                        .saveCloudEntityChangedData();
-            writePartEnd(line, part);
-        }
         if (part.end == SaveEnd::landed)
             line.changedData = std::make_shared<Json>(Json::object());
         else if (part.end == SaveEnd::nothingSent)  // a changed line that could not go out
