@@ -203,6 +203,7 @@ TEST_F(ResultViewsTest, EditedTableLinesAreSavedEachWithItsOwnOutcome)
     EXPECT_TRUE(sheetText().startsWith("Not every part of the document was saved\nLine 2: Record is locked"))
         << sheetText().toStdString();
     EXPECT_EQ(sheetText().count("Record is locked"), 1);
+    saveScreenshot(navigator, "result_table_edit_refused");
 
     // Saved again once the record is free, the failed line alone goes, and the sheet says so.
     locked = false;
