@@ -118,9 +118,10 @@ std::string linesText(const std::vector<Json>& lines)
 }
 
 // The save as the form shows it: green when it says everything was saved.
-void expectSaidSaved(const FormHeaderPtr& saved, RunningSystem& system)
+void expectSaidSaved(FormHeaderBloc& form, RunningSystem& system)
 {
-    const FormOutcome shown = shownOutcome(saved.get());
+    pressSave(form);
+    const FormOutcome shown = toldOf(form);
     EXPECT_EQ(shown.color, kSuccessGreen) << shown.text << "\n" << lastWrite(system.server()).body;
 }
 
@@ -195,7 +196,7 @@ Json createWithTwoLines(OpenRecord& open, const LineCase& row, std::shared_ptr<F
     typeLine(*form, row.newTab, 1, row.second);
     EXPECT_TRUE(holdsTyped(shownRows(*form, row.newTab).values.at(0), row.first));
 
-    expectSaidSaved(pressSave(*form), system);
+    expectSaidSaved(*form, system);
     const std::vector<Json> made = notIn(system.records(row.record.menuPath), before);
     EXPECT_EQ(made.size(), 1u);
     return made.size() == 1 ? made[0] : Json();
@@ -211,7 +212,7 @@ std::vector<Json> changeLineAndSaveTwice(FormHeaderBloc& form, RunningSystem& sy
     const std::vector<Json> before = system.linesOf(path, record);
     const std::size_t opened = system.server().requests().size();
     typeLine(form, tab, index, {row.change});
-    expectSaidSaved(pressSave(form), system);
+    expectSaidSaved(form, system);
     const std::vector<std::string> writes = writesSince(system.server(), opened);
     EXPECT_EQ(writes.size(), 1u) << testing::PrintToString(writes);
     for (const std::string& write : writes)
@@ -277,7 +278,7 @@ TEST_P(AddedLine, ALineAddedAndSavedIsChangedByTheNextSaveAndSentByNoOther)
 
     pressRowMenu(form, row.openTab, 0, FormAction::add);
     typeLine(form, row.openTab, count, row.second);
-    expectSaidSaved(pressSave(form), system);
+    expectSaidSaved(form, system);
     ASSERT_EQ(system.linesOf(row.record.menuPath, record).size(), count + 1);
 
     const std::vector<Json> lines = changeLineAndSaveTwice(form, system, row, row.openTab, count, record);
@@ -315,7 +316,7 @@ TEST_P(AddedLine, ALineAddedToAnOpenRecordLandsOnceUnderItWithOnlyWhatWasTyped)
 
     const std::size_t first = system.server().requests().size();
     typeLine(form, row.openTab, shownBefore, row.second);
-    expectSaidSaved(pressSave(form), system);
+    expectSaidSaved(form, system);
     EXPECT_EQ(writesSince(system.server(), first), std::vector<std::string>{"POST " + row.linesOf});
     const Json body = Json::parse(lastWrite(system.server()).body, nullptr, false);
     std::set<std::string> sent;
@@ -350,7 +351,7 @@ TEST_P(AddedLine, AChangedLineAndAnAddedLineLandInOneSave)
     pressRowMenu(form, row.openTab, 0, FormAction::add);
     EXPECT_TRUE(holdsTyped(shownRows(form, row.openTab).values[0], {row.change})) << "the change stays on the line";
     typeLine(form, row.openTab, count, row.second);
-    expectSaidSaved(pressSave(form), system);
+    expectSaidSaved(form, system);
 
     const std::vector<Json> lines = system.linesOf(path, record);
     ASSERT_EQ(lines.size(), count + 1) << linesText(lines);

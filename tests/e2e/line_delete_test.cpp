@@ -97,7 +97,7 @@ TEST(FinanceOperationsLineDelete, DeletesThatLineOnTheServiceOnceAsked)
     first = system.server().requests().size();
     const FormHeaderPtr saved = pressSave(*open.form);
     EXPECT_EQ(writesSince(system.server(), first), std::vector<std::string>{});
-    EXPECT_EQ(shownOutcome(saved.get()).color, kSuccessGreen) << shownOutcome(saved.get()).text;
+    EXPECT_EQ(toldOf(*open.form).color, kSuccessGreen) << toldOf(*open.form).text;
     EXPECT_EQ(system.server().unserved(), std::vector<std::string>{});
 }
 

@@ -44,6 +44,15 @@ const std::vector<TellCase> kTellCases = {
      {"OrderedPurchaseQuantity", "12"}, "Saved: Purchase Order 00000101"},
 };
 
+// A line added at the end of the drawn form's tab, typed into; how many lines it had before.
+std::size_t addLine(FormHeaderBloc& form, const std::string& tab, const Typed& typed)
+{
+    const std::size_t count = shownLineValues(form, tab).size();
+    pressRowMenu(form, tab, 0, FormAction::add);
+    typeIntoLine(form, tab, count, typed);
+    return count;
+}
+
 class LineSaveTells : public ::testing::TestWithParam<TellCase> {};
 
 // A line added to an order that exists: the save tells the order saved and the line added,
@@ -56,11 +65,9 @@ TEST_P(LineSaveTells, WhatItDidToWhichRecord)
     ASSERT_TRUE(open.form);
     FormHeaderBloc& form = *open.form;
     drawForm(form);
-    const std::size_t count = shownLineValues(form, row.tab).size();
-
-    pressRowMenu(form, row.tab, 0, FormAction::add);
-    typeIntoLine(form, row.tab, count, row.added);
-    FormOutcome told = shownOutcome(pressSave(form).get());
+    const std::size_t count = addLine(form, row.tab, row.added);
+    pressSave(form);
+    FormOutcome told = toldOf(form);
     EXPECT_EQ(told.text, row.named + ", 1 line added");
     EXPECT_EQ(told.color, kSuccessGreen);
 
@@ -68,7 +75,8 @@ TEST_P(LineSaveTells, WhatItDidToWhichRecord)
     typeIntoLine(form, row.tab, 0, {row.change});
     pressRowMenu(form, row.tab, 0, FormAction::add);
     typeIntoLine(form, row.tab, count + 1, row.added);
-    told = shownOutcome(pressSave(form).get());
+    pressSave(form);
+    told = toldOf(form);
     EXPECT_EQ(told.text, row.named + ", 1 line added, 1 line changed");
     EXPECT_EQ(open.system->server().unserved(), std::vector<std::string>{});
 }
@@ -85,10 +93,9 @@ TEST(LineSave, TheFormShowsTheRecordAsTheServiceHoldsItAfterItsLinesChanged)
     ASSERT_TRUE(open.form);
     FormHeaderBloc& form = *open.form;
     drawForm(form);
-    const std::size_t count = shownLineValues(form, "LINES").size();
-    pressRowMenu(form, "LINES", 0, FormAction::add);
-    typeIntoLine(form, "LINES", count,
-             {{"lineType", "Item"}, {"lineObjectNumber", "1968-S"}, {"quantity", "3"}, {"directUnitCost", "148.3"}});
+    const std::size_t count =
+        addLine(form, "LINES",
+                {{"lineType", "Item"}, {"lineObjectNumber", "1968-S"}, {"quantity", "3"}, {"directUnitCost", "148.3"}});
     const FormHeaderPtr saved = pressSave(form);
 
     const Json held = recordWith(open.system->records(found.menuPath), found.source);
@@ -107,13 +114,11 @@ TEST(LineSave, ARefusalNamesTheLineRefusedOnce)
     ASSERT_TRUE(open.form);
     FormHeaderBloc& form = *open.form;
     drawForm(form);
-    const std::size_t count = shownLineValues(form, "LINES").size();
-    pressRowMenu(form, "LINES", 0, FormAction::add);
-    typeIntoLine(form, "LINES", count,
-                 {{"LineNumber", "1"}, {"ItemNumber", "D0004"}, {"OrderedPurchaseQuantity", "2"}});
+    addLine(form, "LINES", {{"LineNumber", "1"}, {"ItemNumber", "D0004"}, {"OrderedPurchaseQuantity", "2"}});
     const std::vector<std::string> before = test::session().formMessages().sessionFormMessages();
 
-    const FormOutcome told = shownOutcome(pressSave(form).get());
+    pressSave(form);
+    const FormOutcome told = toldOf(form);
     EXPECT_EQ(told.color, kFailureDeepOrange);
     EXPECT_NE(told.text.find("PurchaseOrderLinesV2"), std::string::npos) << told.text;
     EXPECT_EQ(told.text.find("PurchaseOrderHeadersV2"), std::string::npos) << told.text;
@@ -123,6 +128,30 @@ TEST(LineSave, ARefusalNamesTheLineRefusedOnce)
                                             return message.find("already exists") != std::string::npos;
                                         });
     EXPECT_EQ(refusals, 1) << testing::PrintToString(listed);
+}
+
+// What the user reads is made from each save's own outcome: Save pressed again with nothing
+// changed neither repeats what the last save told nor lists it again.
+TEST(LineSave, EachSaveTellsItsOwnOutcomeOnce)
+{
+    OpenRecord open = openFound(sapPurchaseOrder());
+    ASSERT_TRUE(open.form);
+    FormHeaderBloc& form = *open.form;
+    drawForm(form);
+    addLine(form, "PurchaseOrderItem", {{"Material", "TG12"}, {"OrderQuantity", "4"}, {"Plant", "1710"}});
+    const std::vector<std::string>& listed = test::session().formMessages().sessionFormMessages();
+    const std::size_t before = listed.size();
+    pressSave(form);
+    ASSERT_EQ(toldOf(form).text, "Saved: Purchase Order 4500000001, 1 line added");
+
+    const std::size_t first = open.system->server().requests().size();
+    pressSave(form);
+    EXPECT_EQ(writesSince(open.system->server(), first), std::vector<std::string>{});
+    EXPECT_EQ(toldOf(form).text, "Form action is successfully submitted");
+    EXPECT_EQ(std::count(listed.begin() + std::ptrdiff_t(before), listed.end(),
+                         "Saved: Purchase Order 4500000001, 1 line added"),
+              1)
+        << testing::PrintToString(listed);
 }
 
 // A row added through "Add New Entity" and left empty holds only what the program filled
@@ -165,7 +194,7 @@ TEST(LineSave, EveryNewLineOfANewOrderStartsWithItsCompany)
     std::vector<std::string> questions;
     const FormHeaderPtr saved = pressSave(*form, &questions);
     EXPECT_EQ(questions, std::vector<std::string>{});
-    EXPECT_EQ(shownOutcome(saved.get()).color, kSuccessGreen) << shownOutcome(saved.get()).text;
+    EXPECT_EQ(toldOf(*form).color, kSuccessGreen) << toldOf(*form).text;
     const std::vector<Json> made = notIn(system.records(found.menuPath), before);
     ASSERT_EQ(made.size(), 1u);
     const std::vector<Json> lines = system.linesOf(found.menuPath, made[0]);

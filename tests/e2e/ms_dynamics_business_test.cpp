@@ -410,7 +410,7 @@ TEST_F(BusinessCentralEndToEnd, ALocationOutsideTheServiceRootIsNotTakenAndTheOr
         const std::string madeId = service.records("purchaseOrders").back().data["id"];
         const std::string madeOrder = kRoot + "/companies(" + kCompanyId + ")/purchaseOrders(" + madeId + ")";
         EXPECT_EQ(order->entityPath, server.baseUrl() + madeOrder);
-        EXPECT_EQ(order->statusWarning, std::nullopt);
+        EXPECT_EQ(toldOf(*created).color, kSuccessGreen) << toldOf(*created).text;
         const std::vector<RecordedRequest> sent = server.requests();
         ASSERT_GT(sent.size(), first + 1);
         EXPECT_EQ(sent[first + 1].method + " " + sent[first + 1].path, "GET " + madeOrder) << "read back";
@@ -452,7 +452,7 @@ TEST_F(BusinessCentralEndToEnd, AChangeSavedElsewhereSinceTheOrderWasOpenedIsNev
     const std::string message = refused->statusMessage.value_or("");
     EXPECT_NE(message.find("Someone else changed it since it was opened"), std::string::npos) << message;
     EXPECT_NE(message.find("reopen it to see the new version"), std::string::npos) << message;
-    const FormOutcome shown = shownOutcome(refused.get());
+    const FormOutcome shown = toldOf(*form);
     EXPECT_EQ(shown.color, kFailureDeepOrange) << "nothing is reported as saved";
     EXPECT_EQ(shown.text.rfind("Someone else changed it since it was opened", 0), 0u) << "why, first: " << shown.text;
     EXPECT_EQ(stored.data["vendorNumber"], "20000");

@@ -358,6 +358,13 @@ FormHeaderPtr pressSave(FormHeaderBloc& form, std::vector<std::string>* question
     return form.formHeaderService().formHeader;
 }
 
+FormOutcome toldOf(const FormHeaderBloc& form)
+{
+    const std::optional<FormOutcome>& told = form.state().outcome;
+    EXPECT_TRUE(told) << "the form told no save";
+    return told.value_or(FormOutcome{});
+}
+
 std::vector<std::string> writesSince(const ServiceServer& server, std::size_t first)
 {
     std::vector<std::string> writes;

@@ -128,6 +128,8 @@ FormHeaderPtr save(FormHeaderBloc& form);
 // and the questions the save asked in `questions` when given.
 void pressMenu(FormHeaderBloc& form, FormAction action);
 FormHeaderPtr pressSave(FormHeaderBloc& form, std::vector<std::string>* questions = nullptr);
+// What the form told the user of its last save.
+FormOutcome toldOf(const FormHeaderBloc& form);
 
 // The request lines of the requests from the `first` one on that change something
 // (every method but GET).

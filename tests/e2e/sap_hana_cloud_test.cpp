@@ -250,7 +250,7 @@ TEST_F(SapHanaCloudEndToEnd, AnOrderNamedOnAnotherHostIsNotTakenAndTheFormSaysSo
     const std::string set = "API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder";
     EXPECT_EQ(service.set(set).rows.size(), 3u);
     EXPECT_EQ(order->entityPath, std::nullopt);
-    const FormOutcome shown = shownOutcome(order.get());
+    const FormOutcome shown = toldOf(*created);
     EXPECT_EQ(shown.channel, FormOutcome::Channel::formMessage);
     EXPECT_EQ(shown.text,
               "The record was created, but its address in the service's answer is not taken: the address " + elsewhere

@@ -139,7 +139,7 @@ TEST_P(UnreadableText, StopsTheSaveSendsNothingAndStaysUntilMended)
     EXPECT_EQ(questions, std::vector<std::string>{});
     EXPECT_EQ(writesSince(system.server(), opened), std::vector<std::string>{}) << "nothing is sent";
     EXPECT_EQ(fieldTextOf(*typedInto, row.field), row.unreadable) << "the text stays as typed";
-    const FormOutcome shown = shownOutcome(refused.get());
+    const FormOutcome shown = toldOf(form);
     EXPECT_EQ(shown.text, row.message + "\nError in completing the last action.");
     EXPECT_EQ(shown.color, kFailureDeepOrange);
 

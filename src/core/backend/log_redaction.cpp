@@ -1,5 +1,6 @@
 #include "backend/log_redaction.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -87,6 +88,22 @@ std::string redactedUrl(std::string_view text)
     for (const auto& parameter : splitText(std::string_view(url).substr(question + 1, queryEnd - question - 1), "&"))
         parameters.push_back(redactedParameter(parameter));
     return url.substr(0, question + 1) + joinText(parameters, "&") + url.substr(queryEnd);
+}
+
+std::string redactedText(std::string_view text)
+{
+    // An address runs from its scheme to the first blank or quote after it.
+    constexpr std::string_view kEnds = " \t\r\n\"'<>";
+    std::string redacted;
+    std::size_t from = 0;
+    for (auto scheme = text.find("://"); scheme != std::string_view::npos; scheme = text.find("://", from)) {
+        const auto start = text.find_last_of(kEnds, scheme);
+        const auto begin = start == std::string_view::npos ? 0 : start + 1;
+        const auto end = std::min(text.find_first_of(kEnds, scheme), text.size());
+        redacted += std::string(text.substr(from, begin - from)) + redactedUrl(text.substr(begin, end - begin));
+        from = end;
+    }
+    return redacted + std::string(text.substr(from));
 }
 
 std::string describedAnswer(const HttpResponse& answer)

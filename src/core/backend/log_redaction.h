@@ -19,6 +19,8 @@ bool isCredentialName(std::string_view name);
 std::string redactedHeaders(const HeaderMap& headers);
 // The URL with the values of credential query parameters masked.
 std::string redactedUrl(std::string_view url);
+// A text (an error's, say) with every address in it redacted as redactedUrl does.
+std::string redactedText(std::string_view text);
 // An answer as a log line shows it: its status and size, never its body (a login reply
 // carries tokens).
 std::string describedAnswer(const HttpResponse& answer);

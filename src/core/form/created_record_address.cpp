@@ -38,11 +38,12 @@ bool linksItsChildren(const Json& replyMap)
 
 }  // namespace
 
-void addressCreatedRecord(const GlobalSettings& settings, FormHeader& document, const HttpResponse& reply,
-                          const AppInstance& instance, const std::string& collectionUrl)
+std::optional<std::string> addressCreatedRecord(const GlobalSettings& settings, FormHeader& document,
+                                                const HttpResponse& reply, const AppInstance& instance,
+                                                const std::string& collectionUrl)
 {
     if (!document.entityDefinition)
-        return;
+        return std::nullopt;
     const Json replyMap = readReplyMap(reply.body);
     const std::optional<std::string> location = reply.header("location");
     // The reply handling took the answer's "self" link as the entity path: it is the
@@ -57,17 +58,15 @@ void addressCreatedRecord(const GlobalSettings& settings, FormHeader& document, 
                                                                             .collectionUrl = collectionUrl});
     if (found && !*found)
         found = firstAnsweredRecordAddress({selfLink.value_or("")}, instance);
-    if (!found) {
-        document.statusWarning = "The record was created, but its address in the service's answer is not taken: " +
-                                 found.error() + ". Open the record from a search to read or change it.";
-        return;
-    }
+    if (!found)
+        return "The record was created, but its address in the service's answer is not taken: " + found.error() +
+               ". Open the record from a search to read or change it.";
     if (!*found)
-        return;
+        return std::nullopt;
     const std::string address = std::move(**found);
     document.entityPath = address;
     if (!document.childForms || linksItsChildren(replyMap))
-        return;
+        return std::nullopt;
     for (auto& [key, child] : *document.childForms) {
         if (!child || !child->entityDefinition || isWholeAddress(child->entityDefinition->entityPath))
             continue;
@@ -79,6 +78,7 @@ void addressCreatedRecord(const GlobalSettings& settings, FormHeader& document, 
                 if (line)
                     moveUnder(*line, collection);
     }
+    return std::nullopt;
 }
 
 }  // namespace plexar

@@ -137,9 +137,6 @@ struct FormHeader {
     std::optional<Json> formHeaderData;
     std::optional<FormHeaderStatus> status;
     std::optional<std::string> statusMessage;
-    // What the user must know of a completed save, such as a secret the keyring did not
-    // keep: the form tells it in the warning colour.
-    std::optional<std::string> statusWarning;
     std::shared_ptr<const EntityDefinition> entityDefinition;
     std::shared_ptr<Json> changedData = std::make_shared<Json>(Json::object());
     std::shared_ptr<Json> changedDataForSingleForm = std::make_shared<Json>(Json::object());

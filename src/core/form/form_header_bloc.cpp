@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 
+#include "backend/log_redaction.h"
 #include "form/save_outcome.h"
 #include "form/unreadable_values.h"
 #include "session/form_messages.h"
@@ -135,6 +136,16 @@ FormHeaderState FormHeaderBloc::completeFetchAndGet()
 
 FormHeaderState FormHeaderBloc::completeSaveAndUpdate()
 {
+    // A save that breaks off, in a hook or in the save itself, keeps the form and says why.
+    try {
+        return saveAndTell();
+    } catch (...) {
+        return brokenOff(failureText());
+    }
+}
+
+FormHeaderState FormHeaderBloc::saveAndTell()
+{
     FormHeaderService& service = *_service;
     // A text a field cannot read stops the save before its hooks: nothing is sent, and the
     // form keeps every text for the user to mend.
@@ -142,8 +153,9 @@ FormHeaderState FormHeaderBloc::completeSaveAndUpdate()
         FormHeader& document = *service.formHeader;
         if (auto unreadable = unreadableValuesMessage(document)) {
             service.page->showProgress = false;
-            writePartEnd(document, {.end = SaveEnd::heldBack, .message = std::move(*unreadable)});
-            return saved(service.formHeader);
+            const SaveOutcome held = SaveOutcome::ofRecord(SaveEnd::heldBack, std::move(*unreadable));
+            writeSaveOutcome(document, held);
+            return told(held);
         }
         if (document.status == FormHeaderStatus::validationFailedForSave) {  // the refusal is no outcome of this save
             document.status = FormHeaderStatus::loaded;
@@ -156,10 +168,10 @@ FormHeaderState FormHeaderBloc::completeSaveAndUpdate()
         const Result<FormHeaderPtr> checked =
             service.javaScriptValidation(service.formHeader, isNew() ? forNew : forChange);
         if (!checked)
-            return FormHeaderState::error(checked.error());
+            return brokenOff(checked.error());
         service.formHeader = *checked;
-        if (isDenied(service.formHeader))
-            return saved(service.formHeader);
+        if (isDenied(service.formHeader))  // the hook's verdict stays the document's status
+            return told(SaveOutcome::ofRecord(SaveEnd::heldBack, service.formHeader->statusMessage.value_or("")));
         return std::nullopt;
     };
     if (auto stopped = runHook(JsCallPoint::beforePost, JsCallPoint::beforePatch))
@@ -169,16 +181,25 @@ FormHeaderState FormHeaderBloc::completeSaveAndUpdate()
     const Result<SaveOutcome> outcome = service.saveFormHeaderData();
     service.page->showProgress = false;
     if (!outcome)
-        return FormHeaderState::error(outcome.error());
-    return saved(service.formHeader);
+        return brokenOff(outcome.error());
+    return told(*outcome);
 }
 
-FormHeaderState FormHeaderBloc::saved(const FormHeaderPtr& document)
+FormHeaderState FormHeaderBloc::brokenOff(const std::string& reason)
 {
-    FormOutcome outcome = shownOutcome(document.get());
-    if (outcome.channel == FormOutcome::Channel::formMessage)
-        _service->parts.formMessages.show(outcome.text, outcome.color);
-    return FormHeaderState::updated(document, std::move(outcome));
+    _service->page->showProgress = false;
+    const SaveOutcome broken = SaveOutcome::ofRecord(SaveEnd::refused, redactedText(reason));
+    if (_service->formHeader)
+        writeSaveOutcome(*_service->formHeader, broken);
+    return told(broken);
+}
+
+FormHeaderState FormHeaderBloc::told(const SaveOutcome& outcome)
+{
+    FormOutcome shown = toldOutcome(outcome);
+    if (shown.channel == FormOutcome::Channel::formMessage)
+        _service->parts.formMessages.show(shown.text, shown.color);
+    return FormHeaderState::updated(_service->formHeader, std::move(shown));
 }
 
 FormHeaderState FormHeaderBloc::completeEntityDefinitionUpdate()

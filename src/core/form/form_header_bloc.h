@@ -4,9 +4,9 @@
 // publishes the outcome as states to its subscribers. Events are handled one at a
 // time in the order they were added; an event added while another is handled (by
 // a subscriber, say) waits for that one's last state. A failure of an operation
-// becomes the error state with its text. A finished save is told here, once: the
-// form's message bar gets its text on the worker, and the updated state carries what the
-// screen shows itself.
+// becomes the error state with its text, except a save's: the form stays and tells why. A
+// finished save is told here, once, from its outcome: the form's message bar gets its text
+// on the worker, and the updated state carries what the screen shows itself.
 #include <deque>
 #include <functional>
 #include <memory>
@@ -41,7 +41,12 @@ private:
     void publish(FormHeaderState state);
     FormHeaderState completeFetchAndGet();
     FormHeaderState completeSaveAndUpdate();
-    FormHeaderState saved(const FormHeaderPtr& document);
+    FormHeaderState saveAndTell();
+    // A save that broke off (a hook or the save failed to run): the form stays, and tells why.
+    FormHeaderState brokenOff(const std::string& reason);
+    // The finished save, told once from its outcome: the form's message bar gets its text
+    // here, and the updated state carries what the screen shows itself.
+    FormHeaderState told(const SaveOutcome& outcome);
     FormHeaderState completeEntityDefinitionUpdate();
     FormHeaderState completeCreate();
     FormHeaderState completeOutput(FormHeaderEvent event);

@@ -40,7 +40,7 @@ public:
 
     // Local configuration records: `event` tells a create or copy from a plain load.
     virtual FormHeaderPtr fetchLocalEntityDetails(std::optional<FormHeaderEvent> event);
-    virtual FormHeaderPtr saveLocalEntityDetails();
+    virtual SaveOutcome saveLocalEntityDetails();
     virtual Result<std::optional<bool>> deleteLocalEntityDetails();
     // Turns the document into an editable new record once the "beforeGet" hook has
     // let it pass: create mode, copied field definitions, template lines, child tabs.

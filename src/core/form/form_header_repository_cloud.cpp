@@ -138,7 +138,6 @@ FormHeaderRepositoryCloud::FormHeaderRepositoryCloud(SaveRequestParts parts,
 
 PartEnd FormHeaderRepositoryCloud::saveCloudEntityChangedData()
 {
-    _formHeader.statusWarning.reset();  // a warning tells of the save that gave it
     if (!_formHeader.entityDefinition)
         return {};
     if (_appInstance)
@@ -165,6 +164,7 @@ PartEnd FormHeaderRepositoryCloud::_saveDataUsingRest(const AppInstance* instanc
     std::vector<std::string> failures;
     std::optional<std::string> savedLine;  // of the last request that landed
     std::string address;                   // of the last request sent
+    std::optional<std::string> warning;
     for (const auto& [savePath, value] : changedData.items()) {
         if (!entityPath)
             entityPath = savePath;
@@ -189,13 +189,16 @@ PartEnd FormHeaderRepositoryCloud::_saveDataUsingRest(const AppInstance* instanc
         if (const auto version = answeredVersion(_formHeader, reply))
             keepVersion(_formHeader, *version);
         if (creating && instance)
-            addressCreatedRecord(_parts.tokens.settings, _formHeader, reply, *instance, request.url);
+            warning = addressCreatedRecord(_parts.tokens.settings, _formHeader, reply, *instance, request.url);
     }
     if (!failures.empty())
         return {.end = SaveEnd::refused, .message = joinText(failures, "\n"), .address = std::move(address)};
     if (!savedLine)
         return {};
-    return {.end = SaveEnd::landed, .message = std::move(*savedLine), .address = std::move(address)};
+    return {.end = SaveEnd::landed,
+            .message = std::move(*savedLine),
+            .address = std::move(address),
+            .warning = std::move(warning)};
 }
 
 std::string getFullUrl(const GlobalSettings& settings, const AppInstance* instance, const FormHeader& document)

@@ -11,7 +11,7 @@ FormHeaderPtr FormHeaderRepository::fetchLocalEntityDetails(std::optional<FormHe
     return loadLocalRecord(*this, loadEvent);
 }
 
-FormHeaderPtr FormHeaderRepository::saveLocalEntityDetails()
+SaveOutcome FormHeaderRepository::saveLocalEntityDetails()
 {
     return FormHeaderRepositoryLocal::saveLocalEntity(parts.local(), parts.log(), formHeader);
 }

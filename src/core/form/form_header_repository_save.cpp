@@ -17,6 +17,7 @@
 #include "form/form_header_repository.h"
 #include "form/form_header_repository_cloud.h"
 #include "form/save_outcome.h"
+#include "form/saved_record_line.h"
 #include "form/unfilled_row.h"
 #include "session/session_clock.h"
 #include "util/string_extension.h"
@@ -319,6 +320,8 @@ private:
         if (!newElement.empty() && ended.end == SaveEnd::heldBack)
             std::erase(posted, newElement);
         writePartEnd(document, ended);
+        if (&document == _repository.formHeader.get())
+            _outcome.warning = std::move(ended.warning);
         // A line without a name of its own is named by its own address (where it was sent),
         // never by its record's.
         const bool isLine = &document == _line;
@@ -351,7 +354,7 @@ SaveOutcome FormHeaderRepository::saveCloudEntityDetails()
     const bool creates = formHeader->formViewMode == FormViewMode::create;
     SaveWalk walk(*this);
     walk.walk(*formHeader);
-    const SaveOutcome& outcome = walk.outcome();
+    SaveOutcome outcome = walk.outcome();
     const SavedPart* own = outcome.record();
     // A record made, or one whose lines changed, is shown as the service holds it now: the
     // values it gives (a number, an order's total) and the lines it keeps.
@@ -363,6 +366,7 @@ SaveOutcome FormHeaderRepository::saveCloudEntityDetails()
         else if (!creates && linesLanded)
             readBackSavedRecord(*this);
     }
+    outcome.savedRecord = savedRecordLine(*formHeader, Json::object(), false);
     writeSaveOutcome(*formHeader, outcome);
     return outcome;
 }

@@ -208,14 +208,12 @@ Result<SaveOutcome> FormHeaderService::saveFormHeaderData()
     return resultOf([this] {
         const auto type = formHeader->entityType();
         SaveOutcome outcome;
-        if (backendSystemOf(type).profile().address.localTable) {
-            if (FormHeaderPtr saved = formHeaderRepository->saveLocalEntityDetails())
-                formHeader = std::move(saved);
-        } else if (isRestEntityType(type)) {
+        if (backendSystemOf(type).profile().address.localTable)
+            outcome = formHeaderRepository->saveLocalEntityDetails();
+        else if (isRestEntityType(type))
             outcome = formHeaderRepository->saveCloudEntityDetails();
-            if (formHeaderRepository->formHeader)  // the document the repository saved
-                formHeader = formHeaderRepository->formHeader;
-        }
+        if (formHeaderRepository->formHeader)  // the document the repository saved
+            formHeader = formHeaderRepository->formHeader;
         // A copy kept of a record the service did not take whole would show what it refused.
         if (std::ranges::none_of(outcome.parts, &SavedPart::failed))
             keepInDocumentCache();

@@ -5,8 +5,10 @@
 // on the core worker.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "form/form_header.h"
+#include "form/save_outcome.h"
 #include "util/json.h"
 #include "util/result.h"
 
@@ -30,8 +32,10 @@ public:
     // row, is in update mode and its status is updated; child rows of a new header
     // point at its new id. When any write fails nothing stays written, the document
     // keeps the data the user entered, and its status is updateFailed with the error.
-    // A path that is no local table writes nothing and changes no status.
-    static FormHeaderPtr saveLocalEntity(const LocalDataRepository& local, const Log& log, FormHeaderPtr formHeader);
+    // A path that is no local table writes nothing and changes no status. Returns how the
+    // save ended (save_outcome.h).
+    static SaveOutcome saveLocalEntity(const LocalDataRepository& local, const Log& log,
+                                       const FormHeaderPtr& formHeader);
 
     // Deletes the row whose key is the form data's "id" (an integer, or the text of
     // one, above 0): true when a row went, false when none did (no id, 0 or below, no
@@ -41,9 +45,11 @@ public:
 
 private:
     // One document's row; none when its path is no local table.
+    // When its table's own work fails (a chart set that cannot be rebuilt), the row is
+    // written all the same and `workFailures` gets why.
     static Result<std::optional<Json>> _saveTheLocalFormHeader(const LocalDataRepository& local, const Log& log,
-                                                               FormHeader& formHeader,
-                                                               bool isNewEntity);
+                                                               FormHeader& formHeader, bool isNewEntity,
+                                                               std::vector<std::string>& workFailures);
     static void _updateBooleanValues(FormHeader& formHeader);
 };
 

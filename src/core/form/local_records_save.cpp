@@ -13,12 +13,14 @@
 #include "form/local_records_derived.h"
 #include "form/local_records_repository.h"
 #include "form/local_records_tables.h"
+#include "form/save_outcome.h"
 #include "services/secret_store.h"
 #include "util/log.h"
 #include "store/db_connection.h"
 #include "store/transaction.h"
 #include "util/common_utils.h"
 #include "util/json_text.h"
+#include "util/text_basics.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -61,7 +63,8 @@ Json storableRow(const Json& row, const std::vector<std::string>& columns)
     return stored;
 }
 
-void runTableWork(FormHeader& document, const std::string& table, const Log& log)
+// The work a table's rows need before they are written; why it failed, when it did.
+std::optional<std::string> runTableWork(FormHeader& document, const std::string& table, const Log& log)
 {
     if (table == "menu_path" && document.formData && document.formData->is_object())
         document.formData->erase("EntityFormFieldAction");
@@ -77,10 +80,10 @@ void runTableWork(FormHeader& document, const std::string& table, const Log& log
         try {
             FormLocalUpdates::updateFieldValuesForChartDefinition(document, log);
         } catch (const std::exception& failure) {
-            document.status = FormHeaderStatus::updateFailed;
-            document.statusMessage = failure.what();
+            return failure.what();
         }
     }
+    return std::nullopt;
 }
 
 // The row the instance form saves.
@@ -209,12 +212,14 @@ void FormHeaderRepositoryLocal::_updateBooleanValues(FormHeader& formHeader)
 Result<std::optional<Json>> FormHeaderRepositoryLocal::_saveTheLocalFormHeader(const LocalDataRepository& local,
                                                                                const Log& log,
                                                                                FormHeader& formHeader,
-                                                                               bool isNewEntity)
+                                                                               bool isNewEntity,
+                                                                               std::vector<std::string>& workFailures)
 {
     isNewEntity = isNewEntity || formHeader.formViewMode == FormViewMode::create;
     _updateBooleanValues(formHeader);
     const std::string table = tableOf(formHeader);
-    runTableWork(formHeader, table, log);
+    if (auto failed = runTableWork(formHeader, table, log))
+        workFailures.push_back(std::move(*failed));
     if (!isLocalEntityPath(table))
         return std::optional<Json>{};
     const auto className = localClassName(table);
@@ -244,14 +249,12 @@ Result<std::optional<Json>> FormHeaderRepositoryLocal::_saveTheLocalFormHeader(c
     return std::optional<Json>{*saved};
 }
 
-FormHeaderPtr FormHeaderRepositoryLocal::saveLocalEntity(const LocalDataRepository& local, const Log& log,
-                                                         FormHeaderPtr formHeader)
+SaveOutcome FormHeaderRepositoryLocal::saveLocalEntity(const LocalDataRepository& local, const Log& log,
+                                                       const FormHeaderPtr& formHeader)
 {
     if (!formHeader)
-        return formHeader;
+        return {};
     FormHeader& document = *formHeader;
-    if (document.status == FormHeaderStatus::updateFailed)  // of an earlier attempt
-        document.status.reset();
     if (document.formFields && !document.formFields->empty() && (!document.formLines || document.formLines->empty())) {
         if (!document.formData || !document.formData->is_object())
             document.formData = Json::object();
@@ -264,9 +267,9 @@ FormHeaderPtr FormHeaderRepositoryLocal::saveLocalEntity(const LocalDataReposito
     const bool headerIsNew = document.formViewMode == FormViewMode::create;
     const std::string headerTable = tableOf(document);
     const auto failed = [&](const std::string& error) {
-        document.status = FormHeaderStatus::updateFailed;
-        document.statusMessage = error;
-        return formHeader;
+        SaveOutcome refused = SaveOutcome::ofRecord(SaveEnd::refused, error);
+        writeSaveOutcome(document, refused);
+        return refused;
     };
     const Json instanceRow = headerTable == kInstanceTable ? instanceRowOf(document) : Json::object();
     if (const auto refusal = authorizationRefusal(AppInstance::fromMap(instanceRow)))
@@ -275,7 +278,8 @@ FormHeaderPtr FormHeaderRepositoryLocal::saveLocalEntity(const LocalDataReposito
     auto transaction = Transaction::begin(local.database());
     if (!transaction)
         return failed(transaction.error());
-    auto header = _saveTheLocalFormHeader(local, log, document, false);
+    std::vector<std::string> workFailures;  // the rows are written all the same
+    auto header = _saveTheLocalFormHeader(local, log, document, false, workFailures);
     if (!header)
         return failed(header.error());
 
@@ -285,7 +289,7 @@ FormHeaderPtr FormHeaderRepositoryLocal::saveLocalEntity(const LocalDataReposito
     for (const FormHeaderPtr& child : children) {
         if (headerId)
             linkToHeader(*child, headerTable, *headerId);
-        auto saved = _saveTheLocalFormHeader(local, log, *child, headerIsNew);
+        auto saved = _saveTheLocalFormHeader(local, log, *child, headerIsNew, workFailures);
         if (!saved)
             return failed(saved.error());
         childRows.push_back(*saved);
@@ -296,13 +300,15 @@ FormHeaderPtr FormHeaderRepositoryLocal::saveLocalEntity(const LocalDataReposito
     acceptSaved(document, *header);
     for (std::size_t i = 0; i < children.size(); ++i)
         acceptSaved(*children[i], childRows[i]);
-    if (*header && document.status != FormHeaderStatus::updateFailed) {
-        document.status = FormHeaderStatus::updated;
-        document.statusMessage.reset();
-        // Asked after the write: the store knows by then whether it kept the secrets.
-        document.statusWarning = givesSecret(instanceRow) ? local.secrets().warning() : std::nullopt;
-    }
-    return formHeader;
+    if (!workFailures.empty())
+        return failed(joinText(workFailures, "\n"));
+    if (!*header)
+        return {};
+    SaveOutcome saved = SaveOutcome::ofRecord(SaveEnd::landed, "");
+    // Asked after the write: the store knows by then whether it kept the secrets.
+    saved.warning = givesSecret(instanceRow) ? local.secrets().warning() : std::nullopt;
+    writeSaveOutcome(document, saved);
+    return saved;
 }
 
 }  // namespace plexar

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "form/form_screen_utils.h"
-#include "form/saved_record_line.h"
 #include "util/text_basics.h"
 #include "util/text_replace.h"
 
@@ -13,11 +12,6 @@ namespace {
 bool usable(const std::optional<std::string>& message)
 {
     return message && !message->empty() && *message != "null";
-}
-
-std::string withMessage(std::string text, const std::optional<std::string>& message)
-{
-    return usable(message) ? text + " : " + *message : text;
 }
 
 // Why the save failed, first: the message's lines without the lead of a request's
@@ -68,7 +62,48 @@ std::string landedLines(const SaveOutcome& outcome)
     return told;
 }
 
+// How the whole save ended for its record: its status and the line the user reads; no
+// status for a save that sent nothing.
+struct RecordEnd {
+    std::optional<FormHeaderStatus> status;
+    std::optional<std::string> message;
+};
+
+RecordEnd endOf(const SaveOutcome& outcome)
+{
+    const SavedPart* own = outcome.record();
+    const std::vector<const SavedPart*> failed = outcome.failedParts();
+    if (!failed.empty()) {
+        // The record's own failure stays first in the message, then each part refused, once.
+        std::string message =
+            own && own->failed() && !own->message.empty() ? own->message : "Not every part of the document was saved";
+        for (const SavedPart* part : failed)
+            message += "\n" + part->name + ": " + part->message;
+        return {FormHeaderStatus::updateFailed, std::move(message)};
+    }
+    if (own && own->failed())
+        return {statusAfter(own->end), own->message};
+    const std::string lines = landedLines(outcome);
+    if (!lines.empty()) {
+        const bool ownLanded = own && !own->message.empty();
+        return {FormHeaderStatus::updated, (ownLanded ? own->message : outcome.savedRecord) + lines};
+    }
+    if (own)
+        return {FormHeaderStatus::updated, own->message};
+    // A save of its child forms alone tells the first that landed.
+    const auto landed =
+        std::ranges::find_if(outcome.parts, [](const SavedPart& part) { return part.end == SaveEnd::landed; });
+    if (landed == outcome.parts.end())
+        return {};
+    return {FormHeaderStatus::updated, landed->message.empty() ? std::nullopt : std::optional(landed->message)};
+}
+
 }  // namespace
+
+SaveOutcome SaveOutcome::ofRecord(SaveEnd end, std::string message)
+{
+    return {.parts = {{.name = "", .isRecord = true, .end = end, .message = std::move(message)}}};
+}
 
 std::vector<const SavedPart*> SaveOutcome::failedParts() const
 {
@@ -96,62 +131,28 @@ void writePartEnd(FormHeader& part, const PartEnd& ended)
 
 void writeSaveOutcome(FormHeader& record, const SaveOutcome& outcome)
 {
-    const SavedPart* own = outcome.record();
-    const std::vector<const SavedPart*> failed = outcome.failedParts();
-    if (failed.empty()) {
-        const std::string lines = landedLines(outcome);
-        if (!lines.empty() && !(own && own->failed())) {
-            const bool ownLanded = own && own->end == SaveEnd::landed && !own->message.empty();
-            record.status = FormHeaderStatus::updated;
-            record.statusMessage = (ownLanded ? own->message : savedRecordLine(record, Json::object(), false)) + lines;
-            return;
-        }
-        // A save of its lines alone tells what it saved, not what the record's last save did.
-        const auto landed =
-            std::ranges::find_if(outcome.parts, [](const SavedPart& part) { return part.end == SaveEnd::landed; });
-        if (!own && landed != outcome.parts.end()) {
-            record.status = FormHeaderStatus::updated;
-            record.statusMessage = landed->message.empty() ? std::nullopt : std::optional(landed->message);
-        }
+    RecordEnd end = endOf(outcome);
+    if (!end.status)
         return;
-    }
-    // The record's own failure stays first in the message.
-    std::string message =
-        own && own->failed() && !own->message.empty() ? own->message : "Not every part of the document was saved";
-    for (const SavedPart* part : failed)
-        message += "\n" + part->name + ": " + part->message;
-    record.status = FormHeaderStatus::updateFailed;
-    record.statusMessage = message;
+    record.status = end.status;
+    record.statusMessage = std::move(end.message);
 }
 
-FormOutcome shownOutcome(const FormHeader* document)
+FormOutcome toldOutcome(const SaveOutcome& outcome)
 {
     using Channel = FormOutcome::Channel;
-    if (!document || !document->status)
-        return {Channel::snackBar, "Document is successfully updated", kSuccessGreen};
-    const auto& message = document->statusMessage;
-    switch (*document->status) {
-    case FormHeaderStatus::loaded:
-        return {Channel::formMessage, usable(message) ? *message : "Form action is successfully submitted",
-                kSuccessGreen};
-    case FormHeaderStatus::updated:
-        if (usable(document->statusWarning))  // what the user must know first, then what was saved
-            return {Channel::formMessage,
-                    *document->statusWarning + "\n" + (usable(message) ? *message : "Update action is completed."),
-                    kWarningAmber};
-        if (!usable(message))
-            return {Channel::snackBar, "Update is successfully completed. ", kSuccessGreen};
-        return {Channel::formMessage, *message, kSuccessGreen};  // the record saved, in one line
-    case FormHeaderStatus::updateFailed:
-    case FormHeaderStatus::validationFailedForSave:
-    case FormHeaderStatus::accessDenied:
-    case FormHeaderStatus::loadingFailed:
+    const RecordEnd end = endOf(outcome);
+    if (!end.status)
+        return {Channel::formMessage, "Form action is successfully submitted", kSuccessGreen};
+    const auto& message = end.message;
+    if (*end.status != FormHeaderStatus::updated)
         return {Channel::formMessage, reasonFirst(message), kFailureDeepOrange};
-    default:
+    if (usable(outcome.warning))  // what the user must know first, then what was saved
         return {Channel::formMessage,
-                withMessage("Status of last action is unknown :  " + toText(*document->status) + " ", message),
-                kFailureDeepOrange};
-    }
+                *outcome.warning + "\n" + (usable(message) ? *message : "Update action is completed."), kWarningAmber};
+    if (!usable(message))
+        return {Channel::snackBar, "Update is successfully completed. ", kSuccessGreen};
+    return {Channel::formMessage, *message, kSuccessGreen};  // the record saved, in one line
 }
 
 }  // namespace plexar

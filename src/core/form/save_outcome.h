@@ -1,9 +1,10 @@
 #pragma once
-// What a save did, part by part, and what the form tells when it ends. The walk of a
-// back-end save gathers one outcome; its end is written into the record in one place
-// (writeSaveOutcome), and the words, their colour and where they go (a short snack bar on
-// the screen, or the form's message bar) are made from the record in one place
-// (shownOutcome), on the core worker.
+// What a save did, part by part, and what the user reads when it ends. Every save (a
+// record form's, the result table's changed lines, a local record's) gathers one outcome;
+// its end is written into the record where hooks and peers read it (writeSaveOutcome), and
+// what the user reads, its colour and where it goes (a short snack bar on the screen, or
+// the form's message bar) is made from the outcome alone, in one place (toldOutcome).
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ struct PartEnd {
     SaveEnd end = SaveEnd::nothingSent;
     std::string message;  // the record saved ("Saved: Order 12"), or why the part was not saved
     std::string address{};  // where its last request went, without its query; empty when none went
+    std::optional<std::string> warning{};  // what the user must know of a part that landed
 
     bool operator==(const PartEnd&) const = default;
 };
@@ -41,10 +43,18 @@ struct SavedPart {
     bool operator==(const SavedPart&) const = default;
 };
 
-// What a save did: every part it sent or held back, in the order it handled them. A save
-// that could not run at all has no outcome: its caller gets the error instead.
+// What a save did: every part it sent or held back, in the order it handled them.
 struct SaveOutcome {
-    std::vector<SavedPart> parts;
+    std::vector<SavedPart> parts{};
+    // The record as a save of its lines alone names it ("Saved: Purchase Order 4500000003").
+    std::string savedRecord{};
+    // What the user must know of a save that went through: a secret the store could not keep,
+    // the address of a record created that the answer gave and the save could not take.
+    std::optional<std::string> warning{};
+
+    // A save whose record alone ended so: one that stopped before it sent anything, or
+    // that broke off (`message` says why).
+    static SaveOutcome ofRecord(SaveEnd end, std::string message);
 
     // The child forms and lines that were not saved.
     std::vector<const SavedPart*> failedParts() const;
@@ -58,13 +68,10 @@ struct SaveOutcome {
 // the status it had.
 void writePartEnd(FormHeader& part, const PartEnd& ended);
 
-// Writes the end of a back-end save into the record, where peers, hooks and the form read
-// it. With no child form or line failed, the record keeps its own outcome; one that sent
-// nothing itself tells the first part that landed. Lines that landed are told after the
-// record they belong to, which the save names even where the record itself sent nothing:
-// "Saved: Purchase Order 4500000003, 1 line added, 2 lines changed". A failed child form or line makes the
-// record updateFailed, its message the record's own failure (else "Not every part of the
-// document was saved"), then one line per failed part ("<part>: <why>").
+// Writes the end of a save into the record, where peers and hooks read it: updated with the
+// line the user reads of a save that went through, updateFailed (validationFailedForSave
+// for a record held back) with why of one that did not; a save that sent nothing leaves
+// the record as it was.
 void writeSaveOutcome(FormHeader& record, const SaveOutcome& outcome);
 
 struct FormOutcome {
@@ -76,10 +83,14 @@ struct FormOutcome {
     bool operator==(const FormOutcome&) const = default;
 };
 
-// By the status of the saved document. A success tells its message (the line naming the
-// record saved); a failure tells why first (the message's lines without their "Action
-// Message : " lead), then "Error in completing the last action."; a save with a warning
-// tells the warning first, in the warning colour, then its message.
-FormOutcome shownOutcome(const FormHeader* document);
+// What the user reads when the save ends, made from its outcome alone. A save that went
+// through tells the record saved, then how many of its lines it added and changed
+// ("Saved: Purchase Order 4500000003, 1 line added, 2 lines changed"), in green; with a
+// warning, the warning first, in amber. One that did not tells why first, each refused
+// part once ("<part>: <why>", without the lead of a request's message), then "Error in
+// completing the last action.", in deep orange. One that sent nothing (nothing changed, or
+// a record not saved through the form) tells only that the action was submitted, never
+// what an earlier save told.
+FormOutcome toldOutcome(const SaveOutcome& outcome);
 
 }  // namespace plexar

@@ -2,6 +2,7 @@
 
 #include "form/form_header_repository_cloud.h"
 #include "form/save_outcome.h"
+#include "form/saved_record_line.h"
 #include "session/session.h"
 #include "util/value_text.h"
 
@@ -95,29 +96,30 @@ void changeLineValue(FormHeader& line, const std::string& field, const Json& val
     (*line.changedData)[key][field] = value;
 }
 
-std::vector<LineSaveResult> saveChangedLines(Session& session, FormHeader& document,
-                                             const std::optional<AppInstance>& appInstance)
+SavedLines saveChangedLines(Session& session, FormHeader& document, const std::optional<AppInstance>& appInstance)
 {
-    std::vector<LineSaveResult> results;
+    SavedLines saved{.outcome = {.savedRecord = savedRecordLine(document, Json::object(), false)}};
     for (std::size_t at = 0; at < document.formLines->size(); ++at) {
         FormHeader& line = *(*document.formLines)[at];
         if (!hasChanges(line))
             continue;
-        if (!line.entityPath) {
-            results.push_back({at, false, std::string(kLineWithoutLink)});
-            continue;
-        }
-        line.status.reset();
-        line.statusMessage.reset();
-        const PartEnd part =
-            FormHeaderRepositoryCloud(SaveRequestParts::of(session), appInstance, line).saveCloudEntityChangedData();
-        writePartEnd(line, part);
-        const bool saved = part.end == SaveEnd::landed;
-        if (saved)
+        PartEnd part{.end = SaveEnd::heldBack, .message = std::string(kLineWithoutLink)};
+        if (line.entityPath)  // the line is a copy no hook or peer reads: its end is told alone
+            part = FormHeaderRepositoryCloud(SaveRequestParts::of(session), appInstance, line)
+                       .saveCloudEntityChangedData();
+        if (part.end == SaveEnd::landed)
             line.changedData = std::make_shared<Json>(Json::object());
-        results.push_back({at, saved, !part.message.empty() ? part.message : saved ? "Saved" : "Not saved"});
+        else if (part.end == SaveEnd::nothingSent)  // a changed line that could not go out
+            part.end = SaveEnd::refused;
+        if (part.end != SaveEnd::landed && part.message.empty())
+            part.message = "Not saved";
+        saved.lines.push_back(at);
+        saved.outcome.parts.push_back({.name = "Line " + std::to_string(at + 1),
+                                       .end = part.end,
+                                       .message = std::move(part.message),
+                                       .isLine = true});
     }
-    return results;
+    return saved;
 }
 
 }  // namespace plexar

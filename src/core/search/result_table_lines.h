@@ -9,6 +9,7 @@
 #include "definition/app_instance.h"
 #include "definition/menu_path.h"
 #include "form/form_header.h"
+#include "form/save_outcome.h"
 #include "util/json.h"
 
 namespace plexar {
@@ -28,18 +29,16 @@ Json editedValue(const Json& original, const std::string& text);
 // Takes a cell's new value into the line's data and its changes for the record.
 void changeLineValue(FormHeader& line, const std::string& field, const Json& value);
 
-struct LineSaveResult {
-    std::size_t line = 0;  // its position among the document's lines
-    bool succeeded = false;
-    std::string text;
-    bool operator==(const LineSaveResult&) const = default;
+// A save of the changed lines: one part per line sent (or held back, for a row without a
+// record link), named "Line <n>" by its place in the table, and the line each part is.
+struct SavedLines {
+    SaveOutcome outcome;
+    std::vector<std::size_t> lines{};  // each part's position among the document's lines
 };
-inline constexpr std::string_view kNoLineChanges = "No changes to save";
 inline constexpr std::string_view kLineWithoutLink = "The row has no record link to save it to";
 
 // Sends the changes of every changed line to its record, each on its own; a saved line
-// forgets its changes, a failed one keeps them. One result per changed line, in order.
-std::vector<LineSaveResult> saveChangedLines(Session& session, FormHeader& document,
-                                             const std::optional<AppInstance>& appInstance);
+// forgets its changes, a failed one keeps them.
+SavedLines saveChangedLines(Session& session, FormHeader& document, const std::optional<AppInstance>& appInstance);
 
 }  // namespace plexar

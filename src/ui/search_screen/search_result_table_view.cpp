@@ -32,22 +32,6 @@ QToolButton* stripButton(const QString& name, const QString& icon)
     return button;
 }
 
-QString savedSummary(const std::vector<LineSaveResult>& results)
-{
-    if (results.empty())
-        return QString::fromUtf8(kNoLineChanges);
-    QStringList failed;
-    for (const LineSaveResult& result : results)
-        if (!result.succeeded)
-            failed << QObject::tr("Line %1: %2").arg(result.line + 1).arg(QString::fromStdString(result.text));
-    if (failed.isEmpty())
-        return QObject::tr("%n line(s) saved", nullptr, static_cast<int>(results.size()));
-    return QObject::tr("%1 of %2 changed lines could not be saved\n%3")
-        .arg(failed.size())
-        .arg(results.size())
-        .arg(failed.join(QLatin1Char('\n')));
-}
-
 // The result screen's document: the entity's path and definition, no lines before the
 // edit mode makes them.
 std::unique_ptr<FormHeader> resultDocumentOf(const std::shared_ptr<const EntityDefinition>& definition)
@@ -155,21 +139,23 @@ void SearchResultTableView::setMode(SearchScreenMode mode)
 void SearchResultTableView::saveChanges()
 {
     commitPendingEdit(*this);  // an open cell editor hands its text over as it loses focus
-    _document.call<std::vector<LineSaveResult>>(
+    _document.call<SavedLines>(
         [edits = _linesModel->pendingEdits(), instance = _request.appInstance](Session& session, FormHeader& document) {
             for (const LineEdit& edit : edits)
                 if (edit.line < document.formLines->size())
                     changeLineValue(*(*document.formLines)[edit.line], edit.field, edit.value);
             return saveChangedLines(session, document, instance);
         },
-        this, [this](std::vector<LineSaveResult> results) {
-            bool allSaved = true;
-            for (const LineSaveResult& result : results) {
-                _linesModel->setOutcome(result.line, result.succeeded, QString::fromStdString(result.text));
-                allSaved = allSaved && result.succeeded;
+        this, [this](const SavedLines& done) {
+            for (std::size_t at = 0; at < done.lines.size(); ++at) {
+                const SavedPart& part = done.outcome.parts[at];
+                const bool landed = part.end == SaveEnd::landed;
+                const std::string& text = !part.message.empty() ? part.message : std::string("Saved");
+                _linesModel->setOutcome(done.lines[at], landed, QString::fromStdString(text));
             }
-            showBottomSheet(_screens.look(), this, savedSummary(results),
-                            {.color = allSaved ? std::nullopt : std::optional(QColor::fromRgba(kFailureDeepOrange))});
+            const FormOutcome told = toldOutcome(done.outcome);
+            showBottomSheet(_screens.look(), this, QString::fromStdString(told.text),
+                            {.color = QColor::fromRgba(told.color)});
             emit saved();
         });
 }

@@ -24,6 +24,17 @@ TEST(LogRedaction, UrlsKeepEverythingButCredentials)
         EXPECT_EQ(redactedUrl(row.url), row.logged) << row.url;
 }
 
+// An error's text shown to the user: every address in it, wherever it stands, loses its
+// credentials; the words around it stay.
+TEST(LogRedaction, TextsKeepTheirWordsAndMaskTheCredentialsOfEveryAddressInThem)
+{
+    EXPECT_EQ(redactedText("Could not connect to https://ann:pw@h/x?token=t&q=1: timed out"),
+              "Could not connect to https://****@h/x?token=****&q=1: timed out");
+    EXPECT_EQ(redactedText("'https://h/a?apikey=k' then \"http://h/b?code=2\"\nand https://h/c?secret=s"),
+              "'https://h/a?apikey=****' then \"http://h/b?code=2\"\nand https://h/c?secret=****");
+    EXPECT_EQ(redactedText("socket closed"), "socket closed");
+}
+
 TEST(LogRedaction, HeadersAndDataMaskCredentialsAtAnyDepth)
 {
     const HeaderMap headers{{"Accept", "application/json"},   {"Authorization", "Basic eDp5"},

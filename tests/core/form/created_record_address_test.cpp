@@ -152,14 +152,14 @@ TEST_F(CreatedRecordAddress, EachSystemLearnsTheNewRecordsAddressFromItsAnswer)
         order->entityPath = c.selfLink;
         lines = FormHeader::withEntity("purchaseOrderLines", linesDefinition);
         (*order->childForms)["LINES"] = lines;
-        addressCreatedRecord(test::session().settings(), *order, c.reply, instance, kCollection);
+        const std::optional<std::string> warning =
+            addressCreatedRecord(test::session().settings(), *order, c.reply, instance, kCollection);
         EXPECT_EQ(order->entityPath, c.address);
         EXPECT_EQ(lines->entityPath, c.address ? *c.address + "/purchaseOrderLines" : "purchaseOrderLines");
         if (c.warning.empty())
-            EXPECT_EQ(order->statusWarning, std::nullopt);
+            EXPECT_EQ(warning, std::nullopt);
         else
-            EXPECT_TRUE(order->statusWarning && order->statusWarning->starts_with(c.warning))
-                << order->statusWarning.value_or("no warning");
+            EXPECT_TRUE(warning && warning->starts_with(c.warning)) << warning.value_or("no warning");
     }
 }
 

@@ -44,16 +44,23 @@ public:
     // Applied to the document by every read; a read may also throw from here.
     std::function<void(FormHeader&)> onRead;
     Result<bool> entityDefinitionResult = true;
-    SaveOutcome saveOutcome;  // what every back-end save answers
+    SaveOutcome saveOutcome;  // what every save answers
 
     FormHeaderPtr fetchEntityDetails(std::optional<AppInstance>) override { return read("fetchEntity"); }
     FormHeaderPtr fetchLocalEntityDetails(std::optional<FormHeaderEvent>) override { return read("fetchLocal"); }
+    std::function<void()> onSave;  // run by every save; a save may throw from here
     SaveOutcome saveCloudEntityDetails() override
     {
         record("saveCloud");
+        if (onSave)
+            onSave();
         return saveOutcome;
     }
-    FormHeaderPtr saveLocalEntityDetails() override { return record("saveLocal"); }
+    SaveOutcome saveLocalEntityDetails() override
+    {
+        record("saveLocal");
+        return saveOutcome;
+    }
     Result<FormHeaderPtr> prepareNewRecord() override { return record("prepareNewRecord"); }
     Result<bool> updateEntityDefinition() override
     {

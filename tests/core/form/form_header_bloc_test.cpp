@@ -139,12 +139,18 @@ TEST_F(FormHeaderBlocTest, AFinishedSaveIsToldOnTheWorker)
     EXPECT_EQ(test::session().formMessages().text(), "stop\nError in completing the last action.");
     EXPECT_EQ(test::session().formMessages().formMessageBackgroundColor(), kFailureDeepOrange);
 
+    // Told from this save's outcome (the fake sends nothing), not from what the record holds.
     denyAt("none");
     bloc->add(FormHeaderEvent::update);
     ASSERT_TRUE(states.back().outcome);
-    EXPECT_EQ(*states.back().outcome, (FormOutcome{FormOutcome::Channel::snackBar,
-                                                   "Document is successfully updated", kSuccessGreen}));
-    EXPECT_EQ(test::session().formMessages().text(), "");
+    EXPECT_EQ(*states.back().outcome, (FormOutcome{FormOutcome::Channel::formMessage,
+                                                   "Form action is successfully submitted", kSuccessGreen}));
+    EXPECT_EQ(test::session().formMessages().text(), "Form action is successfully submitted");
+
+    repository->saveOutcome = {.parts = {{.name = "Order", .isRecord = true, .end = SaveEnd::landed,
+                                          .message = "Saved: Order 12"}}};
+    bloc->add(FormHeaderEvent::update);
+    EXPECT_EQ(test::session().formMessages().text(), "Saved: Order 12");
 }
 
 // A date the field cannot read stops the save before its hooks and sends nothing; the
@@ -185,13 +191,32 @@ TEST_F(FormHeaderBlocTest, FailuresBecomeTheErrorState)
     EXPECT_EQ(kinds(), (std::vector<K>{K::loading, K::error}));
     EXPECT_EQ(states.back().message, "socket closed");
 
-    engine.answer = [](const std::string&) { return test::fails("Interrupted"); };
-    bloc->add(FormHeaderEvent::update);
-    EXPECT_EQ(states.back().kind, K::error);
-    EXPECT_NE(states.back().message->find("Interrupted"), std::string::npos);
-
     bloc->add(static_cast<FormHeaderEvent>(99));
     EXPECT_EQ(states.back().message, "Unknown event or status");
+}
+
+// A save that breaks off, in a hook or in the save itself, keeps the form and tells why,
+// once, without the credentials of an address it names.
+TEST_F(FormHeaderBlocTest, ASaveThatBreaksOffKeepsTheFormAndSaysWhy)
+{
+    engine.answer = [](const std::string&) { return test::fails("Interrupted"); };
+    const std::size_t listed = test::session().formMessages().sessionFormMessages().size();
+    bloc->add(FormHeaderEvent::update);
+    EXPECT_EQ(kinds(), (std::vector<K>{K::loading, K::updated}));
+    ASSERT_TRUE(states.back().outcome);
+    EXPECT_NE(states.back().outcome->text.find("Interrupted"), std::string::npos) << states.back().outcome->text;
+    EXPECT_EQ(states.back().outcome->color, kFailureDeepOrange);
+    EXPECT_EQ(test::session().formMessages().sessionFormMessages().size(), listed + 1);
+
+    engine.answer = [](const std::string&) { return test::returns(nullptr); };
+    repository->onSave = [] { throw std::runtime_error("Could not reach https://h/orders?access_token=t1"); };
+    states.clear();
+    bloc->add(FormHeaderEvent::update);
+    EXPECT_EQ(kinds(), (std::vector<K>{K::loading, K::updated}));
+    EXPECT_EQ(test::session().formMessages().text(),
+              "Could not reach https://h/orders?access_token=****\nError in completing the last action.");
+    EXPECT_EQ(document->status, FormHeaderStatus::updateFailed);
+    EXPECT_TRUE(states.back().formHeader) << "the form stays";
 }
 
 TEST_F(FormHeaderBlocTest, CreateAndEntityDefinitionUpdatePublishTheirOutcome)

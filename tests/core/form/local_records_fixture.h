@@ -71,7 +71,8 @@ public:
     FormHeaderPtr save(const FormHeaderPtr& made)
     {
         FormHeaderRepository repository(FormRecordParts::of(test::session()), page, made, FormHeaderEvent::update, std::nullopt);
-        return repository.saveLocalEntityDetails();
+        saved = repository.saveLocalEntityDetails();
+        return made;
     }
     std::vector<std::string> tabNames() const
     {
@@ -93,6 +94,7 @@ protected:
     std::optional<ScopedServices> services;
     std::shared_ptr<InMemorySecretStore> secrets = std::make_shared<InMemorySecretStore>();
     std::shared_ptr<PageState> page = std::make_shared<PageState>();  // of the form screen
+    SaveOutcome saved;  // how the last save ended
 };
 
 }  // namespace plexar::test

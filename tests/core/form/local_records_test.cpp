@@ -207,6 +207,22 @@ TEST_F(LocalRecords, RefusedChildRowRollsBackTheHeaderAndKeepsTheUsersData)
     EXPECT_EQ(count("chart_field"), 0);
 }
 
+// A chart set that cannot be rebuilt fails the save and says why; the row is written all the
+// same.
+TEST_F(LocalRecords, AChartSetThatCannotBeRebuiltFailsTheSaveAndSaysWhy)
+{
+    const FormHeaderPtr chart = document("chart_definition", chartDefinitionRow("Broken"));
+    chart->formViewMode = FormViewMode::create;
+    FormHeaderPtr rows = FormHeader::noParams();
+    rows->formLines = nullptr;
+    (*chart->childForms)["data"] = rows;
+    save(chart);
+    EXPECT_EQ(chart->status, FormHeaderStatus::updateFailed);
+    EXPECT_EQ(toldOutcome(saved).text,
+              "The chart rows of data have no list of lines\nError in completing the last action.");
+    EXPECT_EQ(count("chart_definition"), 1);
+}
+
 TEST_F(LocalRecords, EveryItemRowIsSavedOrNone)
 {
     const auto moduleRow = [](const char* code, Json type) {
@@ -273,7 +289,7 @@ TEST_F(LocalRecords, AnInstanceSavedWithoutACredentialStoreSaysItsSecretsAreNotK
                                                          {"user_name", "ana"}, {"password", "s3cret"}});
     save(made);
     ASSERT_EQ(made->status, FormHeaderStatus::updated) << made->statusMessage.value_or("");
-    EXPECT_EQ(made->statusWarning, test::KeyringlessSecretStore::kWarning);
+    EXPECT_EQ(saved.warning, test::KeyringlessSecretStore::kWarning);
 
     const FormHeaderPtr without = document("app_instance", {{"id", nullptr}, {"type", "serviceNow"},
                                                             {"instance_name", "Desk 2"}, {"instance_code", "DESK_2"},
@@ -281,7 +297,7 @@ TEST_F(LocalRecords, AnInstanceSavedWithoutACredentialStoreSaysItsSecretsAreNotK
                                                             {"sequence", 2}, {"host_name", "https://h"}});
     save(without);
     ASSERT_EQ(without->status, FormHeaderStatus::updated) << without->statusMessage.value_or("");
-    EXPECT_EQ(without->statusWarning, std::nullopt) << "no secret given, nothing to say of them";
+    EXPECT_EQ(saved.warning, std::nullopt) << "no secret given, nothing to say of them";
 }
 
 // A running keyring that refuses the secret says so only once it was given it: the notice
@@ -299,7 +315,7 @@ TEST_F(LocalRecords, AnInstanceWhoseSecretTheStoreRefusedSaysSoAfterItsSave)
                                                          {"password", "s3cret"}});
     save(made);
     ASSERT_EQ(made->status, FormHeaderStatus::updated) << made->statusMessage.value_or("");
-    EXPECT_EQ(made->statusWarning, test::KeyringlessSecretStore::kWarning);
+    EXPECT_EQ(saved.warning, test::KeyringlessSecretStore::kWarning);
 }
 
 // Its requests and role access need a token login: the form says how such an instance

@@ -1,5 +1,5 @@
-// How a part's end is written into it, and what the form tells when a save ends, by the
-// saved document's status.
+// How a part's end is written into it and the save's into its record, and what the user
+// reads when a save ends.
 #include "form/save_outcome.h"
 
 #include <gtest/gtest.h>
@@ -31,53 +31,79 @@ TEST(SaveOutcomeTest, APartsEndIsWrittenIntoItsStatus)
     }
 }
 
-TEST(SaveOutcomeTest, ShownByTheSavedStatus)
+SavedPart line(std::string name, SaveEnd end, std::string message, bool created = false)
+{
+    return {.name = std::move(name), .end = end, .message = std::move(message), .isLine = true, .created = created};
+}
+
+SavedPart record(SaveEnd end, std::string message)
+{
+    return {.name = "Order", .isRecord = true, .end = end, .message = std::move(message)};
+}
+
+// What the user reads is made from the outcome alone, whatever the record held before: a
+// save that sent nothing never repeats what the last save told.
+TEST(SaveOutcomeTest, WhatTheUserReadsIsMadeFromTheOutcome)
 {
     using C = FormOutcome::Channel;
+    using enum SaveEnd;
     struct Case {
         const char* name;
-        std::optional<FormHeaderStatus> status;
-        std::optional<std::string> message;
-        FormOutcome outcome;
+        SaveOutcome outcome;
+        FormOutcome told;
     };
     const Case cases[] = {
-        {"no status", {}, {}, {C::snackBar, "Document is successfully updated", kSuccessGreen}},
-        {"loaded, null message", FormHeaderStatus::loaded, "null",
-         {C::formMessage, "Form action is successfully submitted", kSuccessGreen}},
-        {"loaded with message", FormHeaderStatus::loaded, "PO 12 saved", {C::formMessage, "PO 12 saved", kSuccessGreen}},
-        {"updated, no message", FormHeaderStatus::updated, {},
+        {"nothing sent", {}, {C::formMessage, "Form action is successfully submitted", kSuccessGreen}},
+        {"record landed", {.parts = {record(landed, "Saved: Order 12")}},
+         {C::formMessage, "Saved: Order 12", kSuccessGreen}},
+        {"record landed, no message", {.parts = {record(landed, "")}},
          {C::snackBar, "Update is successfully completed. ", kSuccessGreen}},
-        {"updated with message", FormHeaderStatus::updated, "Saved: Purchase Order 4500000001",
-         {C::formMessage, "Saved: Purchase Order 4500000001", kSuccessGreen}},
-        {"update failed", FormHeaderStatus::updateFailed, "refused",
-         {C::formMessage, "refused\nError in completing the last action.", kFailureDeepOrange}},
-        {"refusals of two requests", FormHeaderStatus::updateFailed,
-         "Action Message : Quantity must be positive (Bad Request)\nLine 2: Action Message : Item is blocked",
-         {C::formMessage,
-          "Quantity must be positive (Bad Request)\nLine 2: Item is blocked\nError in completing the last action.",
+        {"lines alone", {.parts = {line("a", landed, "x", true), line("b", landed, "y"), line("c", landed, "z")},
+                         .savedRecord = "Saved: Order 12"},
+         {C::formMessage, "Saved: Order 12, 1 line added, 2 lines changed", kSuccessGreen}},
+        {"record refused", {.parts = {record(refused, "Action Message : Quantity must be positive (Bad Request)")}},
+         {C::formMessage, "Quantity must be positive (Bad Request)\nError in completing the last action.",
           kFailureDeepOrange}},
-        {"update failed, empty", FormHeaderStatus::updateFailed, "",
+        {"record held back, no reason", {.parts = {record(heldBack, "")}},
          {C::formMessage, "Error in completing the last action. ", kFailureDeepOrange}},
-        {"other status", FormHeaderStatus::refreshed, {},
-         {C::formMessage, "Status of last action is unknown :  FormHeaderStatus.refreshed ", kFailureDeepOrange}},
+        {"each refusal once",
+         {.parts = {record(landed, "Saved: Order 12"), line("Line 2", refused, "Action Message : Item is blocked"),
+                    line("Line 3", heldBack, "not saved, new entries are not allowed here")}},
+         {C::formMessage,
+          "Not every part of the document was saved\nLine 2: Item is blocked\nLine 3: not saved, new entries are "
+          "not allowed here\nError in completing the last action.",
+          kFailureDeepOrange}},
     };
-    for (const Case& c : cases) {
-        FormHeader document;
-        document.status = c.status;
-        document.statusMessage = c.message;
-        EXPECT_EQ(shownOutcome(&document), c.outcome) << c.name;
-    }
-    // A save that went through with a caveat says it in the warning colour.
-    FormHeader kept;
-    kept.status = FormHeaderStatus::updated;
-    kept.statusWarning = "The keyring did not keep the password";
-    EXPECT_EQ(shownOutcome(&kept),
+    for (const Case& c : cases)
+        EXPECT_EQ(toldOutcome(c.outcome), c.told) << c.name;
+
+    // A save that went through with a caveat says it first, in the warning colour.
+    SaveOutcome kept = SaveOutcome::ofRecord(landed, "");
+    kept.warning = "The keyring did not keep the password";
+    EXPECT_EQ(toldOutcome(kept),
               (FormOutcome{C::formMessage, "The keyring did not keep the password\nUpdate action is completed.",
                            kWarningAmber}));
-    kept.statusMessage = "Created: Purchase Order 4500000003";
-    EXPECT_EQ(shownOutcome(&kept).text,
-              "The keyring did not keep the password\nCreated: Purchase Order 4500000003");
-    EXPECT_EQ(shownOutcome(nullptr).text, "Document is successfully updated");
+    kept.parts[0].message = "Created: Purchase Order 4500000003";
+    EXPECT_EQ(toldOutcome(kept).text, "The keyring did not keep the password\nCreated: Purchase Order 4500000003");
+}
+
+// The record keeps the save's end where hooks and peers read it; a save that sent nothing
+// leaves it as it was.
+TEST(SaveOutcomeTest, TheSavesEndIsWrittenIntoTheRecord)
+{
+    FormHeader order;
+    order.status = FormHeaderStatus::loaded;
+    writeSaveOutcome(order, {});
+    EXPECT_EQ(order.status, FormHeaderStatus::loaded);
+    writeSaveOutcome(order, {.parts = {record(SaveEnd::landed, "Saved: Order 12"),
+                                       line("Line 2", SaveEnd::refused, "Item is blocked")}});
+    EXPECT_EQ(order.status, FormHeaderStatus::updateFailed);
+    EXPECT_EQ(order.statusMessage, "Not every part of the document was saved\nLine 2: Item is blocked");
+    writeSaveOutcome(order, SaveOutcome::ofRecord(SaveEnd::heldBack, "Order Date cannot be read"));
+    EXPECT_EQ(order.status, FormHeaderStatus::validationFailedForSave);
+    writeSaveOutcome(order, {.parts = {line("Line 2", SaveEnd::landed, "")}, .savedRecord = "Saved: Order 12"});
+    EXPECT_EQ(order.status, FormHeaderStatus::updated);
+    EXPECT_EQ(order.statusMessage, "Saved: Order 12, 1 line changed");
 }
 
 }  // namespace

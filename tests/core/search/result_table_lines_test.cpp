@@ -74,21 +74,26 @@ TEST_F(ResultTableLinesTest, ChangedLinesAreSavedOneByOneWithTheirOwnOutcome)
     changeLineValue(*lines[3], "Qty", 7);
     EXPECT_EQ((*lines[0]->formData)["Qty"], 5);
 
-    const auto results = saveChangedLines(test::session(), *document, instance);
-    ASSERT_EQ(results.size(), 3u) << "the unchanged line is not sent";
-    EXPECT_TRUE(results[0].succeeded) << results[0].text;
-    EXPECT_EQ(results[1].line, 1u);
-    EXPECT_FALSE(results[1].succeeded);
-    EXPECT_EQ(results[2], (LineSaveResult{3, false, std::string(kLineWithoutLink)}));
+    const SavedLines saved = saveChangedLines(test::session(), *document, instance);
+    EXPECT_EQ(saved.lines, (std::vector<std::size_t>{0, 1, 3})) << "the unchanged line is not sent";
+    const std::vector<SavedPart>& parts = saved.outcome.parts;
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(parts[0].end, SaveEnd::landed) << parts[0].message;
+    EXPECT_EQ(parts[1].end, SaveEnd::refused);
+    EXPECT_EQ(parts[2].end, SaveEnd::heldBack);
+    EXPECT_EQ(parts[2].message, kLineWithoutLink);
+    // What the user reads: each line not saved, once, by its place in the table.
+    const std::string told = toldOutcome(saved.outcome).text;
+    EXPECT_TRUE(told.starts_with("Not every part of the document was saved\nLine 2: ")) << told;
+    EXPECT_NE(told.find("\nLine 4: " + std::string(kLineWithoutLink) + "\n"), std::string::npos) << told;
     const auto requests = server.requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].method, "PATCH");
     EXPECT_EQ(Json::parse(requests[0].body), (Json{{"Qty", 5}}));
 
     // Only the failed line is sent again.
-    const auto again = saveChangedLines(test::session(), *document, instance);
-    ASSERT_EQ(again.size(), 2u);
-    EXPECT_EQ(again[0].line, 1u);
+    const SavedLines again = saveChangedLines(test::session(), *document, instance);
+    EXPECT_EQ(again.lines, (std::vector<std::size_t>{1, 3}));
 }
 
 }  // namespace

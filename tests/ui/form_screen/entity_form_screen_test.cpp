@@ -31,6 +31,7 @@
 #include "support/scripted_keyring.h"
 #include "core/backend/entity_definition_repository.h"
 #include "support/test_services.h"
+#include "support/user_input.h"
 #include "ui/common/pinned_windows.h"
 #include "ui/common/screen_settings.h"
 #include "ui/common/snack_bar.h"
@@ -108,6 +109,37 @@ protected:
         QApplication::setActiveWindow(screen.get());
         for (FormSectionView* section : screen->findChildren<FormSectionView*>())
             section->setOpen(true);
+        return screen;
+    }
+
+    // The form of an incident of the ServiceNow service, shown, its fields those named with
+    // their labels.
+    std::unique_ptr<EntityFormScreen> openIncident(const test::ServiceNowService& service, const std::string& sysId,
+                                                   const std::vector<std::pair<const char*, const char*>>& labels)
+    {
+        AppInstance instance;
+        instance.type = EntityType::serviceNow;
+        instance.instanceCode = "SN";
+        instance.hostName = service.server.baseUrl();
+        instance.authorizationType = AuthorizationType::basic;
+        instance.userName = "integration.user";
+        instance.password = "Secr3t:pw";
+        auto incidents = std::make_shared<EntityDefinition>();
+        incidents->entityType = EntityType::serviceNow;
+        incidents->entityPath = "incident";
+        incidents->entityName = "Incidents";
+        std::vector<MenuFormField> fields;
+        for (const auto& [name, label] : labels)
+            fields.push_back(MenuFormField(name, {.label = label, .fieldGroup = "DEFAULT"}));
+        incidents->formFields = std::make_shared<const std::vector<MenuFormField>>(std::move(fields));
+        auto screen = open({.entityPath = service.server.baseUrl() + "/api/now/table/incident/" + sysId,
+                            .entityDefinition = incidents,
+                            .appInstance = instance,
+                            .name = "Incident"},
+                           {.isCloud = true});
+        screen->show();
+        QApplication::setActiveWindow(screen.get());
+        settle();
         return screen;
     }
 
@@ -663,6 +695,59 @@ TEST_F(EntityFormScreenTest, PinningNeedsTheDocumentTheCallerHandedInAndKeepsIts
     pinned.clear();
 }
 
+// The installed transport for reads; every write breaks off with an exception, as a
+// transport that fails in a way it does not answer would.
+class WritesBreakOff final : public HttpTransport {
+public:
+    explicit WritesBreakOff(std::shared_ptr<HttpTransport> reads) : _reads(std::move(reads)) {}
+    Result<HttpResponse> send(const HttpRequest& request) override
+    {
+        if (request.method != "GET")
+            throw std::runtime_error("The connection broke off while sending to " + request.url);
+        return _reads->send(request);
+    }
+
+private:
+    std::shared_ptr<HttpTransport> _reads;
+};
+
+// A save that throws keeps the form on screen with what the user typed, and its message bar
+// says why, once; no error card replaces the form, no bare "Failed to complete the action".
+TEST_F(EntityFormScreenTest, ASaveThatBreaksOffKeepsTheFormAndSaysWhy)
+{
+    const test::ScopedServices breaking(
+        [](CoreServices& core) { core.transport = std::make_shared<WritesBreakOff>(core.transport); });
+    test::ServiceNowService service("integration.user", "Secr3t:pw");
+    const std::string incident = service.add("incident", {{"number", "INC0002"}, {"short_description", "Disk full"}});
+    auto screen = openIncident(service, incident, {{"number", "Number"}, {"short_description", "Short Description"}});
+    ASSERT_NE(screen->tabs(), nullptr);
+    auto* editor = field(*screen, "short_description")->findChild<QPlainTextEdit*>();
+    ASSERT_NE(editor, nullptr);
+    test::clickInto(*editor);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, "Disk replaced");
+    test::saveScreenshot(*screen, "entity_form_screen_save_broken_off_typed");
+    const std::size_t listed = test::session().formMessages().sessionFormMessages().size();
+
+    QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
+    settle();
+    test::saveScreenshot(*screen, "entity_form_screen_save_broken_off");
+    EXPECT_EQ(screen->stateKind(), FormHeaderStateKind::updated);
+    ASSERT_NE(screen->tabs(), nullptr) << "the form stays";
+    EXPECT_EQ(dynamic_cast<plain::ShowErrorStatus*>(screen->body()), nullptr);
+    EXPECT_TRUE(screen->saveButton()->isVisibleTo(screen.get()));
+    for (const SnackBar* snack : screen->findChildren<SnackBar*>())
+        EXPECT_FALSE(snack->text().startsWith("Failed to complete the action")) << snack->text().toStdString();
+    const FormMessageBar* bar = tab(*screen, 0)->messageBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->message().toStdString(), "The connection broke off while sending to " + service.server.baseUrl() +
+                                                 "/api/now/table/incident/" + incident +
+                                                 "\nError in completing the last action.");
+    EXPECT_EQ(bar->color().rgba(), kFailureDeepOrange);
+    EXPECT_EQ(test::session().formMessages().sessionFormMessages().size(), listed + 1) << "told once";
+    EXPECT_EQ(field(*screen, "short_description")->findChild<QPlainTextEdit*>()->toPlainText(), "Disk replaced");
+}
+
 // A ServiceNow incident's caller is a reference: pressing its button fetches the caller's
 // record, which the form then shows on a tab of its own. The tab says what the button
 // says, the field's label here, never the address or sys_id of the record; so does the
@@ -674,29 +759,8 @@ TEST_F(EntityFormScreenTest, AServiceNowReferenceTabIsTitledAsItsButtonNotByTheR
     const std::string incident = service.add(
         "incident", {{"number", "INC0001"}, {"short_description", "Disk full"},
                      {"caller_id", service.reference("sys_user", abel)}});
-    AppInstance instance;
-    instance.type = EntityType::serviceNow;
-    instance.instanceCode = "SN";
-    instance.hostName = service.server.baseUrl();
-    instance.authorizationType = AuthorizationType::basic;
-    instance.userName = "integration.user";
-    instance.password = "Secr3t:pw";
-    auto incidents = std::make_shared<EntityDefinition>();
-    incidents->entityType = EntityType::serviceNow;
-    incidents->entityPath = "incident";
-    incidents->entityName = "Incidents";
-    std::vector<MenuFormField> fields;
-    for (const auto& [name, label] : {std::pair{"number", "Number"}, {"short_description", "Short Description"},
-                                      {"caller_id", "Caller"}})
-        fields.push_back(MenuFormField(name, {.label = label, .fieldGroup = "DEFAULT"}));
-    incidents->formFields = std::make_shared<const std::vector<MenuFormField>>(std::move(fields));
-    auto screen = open({.entityPath = service.server.baseUrl() + "/api/now/table/incident/" + incident,
-                        .entityDefinition = incidents,
-                        .appInstance = instance,
-                        .name = "Incident"},
-                       {.isCloud = true});
-    screen->show();
-    settle();
+    auto screen = openIncident(service, incident,
+                               {{"number", "Number"}, {"short_description", "Short Description"}, {"caller_id", "Caller"}});
     EXPECT_EQ(tabLabels(*screen), "Basics, Actions");
     RecordLinkButtons* caller = tab(*screen, 0)->findChild<RecordLinkButtons*>();
     ASSERT_TRUE(caller);

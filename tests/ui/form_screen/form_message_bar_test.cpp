@@ -152,11 +152,10 @@ TEST_F(FormMessageBarTest, ARefusedSaveShowsWhyFirstOnOneLineAndTheWholeMessageS
         body.resize(1000, 700);
         FormMessageBar bar(screens.on(worker), 1200, 0, &body, 600);
         body.show();
-        FormHeader refused;
-        refused.status = FormHeaderStatus::updateFailed;
-        refused.statusMessage =
-            "Action Message : " + refusalReason(refused, readReplyMap(c.reply), c.status, c.reply, true);
-        const FormOutcome outcome = shownOutcome(&refused);
+        const FormHeader refused;
+        const FormOutcome outcome = toldOutcome(SaveOutcome::ofRecord(
+            SaveEnd::refused,
+            "Action Message : " + refusalReason(refused, readReplyMap(c.reply), c.status, c.reply, true)));
         write(outcome.text, outcome.color);
         test::saveScreenshot(body, QStringLiteral("form_message_bar_%1").arg(QString::fromUtf8(c.name)));
 

@@ -48,8 +48,8 @@ protected:
         server.on("GET", kIncidents, [this](const RecordedRequest&, const std::smatch&) {
             return ServiceServer::json(200, {{"result", rows}});
         });
-        server.on("PATCH", std::string(kIncidents) + "/(\\w+)", [](const RecordedRequest& request, const std::smatch& match) {
-            if (match[1] == "INC2")
+        server.on("PATCH", std::string(kIncidents) + "/(\\w+)", [this](const RecordedRequest& request, const std::smatch& match) {
+            if (match[1] == "INC2" && locked)
                 return ServiceServer::json(500, {{"error", {{"message", "Record is locked"}}}});
             return ServiceServer::json(200, {{"result", Json::parse(request.body)}});
         });
@@ -121,6 +121,7 @@ protected:
 
     InstanceHome home;
     ServiceServer server;
+    bool locked = true;  // INC2 refuses every change
     AppInstance instance;
     std::shared_ptr<const MenuPath> menuPath;
     Json rows;
@@ -198,7 +199,18 @@ TEST_F(ResultViewsTest, EditedTableLinesAreSavedEachWithItsOwnOutcome)
     EXPECT_TRUE(lines.data(lines.index(1, 0), Qt::ToolTipRole).toString().contains("Record is locked"))
         << lines.data(lines.index(1, 0), Qt::ToolTipRole).toString().toStdString();
     EXPECT_EQ(lines.pendingEdits().size(), 1u) << "only the failed line keeps its change";
-    EXPECT_TRUE(sheetText().startsWith("1 of 3 changed lines could not be saved")) << sheetText().toStdString();
+    // Told from the save's outcome, as a record form's save is: each line not saved, once.
+    EXPECT_TRUE(sheetText().startsWith("Not every part of the document was saved\nLine 2: Record is locked"))
+        << sheetText().toStdString();
+    EXPECT_EQ(sheetText().count("Record is locked"), 1);
+    saveScreenshot(navigator, "result_table_edit_refused");
+
+    // Saved again once the record is free, the failed line alone goes, and the sheet says so.
+    locked = false;
+    QTest::mouseClick(table->saveButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(sheetText().toStdString(), "Saved the changes, 1 line changed");
+    EXPECT_EQ(lines.data(lines.index(1, 0), Qt::DisplayRole).toString(), "Saved");
     saveScreenshot(navigator, "result_table_edit_saved");
 }
 
