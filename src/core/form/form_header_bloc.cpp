@@ -198,7 +198,8 @@ FormHeaderState FormHeaderBloc::told(const SaveOutcome& outcome)
 {
     FormOutcome shown = toldOutcome(outcome);
     if (shown.channel == FormOutcome::Channel::formMessage)
-        _service->parts.formMessages.show(shown.text, shown.color);
+        _service->parts.formMessages.showEach(
+            shown.warning ? std::vector{*shown.warning, shown.text} : std::vector{shown.text}, shown.color);
     return FormHeaderState::updated(_service->formHeader, std::move(shown));
 }
 

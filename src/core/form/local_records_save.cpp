@@ -14,6 +14,7 @@
 #include "form/local_records_repository.h"
 #include "form/local_records_tables.h"
 #include "form/save_outcome.h"
+#include "form/saved_record_line.h"
 #include "services/secret_store.h"
 #include "util/log.h"
 #include "store/db_connection.h"
@@ -304,7 +305,7 @@ SaveOutcome FormHeaderRepositoryLocal::saveLocalEntity(const LocalDataRepository
         return failed(joinText(workFailures, "\n"));
     if (!*header)
         return {};
-    SaveOutcome saved = SaveOutcome::ofRecord(SaveEnd::landed, "");
+    SaveOutcome saved = SaveOutcome::ofRecord(SaveEnd::landed, savedLocalRecordLine(document, headerIsNew));
     // Asked after the write: the store knows by then whether it kept the secrets.
     saved.warning = givesSecret(instanceRow) ? local.secrets().warning() : std::nullopt;
     writeSaveOutcome(document, saved);

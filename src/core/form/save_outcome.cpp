@@ -147,9 +147,9 @@ FormOutcome toldOutcome(const SaveOutcome& outcome)
     const auto& message = end.message;
     if (*end.status != FormHeaderStatus::updated)
         return {Channel::formMessage, reasonFirst(message), kFailureDeepOrange};
-    if (usable(outcome.warning))  // what the user must know first, then what was saved
-        return {Channel::formMessage,
-                *outcome.warning + "\n" + (usable(message) ? *message : "Update action is completed."), kWarningAmber};
+    if (usable(outcome.warning))  // what the user must know, apart from what was saved
+        return {Channel::formMessage, usable(message) ? *message : "Update action is completed.", kWarningAmber,
+                outcome.warning};
     if (!usable(message))
         return {Channel::snackBar, "Update is successfully completed. ", kSuccessGreen};
     return {Channel::formMessage, *message, kSuccessGreen};  // the record saved, in one line

@@ -79,6 +79,12 @@ struct FormOutcome {
     Channel channel = Channel::snackBar;
     std::string text;
     Argb color = 0;
+    // What the user must know of a save that went through, told before its text, as a
+    // message of its own.
+    std::optional<std::string> warning{};
+
+    // The warning, when there is one, and the text, one under the other.
+    std::string wholeText() const { return warning ? *warning + "\n" + text : text; }
 
     bool operator==(const FormOutcome&) const = default;
 };
@@ -86,7 +92,7 @@ struct FormOutcome {
 // What the user reads when the save ends, made from its outcome alone. A save that went
 // through tells the record saved, then how many of its lines it added and changed
 // ("Saved: Purchase Order 4500000003, 1 line added, 2 lines changed"), in green; with a
-// warning, the warning first, in amber. One that did not tells why first, each refused
+// warning, the warning apart, then that line, in amber. One that did not tells why first, each refused
 // part once ("<part>: <why>", without the lead of a request's message), then "Error in
 // completing the last action.", in deep orange. One that sent nothing (nothing changed, or
 // a record not saved through the form) tells only that the action was submitted, never

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "form/configured_fields.h"
+#include "form/local_records_tables.h"
 #include "form/result_card.h"
 #include "util/identifier_labels.h"
 
@@ -28,8 +29,8 @@ std::string savedRecordLine(const FormHeader& document, const Json& answered, bo
 std::string savedLocalRecordLine(const FormHeader& document, bool created)
 {
     const auto& definition = document.entityDefinition;
-    std::string line = (created ? "Created: " : "Saved: ") +
-                       getCapitalWords(definition ? definition->entityName : std::nullopt).value_or("Record");
+    const std::string table = localTableOf(definition && definition->entityPath ? *definition->entityPath : "");
+    std::string line = (created ? "Created: " : "Saved: ") + getCapitalWords(table).value_or("Record");
     if (!document.formData || !document.formData->is_object())
         return line;
     for (const auto& [member, value] : document.formData->items()) {

@@ -15,8 +15,8 @@ namespace plexar {
 // happened alone.
 std::string savedRecordLine(const FormHeader& document, const Json& answered, bool created);
 
-// The line of a record of the program's own tables: what happened, the kind of record as its
-// form is titled and the record's name, its first member called "name" or "..._name" that
+// The line of a record of the program's own tables: what happened, the kind of record (its
+// table, in capital words, as its form is titled) and the record's name, its first member called "name" or "..._name" that
 // holds a text ("Created: App Instance Fusion Test"); without one, the kind alone.
 std::string savedLocalRecordLine(const FormHeader& document, bool created);
 

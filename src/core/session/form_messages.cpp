@@ -12,6 +12,19 @@ void FormMessages::show(std::string text, Argb color)
     setText(std::move(text));
 }
 
+void FormMessages::showEach(const std::vector<std::string>& texts, Argb color)
+{
+    _backgroundColor = color;
+    std::string shown;
+    for (const std::string& text : texts) {
+        if (trimText(text).empty())
+            continue;
+        _messages.push_back(text);
+        shown += (shown.empty() ? "" : "\n") + text;
+    }
+    setText(std::move(shown));
+}
+
 void FormMessages::setText(std::string text)
 {
     if (text == _text)

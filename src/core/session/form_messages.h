@@ -23,6 +23,8 @@ public:
     // says nothing (empty or blank). The colour comes first: listeners read it when they
     // hear the new text.
     void show(std::string text, Argb color);
+    // Shows the texts one under the other in the colour, each kept as a message of its own.
+    void showEach(const std::vector<std::string>& texts, Argb color);
     // The bar shows no text.
     void clearText() { setText({}); }
 

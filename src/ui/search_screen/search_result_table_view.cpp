@@ -154,7 +154,7 @@ void SearchResultTableView::saveChanges()
                 _linesModel->setOutcome(done.lines[at], landed, QString::fromStdString(text));
             }
             const FormOutcome told = toldOutcome(done.outcome);
-            showBottomSheet(_screens.look(), this, QString::fromStdString(told.text),
+            showBottomSheet(_screens.look(), this, QString::fromStdString(told.wholeText()),
                             {.color = QColor::fromRgba(told.color)});
             emit saved();
         });

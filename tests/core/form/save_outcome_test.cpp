@@ -77,14 +77,15 @@ TEST(SaveOutcomeTest, WhatTheUserReadsIsMadeFromTheOutcome)
     for (const Case& c : cases)
         EXPECT_EQ(toldOutcome(c.outcome), c.told) << c.name;
 
-    // A save that went through with a caveat says it first, in the warning colour.
+    // A save that went through with a caveat tells it apart, first, in the warning colour.
     SaveOutcome kept = SaveOutcome::ofRecord(landed, "");
     kept.warning = "The keyring did not keep the password";
-    EXPECT_EQ(toldOutcome(kept),
-              (FormOutcome{C::formMessage, "The keyring did not keep the password\nUpdate action is completed.",
-                           kWarningAmber}));
+    EXPECT_EQ(toldOutcome(kept), (FormOutcome{C::formMessage, "Update action is completed.", kWarningAmber,
+                                              "The keyring did not keep the password"}));
     kept.parts[0].message = "Created: Purchase Order 4500000003";
-    EXPECT_EQ(toldOutcome(kept).text, "The keyring did not keep the password\nCreated: Purchase Order 4500000003");
+    EXPECT_EQ(toldOutcome(kept).text, "Created: Purchase Order 4500000003");
+    EXPECT_EQ(toldOutcome(kept).wholeText(),
+              "The keyring did not keep the password\nCreated: Purchase Order 4500000003");
 }
 
 // The record keeps the save's end where hooks and peers read it; a save that sent nothing

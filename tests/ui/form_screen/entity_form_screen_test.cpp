@@ -598,6 +598,7 @@ TEST_F(EntityFormScreenTest, TheInstanceFormSaysAPasswordTheKeyringRefusedLastsU
     const std::int64_t id = test::InstanceHome::addInstance({});
     auto screen = openInstanceForm(id);
     ASSERT_TRUE(screen);
+    const std::size_t listed = test::session().formMessages().sessionFormMessages().size();
     auto* password = screen->findChild<SecretFormField*>();
     ASSERT_NE(password, nullptr);
     password->editor()->setFocus();
@@ -607,10 +608,15 @@ TEST_F(EntityFormScreenTest, TheInstanceFormSaysAPasswordTheKeyringRefusedLastsU
 
     const auto* bar = tab(*screen, 0)->messageBar();
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->message().toStdString(),
-              "The keyring did not keep the password or client secret of OT: its prompt was cancelled or it refused "
-              "access. It is kept only until the program closes; after a restart, type the password on the login "
-              "page and the client secret of an OAuth2 instance on its login page.\nUpdate action is completed.");
+    const std::string notice =
+        "The keyring did not keep the password or client secret of OT: its prompt was cancelled or it refused "
+        "access. It is kept only until the program closes; after a restart, type the password on the login "
+        "page and the client secret of an OAuth2 instance on its login page.";
+    EXPECT_EQ(bar->message().toStdString(), notice + "\nSaved: App Instance Oracle Test");
+    // The notice and the save's line are two messages of the run, not one.
+    const auto& messages = test::session().formMessages().sessionFormMessages();
+    EXPECT_EQ(std::vector(messages.begin() + long(listed), messages.end()),
+              (std::vector<std::string>{notice, "Saved: App Instance Oracle Test"}));
     EXPECT_EQ(bar->color().rgba(), kWarningAmber) << "saved, with a caveat: neither success nor failure";
     test::saveScreenshot(*screen, "instance_form_password_not_kept");
     EXPECT_EQ(test::localData().secrets().get("OT", "password"), "n3w-Secret");

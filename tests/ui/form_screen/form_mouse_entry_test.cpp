@@ -22,6 +22,7 @@
 #include "support/screenshot.h"
 #include "support/user_input.h"
 #include "ui/form_screen/form_menu.h"
+#include "ui/form_screen/form_message_bar.h"
 #include "ui/search_screen/search_criteria_form.h"
 
 namespace plexar {
@@ -166,6 +167,9 @@ TEST_F(InstanceFormByMouse, CreateNewFromTheFormMenuStartsEmpty)
     clickInto(*created->saveButton());
     settle();
     test::saveScreenshot(*window, "form_mouse_instance_created_saved");
+    const auto* told = created->findChild<FormMessageBar*>();
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->message(), "Created: App Instance Second");
     const Json rows = *test::localData().runSQL("SELECT * FROM app_instance", {});
     ASSERT_EQ(rows.size(), 1u) << rows.dump();
     EXPECT_EQ(rows[0]["instance_name"], "Second");
