@@ -252,7 +252,7 @@ TEST_F(SapHanaCloudEndToEnd, AnOrderNamedOnAnotherHostIsNotTakenAndTheFormSaysSo
     EXPECT_EQ(order->entityPath, std::nullopt);
     const FormOutcome shown = toldOf(*created);
     EXPECT_EQ(shown.channel, FormOutcome::Channel::formMessage);
-    EXPECT_EQ(shown.text,
+    EXPECT_EQ(shown.wholeText(),
               "The record was created, but its address in the service's answer is not taken: the address " + elsewhere
                   + " is not under the service's address " + server.baseUrl()
                   + ". Open the record from a search to read or change it.\nCreated: Purchase Order "
