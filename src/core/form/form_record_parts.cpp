@@ -9,6 +9,11 @@ ChildTabParts FormRecordParts::childTabs() const
     return {.settings = save.tokens.settings, .definitions = definitions, .local = local()};
 }
 
+ValueListReads FormRecordParts::valueListReads() const
+{
+    return {valueLists, save.tokens.settings, save.clients, services.log};
+}
+
 LocalDataRepository FormRecordParts::local() const
 {
     return LocalDataRepository(*services.database, *services.secrets);

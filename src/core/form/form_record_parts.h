@@ -4,6 +4,7 @@
 // definitions, values and documents, the form's messages, the JavaScript engine of the
 // hooks, the user's files and the parts of a back-end save (its REST clients, token
 // sources and reply handling). They outlive the form.
+#include "backend/lov/lov_cloud.h"
 #include "definition/local_data_repository.h"
 #include "form/child_forms.h"
 #include "form/form_header_repository_cloud.h"
@@ -36,6 +37,8 @@ struct FormRecordParts {
 
     // What finding the document's child tabs works with.
     ChildTabParts childTabs() const;
+    // What reads the form's lists of values.
+    ValueListReads valueListReads() const;
 
     // The session's; its services must be installed.
     static FormRecordParts of(Session& session);

@@ -26,7 +26,8 @@ bool isAnyOf(const std::optional<std::string>& text, std::initializer_list<std::
 
 FormOverrideParts FormOverrideParts::of(Session& session)
 {
-    return FormOverrideParts{session.logins(), session.settings(), RestClients::of(session), session.clock()};
+    return FormOverrideParts{session.logins(), session.settings(), RestClients::of(session), session.clock(),
+                             session.services().log};
 }
 
 Result<> FormOverrideController::override()

@@ -56,7 +56,7 @@ Result<> _reviewAndUpdateLovValues(const FormHeaderService& service)
         const std::string name(trimText(key));
         if (std::find(names->begin(), names->end(), name) == names->end())
             continue;
-        LovCloud lov(service.parts.valueLists, service.parts.save.clients);
+        LovCloud lov(service.parts.valueListReads());
         lov.appInstance = service.appInstance;
         lov.entityDefinition = document.entityDefinition;
         const auto found = lov.findLOVValue(name, {.entityPath = document.entityDefinition->entityPath});

@@ -31,7 +31,7 @@ bool holdsText(const Json& value)
 void FormOverrideController::assignSerialValidation(std::string fieldName, std::optional<std::string> fieldValue,
                                                     std::string attributeName, const Json& value)
 {
-    AssignFormValidation validation(_parts.clients);
+    AssignFormValidation validation({_parts.logins, _parts.clients, _parts.log});
     validation.formHeader = formHeaderService->formHeader;
     validation.fieldName = std::move(fieldName);
     validation.fieldValue = std::move(fieldValue);

@@ -74,8 +74,8 @@ RowActionOutcome carryOutRowChange(Session& session, const std::shared_ptr<const
                                    FormAction action)
 {
     if (action == FormAction::syncRestApiWithServer)
-        return syncMenuPathRowWithServer(LocalMenuPaths(session.definitions(), localData(session)), RestClients::of(session),
-                                         row);
+        return syncMenuPathRowWithServer(LocalMenuPaths(session.definitions(), localData(session)), session.logins(),
+                                         session.settings(), RestClients::of(session), row);
     const Result<FormOpenRequest> record = recordOfRow(session.settings(), session.logins(), definition, menuPath, appInstance, row);
     if (!record)
         return {false, record.error()};

@@ -67,7 +67,10 @@ protected:
     }
     std::unique_ptr<RestService> client(const AppInstance& of) const
     {
-        return RestService::create(test::restClients().parts(), of, transport);
+        Session& session = test::session();
+        const RestClientParts parts{session.logins(), session.changeSettings(), session.replies(),
+                                    session.services().log, session.endedSignIns()};
+        return RestService::create(parts, of, transport);
     }
     std::string url(const std::string& pathAndQuery) const { return server.baseUrl() + pathAndQuery; }
     // Makes the client of OAuth2 logins for the instance id.
