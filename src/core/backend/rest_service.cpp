@@ -55,6 +55,12 @@ RestService::RestService(const RestClientParts& parts, AppInstance instance, std
 
 // --- Clients of the session ---
 
+RestClientParts RestClientParts::of(Session& session)
+{
+    return {session.logins(), session.changeSettings(), session.replies(), session.services().log,
+            session.endedSignIns()};
+}
+
 RestClients RestClients::of(Session& session)
 {
     return RestClients(session.logins(), session.changeSettings(), session.replies(), session.endedSignIns(),

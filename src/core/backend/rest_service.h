@@ -50,6 +50,9 @@ struct RestClientParts {
     ReplyCaches& replies;
     std::shared_ptr<const Log> log;
     EndedSignIns& endedSignIns;
+
+    // The session's; its services must be installed.
+    static RestClientParts of(Session& session);
 };
 
 // The REST clients of a session: one per instance, working with the session's parts and

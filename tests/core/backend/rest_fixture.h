@@ -67,10 +67,7 @@ protected:
     }
     std::unique_ptr<RestService> client(const AppInstance& of) const
     {
-        Session& session = test::session();
-        const RestClientParts parts{session.logins(), session.changeSettings(), session.replies(),
-                                    session.services().log, session.endedSignIns()};
-        return RestService::create(parts, of, transport);
+        return RestService::create(RestClientParts::of(test::session()), of, transport);
     }
     std::string url(const std::string& pathAndQuery) const { return server.baseUrl() + pathAndQuery; }
     // Makes the client of OAuth2 logins for the instance id.
