@@ -122,7 +122,7 @@ FormHeaderService openRecord(const AppInstance& instance, const MenuPath& path,
                              std::shared_ptr<const EntityDefinition> definition, std::optional<std::string> link,
                              std::optional<Json> row)
 {
-    FormHeaderService form(FormRecordParts::of(test::session()), {.appInstance = instance});
+    FormHeaderService form(FormServiceParts::of(test::session()), {.appInstance = instance});
     form.event = FormHeaderEvent::get;
     form.formHeaderRepository->event = FormHeaderEvent::get;
     form.setFormHeader(FormHeader::withEntity(std::move(link), std::move(definition)));

@@ -25,9 +25,6 @@ FormRecordParts FormRecordParts::of(Session& session)
             .definitions = session.definitions(),
             .valueLists = session.valueLists(),
             .documents = session.documents(),
-            .formMessages = session.formMessages(),
-            .javaScript = session.javaScript(),
-            .files = session.files(),
             .save = SaveRequestParts::of(session)};
 }
 

@@ -35,7 +35,7 @@ namespace {
 std::shared_ptr<FormHeaderService> serviceOfRecord(Session& session, const FormOpenRequest& record, bool isCloud)
 {
     auto service = std::make_shared<FormHeaderService>(
-        FormRecordParts::of(session),
+        FormServiceParts::of(session),
         FormHeaderService::Params{.appInstance = record.appInstance, .entityDefinition = record.entityDefinition,
                                   .entityPath = record.entityPath, .isCloud = isCloud});
     service->formHeader->formData = record.formData.value_or(Json::object());
