@@ -167,6 +167,8 @@ struct LookupRules {
     // An item or product typed into a record is looked up, in the organisation of the
     // record's form, for its serial-number rule (BackendSystem::serialRuleOfItem).
     bool looksUpItems = false;
+    // The members of the form's changes that name that organisation; the first found is it.
+    std::span<const std::string_view> itemOrganizationMembers{};
 };
 
 // The parts a system plays for the generic code where nothing it holds names a system

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "backend/backend_profile.h"
+#include "backend/transaction_path.h"
 #include "services/http_transport.h"
 #include "definition/app_instance.h"
 #include "session/header_map.h"
@@ -383,6 +384,11 @@ public:
     // The addresses an accepted write's answer `reply` names in its links. Unless a system
     // says otherwise: none.
     virtual AnsweredLinks answeredLinks(const Json& reply) const;
+    // What the entity path is among the system's transactions; none when it is no
+    // transaction. Unless a system says otherwise: the maker's ERP's, which a system that
+    // has transactions of its own answers for the paths that are not its own
+    // (backend/erp_transactions.cpp).
+    virtual std::optional<TransactionPath> transactionOf(std::string_view entityPath) const;
     // Shapes the request of a record's action link; fails for a link it cannot call.
     virtual Result<> shapeActionCall(ActionCall& call, const std::optional<std::string>& recordAddress,
                                      const std::optional<Json>& formData) const;
@@ -443,6 +449,10 @@ const BackendSystem& backendSystemOf(std::optional<EntityType> type);
 
 // The system of the type as messages name it: its profile's name, else the type's text.
 std::string systemNameOf(EntityType type);
+
+// What the definition's entity path is among the transactions of the definition's system;
+// none without a path.
+std::optional<TransactionPath> transactionOf(const EntityDefinition& definition);
 
 // A member a service keeps itself on every record of a kind, with the kind of value a form
 // shows it as.

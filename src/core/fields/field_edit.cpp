@@ -86,6 +86,13 @@ void checkOrganization(const ItemLookupParts& items, const FieldEdit& edit, cons
         writeLeftText(*documents.formHeader, edit, "");
 }
 
+bool changesByUser(const FieldEdit& edit)
+{
+    if (edit.readOnly || edit.kind == FieldEditKind::defaultShown)
+        return false;
+    return edit.kind != FieldEditKind::leftText || edit.valueChanged;
+}
+
 FieldEditOutcome leaveText(const FieldEditParts& parts, const FieldEdit& edit, const FieldDocuments& documents)
 {
     FieldEditOutcome outcome;
@@ -123,6 +130,8 @@ bool FieldEditOutcome::operator==(const FieldEditOutcome& other) const
 
 FieldEditOutcome applyFieldEdit(const FieldEditParts& parts, const FieldEdit& edit, const FieldDocuments& documents)
 {
+    if (documents.page && documents.formHeader && changesByUser(edit))
+        documents.page->changedByUser = true;
     if (edit.kind == FieldEditKind::leftText)
         return leaveText(parts, edit, documents);
     FormHeader* document = documents.formHeader.get();

@@ -1,13 +1,11 @@
 #include "form/change_tracking.h"
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 #include <string_view>
 
 #include "backend/entity_urls.h"
 #include "backend/backend_system.h"
-#include "form/transaction_rewrites.h"
 #include "form/unfilled_row.h"
 #include "util/object_values.h"
 #include "util/string_extension.h"
@@ -15,13 +13,6 @@
 
 namespace plexar {
 namespace {
-
-// Transaction entity paths whose single-form map is rewritten (form/transaction_rewrites.h).
-constexpr std::array<std::string_view, 10> kOverriddenEntityPaths = {
-    "operationTransactions",         "shipmentTransactionRequests",      "cycleCountTransactions",
-    "pickTransactions",              "A_MaterialDocumentHeader",         "MtlTransactionsInterfaceInvQveo",
-    "MtlSerialNumbersInterfaceInvQveo", "RcvHeadersInterfacePoQveo",     "RcvTransactionsInterfacePoQveo",
-    "QvSysReport"};
 
 constexpr std::string_view kLinksKey = "links";
 
@@ -201,11 +192,11 @@ void ChangeTracking::updateChangedDataFromFieldsForSingleForm(FormHeader& docume
         for (const auto& [name, lines] : childData.items())
             result[textBefore(name, "_QVUK_")] = mergedChildValue(lines);
     }
+    // The top document's transaction rewrites the map before it is posted.
     const auto& topDefinition = _topDocument ? _topDocument->entityDefinition : nullptr;
-    if (topDefinition && topDefinition->entityPath &&
-        std::ranges::find(kOverriddenEntityPaths, *topDefinition->entityPath) != kOverriddenEntityPaths.end()) {
-        result = TransactionRewrites::overrideDataMap(_now(), result, *topDefinition->entityPath).value_or(result);
-    }
+    const auto transaction = topDefinition ? transactionOf(*topDefinition) : std::nullopt;
+    if (transaction && transaction->rewrite)
+        result = transaction->rewrite(std::move(result), {.now = _now(), .formEntityPath = std::nullopt});
     if (!result.empty())
         (*document.changedData)[getSaveEntityPath(document)] = std::move(result);
 }

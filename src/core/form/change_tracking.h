@@ -27,9 +27,9 @@ public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
     // `settings` and `appInstance` give the entity URL of a save path; a merge for a
-    // transaction path is rewritten (form/transaction_rewrites.h), its dates taken at `now`;
-    // `topDocument` is the document the save started from: its entity path decides the
-    // rewrite of every merge.
+    // transaction path is rewritten as its system says (BackendSystem::transactionOf), its
+    // dates taken at `now`; `topDocument` is the document the save started from: its entity
+    // path decides the rewrite of every merge.
     ChangeTracking(const GlobalSettings& settings, Clock now, const AppInstance* appInstance,
                    FormHeaderPtr topDocument);
 

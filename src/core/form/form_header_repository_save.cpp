@@ -6,7 +6,6 @@
 // that part; the top document then reports the save as failed when a part failed, as it
 // does for a filled new part that may not be posted.
 #include <algorithm>
-#include <array>
 #include <exception>
 #include <string_view>
 #include <utility>
@@ -25,14 +24,6 @@
 
 namespace plexar {
 namespace {
-
-// Entity paths that are always posted as one single-form post.
-constexpr std::array<std::string_view, 15> kSingleFormEntityPaths = {
-    "inventoryTransactions", "inventoryTransactions-transactionLines", "receivingReceiptRequests",
-    "operationTransactions", "resourceTransactions", "materialTransactions", "operationStartStops",
-    "receivingReceiptTransactionRequests", "pickWaves", "pickTransactions",
-    "shipmentTransactionRequests", "cycleCountTransactions", "A_MaterialDocumentHeader", "CancelItem",
-    "Cancel"};
 
 // An existing document whose data (or first line) carries the new-element marker.
 bool isNewElement(const FormHeader& document)
@@ -62,10 +53,12 @@ bool isSingleFormPost(const FormHeader& document)
     if (document.menuPath && document.menuPath->enableSingleFormSubmission == 1)
         return true;
     const auto& definition = document.entityDefinition;
-    return definition &&
-           ((definition->entityPath &&
-             std::ranges::find(kSingleFormEntityPaths, *definition->entityPath) != kSingleFormEntityPaths.end()) ||
-            definition->enableSingleFormSubmission == 1 || definition->singleFormSubmissionEnabled);
+    if (!definition)
+        return false;
+    if (definition->enableSingleFormSubmission == 1 || definition->singleFormSubmissionEnabled)
+        return true;
+    const auto transaction = transactionOf(*definition);
+    return transaction && transaction->postsAsOneForm;
 }
 
 // The new-element ids a document in create mode carries: those of its lines joined, or

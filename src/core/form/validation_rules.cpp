@@ -20,11 +20,6 @@ ItemLookupParts ItemLookupParts::of(Session& session)
 }
 namespace {
 
-bool isOrganizationKey(std::string_view key)
-{
-    return key == "OrganizationId" || key == "OrganizationCode";
-}
-
 FormValidationCondition conditionOf(SerialRule rule)
 {
     return {rule.code, std::move(rule.name), std::move(rule.description), false};
@@ -70,13 +65,17 @@ Json AssignFormValidation::_validateAjxSelectFieldForItem() const
     const auto entry = formHeader->changedData->find(textForm(formName));
     if (entry == formHeader->changedData->end() || !entry->is_object())
         return Json::object();
+    const auto members = backendSystemOf(formHeader.get()).profile().lookup.itemOrganizationMembers;
+    const auto isOrganization = [&](const std::string& key) {
+        return std::ranges::find(members, key) != members.end();
+    };
     for (const auto& [key, value] : entry->items()) {
-        if (isOrganizationKey(key))
+        if (isOrganization(key))
             return {{key, textForm(value)}};
         if (!value.is_object())
             continue;
         for (const auto& [rowKey, rowValue] : value.items())
-            if (isOrganizationKey(rowKey))
+            if (isOrganization(rowKey))
                 return {{rowKey, textForm(rowValue)}};
     }
     return Json::object();

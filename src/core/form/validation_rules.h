@@ -72,8 +72,9 @@ public:
 private:
     bool looksUpTypedItems() const;
     void runOrganizationCheck();
-    // The first "OrganizationId" or "OrganizationCode" of the form's changes, at the top
-    // or inside one of its rows: {name: text of the value}; empty without one.
+    // The first member of the form's changes that names the organisation to the
+    // document's system (LookupRules::itemOrganizationMembers), at the top or inside one
+    // of its rows: {name: text of the value}; empty without one.
     Json _validateAjxSelectFieldForItem() const;
 
     void _createFormValidationConditionForItems(const Json& organization);

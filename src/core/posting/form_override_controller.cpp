@@ -4,25 +4,13 @@
 
 #include "backend/backend_system.h"
 #include "backend/login_urls.h"
-#include "form/interface_row_values.h"
+#include "form/validation_rules.h"
 #include "session/session.h"
 #include "util/bounded_json.h"
 #include "util/date_texts.h"
+#include "util/value_text.h"
 
 namespace plexar {
-namespace {
-
-bool isAnyOf(const std::optional<std::string>& text, std::initializer_list<std::string_view> choices)
-{
-    if (!text)
-        return false;
-    for (std::string_view choice : choices)
-        if (*text == choice)
-            return true;
-    return false;
-}
-
-}  // namespace
 
 FormOverrideParts FormOverrideParts::of(Session& session)
 {
@@ -42,53 +30,16 @@ Result<> FormOverrideController::_completeOverride()
 {
     if (!formHeaderService || !formHeaderService->formHeader || !formHeaderService->formHeader->entityDefinition)
         return Error{"The new transaction has no definition"};
-    const EntityDefinition& target = *formHeaderService->formHeader->entityDefinition;
-    entityPath = target.entityPath;
-    entityPathCode = target.entityPathCode;
-    if (entityPath == "operationTransactions")
-        return _operationTransactionsOverride();
-    if (entityPath == "materialTransactions")
-        return _materialTransactionsOverride();
-    if (entityPath == "resourceTransactions")
-        return _resourceTransactionsOverride();
-    if (entityPath == "pickWaves")
-        return _pickWavesOverride();
-    if (entityPath == "MtlTransactionsInterfaceInvQveo" && entityPathCode == "EbsWipComponentTransactions")
-        return _wipComponentIssueLines();
-    if (isAnyOf(entityPath, {"RcvHeadersInterfacePoQveo", "RcvTransactionsInterfacePoQveo"}) &&
-        isAnyOf(entityPathCode, {"RcvHeadersInterfaceForDelivery", "RcvTransactionsInterfacePoDelivery",
-                                 "RcvTransactionsInterfacePoInspection"}))
-        return _pendingDeliveryLines(entityPathCode);
-    if (isAnyOf(entityPath, {"RcvHeadersInterfacePoQveo", "RcvTransactionsInterfacePoQveo"}))
-        return _pendingReceiptLines(entityPathCode);
-    if (entityPath == "WipCostTxnInterfaceWipQveo")
-        return _wipResourceCostLines();
-    if (entityPath == "MtlCcEntriesInterfaceInvQveo")
-        return _cycleCountEntryLine();
-    _overrideFromRows();
+    const auto transaction = transactionOf(target());
+    if (transaction && transaction->prefill)
+        return transaction->prefill(*this);
+    _defaultOverrideForAll();
     return {};
 }
 
-void FormOverrideController::_overrideFromRows()
+const EntityDefinition& FormOverrideController::target() const
 {
-    if (isAnyOf(entityPath, {"inventoryTransactions-transactionLines", "inventoryTransactions"}))
-        _inventoryTransactionsOverride();
-    else if (entityPath == "receivingReceiptTransactionRequests")
-        _receivingReceiptTransactionRequestsOverride();
-    else if (entityPath == "receivingReceiptRequests")
-        _receivingReceiptRequestsOverride();
-    else if (entityPath == "shipmentTransactionRequests")
-        _shipmentTransactionRequestsOverride();
-    else if (entityPath == "cycleCountTransactions")
-        _cycleCountTransactionsOverride();
-    else if (entityPath == "A_MaterialDocumentHeader")
-        _materialDocumentHeaderOverride();
-    else if (entityPath == "MtlTransactionsInterfaceInvQveo")
-        _materialInterfaceLine();
-    else if (entityPath == "WipMoveTxnInterfaceWipQveo")
-        _wipMoveLine();
-    else
-        _defaultOverrideForAll();
+    return *formHeaderService->formHeader->entityDefinition;
 }
 
 const Json& FormOverrideController::row() const
@@ -96,6 +47,11 @@ const Json& FormOverrideController::row() const
     if (!mappedRowData || !mappedRowData->is_object())
         throw std::runtime_error("No selected row to start the transaction from");
     return *mappedRowData;
+}
+
+std::chrono::system_clock::time_point FormOverrideController::now() const
+{
+    return _parts.clock.now();
 }
 
 std::string FormOverrideController::today() const
@@ -109,27 +65,14 @@ std::optional<std::string> FormOverrideController::defaultEmployeeName() const
     return name && name->size() > 1 ? name : std::nullopt;
 }
 
-Json FormOverrideController::renamedCopy(const Json& row, const KeyRenames& renames)
-{
-    Json line = Json::object();
-    for (const auto& [key, value] : row.items()) {
-        std::string target = key;
-        for (const auto& [from, to] : renames)
-            if (key == from)
-                target = to;
-        line[target] = value;
-    }
-    return line;
-}
-
 EntityType FormOverrideController::sourceLogin() const
 {
-    return backendSystemOf(formHeaderService->formHeader->entityDefinition->entityType).profile().write.prefillLogin;
+    return backendSystemOf(target().entityType).profile().write.prefillLogin;
 }
 
 std::string_view FormOverrideController::sourceModule() const
 {
-    return backendSystemOf(formHeaderService->formHeader->entityDefinition->entityType).profile().write.prefillModule;
+    return backendSystemOf(target().entityType).profile().write.prefillModule;
 }
 
 std::string FormOverrideController::sourceName() const
@@ -165,25 +108,21 @@ Result<std::optional<Json>> FormOverrideController::fetchRecord(const std::optio
     return std::optional<Json>(std::move(*record));
 }
 
-void FormOverrideController::linesFromItems(const Json& record, const LineOfItem& lineOf)
+void FormOverrideController::addSerialRule(std::string fieldName, std::optional<std::string> fieldValue,
+                                           std::string member, const Json& value)
 {
-    fetchedData = Json::array();
-    if (!record.contains("items") || !record["items"].is_array())
-        return;
-    for (const Json& item : record["items"]) {
-        if (!item.is_object())
-            return;
-        auto line = lineOf(item, fetchedData->size());
-        if (!line)
-            return;
-        fetchedData->push_back(std::move(*line));
-    }
+    AssignFormValidation validation({_parts.logins, _parts.clients, _parts.log});
+    validation.formHeader = formHeaderService->formHeader;
+    validation.fieldName = std::move(fieldName);
+    validation.fieldValue = std::move(fieldValue);
+    validation.controlName = std::move(member);
+    validation.controlValue = textForm(value);
+    validation.assignValidation();
 }
 
 void FormOverrideController::_defaultOverrideForAll()
 {
-    const bool camelCase =
-        backendSystemOf(formHeaderService->formHeader->entityDefinition->entityType).profile().write.camelCaseOverrideLines;
+    const bool camelCase = backendSystemOf(target().entityType).profile().write.camelCaseOverrideLines;
     Json line = camelCase ? camelCaseCopy(row()) : row();
     line["PostingDate"] = today() + "T00:00:00";
     fetchedData = Json::array({std::move(line)});

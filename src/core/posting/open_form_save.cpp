@@ -1,14 +1,10 @@
 // The open-form save: the ways a system saves one open form, tab by tab and changed line
 // by changed line here, the others in posting/open_form_savers.cpp.
-#include <algorithm>
-#include <array>
-
 #include "backend/backend_system.h"
 #include "backend/entity_urls.h"
 #include "backend/login_urls.h"
 #include "form/record_version.h"
 #include "form/request_outcome.h"
-#include "form/transaction_rewrites.h"
 #include "posting/changed_data_shapes.h"
 #include "posting/open_form_savers.h"
 #include "util/text_basics.h"
@@ -16,17 +12,6 @@
 
 namespace plexar {
 namespace {
-
-constexpr std::array<std::string_view, 10> kTransactionPaths = {
-    "operationTransactions",         "shipmentTransactionRequests",     "cycleCountTransactions",
-    "pickTransactions",              "A_MaterialDocumentHeader",        "MtlTransactionsInterfaceInvQveo",
-    "MtlSerialNumbersInterfaceInvQveo", "RcvHeadersInterfacePoQveo",   "RcvTransactionsInterfacePoQveo",
-    "QvSysReport"};
-
-bool isTransactionPath(const std::optional<std::string>& path)
-{
-    return path && std::find(kTransactionPaths.begin(), kTransactionPaths.end(), *path) != kTransactionPaths.end();
-}
 
 // A new child record goes to its parent's path, under the last "-" segment of its own path.
 bool postsUnderParent(const EntityDefinition& definition)
@@ -165,18 +150,21 @@ std::optional<Json> OpenFormSaver::overrideDataBeforePost(Json data) const
 {
     const FormHeader& form = _form;
     const EntityDefinition& definition = *form.entityDefinition;
-    std::optional<std::string> overridePath;
-    if (isTransactionPath(form.entityPath))
-        overridePath = form.entityPath;
-    else if (isTransactionPath(definition.entityPath))
-        overridePath = definition.entityPath;
-    else if (isTransactionPath(definition.parentEntityPath) &&
-             backendSystemOf(definition.entityType).profile().write.overridesByParentPath)
-        overridePath = definition.parentEntityPath;
-    if (!overridePath)
+    const BackendSystem& system = backendSystemOf(definition.entityType);
+    // The first transaction with a rewrite among the form's path, its definition's and,
+    // where the system's children take it, its parent's.
+    const auto rewriteOf = [&](const std::optional<std::string>& path) -> TransactionRewrite {
+        const auto transaction = path ? system.transactionOf(*path) : std::nullopt;
+        return transaction ? transaction->rewrite : nullptr;
+    };
+    TransactionRewrite rewrite = rewriteOf(form.entityPath);
+    if (!rewrite)
+        rewrite = rewriteOf(definition.entityPath);
+    if (!rewrite && system.profile().write.overridesByParentPath)
+        rewrite = rewriteOf(definition.parentEntityPath);
+    if (!rewrite)
         return data;
-    return TransactionRewrites::overrideDataMap(_parts.tokens.clock.now(), std::move(data), *overridePath,
-                                                form.entityPath);
+    return rewrite(std::move(data), {.now = _parts.tokens.clock.now(), .formEntityPath = form.entityPath});
 }
 
 void OpenFormSaver::saveChangedLines()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/backend_system.h"
 #include "form/outgoing_data.h"
 #include "session/default_value_tokens.h"
 #include "util/identifier_labels.h"
@@ -122,9 +123,10 @@ void fillOrganisationFields(Json& lines, const Json& selection)
     }
 }
 
-void clearAuditFields(Json& lines, const std::optional<std::string>& targetEntityPath)
+void clearAuditFields(Json& lines, const EntityDefinition& target)
 {
-    if (targetEntityPath != "pickWaves" && targetEntityPath != "shipmentTransactionRequests")
+    const auto transaction = transactionOf(target);
+    if (!transaction || !transaction->refusesAuditValues)
         return;
     for (Json& line : lines)
         for (std::string_view field : kAuditFields)

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "definition/entity_definition.h"
 #include "definition/menu_form_field.h"
 #include "util/json.h"
 
@@ -47,9 +48,9 @@ inline constexpr std::pair<std::string_view, std::string_view> kOrganisationPair
 // "ToOrganizationCode" of the row at the line's position.
 void fillOrganisationFields(Json& lines, const Json& selection);
 
-// Targets that must not carry audit values ("pickWaves", "shipmentTransactionRequests")
-// have them emptied in every line.
-void clearAuditFields(Json& lines, const std::optional<std::string>& targetEntityPath);
+// A target whose transaction refuses audit values (TransactionPath::refusesAuditValues)
+// has them emptied in every line.
+void clearAuditFields(Json& lines, const EntityDefinition& target);
 
 // Values of the first fetched line through the fields' source field names; then fields not
 // to post or not to copy emptied. Nothing changes without a fetched line.

@@ -11,6 +11,7 @@
 
 #include "core/session/color_schemes.h"
 #include "core/session/readable_colors.h"
+#include "ui/common/asks_before_closing.h"
 #include "ui/common/text_styles.h"
 
 namespace plexar {
@@ -57,6 +58,30 @@ void DialogFrame::followContent()
     _followsContent = true;
     if (isVisible())
         fitContent();
+}
+
+void DialogFrame::askBeforeClosing(QWidget* screen)
+{
+    _askedScreen = screen;
+}
+
+void DialogFrame::reject()
+{
+    auto* screen = dynamic_cast<AsksBeforeClosing*>(_askedScreen.data());
+    if (!screen) {
+        QDialog::reject();
+        return;
+    }
+    if (_asking)
+        return;
+    _asking = true;
+    screen->askBeforeClosing([dialog = QPointer<DialogFrame>(this)](bool mayClose) {
+        if (!dialog)
+            return;
+        dialog->_asking = false;
+        if (mayClose)
+            dialog->QDialog::reject();
+    });
 }
 
 bool DialogFrame::event(QEvent* event)

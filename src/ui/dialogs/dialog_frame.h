@@ -2,6 +2,7 @@
 // The look every dialog of the program shares: a frameless modal window whose content
 // sits on a panel with corners rounded by 10, and the coloured buttons of its actions.
 #include <QDialog>
+#include <QPointer>
 
 #include "core/util/argb.h"
 
@@ -28,6 +29,12 @@ public:
     void followContent();
     // A raised button with white text on `background`, darkened where they would not read.
     static QPushButton* colouredButton(const QString& text, Argb background, QWidget* parent = nullptr);
+    // From now on every way of closing the dialog without its answer (Esc, a close or
+    // back button, the window's own close) first asks `screen`, a screen inside it that
+    // asks before closing; the dialog closes only when the screen agrees.
+    void askBeforeClosing(QWidget* screen);
+
+    void reject() override;
 
 protected:
     bool event(QEvent* event) override;
@@ -37,6 +44,8 @@ private:
 
     QVBoxLayout* _body;
     bool _followsContent = false;
+    QPointer<QWidget> _askedScreen;
+    bool _asking = false;  // one question at a time, however often Esc is pressed
 };
 
 // A raised "Close" button in the header colour of `scheme` that closes its dialog.

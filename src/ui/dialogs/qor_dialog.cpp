@@ -176,6 +176,7 @@ int hostScreen(QWidget* parent, QWidget* screen, const std::optional<HostedTitle
     }
     screen->setParent(&dialog);
     dialog.body()->addWidget(screen, 1);
+    dialog.askBeforeClosing(screen);
     // A screen needs room to work in: the dialog takes most of the program's window, also
     // when it opens over another dialog.
     if (parent)

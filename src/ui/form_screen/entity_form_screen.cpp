@@ -1,6 +1,8 @@
 #include "ui/form_screen/entity_form_screen.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStackedWidget>
@@ -114,8 +116,10 @@ EntityFormScreen::EntityFormScreen(const ScreenContext& screens, const FormOpenR
         back->setAutoRaise(true);
         back->setToolTip(tr("Back"));
         connect(back, &QToolButton::clicked, this, [this] {
-            if (ScreenNavigator* navigator = ScreenNavigator::of(this))
-                navigator->pop();
+            askBeforeClosing([this](bool mayClose) {
+                if (ScreenNavigator* navigator = ScreenNavigator::of(this); mayClose && navigator)
+                    navigator->pop();
+            });
         });
         row->addWidget(back);
         _title = new QLabel(QString::fromStdString(request.dialogTitle()), bar);
@@ -237,8 +241,11 @@ void EntityFormScreen::reportOutcome(const FormHeaderState& state)
     };
     switch (state.kind) {
     case K::updated:
-        if (state.formHeader && state.formHeader->status == FormHeaderStatus::updated && state.formHeader->formData)
-            emit recordSaved(*state.formHeader->formData);
+        if (state.formHeader && state.formHeader->status == FormHeaderStatus::updated) {
+            onWorker([](FormWorkerSide& side) { side.bloc->formHeaderService().page->changedByUser = false; });
+            if (state.formHeader->formData)
+                emit recordSaved(*state.formHeader->formData);
+        }
         // The form's message bar has its text already; a snack bar is the screen's own.
         if (state.outcome && state.outcome->channel == FormOutcome::Channel::snackBar)
             customSnackBar(_screens.textStyles(), this, QString::fromStdString(state.outcome->text),
@@ -344,6 +351,24 @@ void EntityFormScreen::saveForm()
 {
     commitPendingEdit(*this);  // the field typed last is part of what is saved
     onWorker([](FormWorkerSide& side) { side.formCommands().saveForm(); });
+}
+
+void EntityFormScreen::askBeforeClosing(std::function<void(bool mayClose)> answer)
+{
+    QPointer<QWidget> typing = QApplication::focusWidget();
+    commitPendingEdit(*this);
+    _screens.worker().call<bool>(
+        [side = _side](Session&) { return side->bloc && side->bloc->formHeaderService().page->changedByUser; }, this,
+        [this, typing, answer = std::move(answer)](bool changed) {
+            const bool mayClose =
+                !changed || QorDialog::confirmAction(this, tr("Unsaved Changes"),
+                                                     tr("The changes you made to this record are not saved. "
+                                                        "Discard them?"),
+                                                     tr("Discard"), tr("Keep Editing")) == UserAction::Yes;
+            if (!mayClose && typing)
+                typing->setFocus(Qt::OtherFocusReason);  // back to where the user was typing
+            answer(mayClose);
+        });
 }
 
 void EntityFormScreen::completeFormFunction(FormAction action)

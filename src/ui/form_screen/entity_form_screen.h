@@ -13,6 +13,7 @@
 #include "core/form/form_header_state.h"
 #include "core/form_model/form_screen_view.h"
 #include "core/navigation/form_link_request.h"
+#include "ui/common/asks_before_closing.h"
 #include "ui/common/screen_context.h"
 
 class QLabel;
@@ -27,7 +28,7 @@ class FormMenu;
 class FormTabBody;
 struct FormWorkerSide;
 
-class EntityFormScreen final : public QWidget {
+class EntityFormScreen final : public QWidget, public AsksBeforeClosing {
     Q_OBJECT
 public:
     struct Options {
@@ -60,6 +61,9 @@ public:
     void refreshScreen();
     void toggleExpandAll();
     void pinToDock();
+    // Asks the user whether to discard what they changed since the record was loaded or
+    // saved last, when they changed anything; the field typed last counts.
+    void askBeforeClosing(std::function<void(bool mayClose)> answer) override;
 
 signals:
     // A save of the record went through; `record` is its data as the form holds it now.

@@ -3,6 +3,7 @@
 #include <QMenu>
 
 #include "core/form_model/form_screen_rules.h"
+#include "ui/common/menu_below_button.h"
 
 namespace plexar {
 
@@ -14,6 +15,7 @@ FormMenu::FormMenu(std::function<bool()> allowEdit, FormFunction formFunction, Q
     setToolTip(QStringLiteral("Form actions"));
     setPopupMode(QToolButton::InstantPopup);
     setMenu(_menu);
+    dropMenuBelow(*this);
     // A styled menu draws its entries in the button text colour unless told otherwise,
     // which the theme makes white: every colour is named after the palette's text roles.
     _menu->setStyleSheet(QStringLiteral(

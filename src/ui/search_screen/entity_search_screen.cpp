@@ -17,6 +17,7 @@
 #include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
+#include "ui/common/menu_below_button.h"
 #include "ui/common/message_sheet.h"
 #include "ui/common/pending_edit.h"
 #include "ui/field_widgets/field_edit_sink.h"
@@ -153,6 +154,7 @@ void EntitySearchScreen::fillMenu(const std::vector<SearchMenuEntry>& entries)
         menu->addAction(QString::fromStdString(entry.text), this,
                         [this, action = entry.action] { runMenuAction(action); });
     _menu->setMenu(menu);
+    dropMenuBelow(*_menu);
 }
 
 void EntitySearchScreen::runMenuAction(FormAction action)

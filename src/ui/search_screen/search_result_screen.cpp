@@ -28,6 +28,7 @@
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
+#include "ui/common/menu_below_button.h"
 #include "ui/common/message_sheet.h"
 #include "ui/common/snack_bar.h"
 #include "ui/common/window_device.h"
@@ -90,6 +91,7 @@ SearchResultScreen::SearchResultScreen(const ScreenContext& screens, SearchScree
     menu->addAction(tr("View previous set of results"), this, &SearchResultScreen::showPreviousPage);
     _menu->setMenu(menu);
     _menu->setPopupMode(QToolButton::InstantPopup);
+    dropMenuBelow(*_menu);
     connect(_previous, &QToolButton::clicked, this, &SearchResultScreen::showPreviousPage);
     connect(_next, &QToolButton::clicked, this, &SearchResultScreen::showNextPage);
 

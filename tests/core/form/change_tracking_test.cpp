@@ -156,7 +156,8 @@ TEST_F(ChangeTrackingTest, TheSingleFormMergeFoldsElementsAndChildLines)
     pick->formViewMode = FormViewMode::create;
     trackingIn(pick).updateChangedDataFromFieldsForSingleForm(*pick);
     EXPECT_EQ((*pick->changedData)[kPath], Json::parse(R"({"id": 7, "PickSlip": "S1"})"));
-    auto top = documentAt(Json::object(), definitionOf({.entityPath = "pickTransactions"}));
+    auto top = documentAt(Json::object(),
+                          definitionOf({.entityPath = "pickTransactions", .entityType = EntityType::oracleCloud}));
     trackingIn(top).updateChangedDataFromFieldsForSingleForm(*pick);
     EXPECT_EQ((*pick->changedData)[kPath], Json::parse(R"({"id": 7})"));
 }

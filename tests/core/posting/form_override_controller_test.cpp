@@ -111,6 +111,7 @@ TEST_F(FormOverrideControllerTest, RowOverridesRenameAndStamp)
         const char* path;
         Json row;
         Json line;
+        EntityType system = EntityType::oracleCloud;
     };
     const Case cases[] = {
         {"receivingReceiptTransactionRequests", {{"ItemNumber", "A"}, {"InspectionStatusCode", "NOT INSPECTED"}},
@@ -128,12 +129,13 @@ TEST_F(FormOverrideControllerTest, RowOverridesRenameAndStamp)
          {{"Product", "TG11"}, {"Plant", "1710"}, {"PurchaseOrderQuantityUnit", "EA"}, {"BaseUnit", "PC"},
           {"OrderQuantity", 3}},
          {{"Material", "TG11"}, {"EntryUnit", "PC"}, {"QuantityInEntryUnit", 3},
-          {"PostingDate", std::string(kToday) + "T00:00:00"}}},
+          {"PostingDate", std::string(kToday) + "T00:00:00"}},
+         EntityType::sapHanaCloud},
         {"A_MaterialDocumentHeader", {{"BaseUnit", ""}, {"PurchaseOrderQuantityUnit", "EA"}},
-         {{"EntryUnit", "EA"}, {"PostingDate", std::string(kToday) + "T00:00:00"}}},
+         {{"EntryUnit", "EA"}, {"PostingDate", std::string(kToday) + "T00:00:00"}}, EntityType::sapHanaCloud},
     };
     for (const Case& test : cases) {
-        FormOverrideController controller = controllerFor(test.path, test.row);
+        FormOverrideController controller = controllerFor(test.path, test.row, std::nullopt, test.system);
         ASSERT_TRUE(controller.override()) << test.path;
         EXPECT_EQ(controller.fetchedData, Json::array({test.line})) << test.path;
     }

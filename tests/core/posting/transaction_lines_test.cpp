@@ -81,11 +81,14 @@ TEST(TransactionLinesTest, OrganisationComesFromTheRowAtTheLinesPosition)
 TEST(TransactionLinesTest, PickWavesAndShipmentsLoseTheirAuditValues)
 {
     const Json copied = Json::array({{{"CreatedBy", "ann"}, {"LastUpdateDate", "2026-01-01"}, {"Item", "A"}}});
+    const auto target = [](const char* path) {
+        return EntityDefinition::noParams({.entityPath = path, .entityType = EntityType::oracleCloud});
+    };
     Json pickWave = copied;
-    clearAuditFields(pickWave, "pickWaves");
+    clearAuditFields(pickWave, target("pickWaves"));
     EXPECT_EQ(pickWave, Json::array({{{"CreatedBy", nullptr}, {"LastUpdateDate", nullptr}, {"Item", "A"}}}));
     Json receipt = copied;
-    clearAuditFields(receipt, "receivingReceiptRequests");
+    clearAuditFields(receipt, target("receivingReceiptRequests"));
     EXPECT_EQ(receipt, copied);
 }
 

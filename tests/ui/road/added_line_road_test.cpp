@@ -104,10 +104,7 @@ TEST_F(AddedLineRoad, AnItemAddedToAnOpenSapPurchaseOrderIsCreatedUnderIt)
 {
     test::sap::SapService service;
     test::BundledApplication application("SAP");
-    const AppInstance instance = application.logIn(
-        {.name = "S/4HANA Cloud", .code = "S4", .type = "sapHanaCloud", .authorizationType = "basic",
-         .hostName = service.server.baseUrl(), .applicationCode = "SAP"},
-        test::sap::kUser, test::sap::kPassword);
+    const AppInstance instance = logInToSap(application, service.server.baseUrl());
     auto screen = openFound(application, instance, "SAP_PURCHASE_ORDERS", {{"Supplier", "17300001"}});
     ASSERT_TRUE(screen);
     const std::string items = "API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrderItem";
@@ -128,10 +125,7 @@ TEST_F(AddedLineRoad, ALineAddedToAnOpenOraclePurchaseOrderIsCreatedUnderIt)
 {
     test::OracleCloudService service;
     test::BundledApplication application("ORACLE");
-    const AppInstance instance =
-        application.logIn({.name = "Fusion Test", .code = "FUSION", .type = "oracleCloud", .authorizationType = "basic",
-                           .hostName = service.server.baseUrl(), .baseApi = "11.13.18.05"},
-                          "casey.brown", "Welcome1");
+    const AppInstance instance = logInToOracle(application, service.server.baseUrl());
     auto screen = openFound(application, instance, "ORA_PURCHASE_ORDERS", {{"OrderNumber", "US164"}});
     ASSERT_TRUE(screen);
 

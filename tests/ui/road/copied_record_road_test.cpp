@@ -101,10 +101,7 @@ TEST_F(CopiedRecordRoad, ACopiedSapPurchaseOrderShowsItsNewNumberAndItems)
 {
     test::sap::SapService service;
     test::BundledApplication application("SAP");
-    const AppInstance instance = application.logIn(
-        {.name = "S/4HANA Cloud", .code = "S4", .type = "sapHanaCloud", .authorizationType = "basic",
-         .hostName = service.server.baseUrl(), .applicationCode = "SAP"},
-        test::sap::kUser, test::sap::kPassword);
+    const AppInstance instance = logInToSap(application, service.server.baseUrl());
     auto screen = openFound(application, instance, "SAP_PURCHASE_ORDERS", {{"Supplier", "17300001"}});
     ASSERT_TRUE(screen);
     const std::string set = "API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder";
@@ -139,10 +136,7 @@ TEST_F(CopiedRecordRoad, ACopyTheServiceNamesOnAnotherHostIsMadeAndTheBarSaysIts
                 value = elsewhere;
     });
     test::BundledApplication application("SAP");
-    const AppInstance instance = application.logIn(
-        {.name = "S/4HANA Cloud", .code = "S4", .type = "sapHanaCloud", .authorizationType = "basic",
-         .hostName = service.server.baseUrl(), .applicationCode = "SAP"},
-        test::sap::kUser, test::sap::kPassword);
+    const AppInstance instance = logInToSap(application, service.server.baseUrl());
     auto screen = openFound(application, instance, "SAP_PURCHASE_ORDERS", {{"Supplier", "17300001"}});
     ASSERT_TRUE(screen);
     const std::string set = "API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder";
@@ -185,10 +179,7 @@ TEST_F(CopiedRecordRoad, ACopiedOracleRequisitionShowsItsNewNumberAndLines)
 {
     test::OracleCloudService service;
     test::BundledApplication application("ORACLE");
-    const AppInstance instance =
-        application.logIn({.name = "Fusion Test", .code = "FUSION", .type = "oracleCloud", .authorizationType = "basic",
-                           .hostName = service.server.baseUrl(), .baseApi = "11.13.18.05"},
-                          "casey.brown", "Welcome1");
+    const AppInstance instance = logInToOracle(application, service.server.baseUrl());
     auto screen = openFound(application, instance, "ORA_PURCHASE_REQUISITIONS", {{"Requisition", "REQ-400"}});
     ASSERT_TRUE(screen);
 

@@ -50,18 +50,12 @@ protected:
         if (road.name == "Sap") {
             _sap = std::make_unique<test::sap::SapService>();
             _application = std::make_unique<test::BundledApplication>("SAP");
-            const AppInstance instance = _application->logIn(
-                {.name = "S/4HANA Cloud", .code = "S4", .type = "sapHanaCloud", .authorizationType = "basic",
-                 .hostName = _sap->server.baseUrl(), .applicationCode = "SAP"},
-                test::sap::kUser, test::sap::kPassword);
+            const AppInstance instance = logInToSap(*_application, _sap->server.baseUrl());
             screen = openFound(*_application, instance, "SAP_PURCHASE_ORDERS", {{"Supplier", "17300001"}});
         } else {
             _oracle = std::make_unique<test::OracleCloudService>();
             _application = std::make_unique<test::BundledApplication>("ORACLE");
-            const AppInstance instance = _application->logIn(
-                {.name = "Fusion Test", .code = "FUSION", .type = "oracleCloud", .authorizationType = "basic",
-                 .hostName = _oracle->server.baseUrl(), .baseApi = "11.13.18.05"},
-                "casey.brown", "Welcome1");
+            const AppInstance instance = logInToOracle(*_application, _oracle->server.baseUrl());
             screen = openFound(*_application, instance, "ORA_PURCHASE_ORDERS", {{"OrderNumber", "US164"}});
         }
         ASSERT_TRUE(screen);

@@ -18,6 +18,7 @@
 #include "core/session/session.h"
 #include "e2e/bundled_application.h"
 #include "e2e/program_roads.h"
+#include "e2e/sap_service.h"
 #include "support/test_screens.h"
 #include "support/test_services.h"
 #include "support/user_input.h"
@@ -32,6 +33,21 @@ namespace plexar::test {
 
 class RecordFormRoad : public ::testing::Test {
 protected:
+    // Signed in to the in-process S/4HANA Cloud service at that address, as its user.
+    static AppInstance logInToSap(BundledApplication& application, const std::string& address)
+    {
+        return application.logIn({.name = "S/4HANA Cloud", .code = "S4", .type = "sapHanaCloud",
+                                  .authorizationType = "basic", .hostName = address, .applicationCode = "SAP"},
+                                 sap::kUser, sap::kPassword);
+    }
+    // Signed in to the in-process Oracle Cloud service at that address, as its buyer.
+    static AppInstance logInToOracle(BundledApplication& application, const std::string& address)
+    {
+        return application.logIn({.name = "Fusion Test", .code = "FUSION", .type = "oracleCloud",
+                                  .authorizationType = "basic", .hostName = address, .baseApi = "11.13.18.05"},
+                                 "casey.brown", "Welcome1");
+    }
+
     // The form of the record the search finds, on screen.
     std::unique_ptr<EntityFormScreen> openFound(BundledApplication& application, const AppInstance& instance,
                                                 const std::string& pathCode,

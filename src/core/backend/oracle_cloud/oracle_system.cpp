@@ -58,6 +58,9 @@ std::optional<SerialRule> serialGenerationRule(std::string_view text)
                       .description = std::string(code->second)};
 }
 
+// The members of a transaction's form that name the organisation an item is looked up in.
+constexpr std::string_view kItemOrganizationMembers[] = {"OrganizationId", "OrganizationCode"};
+
 // The standard files of Oracle Cloud's application.
 constexpr StandardFile kOracleFiles[] = {{"assets/init/plexar_OracleCloud_1.txt"},
                                          {"assets/init/plexar_OracleCloud_2.txt"},
@@ -159,7 +162,10 @@ OracleCloudSystem::OracleCloudSystem()
                              .cloudResults = true,
                              .defaultDashboard = "DefaultDashboardOracle",
                              .standardFiles = kOracleFiles},
-                            {.lovLinks = true, .lovModule = "fscmRestApi", .looksUpItems = true}),
+                            {.lovLinks = true,
+                             .lovModule = "fscmRestApi",
+                             .looksUpItems = true,
+                             .itemOrganizationMembers = kItemOrganizationMembers}),
               {.signsInUntypedInstances = true, .typesUntypedLists = true, .reachesErp = true}),
           "Oracle Cloud"))
 {

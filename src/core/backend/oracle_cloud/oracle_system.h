@@ -38,6 +38,8 @@ public:
     std::optional<SerialRule> serialRuleOfMember(std::string_view member, const std::string& value) const override;
     std::string createUrl(const GlobalSettings& settings, const AppInstance* instance,
                           const EntityDefinition& definition, const RecordAt& record) const override;
+    // Its supply chain transactions (backend/oracle_cloud/oracle_cloud_transactions.cpp).
+    std::optional<TransactionPath> transactionOf(std::string_view entityPath) const override;
     std::string childLink(const EntityDefinition* definition, const std::string& path) const override;
     HeaderMap loginHeaders(const LoginSession* session) const override;
     std::optional<HeaderMap> preparedRequestHeaders(const LoginState& logins,

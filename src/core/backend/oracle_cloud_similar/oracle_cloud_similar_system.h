@@ -29,6 +29,8 @@ public:
     std::string createUrl(const GlobalSettings& settings, const AppInstance* instance,
                           const EntityDefinition& definition, const RecordAt& record) const override;
     void saveOpenForm(OpenFormSaves& saves) const override;
+    // Its interface tables (backend/oracle_cloud_similar/oracle_cloud_similar_transactions.cpp).
+    std::optional<TransactionPath> transactionOf(std::string_view entityPath) const override;
     Result<> shapeActionCall(ActionCall& call, const std::optional<std::string>& recordAddress,
                              const std::optional<Json>& formData) const override;
     Result<> findChildTabs(ChildTabSources& sources) const override;

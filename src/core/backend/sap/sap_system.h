@@ -33,6 +33,8 @@ public:
     std::optional<std::string> addressOfLine(const GlobalSettings& settings, const AppInstance* instance,
                                              const EntityDefinition& definition, const Json& row) const override;
     void saveOpenForm(OpenFormSaves& saves) const override;
+    // Its material documents (backend/sap/sap_transactions.cpp).
+    std::optional<TransactionPath> transactionOf(std::string_view entityPath) const override;
     Json newRecordAsSent(Json data, const RowKeysOfLists& rowKeys) const override;
     Json lineChangeAsSent(Json changes) const override;
     // "/Date(<ms>)/", as the services of version 2 write dates.

@@ -1,11 +1,10 @@
-#include "form/interface_row_values.h"
+#include "backend/oracle_cloud_similar/interface_row_values.h"
 
 #include <chrono>
 #include <stdexcept>
 
 #include "session/default_value_tokens.h"
 #include "util/percent_encoding.h"
-#include "util/string_extension.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -33,18 +32,6 @@ std::string interfaceIdOfLine(std::chrono::system_clock::time_point now, std::si
     using namespace std::chrono;
     const auto micros = duration_cast<microseconds>(now.time_since_epoch()).count();
     return std::to_string(micros) + std::to_string(lineNumber);
-}
-
-Json camelCaseCopy(const Json& row)
-{
-    Json line = Json::object();
-    for (const auto& [key, value] : row.items()) {
-        if (key.empty() || key == "null")
-            continue;
-        if (const auto camel = StringExtension::snakeToCamelCase(key))
-            line[*camel] = value;
-    }
-    return line;
 }
 
 std::string rowTitle(const Json& line, std::initializer_list<std::string_view> keys)

@@ -2,14 +2,14 @@
 // reached through the REST layer of the tables.
 #include <chrono>
 
-#include "form/interface_row_values.h"
-#include "form/transaction_rewrites.h"
+#include "backend/oracle_cloud_similar/interface_row_values.h"
+#include "backend/oracle_cloud_similar/interface_tables.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
 
-namespace plexar {
+namespace plexar::interface_tables {
 namespace {
 
 bool isIssueTransaction(const Json& data)
@@ -48,22 +48,23 @@ void splitCombination(Json& data, const char* combinationKey, const std::string&
         data[segmentPrefix + std::to_string(i + 1)] = std::string(trimText(segments[i]));
 }
 
-}  // namespace
-
-void TransactionRewrites::_splitCombinations(Json& data)
+// "dstSegment<i>" from "accountCodeCombination", "locSegment<i>" from "locator".
+void splitCombinations(Json& data)
 {
     splitCombination(data, "accountCodeCombination", "dstSegment");
     splitCombination(data, "locator", "locSegment");
 }
 
-Json TransactionRewrites::_materialTransactionRewrite(std::chrono::system_clock::time_point now, Json data)
+}  // namespace
+
+Json materialTransactionAsSent(Json data, const TransactionPost& post)
 {
-    _splitCombinations(data);
+    splitCombinations(data);
     if (isIssueTransaction(data) && hasValue(data, "transactionQuantity")) {
         if (auto issued = issuedQuantity(data["transactionQuantity"]))
             data["transactionQuantity"] = std::move(*issued);
     }
-    const std::string stamp = microsecondsNow(now);
+    const std::string stamp = microsecondsNow(post.now);
     for (const char* key : {"sourceHeaderId", "sourceLineId", "transactionInterfaceId"}) {
         if (data.contains(key) && !StringExtension::isNotNull(data[key]))
             data[key] = stamp;
@@ -71,14 +72,16 @@ Json TransactionRewrites::_materialTransactionRewrite(std::chrono::system_clock:
     return data;
 }
 
-Json TransactionRewrites::_receivingHeaderRewrite(Json data)
+Json receivingHeaderAsSent(Json data, const TransactionPost& post)
 {
-    _splitCombinations(data);
+    if (post.formEntityPath == "RcvTransactionsInterfacePoQveo")
+        return data;
+    splitCombinations(data);
     data["transactionType"] = "NEW";
     return data;
 }
 
-Json TransactionRewrites::_receivingTransactionRewrite(Json data)
+Json receivingTransactionAsSent(Json data, const TransactionPost&)
 {
     if (!hasValue(data, "inspectionStatusCode"))
         return data;
@@ -90,7 +93,7 @@ Json TransactionRewrites::_receivingTransactionRewrite(Json data)
     return data;
 }
 
-Json TransactionRewrites::_serialNumberRewrite(Json data)
+Json serialNumberAsSent(Json data, const TransactionPost&)
 {
     if (hasValue(data, "transactionInterfaceId"))
         data["qorvaneParentPrimaryKeyValue"] = data["transactionInterfaceId"];
@@ -98,4 +101,4 @@ Json TransactionRewrites::_serialNumberRewrite(Json data)
     return hasValue(data, "fmSerialNumber") ? data : Json::object();
 }
 
-}  // namespace plexar
+}  // namespace plexar::interface_tables

@@ -1,13 +1,12 @@
 // The rows of the receiving interface tables: one interface line per line of the
 // purchase order still pending receipt, delivery or inspection, all sharing new header
 // and group ids, each with its own interface transaction id.
-#include "form/interface_row_values.h"
-#include "posting/form_override_controller.h"
-#include "session/session_clock.h"
+#include "backend/oracle_cloud_similar/interface_row_values.h"
+#include "backend/oracle_cloud_similar/interface_tables.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
 
-namespace plexar {
+namespace plexar::interface_tables {
 namespace {
 
 // The first item's value under the key, when the body has items.
@@ -24,16 +23,18 @@ bool isEmptyColumn(const Json& value)
     return value.is_null() || !StringExtension::isNotNull(textForm(value));
 }
 
-}  // namespace
+enum class PendingState { receipt, delivery, inspection };
 
-std::optional<std::string> FormOverrideController::_sequenceUrl(std::string_view sequence) const
+// The next value of an interface sequence of the receiving tables.
+std::optional<std::string> sequenceUrl(const TransactionPrefill& prefill, std::string_view sequence)
 {
-    return sourceUrl(std::nullopt, "output/report/code/" + std::string(sequence));
+    return prefill.sourceUrl(std::nullopt, "output/report/code/" + std::string(sequence));
 }
 
-std::optional<std::string> FormOverrideController::_pendingLinesUrl(PendingState state) const
+// The lines of the selected purchase order pending in the state.
+std::optional<std::string> pendingLinesUrl(const TransactionPrefill& prefill, PendingState state)
 {
-    const Json& order = row();
+    const Json& order = prefill.row();
     std::string query = "/?q=po_header_id='" + queryValue(order, "PO_HEADER_ID") + "';";
     if (hasValue(order, "PO_LINE_ID"))
         query += "po_line_id='" + queryValue(order, "PO_LINE_ID") + "';";
@@ -46,32 +47,34 @@ std::optional<std::string> FormOverrideController::_pendingLinesUrl(PendingState
     const std::string_view report = state == PendingState::receipt    ? "PENDING_RECEIVING"
                                     : state == PendingState::delivery ? "PENDING_DELIVERY"
                                                                       : "PENDING_INSPECTION";
-    const auto url = sourceUrl(std::nullopt, "output/report/codeWithQuery/" + std::string(report));
+    const auto url = prefill.sourceUrl(std::nullopt, "output/report/codeWithQuery/" + std::string(report));
     return url ? std::optional(*url + query) : std::nullopt;
 }
 
-Result<> FormOverrideController::_pendingReceiptLines(const std::optional<std::string>&)
+// The state whose lines a receiving transaction of the path code takes.
+PendingState pendingStateOf(const std::optional<std::string>& pathCode)
 {
-    return receivingLines(PendingState::receipt);
+    if (pathCode == "RcvTransactionsInterfacePoInspection")
+        return PendingState::inspection;
+    if (pathCode == "RcvHeadersInterfaceForDelivery" || pathCode == "RcvTransactionsInterfacePoDelivery")
+        return PendingState::delivery;
+    return PendingState::receipt;
 }
 
-Result<> FormOverrideController::_pendingDeliveryLines(const std::optional<std::string>& pathCode)
-{
-    return receivingLines(pathCode == "RcvTransactionsInterfacePoInspection" ? PendingState::inspection
-                                                                             : PendingState::delivery);
-}
+}  // namespace
 
-Result<> FormOverrideController::receivingLines(PendingState state)
+Result<> receivingLines(TransactionPrefill& prefill)
 {
+    const PendingState state = pendingStateOf(prefill.pathCode());
     const bool receipt = state == PendingState::receipt;
-    const auto pendingUrl = _pendingLinesUrl(state);
-    const auto header = fetchRecord(_sequenceUrl("RCV_HEADERS_INTERFACE_S"));
+    const auto pendingUrl = pendingLinesUrl(prefill, state);
+    const auto header = prefill.fetchRecord(sequenceUrl(prefill, "RCV_HEADERS_INTERFACE_S"));
     if (!header)
         return Error{header.error()};
-    const auto group = fetchRecord(_sequenceUrl("RCV_INTERFACE_GROUPS_S"));
+    const auto group = prefill.fetchRecord(sequenceUrl(prefill, "RCV_INTERFACE_GROUPS_S"));
     if (!group)
         return Error{group.error()};
-    const auto pending = fetchRecord(pendingUrl);
+    const auto pending = prefill.fetchRecord(pendingUrl);
     if (!pending)
         return Error{pending.error()};
     // Without pending lines (or the header of a receipt) the back-end answered with an
@@ -83,12 +86,12 @@ Result<> FormOverrideController::receivingLines(PendingState state)
     const Json& pendingRecord = **pending;
     const Json items = pendingRecord.contains("items") ? pendingRecord["items"] : Json();
     if (!items.is_array() || items.empty()) {
-        fetchedData = Json::array({Json::object()});
+        prefill.setLines(Json::array({Json::object()}));
         return {};
     }
-    const auto transactionUrl = _sequenceUrl("RCV_TRANSACTIONS_INTERFACE_S");
+    const auto transactionUrl = sequenceUrl(prefill, "RCV_TRANSACTIONS_INTERFACE_S");
     std::optional<Error> unreadTransaction;
-    linesFromItems(pendingRecord, [&](const Json& pendingLine, std::size_t index) -> std::optional<Json> {
+    const LineOfItem lineOf = [&](const Json& pendingLine, std::size_t index) -> std::optional<Json> {
         Json line = Json::object();
         if (!receipt && groupId)
             line["groupId"] = *groupId;
@@ -96,9 +99,9 @@ Result<> FormOverrideController::receivingLines(PendingState state)
             line["headerInterfaceId"] = *headerId;
         if (receipt && groupId)
             line["groupId"] = *groupId;
-        line.update(camelCaseCopy(row()));
+        line.update(camelCaseCopy(prefill.row()));
         // Every line takes the next interface transaction id, in line order.
-        const auto transaction = fetchRecord(transactionUrl);
+        const auto transaction = prefill.fetchRecord(transactionUrl);
         if (!transaction)
             unreadTransaction = Error{transaction.error()};
         if (!transaction || !*transaction)
@@ -108,8 +111,8 @@ Result<> FormOverrideController::receivingLines(PendingState state)
         for (const auto& [key, value] : pendingLine.items())
             if (!isEmptyColumn(value))
                 line[key] = value;
-        stampInterfaceDates(_parts.clock.now(), line);
-        line["transactionInterfaceId"] = interfaceIdOfLine(_parts.clock.now(), index + 1);
+        stampInterfaceDates(prefill.now(), line);
+        line["transactionInterfaceId"] = interfaceIdOfLine(prefill.now(), index + 1);
         line["lastUpdatedBy"] = "1";
         line["createdBy"] = "1";
         line["transactionUom"] = "EA";
@@ -123,10 +126,11 @@ Result<> FormOverrideController::receivingLines(PendingState state)
         line["productTransactionId"] = std::move(product);
         line["serialTransactionTempId"] = std::move(serialTemp);
         return line;
-    });
+    };
+    prefill.setLines(linesOfItems(pendingRecord, lineOf));
     if (unreadTransaction)
         return *unreadTransaction;
     return {};
 }
 
-}  // namespace plexar
+}  // namespace plexar::interface_tables

@@ -1,7 +1,6 @@
 #pragma once
 // What the rows of the interface tables share: their transaction date and interface ids,
-// present values, the row copied under camel-case keys, the title of a line, and row
-// values placed in "q=" filters.
+// present values, the title of a line, and row values placed in "q=" filters.
 #include <chrono>
 #include <cstddef>
 #include <initializer_list>
@@ -20,9 +19,6 @@ std::string interfaceTransactionDate(std::chrono::system_clock::time_point now);
 void stampInterfaceDates(std::chrono::system_clock::time_point now, Json& line);
 // The time in microseconds followed by the line number (counted from 1).
 std::string interfaceIdOfLine(std::chrono::system_clock::time_point now, std::size_t lineNumber);
-// Every entry of the row under its camel-case key ("WIP_ENTITY_ID" gives "wipEntityId");
-// an empty key or "null" is skipped.
-Json camelCaseCopy(const Json& row);
 // The texts of the line's values joined by ":", "null" for a missing value; by default
 // "<operationSeqNum>:<inventoryItem>".
 std::string rowTitle(const Json& line, std::initializer_list<std::string_view> keys = {"operationSeqNum",

@@ -1,12 +1,12 @@
-// The overrides that fetch records of the selected row: the work order's
-// operation with its materials and resources, and the lines of a sales order.
+// The pre-fills that fetch records of the selected row: the work order's operation with
+// its materials and resources, and the lines of a sales order.
 #include <algorithm>
 #include <stdexcept>
 
-#include "posting/form_override_controller.h"
+#include "backend/oracle_cloud/oracle_cloud_transactions.h"
 #include "util/value_text.h"
 
-namespace plexar {
+namespace plexar::oracle_cloud {
 namespace {
 
 const KeyRenames kOperationRenames = {{"OperationSequenceNumber", "WoOperationSequenceNumber"},
@@ -56,8 +56,7 @@ Json pickWaveLine(const Json& salesOrderLine)
 {
     Json source = Json::object();
     for (const auto& [key, value] : salesOrderLine.items()) {
-        const bool onlyWhenSet =
-            std::find(std::begin(kPickWaveKeysWhenSet), std::end(kPickWaveKeysWhenSet), key) != std::end(kPickWaveKeysWhenSet);
+        const bool onlyWhenSet = std::ranges::find(kPickWaveKeysWhenSet, key) != std::end(kPickWaveKeysWhenSet);
         if (!(onlyWhenSet && value.is_null()))
             source[key] = value;
     }
@@ -70,57 +69,37 @@ Json pickWaveLine(const Json& salesOrderLine)
             line["FromRequestedDate"] = value;
             line["ToRequestedDate"] = value;
         } else {
-            line.update(FormOverrideController::renamedCopy(Json{{key, value}}, kPickWaveRenames));
+            line.update(renamedCopy(Json{{key, value}}, kPickWaveRenames));
         }
     }
     return line;
 }
 
-}  // namespace
-
-std::optional<std::string> FormOverrideController::_getChildEntityUrl(FormOverrideTransactionType type) const
+// The URL of the selected row's record `record` ("workOrders", "salesOrdersForOrderHub")
+// under the module of the pre-fill's records.
+std::string recordRoot(const TransactionPrefill& prefill, std::string_view record, std::string_view what)
 {
-    switch (type) {
-    case FormOverrideTransactionType::materialTransactions:
-    case FormOverrideTransactionType::resourceTransactions:
-    case FormOverrideTransactionType::operationTransactions:
-        return _getChildEntityUrlForManufacturing(type);
-    case FormOverrideTransactionType::pickWaves:
-        return _getChildEntityUrlForOrderManagement(type);
-    default:
-        return std::nullopt;
-    }
-}
-
-std::string FormOverrideController::_getChildEntityUrlForManufacturing(FormOverrideTransactionType type) const
-{
-    const auto root = sourceUrl(sourceModule(), "workOrders");
+    const auto root = prefill.sourceUrl(prefill.sourceModule(), record);
     if (!root)
-        throw std::runtime_error("No " + sourceName() + " login to fetch the work order from");
-    std::string url = *root + "/" + textOf(row(), "WorkOrderId") + "/child/WorkOrderOperation/" +
-                      textOf(row(), "OperationId");
-    if (type == FormOverrideTransactionType::materialTransactions)
-        url += "/child/WorkOrderOperationMaterial";
-    else if (type == FormOverrideTransactionType::resourceTransactions)
-        url += "/child/WorkOrderOperationResource";
-    return url;
+        throw std::runtime_error("No " + prefill.sourceName() + " login to fetch the " + std::string(what) + " from");
+    return *root;
 }
 
-std::string FormOverrideController::_getChildEntityUrlForOrderManagement(FormOverrideTransactionType type) const
+// The selected work order's operation, and its `child` collection ("" for the operation).
+std::string operationUrl(const TransactionPrefill& prefill, std::string_view child)
 {
-    const auto root = sourceUrl(sourceModule(), "salesOrdersForOrderHub");
-    if (!root)
-        throw std::runtime_error("No " + sourceName() + " login to fetch the sales order from");
-    std::string url = *root + "/" + textOf(row(), "OrderKey");
-    if (type == FormOverrideTransactionType::pickWaves)
-        url += "/child/lines";
-    return url;
+    const std::string root = recordRoot(prefill, "workOrders", "work order");
+    const Json& row = prefill.row();
+    return root + "/" + textOf(row, "WorkOrderId") + "/child/WorkOrderOperation/" + textOf(row, "OperationId") +
+           std::string(child);
 }
 
-Result<> FormOverrideController::fetchWorkOrderLines(FormOverrideTransactionType type, const KeyRenames& renames,
-                                                     const Json& fixed)
+// The record of the operation (when `child` is empty) or the items of its child, each
+// renamed and given the fixed values.
+Result<> workOrderLines(TransactionPrefill& prefill, std::string_view child, const KeyRenames& renames,
+                        const Json& fixed)
 {
-    const auto fetched = fetchRecord(_getChildEntityUrl(type));
+    const auto fetched = prefill.fetchRecord(operationUrl(prefill, child));
     if (!fetched)
         return Error{fetched.error()};
     const std::optional<Json>& record = *fetched;
@@ -132,41 +111,42 @@ Result<> FormOverrideController::fetchWorkOrderLines(FormOverrideTransactionType
         return line;
     };
     // The operation is the record itself; materials and resources are its items.
-    if (type == FormOverrideTransactionType::operationTransactions)
-        fetchedData = Json::array({*lineOf(*record, 0)});
-    else
-        linesFromItems(*record, lineOf);
+    prefill.setLines(child.empty() ? Json::array({*lineOf(*record, 0)}) : linesOfItems(*record, lineOf));
     return {};
 }
 
-Result<> FormOverrideController::_operationTransactionsOverride()
+}  // namespace
+
+Result<> operationLine(TransactionPrefill& prefill)
 {
-    return fetchWorkOrderLines(FormOverrideTransactionType::operationTransactions, kOperationRenames,
-                        {{"FromDispatchState", "READY"}, {"ToDispatchState", "COMPLETE"}, {"TransactionDate", today()}});
+    return workOrderLines(
+        prefill, "", kOperationRenames,
+        {{"FromDispatchState", "READY"}, {"ToDispatchState", "COMPLETE"}, {"TransactionDate", prefill.today()}});
 }
 
-Result<> FormOverrideController::_materialTransactionsOverride()
+Result<> materialLines(TransactionPrefill& prefill)
 {
-    return fetchWorkOrderLines(FormOverrideTransactionType::materialTransactions, kMaterialRenames,
-                        {{"TransactionDate", today()}, {"TransactionTypeCode", "MATERIAL_ISSUE"}});
+    return workOrderLines(prefill, "/child/WorkOrderOperationMaterial", kMaterialRenames,
+                          {{"TransactionDate", prefill.today()}, {"TransactionTypeCode", "MATERIAL_ISSUE"}});
 }
 
-Result<> FormOverrideController::_resourceTransactionsOverride()
+Result<> resourceLines(TransactionPrefill& prefill)
 {
-    return fetchWorkOrderLines(FormOverrideTransactionType::resourceTransactions, kResourceRenames,
-                        {{"TransactionDate", today()}, {"TransactionTypeCode", "RESOURCE_CHARGE"}});
+    return workOrderLines(prefill, "/child/WorkOrderOperationResource", kResourceRenames,
+                          {{"TransactionDate", prefill.today()}, {"TransactionTypeCode", "RESOURCE_CHARGE"}});
 }
 
-Result<> FormOverrideController::_pickWavesOverride()
+Result<> pickWaveLines(TransactionPrefill& prefill)
 {
-    const Json& header = row();
-    const auto fetched = fetchRecord(_getChildEntityUrl(FormOverrideTransactionType::pickWaves));
+    const Json& header = prefill.row();
+    const auto fetched = prefill.fetchRecord(recordRoot(prefill, "salesOrdersForOrderHub", "sales order") + "/" +
+                                             textOf(header, "OrderKey") + "/child/lines");
     if (!fetched)
         return Error{fetched.error()};
     const std::optional<Json>& record = *fetched;
     if (!record)
         return {};
-    linesFromItems(*record, [&](const Json& item, std::size_t) -> std::optional<Json> {
+    prefill.setLines(linesOfItems(*record, [&](const Json& item, std::size_t) -> std::optional<Json> {
         Json line = pickWaveLine(item);
         line["ReleaseStatus"] = "Unreleased";
         if (isSetOtherThan(header, "TransactionTypeCode", "ORDER"))
@@ -176,8 +156,8 @@ Result<> FormOverrideController::_pickWavesOverride()
         if (header.contains("BuyingPartyName") && !header["BuyingPartyName"].is_null())
             line["Customer"] = header["BuyingPartyName"];
         return line;
-    });
+    }));
     return {};
 }
 
-}  // namespace plexar
+}  // namespace plexar::oracle_cloud

@@ -1,0 +1,27 @@
+// The transactions of the back-ends shaped like Oracle Cloud: the interface tables reached
+// through their REST layer, each path once.
+#include <map>
+
+#include "backend/oracle_cloud_similar/interface_tables.h"
+#include "backend/oracle_cloud_similar/oracle_cloud_similar_system.h"
+
+namespace plexar {
+
+std::optional<TransactionPath> OracleCloudSimilarSystem::transactionOf(std::string_view entityPath) const
+{
+    using namespace interface_tables;
+    static const std::map<std::string_view, TransactionPath, std::less<>> kTransactions = {
+        {"MtlTransactionsInterfaceInvQveo",
+         {.rewrite = materialTransactionAsSent, .prefill = materialTransactionLines}},
+        {"MtlSerialNumbersInterfaceInvQveo", {.rewrite = serialNumberAsSent}},
+        {"RcvHeadersInterfacePoQveo", {.rewrite = receivingHeaderAsSent, .prefill = receivingLines}},
+        {"RcvTransactionsInterfacePoQveo", {.rewrite = receivingTransactionAsSent, .prefill = receivingLines}},
+        {"WipCostTxnInterfaceWipQveo", {.prefill = wipResourceCostLines}},
+        {"WipMoveTxnInterfaceWipQveo", {.prefill = wipMoveLine}},
+        {"MtlCcEntriesInterfaceInvQveo", {.prefill = cycleCountEntryLine}},
+    };
+    const auto found = kTransactions.find(entityPath);
+    return found != kTransactions.end() ? found->second : ErpSystem::transactionOf(entityPath);
+}
+
+}  // namespace plexar
