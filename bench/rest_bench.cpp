@@ -28,7 +28,7 @@ void BM_FetchPageThroughRestService(benchmark::State& state)
     Backend backend;
     bench::BenchSession run;
     const AppInstance instance = bench::logInOracleCloud(run.session, backend.backend.server.baseUrl());
-    const auto client = RestService::create(RestClients::of(run.session).parts(), instance,
+    const auto client = RestService::create(RestClientParts::of(run.session), instance,
                                             std::make_shared<CurlHttpTransport>());
     for (auto _ : state) {
         const auto answer = client->get(backend.url);

@@ -384,12 +384,12 @@ TEST_F(FinanceAndOperations, TheListOfValuesDialogFiltersAndPagesTheLookupEntity
                          .menuFormField = MenuFormField("CustomerAccount", {.selectPathCodeFieldName = "CustomerAccount"}),
                          .entityPath = set,
                          .entityType = EntityType::msDynamics});
-    const LookupPage first = search.search(test::localData(), test::restClients(), {{"dataAreaId", "usmf", ""}}, 0);
+    const LookupPage first = search.search(LookupReads::of(test::session()), {{"dataAreaId", "usmf", ""}}, 0);
     EXPECT_EQ(server.received().back(),
               "GET /data/" + set + "?$filter=(%20dataAreaId%20eq%20%20'usmf'%20%20)&$top=20&$skip=0");
     EXPECT_FALSE(first.entries.empty());
 
-    search.page(test::localData(), test::restClients(), 1);
+    search.page(LookupReads::of(test::session()), 1);
     EXPECT_EQ(server.received().back(),
               "GET /data/" + set + "?$filter=(%20dataAreaId%20eq%20%20'usmf'%20%20)&$top=20&$skip=20");
 }

@@ -467,12 +467,12 @@ TEST_F(OracleCloudEndToEnd, TheListOfValuesDialogFiltersAndPagesTheLookupCollect
                                                                      .selectPathCodeFieldLabel = "SupplierNumber"}),
                          .entityPath = "suppliers",
                          .entityType = EntityType::oracleCloud});
-    const LookupPage first = search.search(test::localData(), test::restClients(), {{"Status", "ACTIVE", ""}}, 0);
+    const LookupPage first = search.search(LookupReads::of(test::session()), {{"Status", "ACTIVE", ""}}, 0);
     EXPECT_EQ(server.received().back(), "GET " + kOracleRoot + "/suppliers?q=Status='ACTIVE'&limit=20&offset=0");
     ASSERT_EQ(first.entries.size(), 2u);
     EXPECT_EQ(first.entries[0].second, "1300");
 
-    const LookupPage second = search.page(test::localData(), test::restClients(), 1);
+    const LookupPage second = search.page(LookupReads::of(test::session()), 1);
     EXPECT_EQ(server.received().back(), "GET " + kOracleRoot + "/suppliers?q=Status='ACTIVE'&limit=20&offset=20");
     EXPECT_TRUE(second.entries.empty());
 }

@@ -15,6 +15,7 @@
 #include "form_model/line_rows.h"
 #include "navigation/form_link_request.h"
 #include "form/result_card.h"
+#include "search/record_open_parts.h"
 #include "search/search_result_record.h"
 #include "search/search_screen_commands.h"
 #include "session/session.h"
@@ -121,7 +122,7 @@ FormHeaderService openRecord(const AppInstance& instance, const MenuPath& path,
                              std::shared_ptr<const EntityDefinition> definition, std::optional<std::string> link,
                              std::optional<Json> row)
 {
-    FormHeaderService form(FormRecordParts::of(test::session()), {.appInstance = instance});
+    FormHeaderService form(FormServiceParts::of(test::session()), {.appInstance = instance});
     form.event = FormHeaderEvent::get;
     form.formHeaderRepository->event = FormHeaderEvent::get;
     form.setFormHeader(FormHeader::withEntity(std::move(link), std::move(definition)));
@@ -177,7 +178,7 @@ std::shared_ptr<FormHeaderBloc> opened(const Result<FormOpenRequest>& request)
 Result<FormOpenRequest> SearchRoad::openRequest(const Json& row)
 {
     const auto& path = session.actions.menuPath;
-    return recordToOpen(test::restClients(), test::session().documents(), session.actions.entityDefinition,
+    return recordToOpen(RecordOpenParts::of(test::session()), session.actions.entityDefinition,
                         path ? std::make_shared<MenuPath>(*path) : nullptr, session.actions.appInstance, row,
                         *session.actions.page);
 }
@@ -244,7 +245,7 @@ void typeInto(const FormHeaderPtr& document, const std::string& field, const std
         ADD_FAILURE() << "The form has no field " << field;
         return;
     }
-    const FieldEditOutcome outcome = applyFieldEdit({TokenSources::of(test::session()), test::restClients()},
+    const FieldEditOutcome outcome = applyFieldEdit(FieldEditParts::of(test::session()),
                                                     {.kind = FieldEditKind::leftText,
                                                      .fieldName = field,
                                                      .definition = definition,
@@ -454,7 +455,7 @@ Json readChildTab(const AppInstance& instance, FormHeader& record, const std::st
 Result<LovValues> readListOfValues(const AppInstance& instance, std::shared_ptr<const EntityDefinition> definition,
                                    const ListOfValuesField& field)
 {
-    LovCloud cloud(test::session().valueLists(), RestClients::of(test::session()));
+    LovCloud cloud(ValueListReads::of(test::session()));
     cloud.appInstance = instance;
     cloud.entityDefinition = std::move(definition);
     return cloud.getLovValueFromPathCode(field.codeMember, field.entityPath, field.labelMember, field.formField,

@@ -354,11 +354,11 @@ TEST_F(QuickBooksEndToEnd, TheListOfValuesDialogPagesThroughAnEntitysQuery)
                                        + std::string(backendSystemOf(EntityType::quickBooks).profile().lookup.lookupQuery)
                                        + resource,
                          .entityType = EntityType::quickBooks});
-    const LookupPage first = search.search(test::localData(), test::restClients(), {}, 0);
+    const LookupPage first = search.search(LookupReads::of(test::session()), {}, 0);
     EXPECT_EQ(lastQuery(), "SELECT * from " + resource + " STARTPOSITION 1 MAXRESULTS 20");
     EXPECT_EQ(first.entries.size(), service.records.all(entityOf(*definition)).size());
 
-    search.page(test::localData(), test::restClients(), 1);
+    search.page(LookupReads::of(test::session()), 1);
     EXPECT_EQ(lastQuery(), "SELECT * from " + resource + " STARTPOSITION 21 MAXRESULTS 20");
 }
 

@@ -228,11 +228,11 @@ TEST_F(SalesforceEndToEnd, TheListOfValuesDialogPagesThroughAnObjectsQuery)
                            .value_or("")
                        + "?q=SELECT+FIELDS(ALL)+from+" + object,
          .entityType = EntityType::salesForce});
-    const LookupPage first = search.search(test::localData(), test::restClients(), {{"Name", "typed", ""}}, 0);
+    const LookupPage first = search.search(LookupReads::of(test::session()), {{"Name", "typed", ""}}, 0);
     EXPECT_EQ(lastQuery(), "SELECT FIELDS(ALL) from " + object + " LIMIT 20 OFFSET 0");
     EXPECT_EQ(first.entries.size(), service.records.all(object).size());
 
-    const LookupPage second = search.page(test::localData(), test::restClients(), 1);
+    const LookupPage second = search.page(LookupReads::of(test::session()), 1);
     EXPECT_EQ(lastQuery(), "SELECT FIELDS(ALL) from " + object + " LIMIT 20 OFFSET 20");
     EXPECT_TRUE(second.entries.empty());
 }

@@ -390,13 +390,13 @@ TEST_F(ServiceNow, TheListOfValuesDialogFiltersAndPagesTheLookupTable)
                                                                      .selectPathCodeFieldLabel = "state"}),
                          .entityPath = incidents.pathUrl,
                          .entityType = EntityType::serviceNow});
-    const LookupPage first = search.search(test::localData(), test::restClients(), {{"priority", "1", ""}}, 0);
+    const LookupPage first = search.search(LookupReads::of(test::session()), {{"priority", "1", ""}}, 0);
     EXPECT_EQ(server.received().back(),
               "GET /api/now/table/incident?sysparm_query=priority=1%5E&sysparm_limit=20&sysparm_offset=0");
     ASSERT_EQ(first.entries.size(), 3u);
     EXPECT_EQ(first.entries[0].second, "1");
 
-    search.page(test::localData(), test::restClients(), 2);
+    search.page(LookupReads::of(test::session()), 2);
     EXPECT_EQ(server.received().back(),
               "GET /api/now/table/incident?sysparm_query=priority=1%5E&sysparm_limit=20&sysparm_offset=40");
 }

@@ -147,7 +147,7 @@ std::vector<TextAndCode> lookedUpRows(const TypedCriteriaBackend& backend, const
     std::vector<LookupInput> inputs;
     for (const SearchCriteria& criterion : criteria)
         inputs.push_back({criterion.fieldName, criterion.fieldValue.value_or(""), criterion.condition});
-    LookupPage page = search.search(test::localData(), test::restClients(), inputs, 0);
+    LookupPage page = search.search(LookupReads::of(test::session()), inputs, 0);
     std::vector<TextAndCode> offered;
     for (int pageNo = 1;; ++pageNo) {
         if (!page.rows.is_array() || (!page.rows.empty() && page.rows[0].contains("error"))) {
@@ -158,7 +158,7 @@ std::vector<TextAndCode> lookedUpRows(const TypedCriteriaBackend& backend, const
             offered.push_back(std::move(pair));
         if (page.rows.size() < std::size_t(kLookupPageSize) || pageNo == int(kMostPages))
             break;
-        page = search.page(test::localData(), test::restClients(), pageNo);
+        page = search.page(LookupReads::of(test::session()), pageNo);
     }
     return offered;
 }

@@ -45,7 +45,7 @@ void typeIntoDate(FormHeaderBloc& form, const std::string& field, const std::str
     control.setFieldValue();
     const FormHeaderPtr record = form.formHeaderService().formHeader;
     if (const auto edit = control.typeText(text))
-        applyFieldEdit({TokenSources::of(test::session()), test::restClients()}, *edit, {record, record});
+        applyFieldEdit(FieldEditParts::of(test::session()), *edit, {record, record});
 }
 
 // The text the form shows in its field of that name.
@@ -170,7 +170,7 @@ TEST(WhatIsSent, AnItemTypedWithoutOrganisationGoesOutAsTheEmptyCellShowsIt)
     ViewDocuments documents;
     const FormHeaderPtr line = lineOf(showTab(form, "LINES", documents), 0, documents);
     ASSERT_TRUE(line);
-    const FieldEditOutcome outcome = applyFieldEdit({TokenSources::of(test::session()), test::restClients()},
+    const FieldEditOutcome outcome = applyFieldEdit(FieldEditParts::of(test::session()),
         {.kind = FieldEditKind::leftText, .fieldName = "Item", .definition = MenuFormField("Item"),
          .text = "AS99001", .valueChanged = true},
         {line, form.formHeaderService().formHeader});

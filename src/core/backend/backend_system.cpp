@@ -103,11 +103,11 @@ Result<FirstPage> BackendSystem::firstSearchPage(const SearchQueryInputs& inputs
 }
 
 // The maker's ERP answers as Oracle Cloud does, and is searched with its login.
-void BackendSystem::fetchSearchPage(const RestClients& clients, SearchResult& result,
+void BackendSystem::fetchSearchPage(const LoginState& logins, const RestClients& clients, SearchResult& result,
                                     const std::optional<AppInstance>& given) const
 {
     fetchOracleCollection(clients, result,
-                          searchInstance(clients.logins(), result, given, typePlaying(&SystemRoles::reachesErp)));
+                          searchInstance(logins, result, given, typePlaying(&SystemRoles::reachesErp)));
 }
 
 std::string BackendSystem::filterText(const std::vector<SearchCriteria>& criteria) const
@@ -177,7 +177,7 @@ std::optional<FixedListSource> BackendSystem::fixedListSource(std::string_view) 
 
 // --- Items ---
 
-Result<std::optional<SerialRule>> BackendSystem::serialRuleOfItem(const RestClients&, const TypedItem&) const
+Result<std::optional<SerialRule>> BackendSystem::serialRuleOfItem(const LoginState&, const RestClients&, const TypedItem&) const
 {
     return Error{"the system looks no items up"};
 }

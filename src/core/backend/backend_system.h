@@ -268,7 +268,7 @@ public:
     // The URL of the first page of a search. Fails when what it needs is missing.
     virtual Result<FirstPage> firstSearchPage(const SearchQueryInputs& inputs) const;
     // Fills one search result from its fetch: rows, paging or the message of a failure.
-    virtual void fetchSearchPage(const RestClients& clients, SearchResult& result,
+    virtual void fetchSearchPage(const LoginState& logins, const RestClients& clients, SearchResult& result,
                                  const std::optional<AppInstance>& given) const;
     // The criteria as the system's filter text, blanks written as "%20".
     virtual std::string filterText(const std::vector<SearchCriteria>& criteria) const;
@@ -294,7 +294,7 @@ public:
     // the system, in the organisation of the record's form; none when the item has none.
     // Fails when nothing could be asked (no login serves the look-up). Only a system whose
     // profile looks items up (LookupRules::looksUpItems) is asked.
-    virtual Result<std::optional<SerialRule>> serialRuleOfItem(const RestClients& clients,
+    virtual Result<std::optional<SerialRule>> serialRuleOfItem(const LoginState& logins, const RestClients& clients,
                                                                const TypedItem& item) const;
     // The serial-number rule that a row of the system gives its item or product through the
     // member `member` holding `value`; none where the member names no rule.

@@ -131,7 +131,7 @@ DiscoveredDefinition outcome(const Log& log, std::string_view operation,
 EntityDefinitionParts EntityDefinitionParts::of(Session& session)
 {
     return EntityDefinitionParts{session.valueLists(), localData(session), session.logins(), RestClients::of(session),
-                                 *session.services().tableForms};
+                                 *session.services().tableForms, session.services().log};
 }
 
 EntityDefinitionRepository::EntityDefinitionRepository(EntityDefinitionParts parts, PageState& page,
@@ -214,7 +214,7 @@ DiscoveredDefinition EntityDefinitionRepository::probeEntityDetails()
     const auto instance = _parts.logins.getAppInstance(probe.login, probe.byInstanceCode && code ? std::optional<std::string_view>(*code) : std::nullopt);
     // An instance found by its code must also say what it is.
     if (!instance || (probe.byInstanceCode && !instance->type))
-        return outcome(_parts.clients.log(), probe.operation, _entityDefinition,
+        return outcome(*_parts.log, probe.operation, _entityDefinition,
                        Error{std::string(probe.missingLogin)});
     const auto url = onInstance ? findEntityDefinitionURL(_parts.logins, *_entityDefinition, probePath)
                                 : getFullUrlForEntity(_parts.logins, *_entityDefinition, _page);
@@ -223,7 +223,7 @@ DiscoveredDefinition EntityDefinitionRepository::probeEntityDetails()
         readProbeReply(*this, answer, probe.recordInODataResults ? firstSapResult : firstItem);
     if (probe.savesInMenuPaths && status && *status == 200)
         saveInMenuPaths();
-    return outcome(_parts.clients.log(), probe.operation, _entityDefinition, status);
+    return outcome(*_parts.log, probe.operation, _entityDefinition, status);
 }
 
 void EntityDefinitionRepository::saveInMenuPaths()
@@ -233,7 +233,7 @@ void EntityDefinitionRepository::saveInMenuPaths()
         return;
     // The column search matches parts of the path; only the entity's own paths take
     // its definition, or "items" would overwrite the definition of "items_lines".
-    const Log& log = _parts.clients.log();
+    const Log& log = *_parts.log;
     auto found = _parts.localTables.searchRecordsAsObjectsForMenuPaths({{"path_url", *entityPath}});
     if (!found) {
         log.write("getEntityDetailsForOracleCloudSimilar: the menu paths were not read: " + found.error());

@@ -29,14 +29,15 @@ class Session;
 class ValueListCache;
 
 // What a resolution works with: the lists of values and the local tables a local table's
-// sample row is read from, the logins and REST clients of the back-ends probed (whose log
-// takes what a probe could not learn), and the forms of the local tables.
+// sample row is read from, the logins and REST clients of the back-ends probed, the forms
+// of the local tables, and the log that takes what a probe could not learn.
 struct EntityDefinitionParts {
     ValueListCache& lists;
     LocalDataRepository localTables;
     LoginState& logins;
     RestClients clients;
     LocalTableForms& tableForms;
+    std::shared_ptr<const Log> log;
 
     // The session's.
     static EntityDefinitionParts of(Session& session);

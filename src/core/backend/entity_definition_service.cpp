@@ -51,7 +51,7 @@ EntityDefinitionService::EntityDefinitionService(EntityDefinitionParts parts, De
                                                  std::shared_ptr<EntityDefinition> entityDefinition)
     : _definitions(definitions),
       _logins(parts.logins),
-      _log(parts.clients.log()),
+      _log(*parts.log),
       _entityPath(std::move(entityPath)),
       _entityModule(std::move(entityModule)),
       _entityDefinitionRepository(std::move(parts), page,

@@ -55,6 +55,12 @@ RestService::RestService(const RestClientParts& parts, AppInstance instance, std
 
 // --- Clients of the session ---
 
+RestClientParts RestClientParts::of(Session& session)
+{
+    return {session.logins(), session.changeSettings(), session.replies(), session.services().log,
+            session.endedSignIns()};
+}
+
 RestClients RestClients::of(Session& session)
 {
     return RestClients(session.logins(), session.changeSettings(), session.replies(), session.endedSignIns(),
@@ -85,14 +91,16 @@ void RestClients::clear() const
     _cache->clear();
 }
 
-const Log& RestClients::log() const
+Result<HttpResponse> RestClients::getAddress(const Uri& address, const HeaderMap& headers,
+                                             const AppInstance* owner) const
 {
-    return *_services->log;
-}
-
-HttpTransport& RestClients::transport() const
-{
-    return *_services->transport;
+    const auto target = originOf(address);
+    const bool ownOrigin = owner && target && target == originOfInstance(*owner);
+    HttpRequest request{.method = "GET", .url = address.toString()};
+    for (const auto& [name, value] : headers)
+        if (ownOrigin || !isCredentialName(name))
+            request.headers.emplace_back(name, value);
+    return _services->transport->send(request);
 }
 
 RestClientParts RestClients::parts() const

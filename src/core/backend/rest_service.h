@@ -38,6 +38,7 @@ class Session;
 class GlobalSettings;
 class LoginState;
 struct UploadFile;
+struct Uri;
 
 // The parts of a session that a client works with: the logins whose sessions and tokens
 // sign its requests (a dialect keeps its CSRF token there), the settings (a dialect
@@ -49,11 +50,17 @@ struct RestClientParts {
     ReplyCaches& replies;
     std::shared_ptr<const Log> log;
     EndedSignIns& endedSignIns;
+
+    // The session's; its services must be installed.
+    static RestClientParts of(Session& session);
 };
 
 // The REST clients of a session: one per instance, working with the session's parts and
-// sending through the transport of the services installed when it was made. Cheap to copy;
-// a copy is good while the services it was made with stay installed.
+// sending through the transport of the services installed when it was made. They give
+// only the sending of requests to the systems (through an instance's client, or getAddress
+// for an address no client reads); the parts a client works with reach other code as parts
+// of their own. Cheap to copy; a copy is good while the services it was made with stay
+// installed.
 class RestClients final {
 public:
     // The session's clients; installing other services empties them.
@@ -67,15 +74,16 @@ public:
     std::shared_ptr<RestService> clientOf(const AppInstance& instance) const;
     void clear() const;
 
-    const LoginState& logins() const { return *_logins; }
-    const GlobalSettings& settings() const { return *_settings; }
-    // The log and the transport of the installed services.
-    const Log& log() const;
-    HttpTransport& transport() const;
+    // A GET of an address that no instance's client reads (a link of a record, an address
+    // of the settings) with `headers`, whose credential entries (isCredentialName) go only
+    // to the scheme, host and port of `owner`, and to no address without one. The answer
+    // whatever its status.
+    Result<HttpResponse> getAddress(const Uri& address, const HeaderMap& headers, const AppInstance* owner) const;
+
+private:
     // What a client made now works with.
     RestClientParts parts() const;
 
-private:
     LoginState* _logins;
     GlobalSettings* _settings;
     ReplyCaches* _replies;

@@ -55,34 +55,48 @@ std::optional<Json> cachedRows(const ReplyCaches& caches, const std::string& add
     return std::nullopt;
 }
 
-Rows readRows(Session& session, const std::string& address, const AppInstance& reader,
-              std::optional<EntityType> type)
-{
-    if (auto cached = cachedRows(session.replies(), address))
-        return cached;
-    Rows rows = rowsOfAnswer(RestClients::of(session).clientOf(reader)->get(address), type);
-    if (rows)
-        session.replies().keepDataReadAt(address, rows->value_or(Json()));
-    return rows;
-}
+// Reads the rows of an address through an instance's client, kept in the replies by address.
+class RowReader final {
+public:
+    RowReader(ReplyCaches& replies, RestClients clients) : _replies(replies), _clients(std::move(clients)) {}
+
+    Rows read(const std::string& address, const AppInstance& reader, std::optional<EntityType> type) const
+    {
+        if (auto cached = cachedRows(_replies, address))
+            return cached;
+        Rows rows = rowsOfAnswer(_clients.clientOf(reader)->get(address), type);
+        if (rows)
+            _replies.keepDataReadAt(address, rows->value_or(Json()));
+        return rows;
+    }
+    // Keeps the rows read for the box.
+    void keepForBox(std::int64_t box, const Json& rows) const { _replies.keepMessageRows(box, rows); }
+
+private:
+    ReplyCaches& _replies;
+    RestClients _clients;
+};
 
 std::optional<EntityType> typeOf(const std::optional<AppInstance>& instance)
 {
     return instance ? instance->type : std::nullopt;
 }
 
-Rows rowsFromOutside(Session& session, const MessageBox& box, const std::optional<AppInstance>& appInstance)
+Rows rowsFromOutside(const RowReader& reader, const MessageBox& box, const std::optional<AppInstance>& appInstance)
 {
-    return readRows(session, *box.pathUrl, messageBoxOutsideInstance(box), typeOf(appInstance));
+    return reader.read(*box.pathUrl, messageBoxOutsideInstance(box), typeOf(appInstance));
 }
 
-Rows rowsFromInstance(Session& session, const MessageBox& box, const std::optional<AppInstance>& appInstance,
+// The rows of the box's entity on the instance, read through the local menu path of the
+// box's path, whose entity URL the settings complete.
+Rows rowsFromInstance(const RowReader& reader, const LocalDataRepository& local, const GlobalSettings& settings,
+                      const MessageBox& box, const std::optional<AppInstance>& appInstance,
                       MessageTileContent& content)
 {
     Json search = {{"path_url", *box.pathUrl}};
     if (StringExtension::isNotNull(box.pathCode))
         search["path_code"] = *box.pathCode;
-    auto menuPaths = localData(session).searchRecordsAsObjectsForMenuPaths(search);
+    auto menuPaths = local.searchRecordsAsObjectsForMenuPaths(search);
     if (!menuPaths)
         return Error{menuPaths.error()};
     if (menuPaths->empty())
@@ -90,16 +104,16 @@ Rows rowsFromInstance(Session& session, const MessageBox& box, const std::option
     content.dataMenuPath = std::move(menuPaths->front());
     if (!appInstance)
         return Error{"RestService.init needs an instance"};
-    const auto address = EntityUrls::getFullEntityUrl(session.settings(), &*appInstance,
+    const auto address = EntityUrls::getFullEntityUrl(settings, &*appInstance,
                                                        content.dataMenuPath->entityDefinition.get(),
                                                        {.entityPath = box.pathUrl});
     if (!address)
         return std::optional<Json>{};
-    Rows rows = readRows(session, *address, *appInstance, appInstance->type);
+    Rows rows = reader.read(*address, *appInstance, appInstance->type);
     if (!rows)
         return rows;
     if (box.id)
-        session.replies().keepMessageRows(*box.id, rows->value_or(Json()));
+        reader.keepForBox(*box.id, rows->value_or(Json()));
     content.rows = rows->value_or(Json::array());
     return rows;
 }
@@ -130,22 +144,22 @@ FormHeaderPtr withData(const FormHeader& document, const Json& row)
 }
 
 // The text of the template; a template that gives nothing shows as empty text.
-Result<std::string> evaluated(Session& session, const std::string& formula, FormHeaderPtr document)
+Result<std::string> evaluated(const TokenSources& tokens, const std::string& formula, FormHeaderPtr document)
 {
-    const auto text = FormulaField{.formula = formula}.getValueFromFieldFormula(TokenSources::of(session), FormAction::onPrint,
-                                                                                  std::move(document));
+    const auto text =
+        FormulaField{.formula = formula}.getValueFromFieldFormula(tokens, FormAction::onPrint, std::move(document));
     if (!text)
         return Error{text.error()};
     return text->value_or("");
 }
 
-Result<std::string> singleValue(Session& session, const MessageBox& box, const Json& rows,
+Result<std::string> singleValue(const TokenSources& tokens, const MessageBox& box, const Json& rows,
                                 const std::optional<MenuPath>& dataMenuPath)
 {
     FormHeaderPtr document = templateDocument(rows, dataMenuPath);
     for (const Json& row : rows)
         document->formLines->push_back(withData(*document, row));
-    return evaluated(session, *box.messageData, document);
+    return evaluated(tokens, *box.messageData, document);
 }
 
 // The rows a multi-line message shows: the rows, or the list under rest_data_key in the
@@ -162,7 +176,7 @@ Result<Json> lineRows(const MessageBox& box, const Json& rows)
     return *listed;
 }
 
-Result<std::string> multiLine(Session& session, const MessageBox& box, const Json& rows,
+Result<std::string> multiLine(const TokenSources& tokens, const MessageBox& box, const Json& rows,
                               const std::optional<MenuPath>& dataMenuPath)
 {
     const auto lines = lineRows(box, rows);
@@ -171,7 +185,7 @@ Result<std::string> multiLine(Session& session, const MessageBox& box, const Jso
     const FormHeaderPtr document = templateDocument(*lines, dataMenuPath);
     std::string text;
     for (std::size_t index = 0; index < lines->size() && index < kMostLines; ++index) {
-        const auto line = evaluated(session, *box.messageData, withData(*document, (*lines)[index]));
+        const auto line = evaluated(tokens, *box.messageData, withData(*document, (*lines)[index]));
         if (!line)
             return Error{line.error()};
         text += "\n " + *line;
@@ -179,25 +193,28 @@ Result<std::string> multiLine(Session& session, const MessageBox& box, const Jso
     return text;
 }
 
-Result<std::string> messageText(Session& session, const MessageBox& box,
-                                const std::optional<AppInstance>& appInstance, MessageTileContent& content)
+// The text of a box without rows to read: its template when it has no path, the words of a
+// box not defined when it has a path but no template; none when the rows decide.
+std::optional<std::string> textWithoutRows(const MessageBox& box)
 {
-    const bool hasPath = StringExtension::isNotNull(box.pathUrl);
     const bool hasTemplate = StringExtension::isNotNull(box.messageData);
-    if (!hasPath)
+    if (!StringExtension::isNotNull(box.pathUrl))
         return std::string(hasTemplate ? *box.messageData : kMessageBoxNotDefined);
     if (!hasTemplate)
         return std::string(kMessageBoxNotDefined);
-    const Rows rows =
-        isOutsideAddress(box) ? rowsFromOutside(session, box, appInstance)
-                              : rowsFromInstance(session, box, appInstance, content);
+    return std::nullopt;
+}
+
+Result<std::string> textOfRows(const TokenSources& tokens, const MessageBox& box, const Rows& rows,
+                               const std::optional<MenuPath>& dataMenuPath)
+{
     if (!rows)
         return Error{rows.error()};
     if (!*rows || (*rows)->empty())
         return std::string(kMessageNoDataFound);
     if (isMultiLineMessage(box))
-        return multiLine(session, box, **rows, content.dataMenuPath);
-    return singleValue(session, box, **rows, content.dataMenuPath);
+        return multiLine(tokens, box, **rows, dataMenuPath);
+    return singleValue(tokens, box, **rows, dataMenuPath);
 }
 
 }  // namespace
@@ -236,7 +253,15 @@ MessageTileContent initMessageBox(Session& session, const MessageBox& box,
         return content;
     }
     content.messageBoxMenuPath = std::move(*menuPath);
-    auto text = messageText(session, box, appInstance, content);
+    auto text = [&]() -> Result<std::string> {
+        if (auto fixed = textWithoutRows(box))
+            return std::move(*fixed);
+        const RowReader reader(session.replies(), RestClients::of(session));
+        const Rows rows = isOutsideAddress(box) ? rowsFromOutside(reader, box, appInstance)
+                                                : rowsFromInstance(reader, localData(session), session.settings(), box,
+                                                                   appInstance, content);
+        return textOfRows(TokenSources::of(session), box, rows, content.dataMenuPath);
+    }();
     if (text)
         content.text = std::move(*text);
     else

@@ -6,6 +6,11 @@
 #include "util/string_extension.h"
 
 namespace plexar {
+
+FieldEditParts FieldEditParts::of(Session& session)
+{
+    return {TokenSources::of(session), ItemLookupParts::of(session)};
+}
 namespace {
 
 constexpr auto kMessageDuration = std::chrono::seconds(3);
@@ -61,12 +66,12 @@ void writeLeftText(FormHeader& document, const FieldEdit& edit, const std::strin
 // chosen first; without one the field is emptied where its text was written, in the record
 // it belongs to (a line of the form, or the form itself), so that a save sends what the
 // field shows.
-void checkOrganization(const RestClients& clients, const FieldEdit& edit, const FieldDocuments& documents,
+void checkOrganization(const ItemLookupParts& items, const FieldEdit& edit, const FieldDocuments& documents,
                        FieldEditOutcome& outcome)
 {
     if (!documents.topLevelFormHeader)
         return;
-    AssignFormValidation validation(clients);
+    AssignFormValidation validation(items);
     validation.formHeader = documents.topLevelFormHeader;
     validation.fieldName = edit.fieldName;
     validation.fieldValue = edit.text;
@@ -107,7 +112,7 @@ FieldEditOutcome leaveText(const FieldEditParts& parts, const FieldEdit& edit, c
     }
     // Only a typed item is checked: one the user passes by keeps its value.
     if (written && (edit.fieldName == "Item" || edit.fieldName == "Product"))
-        checkOrganization(parts.clients, edit, documents, outcome);
+        checkOrganization(parts.items, edit, documents, outcome);
     return outcome;
 }
 

@@ -22,11 +22,16 @@
 
 namespace plexar {
 
-// What an edit reads: the sources of the keywords of a field's formula, and the REST
-// clients the check of a typed item asks.
+class Session;
+
+// What an edit reads: the sources of the keywords of a field's formula, and what the check
+// of a typed item looks it up with.
 struct FieldEditParts {
     TokenSources tokens;
-    RestClients clients;
+    ItemLookupParts items;
+
+    // The session's; its services must be installed.
+    static FieldEditParts of(Session& session);
 };
 
 // The live documents a field's edits land in, with the page and the open forms of the

@@ -85,9 +85,9 @@ bool isRestEntityType(std::optional<EntityType> type)
     return backendSystemOf(type).profile().records.restRecords;
 }
 
-FormHeaderService::FormHeaderService(FormRecordParts parts) : FormHeaderService(std::move(parts), Params{}) {}
+FormHeaderService::FormHeaderService(FormServiceParts parts) : FormHeaderService(std::move(parts), Params{}) {}
 
-FormHeaderService::FormHeaderService(FormRecordParts parts, Params params)
+FormHeaderService::FormHeaderService(FormServiceParts parts, Params params)
     : parts(std::move(parts)), isCloud(params.isCloud), appInstance(std::move(params.appInstance))
 {
     if (params.entityDefinition && params.entityPath)
@@ -96,7 +96,7 @@ FormHeaderService::FormHeaderService(FormRecordParts parts, Params params)
         formHeader = FormHeader::path(std::move(params.entityPath));
     else
         formHeader = FormHeader::noParams();
-    formHeaderRepository = std::make_shared<FormHeaderRepository>(this->parts, page, formHeader, event, appInstance);
+    formHeaderRepository = std::make_shared<FormHeaderRepository>(this->parts.record, page, formHeader, event, appInstance);
 }
 
 void FormHeaderService::setFormHeader(FormHeaderPtr document)
@@ -150,7 +150,7 @@ FormHeaderPtr FormHeaderService::readLocal()
 // either: the copy's load empties the fields of the document it read.
 FormHeaderPtr FormHeaderService::readOrServeFromCache()
 {
-    DocumentCache& cache = parts.documents;
+    DocumentCache& cache = parts.record.documents;
     const auto type = formHeader->entityType();
     if (formHeader->entityPath && servedFromCache(type, event)) {
         const std::shared_ptr<const FormHeader> cached = cache.find(*formHeader->entityPath);
@@ -218,7 +218,7 @@ Result<SaveOutcome> FormHeaderService::saveFormHeaderData()
         if (std::ranges::none_of(outcome.parts, &SavedPart::failed))
             keepInDocumentCache();
         else if (formHeader->entityPath)
-            parts.documents.forget(*formHeader->entityPath);
+            parts.record.documents.forget(*formHeader->entityPath);
         return outcome;
     });
 }
@@ -235,7 +235,7 @@ void FormHeaderService::keepInDocumentCache()
 {
     if (!formHeader || !formHeader->entityPath)
         return;
-    DocumentCache& cache = parts.documents;
+    DocumentCache& cache = parts.record.documents;
     if (cache.find(*formHeader->entityPath))
         cache.keep(*formHeader->entityPath, snapshotOf(formHeader));
 }
@@ -273,17 +273,17 @@ Result<FormHeaderPtr> FormHeaderService::javaScriptValidation(FormHeaderPtr docu
 
 Result<std::string> FormHeaderService::printFormHeaderData()
 {
-    return parts.services.outputActions->printFormHeaderData(*this);
+    return parts.record.services.outputActions->printFormHeaderData(*this);
 }
 
 Result<std::string> FormHeaderService::shareFormHeaderData()
 {
-    return parts.services.outputActions->shareFormHeaderData(*this);
+    return parts.record.services.outputActions->shareFormHeaderData(*this);
 }
 
 Result<std::string> FormHeaderService::exportFormHeaderData()
 {
-    return parts.services.outputActions->exportFormHeaderData(*this);
+    return parts.record.services.outputActions->exportFormHeaderData(*this);
 }
 
 std::string FormHeaderService::toString() const

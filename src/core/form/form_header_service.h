@@ -13,7 +13,7 @@
 #include "form/form_header_event.h"
 #include "form/form_header_repository.h"
 #include "form/form_header_state.h"
-#include "form/form_record_parts.h"
+#include "form/form_service_parts.h"
 #include "form/open_forms.h"
 #include "session/page_state.h"
 #include "util/result.h"
@@ -29,8 +29,8 @@ public:
         std::optional<bool> isCloud{};
     };
 
-    explicit FormHeaderService(FormRecordParts parts);  // on a document without path
-    FormHeaderService(FormRecordParts parts, Params params);
+    explicit FormHeaderService(FormServiceParts parts);  // on a document without path
+    FormHeaderService(FormServiceParts parts, Params params);
 
     // Points the service and the repository at a document the caller brings.
     void setFormHeader(FormHeaderPtr document);
@@ -63,7 +63,7 @@ public:
 
     std::string toString() const;  // diagnostics only
 
-    FormRecordParts parts;  // handed on to the repository
+    FormServiceParts parts;  // `record` is handed on to the repository
     // The screen's own: no other form reads or writes them.
     std::shared_ptr<PageState> page = std::make_shared<PageState>();
     std::shared_ptr<OpenForms> openForms = std::make_shared<OpenForms>();

@@ -9,6 +9,11 @@ ChildTabParts FormRecordParts::childTabs() const
     return {.settings = save.tokens.settings, .definitions = definitions, .local = local()};
 }
 
+ValueListReads FormRecordParts::valueListReads() const
+{
+    return {valueLists, save.tokens.settings, save.clients, services.log};
+}
+
 LocalDataRepository FormRecordParts::local() const
 {
     return LocalDataRepository(*services.database, *services.secrets);
@@ -20,9 +25,6 @@ FormRecordParts FormRecordParts::of(Session& session)
             .definitions = session.definitions(),
             .valueLists = session.valueLists(),
             .documents = session.documents(),
-            .formMessages = session.formMessages(),
-            .javaScript = session.javaScript(),
-            .files = session.files(),
             .save = SaveRequestParts::of(session)};
 }
 

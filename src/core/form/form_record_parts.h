@@ -1,9 +1,9 @@
 #pragma once
-// What an open form's service and repository work with: the installed services (read at
-// each use: the local tables, the log, the output actions), the session's caches of
-// definitions, values and documents, the form's messages, the JavaScript engine of the
-// hooks, the user's files and the parts of a back-end save (its REST clients, token
-// sources and reply handling). They outlive the form.
+// What an open form's record is read and saved with, handed on to its repository: the
+// installed services (read at each use: the local tables, the log), the session's caches of
+// definitions, values and documents, and the parts of a back-end save (its REST clients,
+// token sources and reply handling). They outlive the form.
+#include "backend/lov/lov_cloud.h"
 #include "definition/local_data_repository.h"
 #include "form/child_forms.h"
 #include "form/form_header_repository_cloud.h"
@@ -13,9 +13,6 @@ namespace plexar {
 
 class DefinitionCaches;
 class DocumentCache;
-class FileUtils;
-class FormMessages;
-class JsClient;
 class Session;
 class ValueListCache;
 
@@ -24,9 +21,6 @@ struct FormRecordParts {
     DefinitionCaches& definitions;
     ValueListCache& valueLists;
     DocumentCache& documents;
-    FormMessages& formMessages;
-    JsClient& javaScript;
-    FileUtils& files;
     SaveRequestParts save;
 
     // The local tables of the services' database; instance rows keep their secrets in
@@ -36,6 +30,8 @@ struct FormRecordParts {
 
     // What finding the document's child tabs works with.
     ChildTabParts childTabs() const;
+    // What reads the form's lists of values.
+    ValueListReads valueListReads() const;
 
     // The session's; its services must be installed.
     static FormRecordParts of(Session& session);

@@ -54,7 +54,7 @@ Result<> fetchMissingLov(const FormHeaderRepository& repository, const std::stri
     if (!values.hasListOfValues(name) || LovCache::isFilled(values, name))
         return {};
     const auto& definition = repository.formHeader ? repository.formHeader->entityDefinition : nullptr;
-    LovCloud cloud(values, repository.parts.save.clients);
+    LovCloud cloud(repository.parts.valueListReads());
     cloud.appInstance = repository.appInstance;
     cloud.entityDefinition = definition;
     auto found = cloud.findLOVValue(name, {.entityPath = definition ? definition->entityPath : std::nullopt,

@@ -77,7 +77,7 @@ Result<std::string> RecordDelete::deleteFormHeaderData(FormHeaderService& servic
 
 Result<std::string> RecordDelete::deleteForExternalEntities(FormHeaderService& service)
 {
-    const FormRecordParts& parts = service.parts;
+    const FormRecordParts& parts = service.parts.record;
     FormHeader& document = *service.formHeader;
     const auto type = document.entityType();
     const std::optional<AppInstance> instance =

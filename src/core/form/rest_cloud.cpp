@@ -46,7 +46,7 @@ void putRowsInFormOrder(const EntityDefinition* child, Json& answer)
 RestCloudParts RestCloudParts::of(Session& session)
 {
     return RestCloudParts{session.logins(), session.settings(), RestClients::of(session), localData(session),
-                          session.ids(), session.clock()};
+                          session.ids(), session.clock(), session.services().log};
 }
 
 RestCloud::RestCloud(RestCloudParts parts, RestCloudDocument& formHeader, RestCloudDocument* childFormHeader,

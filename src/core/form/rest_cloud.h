@@ -26,14 +26,15 @@ namespace plexar {
 
 class GlobalSettings;
 class IssuedIds;
+class Log;
 class LoginState;
 class Session;
 class SessionClock;
 
 // What a load reads with: the logins whose instances and headers it uses, the settings of
-// the entity URLs, the REST clients (whose transport sends a direct request and whose log
-// takes what a read could not use), the local tables of the menu paths and local links,
-// and the ids and clock a new line's id is issued at. They outlive the load.
+// the entity URLs, the REST clients that send its reads, the local tables of the menu paths
+// and local links, the ids and clock a new line's id is issued at, and the log that takes
+// what a read could not use. They outlive the load.
 struct RestCloudParts {
     const LoginState& logins;
     const GlobalSettings& settings;
@@ -41,6 +42,7 @@ struct RestCloudParts {
     LocalDataRepository localTables;
     IssuedIds& ids;
     const SessionClock& clock;
+    std::shared_ptr<const Log> log;
 
     // The session's.
     static RestCloudParts of(Session& session);

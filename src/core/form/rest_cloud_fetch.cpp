@@ -32,14 +32,6 @@ std::optional<AppInstance> loginInstance(const LoginState& logins, EntityType lo
     return session ? session->instance : std::nullopt;
 }
 
-// Whether the credentials of the login may travel to the URL: only to the scheme, host and
-// port of the instance they belong to.
-bool loginOwns(const Uri& url, const std::optional<AppInstance>& instance)
-{
-    const auto target = originOf(url);
-    return instance && target && target == originOfInstance(*instance);
-}
-
 // Why a link is not read for the instance's record: it names another scheme, host or port
 // than the instance's. Its rows would be another server's, and the instance's credentials
 // go nowhere else; none when the link is on the instance's own origin or has no origin
@@ -121,7 +113,7 @@ Result<Json> RestCloud::_getReplyAt(std::optional<std::string> path)
     if (!_appInstance)
         return Error{"No login of the back-end to read the child data from"};
     auto read =
-        successBody(_parts.clients.log(), _parts.clients.clientOf(*_appInstance)->get(path), "reply");
+        successBody(*_parts.log, _parts.clients.clientOf(*_appInstance)->get(path), "reply");
     if (!read)
         return Error{read.error()};
     return std::move(*read).value_or(Json());
@@ -136,7 +128,7 @@ Result<Json> RestCloud::_getFormDataAtEntityUrl(std::optional<std::string> path,
         return Error{"No login of the back-end to read the child data from"};
     if (!beginsWithHttp(path))
         path = EntityUrls::getFullEntityUrl(_parts.settings, &*_appInstance, child, {.entityPath = path});
-    const auto read = successBody(_parts.clients.log(), _parts.clients.clientOf(*_appInstance)->get(path),
+    const auto read = successBody(*_parts.log, _parts.clients.clientOf(*_appInstance)->get(path),
                                   "entity URL");
     if (!read)
         return Error{read.error()};
@@ -156,7 +148,7 @@ Result<Json> RestCloud::_getFormDataUnderParentRecord(std::optional<std::string>
     if (!instance)
         return Error{"No login of the back-end to read the child data from"};
     const auto read =
-        successBody(_parts.clients.log(), _parts.clients.clientOf(*instance)->get(path), "child collection");
+        successBody(*_parts.log, _parts.clients.clientOf(*instance)->get(path), "child collection");
     if (!read)
         return Error{read.error()};
     const std::optional<Json>& body = *read;
@@ -197,15 +189,10 @@ Result<Json> RestCloud::_getFormDataByUrl(const std::optional<std::string>& path
     const auto url = parseUri(*path);
     if (!url)
         return Error{"The child data could not be read: " + url.error()};
-    const bool withCredentials = loginOwns(*url, login);
-    HttpRequest request{.method = "GET", .url = url->toString()};
-    for (const auto& [name, value] : getRESTHeaderForJson(_parts.logins, true))
-        if (withCredentials || !isCredentialName(name))
-            request.headers.emplace_back(name, value);
-    auto sent = _parts.clients.transport().send(request);
+    auto sent = _parts.clients.getAddress(*url, getRESTHeaderForJson(_parts.logins, true), login ? &*login : nullptr);
     const RestAnswer answer = sent ? RestAnswer(std::optional<HttpResponse>(std::move(*sent)))
                                    : RestAnswer(Error{sent.error()});
-    const auto read = successBody(_parts.clients.log(), answer, "direct request");
+    const auto read = successBody(*_parts.log, answer, "direct request");
     if (!read)
         return Error{read.error()};
     const std::optional<Json>& body = *read;

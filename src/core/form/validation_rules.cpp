@@ -7,10 +7,17 @@
 #include "backend/backend_system.h"
 #include "backend/rest_service.h"
 #include "form/document_system.h"
+#include "services/core_services.h"
+#include "session/session.h"
 #include "util/log.h"
 #include "util/value_text.h"
 
 namespace plexar {
+
+ItemLookupParts ItemLookupParts::of(Session& session)
+{
+    return {session.logins(), RestClients::of(session), session.services().log};
+}
 namespace {
 
 FormValidationCondition conditionOf(SerialRule rule)
@@ -81,9 +88,9 @@ void AssignFormValidation::_createFormValidationConditionForItems(const Json& or
     const std::optional<std::string> module =
         formHeader->entityDefinition ? formHeader->entityDefinition->entityModule : std::nullopt;
     const auto rule = backendSystemOf(formHeader.get())
-                          .serialRuleOfItem(_clients, {.number = number, .organization = organization, .module = module});
+                          .serialRuleOfItem(_items.logins, _items.clients, {.number = number, .organization = organization, .module = module});
     if (!rule)
-        _clients.log().write("AssignFormValidation: " + rule.error());
+        _items.log->write("AssignFormValidation: " + rule.error());
     else if (*rule)
         addCondition(conditionOf(std::move(**rule)));
 }

@@ -7,6 +7,7 @@
 // GenericFormValidation classifies a transaction document by its entity path.
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,21 @@
 #include "util/json.h"
 
 namespace plexar {
+
+class Log;
+class LoginState;
+class Session;
+
+// What looks a typed item up: the logins it signs in with, the REST clients that send it
+// and the log its failures go to. They outlive the look-up.
+struct ItemLookupParts {
+    const LoginState& logins;
+    RestClients clients;
+    std::shared_ptr<const Log> log;
+
+    // The session's; its services must be installed.
+    static ItemLookupParts of(Session& session);
+};
 
 // A short message for the user, shown where the run was started.
 struct SnackBarMessage {
@@ -35,9 +51,7 @@ public:
     static constexpr std::string_view kNoOrganization = "First select an organization";
     static constexpr Argb kNoOrganizationColor = 0xFFFF4081;  // pink accent
 
-    // Items are looked up through `clients`, with the logins they sign in with; what fails
-    // goes to their log.
-    explicit AssignFormValidation(RestClients clients) : _clients(std::move(clients)) {}
+    explicit AssignFormValidation(ItemLookupParts items) : _items(std::move(items)) {}
 
     FormHeaderPtr formHeader;                 // receives the conditions
     std::optional<std::string> fieldName;     // "Item", "ItemNumber" or "Product"
@@ -66,7 +80,7 @@ private:
     void _createFormValidationConditionForItems(const Json& organization);
     void addCondition(FormValidationCondition condition);
 
-    RestClients _clients;
+    ItemLookupParts _items;
 };
 
 class GenericFormValidation {

@@ -9,7 +9,9 @@
 #include "lookup/local_lookup_rows.h"
 #include "lookup/lookup_display.h"
 #include "lookup/lookup_page_url.h"
+#include "session/local_data.h"
 #include "session/login_state.h"
+#include "session/session.h"
 #include "util/bounded_json.h"
 #include "util/common_utils.h"
 #include "util/enum_traits.h"
@@ -19,6 +21,12 @@
 #include "util/text_basics.h"
 
 namespace plexar {
+
+LookupReads LookupReads::of(Session& session)
+{
+    return {localData(session), session.logins(), session.settings(), RestClients::of(session),
+            session.services().log};
+}
 namespace {
 
 std::string labelOf(const MenuFormField& field)
@@ -138,19 +146,18 @@ void LookupSearch::findLookupEntity(const LocalDataRepository& local)
     }
 }
 
-LookupPage LookupSearch::search(const LocalDataRepository& local, const RestClients& clients,
-                                 const std::vector<LookupInput>& inputs, int pageNo)
+LookupPage LookupSearch::search(const LookupReads& reads, const std::vector<LookupInput>& inputs, int pageNo)
 {
-    fieldNames(local);
-    findLookupEntity(local);
+    fieldNames(reads.local);
+    findLookupEntity(reads.local);
     _criteria = criteriaOf(inputs, _input.entityPath);
-    return page(local, clients, pageNo);
+    return page(reads, pageNo);
 }
 
-LookupPage LookupSearch::page(const LocalDataRepository& local, const RestClients& clients, int pageNo)
+LookupPage LookupSearch::page(const LookupReads& reads, int pageNo)
 {
     LookupPage page;
-    page.rows = fetchRows(local, clients, pageNo, page.url);
+    page.rows = fetchRows(reads, pageNo, page.url);
     page.entityDefinition = _entityDefinition;
     if (page.rows.is_array()) {
         for (const Json& row : page.rows)
@@ -160,14 +167,13 @@ LookupPage LookupSearch::page(const LocalDataRepository& local, const RestClient
     return page;
 }
 
-Json LookupSearch::fetchRows(const LocalDataRepository& local, const RestClients& clients, int pageNo,
-                              std::string& url) const
+Json LookupSearch::fetchRows(const LookupReads& reads, int pageNo, std::string& url) const
 {
     if (_failure)
         return errorRows(*_failure);
     if (backendSystemOf(_entityType).profile().address.localTable)
-        return localRows(local, clients.log());
-    return backEndRows(clients, pageNo, url);
+        return localRows(reads.local, *reads.log);
+    return backEndRows(reads, pageNo, url);
 }
 
 // Local rows always start at the first row.
@@ -187,21 +193,21 @@ Json LookupSearch::localRows(const LocalDataRepository& local, const Log& log) c
     return rows ? std::move(*rows) : errorRows(rows.error());
 }
 
-Json LookupSearch::backEndRows(const RestClients& clients, int pageNo, std::string& url) const
+Json LookupSearch::backEndRows(const LookupReads& reads, int pageNo, std::string& url) const
 {
     const std::optional<AppInstance> instance =
-        _input.appInstance ? _input.appInstance : clients.logins().getAppInstance(_entityType);
+        _input.appInstance ? _input.appInstance : reads.logins.getAppInstance(_entityType);
     if (!instance)
         return errorRows(std::string(kLoginToTheInstance));
     std::optional<std::string> base;
     if (_input.entityPath && _input.entityPath->starts_with("http"))
         base = _input.entityPath;
     else
-        base = EntityUrls::getEntitySearchUrl(clients.settings(), &*instance, _entityDefinition.get());
+        base = EntityUrls::getEntitySearchUrl(reads.settings, &*instance, _entityDefinition.get());
     if (!base)
         return nullptr;
     url = lookupPageUrl(_entityType, *base, _criteria, pageNo);
-    const auto answer = clients.clientOf(*instance)->get(url);
+    const auto answer = reads.clients.clientOf(*instance)->get(url);
     if (!answer || !*answer || (*answer)->statusCode != 200)
         return nullptr;
     const Json reply = boundedJsonOrDiscarded((*answer)->body);

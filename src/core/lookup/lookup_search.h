@@ -9,8 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "backend/rest_service.h"
 #include "definition/app_instance.h"
 #include "definition/entity_definition.h"
+#include "definition/local_data_repository.h"
 #include "definition/menu_form_field.h"
 #include "definition/menu_path.h"
 #include "store/search_criteria.h"
@@ -19,9 +21,24 @@
 
 namespace plexar {
 
-class LocalDataRepository;
+class GlobalSettings;
 class Log;
-class RestClients;
+class LoginState;
+class Session;
+
+// What a lookup reads rows with: the local tables (and the log of what they could not
+// give), the logins that find the back-end's instance, the settings of its URLs and the
+// REST clients that fetch its pages. They outlive the read.
+struct LookupReads {
+    LocalDataRepository local;
+    const LoginState& logins;
+    const GlobalSettings& settings;
+    RestClients clients;
+    std::shared_ptr<const Log> log;
+
+    // The session's; its services must be installed.
+    static LookupReads of(Session& session);
+};
 
 inline constexpr std::string_view kLoginToTheInstance = "Login to the instance";
 
@@ -61,11 +78,10 @@ public:
     const FieldLabels& fieldNames(const LocalDataRepository& local);
 
     // A new search with these inputs, fetched at `pageNo` (counted from 0) from the local
-    // tables or through the session's REST clients (with their logins and settings).
-    LookupPage search(const LocalDataRepository& local, const RestClients& clients,
-                      const std::vector<LookupInput>& inputs, int pageNo);
+    // tables or from the back-end.
+    LookupPage search(const LookupReads& reads, const std::vector<LookupInput>& inputs, int pageNo);
     // The same search at another page.
-    LookupPage page(const LocalDataRepository& local, const RestClients& clients, int pageNo);
+    LookupPage page(const LookupReads& reads, int pageNo);
 
     // The criteria of the inputs that hold a value (condition "=" when none is chosen),
     // then those of the path's "?q=" part.
@@ -74,9 +90,9 @@ public:
 
 private:
     void findLookupEntity(const LocalDataRepository& local);
-    Json fetchRows(const LocalDataRepository& local, const RestClients& clients, int pageNo, std::string& url) const;
+    Json fetchRows(const LookupReads& reads, int pageNo, std::string& url) const;
     Json localRows(const LocalDataRepository& local, const Log& log) const;
-    Json backEndRows(const RestClients& clients, int pageNo, std::string& url) const;
+    Json backEndRows(const LookupReads& reads, int pageNo, std::string& url) const;
 
     LookupDialogInput _input;
     std::optional<EntityType> _entityType;

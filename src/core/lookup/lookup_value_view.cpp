@@ -23,7 +23,8 @@ std::string valueViewUrl(const std::string& resolvedPath, std::optional<EntityTy
     return resolvedPath + (resolvedPath.ends_with(";") || resolvedPath.ends_with("?q=") ? "" : ";") + filter;
 }
 
-std::optional<std::string> fetchLookupValueText(const RestClients& clients, const FieldDescription& description,
+std::optional<std::string> fetchLookupValueText(const LoginState& logins, const RestClients& clients,
+                                                const FieldDescription& description,
                                                 const std::string& value, const OpenForms& openForms)
 {
     const auto& definition = description.entityFormField;
@@ -36,7 +37,7 @@ std::optional<std::string> fetchLookupValueText(const RestClients& clients, cons
             ? *lovHrefPath
             : resolveDeferredPath(*lovHrefPath, openForms, DeferredPathRules::textField);
     const auto instance = description.appInstance ? description.appInstance
-                                                  : clients.logins().getAppInstance(type);
+                                                  : logins.getAppInstance(type);
     if (!instance)
         return std::nullopt;
     const auto answer = clients.clientOf(*instance)

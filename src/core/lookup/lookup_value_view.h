@@ -9,6 +9,7 @@
 
 namespace plexar {
 
+class LoginState;
 class RestClients;
 
 // The lookup path with the code filter: Salesforce and QuickBooks query the path's entity;
@@ -18,8 +19,10 @@ std::string valueViewUrl(const std::string& resolvedPath, std::optional<EntityTy
                          const std::string& lovHrefPath, const std::string& codeField, const std::string& value);
 
 // The description of the field's value, or none when the request fails, finds no record
-// or the record has no description. Fetched through the session's REST clients on the core worker.
-std::optional<std::string> fetchLookupValueText(const RestClients& clients, const FieldDescription& description,
+// or the record has no description. Fetched on the core worker through the REST clients,
+// from the description's instance, else that of the login of its type.
+std::optional<std::string> fetchLookupValueText(const LoginState& logins, const RestClients& clients,
+                                                const FieldDescription& description,
                                                 const std::string& value, const OpenForms& openForms);
 
 }  // namespace plexar

@@ -38,7 +38,7 @@ std::shared_ptr<FormHeaderBloc> formBlocOf(Session& session, const FormOpenReque
         request.bloc->formHeaderService().formHeader->changedFields = Json::object();
         return request.bloc;
     }
-    auto service = std::make_shared<FormHeaderService>(FormRecordParts::of(session), FormHeaderService::Params{
+    auto service = std::make_shared<FormHeaderService>(FormServiceParts::of(session), FormHeaderService::Params{
         .appInstance = request.appInstance,
         .entityDefinition = request.entityDefinition,
         .entityPath = request.entityPath,

@@ -10,12 +10,12 @@
 namespace plexar {
 namespace {
 
-PrintParts printParts(const FormRecordParts& parts)
+PrintParts printParts(const FormServiceParts& parts)
 {
-    return {.definitions = parts.definitions,
-            .localTables = parts.local(),
+    return {.definitions = parts.record.definitions,
+            .localTables = parts.record.local(),
             .files = parts.files,
-            .tokens = parts.save.tokens};
+            .tokens = parts.record.save.tokens};
 }
 
 constexpr const char* kWrittenAnswer = "Printed External Data. File is available @ ";
@@ -81,7 +81,7 @@ Result<std::string> DocumentOutputActions::exportFormHeaderData(FormHeaderServic
     if (auto answer = notPrinted(service, "Exported Local Data", "Exported To Print"))
         return *answer;
     const ExportCsv csv{.formHeader = service.formHeader};
-    return writtenAnswer(csv.export_(service.parts.files, service.parts.save.tokens.clock.now()));
+    return writtenAnswer(csv.export_(service.parts.files, service.parts.record.save.tokens.clock.now()));
 }
 
 }  // namespace plexar

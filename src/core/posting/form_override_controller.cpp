@@ -14,7 +14,8 @@ namespace plexar {
 
 FormOverrideParts FormOverrideParts::of(Session& session)
 {
-    return FormOverrideParts{session.logins(), session.settings(), RestClients::of(session), session.clock()};
+    return FormOverrideParts{session.logins(), session.settings(), RestClients::of(session), session.clock(),
+                             session.services().log};
 }
 
 Result<> FormOverrideController::override()
@@ -110,7 +111,7 @@ Result<std::optional<Json>> FormOverrideController::fetchRecord(const std::optio
 void FormOverrideController::addSerialRule(std::string fieldName, std::optional<std::string> fieldValue,
                                            std::string member, const Json& value)
 {
-    AssignFormValidation validation(_parts.clients);
+    AssignFormValidation validation({_parts.logins, _parts.clients, _parts.log});
     validation.formHeader = formHeaderService->formHeader;
     validation.fieldName = std::move(fieldName);
     validation.fieldValue = std::move(fieldValue);

@@ -24,18 +24,21 @@
 namespace plexar {
 
 class GlobalSettings;
+class Log;
 class LoginState;
 class Session;
 class SessionClock;
 
 // What a pre-fill reads: the logins whose back-ends serve the records it fetches, the
-// clients it fetches them with, the settings that name the default employee, and the
-// clock of today's date. They outlive the controller.
+// clients it fetches them with, the settings that name the default employee, the clock of
+// today's date and the log of the serial-number look-ups that failed. They outlive the
+// controller.
 struct FormOverrideParts {
     const LoginState& logins;
     const GlobalSettings& settings;
     RestClients clients;
     const SessionClock& clock;
+    std::shared_ptr<const Log> log;
 
     // The session's.
     static FormOverrideParts of(Session& session);

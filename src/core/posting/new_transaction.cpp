@@ -40,7 +40,7 @@ std::optional<Json> firstRowOf(const Json& selection)
 Result<> _reviewAndUpdateLovValues(const FormHeaderService& service)
 {
     const FormHeader& document = *service.formHeader;
-    const auto& names = service.parts.valueLists.lovFieldNames();
+    const auto& names = service.parts.record.valueLists.lovFieldNames();
     if (!names || !document.formData)
         return {};
     std::vector<std::string> keys;
@@ -56,7 +56,7 @@ Result<> _reviewAndUpdateLovValues(const FormHeaderService& service)
         const std::string name(trimText(key));
         if (std::find(names->begin(), names->end(), name) == names->end())
             continue;
-        LovCloud lov(service.parts.valueLists, service.parts.save.clients);
+        LovCloud lov(service.parts.record.valueListReads());
         lov.appInstance = service.appInstance;
         lov.entityDefinition = document.entityDefinition;
         const auto found = lov.findLOVValue(name, {.entityPath = document.entityDefinition->entityPath});
@@ -85,7 +85,7 @@ Result<std::shared_ptr<FormHeaderBloc>> buildTransaction(Session& session,
     const auto url = EntityUrls::getFullEntityUrl(session.settings(), appInstance ? &*appInstance : nullptr,
                                                    &urlDefinition, {.entityPath = definition->entityPath});
     auto service = std::make_shared<FormHeaderService>(
-        FormRecordParts::of(session),
+        FormServiceParts::of(session),
         FormHeaderService::Params{.appInstance = appInstance, .entityPath = url, .isCloud = true});
     FormHeader& document = *service->formHeader;
     document.entityDefinition = definition;

@@ -1,7 +1,7 @@
 #include "search/erp_record.h"
 
 #include "backend/login_headers.h"
-#include "backend/rest_service.h"
+#include "search/record_open_parts.h"
 #include "session/document_cache.h"
 #include "session/global_settings.h"
 #include "util/bounded_json.h"
@@ -62,7 +62,7 @@ Result<std::string> erpRecordUrl(const GlobalSettings& settings, const EntityDef
     return joinUrl({*base, "rest", *path, "form", percentEncode(id)});
 }
 
-Result<FormOpenRequest> loadErpRecord(const RestClients& clients, DocumentCache& documents,
+Result<FormOpenRequest> loadErpRecord(const RecordOpenParts& parts,
                                       const std::shared_ptr<const EntityDefinition>& definition,
                                       const std::shared_ptr<const MenuPath>& menuPath, const Json& row,
                                       const PageState& searchPage)
@@ -70,16 +70,13 @@ Result<FormOpenRequest> loadErpRecord(const RestClients& clients, DocumentCache&
     const auto id = erpRowId(*definition, row);
     if (!id)
         return Error{std::string(kErpRowWithoutId)};
-    const auto url = erpRecordUrl(clients.settings(), *definition, *id, searchPage);
+    const auto url = erpRecordUrl(parts.settings, *definition, *id, searchPage);
     if (!url)
         return Error{url.error()};
     const auto uri = parseUri(*url);
     if (!uri)
         return Error{std::string(kErpRecordNotLoaded) + uri.error()};
-    HttpRequest request{.method = "GET", .url = uri->toString()};
-    for (const auto& [name, value] : getRESTHeaderForJson(clients.logins(), false))
-        request.headers.emplace_back(name, value);
-    const auto response = clients.transport().send(request);
+    const auto response = parts.clients.getAddress(*uri, getRESTHeaderForJson(parts.logins, false), nullptr);
     if (!response)
         return Error{std::string(kErpRecordNotLoaded) + response.error()};
     if (!response->isSuccess() || !isJsonReply(*response))
@@ -98,7 +95,7 @@ Result<FormOpenRequest> loadErpRecord(const RestClients& clients, DocumentCache&
     document->formData = record;
     document->entityDefinition = definition;
     document->name = definition->entityName;
-    documents.keep(*url, document);
+    parts.documents.keep(*url, document);
     return FormOpenRequest{.entityPath = *url,
                            .formData = std::move(record),
                            .entityDefinition = definition,

@@ -13,9 +13,8 @@
 
 namespace plexar {
 
-class DocumentCache;
 class GlobalSettings;
-class RestClients;
+struct RecordOpenParts;
 
 inline constexpr std::string_view kErpRowWithoutId = "This row has no id to open its record with.";
 inline constexpr std::string_view kErpRecordNotLoaded = "The record could not be loaded: ";
@@ -30,11 +29,11 @@ std::optional<std::string> erpRowId(const EntityDefinition& definition, const Js
 Result<std::string> erpRecordUrl(const GlobalSettings& settings, const EntityDefinition& definition,
                                  std::string_view id, const PageState& searchPage);
 
-// Loads the row's record, with the settings, login headers and transport of `clients`,
-// and gives the form to open with it, at the record's address, where the loaded document
-// is kept for the form in `documents`. Fails with the reason when the row has no id, the
-// base URL is not set, the request fails or the reply is no JSON map.
-Result<FormOpenRequest> loadErpRecord(const RestClients& clients, DocumentCache& documents,
+// Loads the row's record at the address of the settings, through the clients, and gives
+// the form to open with it, at the record's address, where the loaded document is kept for
+// the form among the documents. Fails with the reason when the row has no id, the base URL
+// is not set, the request fails or the reply is no JSON map.
+Result<FormOpenRequest> loadErpRecord(const RecordOpenParts& parts,
                                       const std::shared_ptr<const EntityDefinition>& definition,
                                       const std::shared_ptr<const MenuPath>& menuPath, const Json& row,
                                       const PageState& searchPage);

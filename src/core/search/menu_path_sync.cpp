@@ -17,7 +17,8 @@ RowActionOutcome nothingSent(const std::string& reason)
 
 }  // namespace
 
-RowActionOutcome syncMenuPathRowWithServer(const LocalMenuPaths& localMenus, const RestClients& clients,
+RowActionOutcome syncMenuPathRowWithServer(const LocalMenuPaths& localMenus, const LoginState& logins,
+                                           const GlobalSettings& settings, const RestClients& clients,
                                            const Json& row)
 {
     const auto found = localMenus.getMenusFromRowData(row);
@@ -26,11 +27,11 @@ RowActionOutcome syncMenuPathRowWithServer(const LocalMenuPaths& localMenus, con
     const std::vector<MenuPath>& paths = *found;
     if (paths.empty())
         return nothingSent("no menu path matches this row");
-    const std::optional<AppInstance> instance = clients.logins().getAppInstance(typePlaying(&SystemRoles::keepsConfiguration));
+    const std::optional<AppInstance> instance = logins.getAppInstance(typePlaying(&SystemRoles::keepsConfiguration));
     if (!instance)
         return nothingSent("there is no active login to a server");
     const std::optional<std::string> url = EntityUrls::getFullEntityUrl(
-        clients.settings(), &*instance, paths.front().entityDefinition.get(), {.entityPath = "config/MenuPath"});
+        settings, &*instance, paths.front().entityDefinition.get(), {.entityPath = "config/MenuPath"});
     if (!url)
         return nothingSent("the server has no address for its REST API configuration");
     const RestAnswer answer = clients.clientOf(*instance)->post(*url, row);

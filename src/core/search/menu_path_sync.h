@@ -10,7 +10,9 @@
 
 namespace plexar {
 
+class GlobalSettings;
 class LocalMenuPaths;
+class LoginState;
 class RestClients;
 
 inline constexpr std::string_view kPathDefinitionNotFound = "Entity definition not found for this path ";
@@ -18,9 +20,11 @@ inline constexpr std::string_view kSyncedWithServer = "Action is successfully co
 
 // Success only when the server answered with a 2xx status; otherwise the meaning of the
 // status it answered, or why nothing was sent (no matching menu path, no login, no
-// address). The row's menu paths are read from `localMenus`; the row is sent with the
-// settings, logins and clients of `clients`.
-RowActionOutcome syncMenuPathRowWithServer(const LocalMenuPaths& localMenus, const RestClients& clients,
+// address). The row's menu paths are read from `localMenus`; the row is sent through
+// `clients` to the instance of the login that keeps the configuration, at the address
+// the settings give.
+RowActionOutcome syncMenuPathRowWithServer(const LocalMenuPaths& localMenus, const LoginState& logins,
+                                           const GlobalSettings& settings, const RestClients& clients,
                                            const Json& row);
 
 // The first stored menu path matching the row, with its entity definition; none when no

@@ -35,7 +35,7 @@ namespace {
 std::shared_ptr<FormHeaderService> serviceOfRecord(Session& session, const FormOpenRequest& record, bool isCloud)
 {
     auto service = std::make_shared<FormHeaderService>(
-        FormRecordParts::of(session),
+        FormServiceParts::of(session),
         FormHeaderService::Params{.appInstance = record.appInstance, .entityDefinition = record.entityDefinition,
                                   .entityPath = record.entityPath, .isCloud = isCloud});
     service->formHeader->formData = record.formData.value_or(Json::object());
@@ -74,8 +74,8 @@ RowActionOutcome carryOutRowChange(Session& session, const std::shared_ptr<const
                                    FormAction action)
 {
     if (action == FormAction::syncRestApiWithServer)
-        return syncMenuPathRowWithServer(LocalMenuPaths(session.definitions(), localData(session)), RestClients::of(session),
-                                         row);
+        return syncMenuPathRowWithServer(LocalMenuPaths(session.definitions(), localData(session)), session.logins(),
+                                         session.settings(), RestClients::of(session), row);
     const Result<FormOpenRequest> record = recordOfRow(session.settings(), session.logins(), definition, menuPath, appInstance, row);
     if (!record)
         return {false, record.error()};

@@ -89,52 +89,50 @@ std::string SearchFieldPreparation::listPath() const
 // The lists a system may ask for before the search form shows its fields.
 class SearchFieldPreparation::PreparedLists final : public SearchListPreparation {
 public:
-    PreparedLists(const SearchFieldPreparation& preparation, ValueListCache& lists, const RestClients& clients,
-                  Json& pending)
-        : _preparation(preparation), _lists(lists), _clients(clients), _pending(pending)
+    PreparedLists(const SearchFieldPreparation& preparation, const ValueListReads& reads, Json& pending)
+        : _preparation(preparation), _reads(reads), _pending(pending)
     {
     }
 
-    Result<> readRequiredLists() override { return _preparation.fetchGoodsMovementLists(_lists, _clients); }
+    Result<> readRequiredLists() override { return _preparation.fetchGoodsMovementLists(_reads); }
     Result<> startEmptyTransactionTypes() override
     {
-        _lists.startInterfaceTransactionTypes();
+        _reads.lists.startInterfaceTransactionTypes();
         return {};
     }
     Result<> readTransactionTypesOnce() override
     {
-        if (!_lists.inventoryTransactionTypes().empty())
+        if (!_reads.lists.inventoryTransactionTypes().empty())
             return {};
-        return _preparation.fetchInventoryTransactionLists(_lists, _clients, _pending);
+        return _preparation.fetchInventoryTransactionLists(_reads, _pending);
     }
 
 private:
     const SearchFieldPreparation& _preparation;
-    ValueListCache& _lists;
-    const RestClients& _clients;
+    const ValueListReads& _reads;
     Json& _pending;
 };
 
-Result<> SearchFieldPreparation::getAllSelectElements(ValueListCache& lists, const RestClients& clients,
+Result<> SearchFieldPreparation::getAllSelectElements(const ValueListReads& reads,
                                                       const LocalDataRepository& localTables)
 {
     if (!entityDefinition)
         return Error{"The search has no entity definition"};
     Json pending = Json::object();
-    if (auto fetched = fetchFieldLists(lists, clients, localTables, pending); !fetched)
+    if (auto fetched = fetchFieldLists(reads, localTables, pending); !fetched)
         return fetched;
-    PreparedLists prepared(*this, lists, clients, pending);
+    PreparedLists prepared(*this, reads, pending);
     if (auto done = backendSystemOf(entityDefinition->entityType).prepareSearchLists(prepared); !done)
         return done;
-    lists.addInventoryTransactionTypes(pending.value("transactionTypeData", Json()));
+    reads.lists.addInventoryTransactionTypes(pending.value("transactionTypeData", Json()));
     return {};
 }
 
-Result<> SearchFieldPreparation::fetchFieldLists(ValueListCache& lists, const RestClients& clients,
+Result<> SearchFieldPreparation::fetchFieldLists(const ValueListReads& reads,
                                                  const LocalDataRepository& localTables, Json& pending) const
 {
     const auto type = entityDefinition->entityType;
-    LovCloud cloud(lists, clients);
+    LovCloud cloud(reads);
     cloud.appInstance = appInstance;
     cloud.entityDefinition = entityDefinition;
     if (entityDefinition->formFields && !entityDefinition->formFields->empty()) {
@@ -161,7 +159,7 @@ Result<> SearchFieldPreparation::fetchFieldLists(ValueListCache& lists, const Re
                 if (!values)
                     return Error{values.error()};
                 keep(pending, code, *values);
-            } else if (isListedField(lists, name, type)) {
+            } else if (isListedField(reads.lists, name, type)) {
                 auto values = cloud.findLOVValue(name, {.entityPath = listPath(), .lovEntityType = type});
                 if (!values)
                     return Error{values.error()};
@@ -171,7 +169,7 @@ Result<> SearchFieldPreparation::fetchFieldLists(ValueListCache& lists, const Re
     } else if (entityDefinition->elementNames) {
         for (const std::string& element : *entityDefinition->elementNames) {
             const std::string name = trimmed(element);
-            if (!lists.hasListOfValues(name))
+            if (!reads.lists.hasListOfValues(name))
                 continue;
             auto values = cloud.findLOVValue(name, {.entityPath = listPath()});
             if (!values)
@@ -182,21 +180,21 @@ Result<> SearchFieldPreparation::fetchFieldLists(ValueListCache& lists, const Re
     return {};
 }
 
-Result<> SearchFieldPreparation::fetchGoodsMovementLists(ValueListCache& lists, const RestClients& clients) const
+Result<> SearchFieldPreparation::fetchGoodsMovementLists(const ValueListReads& reads) const
 {
     const auto type = entityDefinition->entityType;
-    LovCloud cloud(lists, clients);
+    LovCloud cloud(reads);
     cloud.appInstance = appInstance;
     cloud.entityDefinition = entityDefinition;
     for (const char* field : {"GoodsMovementType", "GoodsMovementCode"})
         if (auto values = cloud.findLOVValue(field); !values)
             return Error{values.error()};
     // A plant list may be missing.
-    (void)fixedList(lists, cloud, "Plant", type, {.lovEntityType = type});
+    (void)fixedList(reads.lists, cloud, "Plant", type, {.lovEntityType = type});
     return {};
 }
 
-Result<> SearchFieldPreparation::fetchInventoryTransactionLists(ValueListCache& lists, const RestClients& clients,
+Result<> SearchFieldPreparation::fetchInventoryTransactionLists(const ValueListReads& reads,
                                                                 Json& pending) const
 {
     struct Fetch {
@@ -223,11 +221,11 @@ Result<> SearchFieldPreparation::fetchInventoryTransactionLists(ValueListCache& 
                                              "subInventoryList", "organizationId",      "organizationName",
                                              "subInventoryCode", "transferSubInventory"};
     std::map<std::string, LovValues> arrived;
-    LovCloud cloud(lists, clients);
+    LovCloud cloud(reads);
     cloud.appInstance = appInstance;
     cloud.entityDefinition = entityDefinition;
     for (const Fetch& fetch : fetches) {
-        auto values = fixedList(lists, cloud, fetch.field, type,
+        auto values = fixedList(reads.lists, cloud, fetch.field, type,
                                 {.entityPath = fetch.withPath ? path : std::nullopt,
                                  .fieldLabel = fetch.label,
                                  .lovEntityType = type});

@@ -19,8 +19,7 @@ namespace plexar {
 
 class DefinitionCaches;
 class LocalDataRepository;
-class RestClients;
-class ValueListCache;
+struct ValueListReads;
 
 class SearchFieldPreparation {
 public:
@@ -37,22 +36,22 @@ public:
     // system of the type asks for (BackendSystem::prepareSearchLists); the keys of a
     // transaction-type list that arrives join the known transaction types.
     // Fails with the first failed fetch (but the SAP plant list's).
-    Result<> getAllSelectElements(ValueListCache& lists, const RestClients& clients,
+    Result<> getAllSelectElements(const ValueListReads& reads,
                                   const LocalDataRepository& localTables);
 
     // The lists of an inventory transaction search (subinventories, organisations,
     // transaction types, ...), of the definition's type, added to `pending` (key -> the
     // list, null for none) in the order the form reads them; "actionCode" only for the
     // "shipments" path.
-    Result<> fetchInventoryTransactionLists(ValueListCache& lists, const RestClients& clients, Json& pending) const;
+    Result<> fetchInventoryTransactionLists(const ValueListReads& reads, Json& pending) const;
 
 private:
     class PreparedLists;
 
-    Result<> fetchFieldLists(ValueListCache& lists, const RestClients& clients, const LocalDataRepository& localTables,
+    Result<> fetchFieldLists(const ValueListReads& reads, const LocalDataRepository& localTables,
                              Json& pending) const;
     // The goods movement types and codes, and the plants, of the definition's type.
-    Result<> fetchGoodsMovementLists(ValueListCache& lists, const RestClients& clients) const;
+    Result<> fetchGoodsMovementLists(const ValueListReads& reads) const;
     // The path lists are asked for: the menu path's prefix, "/" and the entity path.
     std::string listPath() const;
 };

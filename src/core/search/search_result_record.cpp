@@ -2,7 +2,7 @@
 
 #include "search/erp_record.h"
 #include "search/result_row_link.h"
-#include "backend/rest_service.h"
+#include "search/record_open_parts.h"
 
 namespace plexar {
 
@@ -27,15 +27,15 @@ Result<FormOpenRequest> recordOfRow(const GlobalSettings& settings, const LoginS
                            .name = definition->entityName};
 }
 
-Result<FormOpenRequest> recordToOpen(const RestClients& clients, DocumentCache& documents,
+Result<FormOpenRequest> recordToOpen(const RecordOpenParts& parts,
                                      const std::shared_ptr<const EntityDefinition>& definition,
                                      const std::shared_ptr<const MenuPath>& menuPath,
                                      const std::optional<AppInstance>& appInstance, const Json& row,
                                      const PageState& searchPage)
 {
     if (!opensRowsByLink(definition->entityType))
-        return loadErpRecord(clients, documents, definition, menuPath, row, searchPage);
-    return recordOfRow(clients.settings(), clients.logins(), definition, menuPath, appInstance, row);
+        return loadErpRecord(parts, definition, menuPath, row, searchPage);
+    return recordOfRow(parts.settings, parts.logins, definition, menuPath, appInstance, row);
 }
 
 }  // namespace plexar

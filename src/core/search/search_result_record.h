@@ -6,8 +6,7 @@
 
 namespace plexar {
 
-class DocumentCache;
-class RestClients;
+struct RecordOpenParts;
 
 inline constexpr std::string_view kRowWithoutLink = "This row has no record link to open.";
 
@@ -18,10 +17,9 @@ Result<FormOpenRequest> recordOfRow(const GlobalSettings& settings, const LoginS
                                     const std::optional<AppInstance>& appInstance, const Json& row);
 
 // The record a row opens: recordOfRow for the types with record links (and local rows),
-// with the settings and logins of `clients`; the record loaded by the row's id from the
-// maker's ERP for every other type, whose address falls back on the search page's (kept
-// in `documents`).
-Result<FormOpenRequest> recordToOpen(const RestClients& clients, DocumentCache& documents,
+// the record loaded by the row's id from the maker's ERP for every other type, whose
+// address falls back on the search page's (kept among the parts' documents).
+Result<FormOpenRequest> recordToOpen(const RecordOpenParts& parts,
                                      const std::shared_ptr<const EntityDefinition>& definition,
                                      const std::shared_ptr<const MenuPath>& menuPath,
                                      const std::optional<AppInstance>& appInstance, const Json& row,

@@ -40,7 +40,7 @@ std::shared_ptr<SearchResult> SearchResultRepository::findSearchResults(const st
 {
     const auto& definition = searchResult->entityDefinition;
     backendSystemOf(definition ? definition->entityType : std::nullopt)
-        .fetchSearchPage(_parts.clients, *searchResult, instance ? instance : appInstance);
+        .fetchSearchPage(_parts.logins, _parts.clients, *searchResult, instance ? instance : appInstance);
     return searchResult;
 }
 

@@ -1,7 +1,7 @@
 #include "search/search_screen_session.h"
 
 #include "backend/backend_system.h"
-#include "backend/rest_service.h"
+#include "backend/lov/lov_cloud.h"
 #include "definition/changed_copy.h"
 #include "definition/local_data_repository.h"
 #include "form_model/entity_form_utils.h"
@@ -99,7 +99,7 @@ SearchFormView SearchScreenSession::prepare(Session& session)
                                   [&](EntityDefinition& copy) { copy.formFields = std::move(fresh); }));
     }
     // A missing list leaves its field a text field.
-    (void)preparation.getAllSelectElements(session.valueLists(), RestClients::of(session), localData(session));
+    (void)preparation.getAllSelectElements(ValueListReads::of(session), localData(session));
     if (auto children = loadChildMenus(localData(session)); !children)
         return failedForm(children.error());
     groupFieldsAsShown();

@@ -12,7 +12,7 @@ FieldEditSink::FieldEditSink(CoreWorker& worker, FindDocuments findDocuments,
 void FieldEditSink::send(FieldEdit edit, QObject* receiver, OnOutcome onOutcome)
 {
     call<FieldEditOutcome>([edit = std::move(edit)](Session& session, const FieldDocuments& documents) {
-        return applyFieldEdit({TokenSources::of(session), RestClients::of(session)}, edit, documents);
+        return applyFieldEdit(FieldEditParts::of(session), edit, documents);
     }, receiver, std::move(onOutcome));
 }
 

@@ -213,7 +213,7 @@ void RestDialog::search()
     for (const SearchInput& input : _inputs)
         inputs.push_back({input.fieldName, input.value, input.condition});
     fetch([inputs = std::move(inputs)](Session& session, LookupSearch& search) {
-        return search.search(localData(session), RestClients::of(session), inputs, 0);
+        return search.search(LookupReads::of(session), inputs, 0);
     });
 }
 
@@ -221,7 +221,7 @@ void RestDialog::turnPage(int step)
 {
     _pageNo = std::max(0, _pageNo + step);
     fetch([pageNo = _pageNo](Session& session, LookupSearch& search) {
-        return search.page(localData(session), RestClients::of(session), pageNo);
+        return search.page(LookupReads::of(session), pageNo);
     });
 }
 

@@ -53,7 +53,7 @@ void TextFieldLookups::showValue()
     const std::string value = _initialValue ? textForm(*_initialValue) : "";
     _sink->call<std::optional<std::string>>(
         [description = _description, value](Session& session, const FieldDocuments& documents) {
-            return fetchLookupValueText(RestClients::of(session), description, value,
+            return fetchLookupValueText(session.logins(), RestClients::of(session), description, value,
                                         documents.openForms ? *documents.openForms : OpenForms{});
         },
         this,
@@ -83,7 +83,7 @@ void TextFieldLookups::pick()
             _initialValue = picked->value;
             _sink->call<FieldEditOutcome>(
                 [pick = LookupPick{_leave(), *picked}](Session& session, const FieldDocuments& documents) {
-                    return applyLookupPick({TokenSources::of(session), RestClients::of(session)}, pick, documents);
+                    return applyLookupPick(FieldEditParts::of(session), pick, documents);
                 },
                 this, _picked);
         });

@@ -19,6 +19,7 @@
 #include "core/search/result_row_menu.h"
 #include "core/search/row_selection.h"
 #include "core/search/search_layout.h"
+#include "core/search/record_open_parts.h"
 #include "core/search/search_result_record.h"
 #include "core/session/local_data.h"
 #include "core/session/local_menu_paths.h"
@@ -229,7 +230,7 @@ void SearchResultScreen::openRowWith(int row, std::optional<FormOpenEvent> first
     _screens.worker().call<Result<FormOpenRequest>>(
         [request = _request, data = _model->row(row), searchPage = _page.searchPage, firstEvent](Session& session) {
             Result<FormOpenRequest> record =
-                recordToOpen(RestClients::of(session), session.documents(), request.entityDefinition, request.menuPath,
+                recordToOpen(RecordOpenParts::of(session), request.entityDefinition, request.menuPath,
                              request.appInstance, data, searchPage);
             if (record && firstEvent)
                 record->firstEvent = *firstEvent;

@@ -135,7 +135,7 @@ TEST(AppConfigModel, APickedCompanyFillsItsIdBesideItsName)
         ASSERT_TRUE(picked);
         const FieldEdit leave{.fieldName = "D365bcCompanyName", .definition = picking, .text = ""};
         const FieldEditOutcome outcome =
-            applyLookupPick({TokenSources::of(test::session()), test::restClients()}, {leave, *picked}, form.documents);
+            applyLookupPick(FieldEditParts::of(test::session()), {leave, *picked}, form.documents);
         EXPECT_EQ(outcome.text, "My Company");
         EXPECT_EQ(outcome.otherTexts, (std::vector<std::pair<std::string, std::string>>{{"D365bcCompanyId", "b7e1"}}));
     }

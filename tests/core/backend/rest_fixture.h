@@ -67,7 +67,7 @@ protected:
     }
     std::unique_ptr<RestService> client(const AppInstance& of) const
     {
-        return RestService::create(test::restClients().parts(), of, transport);
+        return RestService::create(RestClientParts::of(test::session()), of, transport);
     }
     std::string url(const std::string& pathAndQuery) const { return server.baseUrl() + pathAndQuery; }
     // Makes the client of OAuth2 logins for the instance id.

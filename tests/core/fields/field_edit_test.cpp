@@ -46,7 +46,7 @@ protected:
 TEST_F(FieldEditTest, LeavingAChangedFieldWritesItThenRunsTheFormula)
 {
     auto document = order();
-    EXPECT_EQ(applyFieldEdit({TokenSources::of(test::session()), test::restClients()}, leftQty(*document, "3", true),
+    EXPECT_EQ(applyFieldEdit(FieldEditParts::of(test::session()), leftQty(*document, "3", true),
                              {document, document}),
               FieldEditOutcome{});
     EXPECT_EQ(*document->formData, Json::parse(R"({"qty": "3", "price": "4", "total": "12.0"})"));
@@ -58,7 +58,7 @@ TEST_F(FieldEditTest, LeavingAChangedFieldWritesItThenRunsTheFormula)
 TEST_F(FieldEditTest, LeavingAnUnchangedFieldStillRunsTheFormula)
 {
     auto document = order();
-    applyFieldEdit({TokenSources::of(test::session()), test::restClients()}, leftQty(*document, "2", false), {document, document});
+    applyFieldEdit(FieldEditParts::of(test::session()), leftQty(*document, "2", false), {document, document});
     EXPECT_EQ((*document->formData)["qty"], "2");
     EXPECT_EQ((*document->formData)["total"], "8.0");
     EXPECT_FALSE(document->changedData->contains("qty"));
@@ -71,7 +71,7 @@ TEST_F(FieldEditTest, AFormulaThatFailsIsReportedAsAnError)
     FieldEdit edit = leftQty(*document, "3", true);
     edit.definition->fieldFormula = "total={{qty}}*{{Order.rate}}";  // no parent form to read
     const FieldEditOutcome outcome =
-        applyFieldEdit({TokenSources::of(test::session()), test::restClients()}, edit, {document, document});
+        applyFieldEdit(FieldEditParts::of(test::session()), edit, {document, document});
     EXPECT_EQ(outcome.error, "The formula total={{qty}}*{{Order.rate}} failed: no parent form for {{Order.rate}}");
     EXPECT_EQ((*document->formData)["total"], "0");
 }
@@ -81,7 +81,7 @@ TEST_F(FieldEditTest, RowsUnderItemsAreLeftToTheSaveWalk)
     auto document = order(Json{{"items", Json::array({{{"qty", "2"}}})}});
     FieldEdit edit = leftQty(*document, "5", true);
     edit.definition->fieldFormula.reset();
-    applyFieldEdit({TokenSources::of(test::session()), test::restClients()}, edit, {document, document});
+    applyFieldEdit(FieldEditParts::of(test::session()), edit, {document, document});
     EXPECT_EQ(*document->formData, Json::parse(R"({"items": [{"qty": "2"}]})"));
     EXPECT_TRUE(document->changedData->empty());
     EXPECT_EQ((*document->formFields)[0].textEditingController, "5");
@@ -102,7 +102,7 @@ TEST_F(FieldEditTest, ATypedItemWithoutOrganisationIsClearedInTheLineItBelongsTo
                          .valueChanged = true,
                          .formName = "lines",
                          .rowIndex = 0};
-    const FieldEditOutcome outcome = applyFieldEdit({TokenSources::of(test::session()), test::restClients()}, edit, {line, top});
+    const FieldEditOutcome outcome = applyFieldEdit(FieldEditParts::of(test::session()), edit, {line, top});
     EXPECT_EQ(outcome.text, "");
     ASSERT_TRUE(outcome.message);
     EXPECT_EQ(outcome.message->text, "First select an organization");
@@ -113,12 +113,12 @@ TEST_F(FieldEditTest, ATypedItemWithoutOrganisationIsClearedInTheLineItBelongsTo
     EXPECT_EQ(*top->formData, (Json{{"Supplier", "Lee Supplies"}}));
 
     (*top->changedData)["lines"] = Json{{"OrganizationCode", "M1"}};
-    EXPECT_EQ(applyFieldEdit({TokenSources::of(test::session()), test::restClients()}, edit, {line, top}).text, std::nullopt);
+    EXPECT_EQ(applyFieldEdit(FieldEditParts::of(test::session()), edit, {line, top}).text, std::nullopt);
     EXPECT_EQ((*line->formData)["Item"], "AS54888");
 
     // A record of a system that looks no items up asks for no organisation.
     auto incident = of(EntityType::serviceNow, FormHeader::withData(Json{{"Item", "AS100"}}));
-    EXPECT_EQ(applyFieldEdit({TokenSources::of(test::session()), test::restClients()}, edit, {incident, incident}),
+    EXPECT_EQ(applyFieldEdit(FieldEditParts::of(test::session()), edit, {incident, incident}),
               FieldEditOutcome{});
     EXPECT_EQ((*incident->formData)["Item"], "AS54888");
 }
@@ -128,7 +128,7 @@ TEST_F(FieldEditTest, AnItemPassedByKeepsItsValue)
     auto top = of(EntityType::oracleCloud, FormHeader::withData(Json{{"Item", "AS100"}}));
     top->formFields->push_back(MenuFormField("Item", {.textEditingController = "AS100"}));
     const FieldEdit edit{.fieldName = "Item", .definition = MenuFormField("Item"), .text = "AS100"};
-    EXPECT_EQ(applyFieldEdit({TokenSources::of(test::session()), test::restClients()}, edit, {top, top}), FieldEditOutcome{});
+    EXPECT_EQ(applyFieldEdit(FieldEditParts::of(test::session()), edit, {top, top}), FieldEditOutcome{});
     EXPECT_EQ(*top->formData, (Json{{"Item", "AS100"}}));
     EXPECT_FALSE((*top->formFields)[0].isValueChanged);
 }
@@ -148,7 +148,7 @@ TEST_F(FieldEditTest, PicksSwitchesAndDefaultsReachWhatEachOneWrites)
     for (const auto& c : cases) {
         auto document = FormHeader::withData(Json::object());
         document->formFields->push_back(MenuFormField("total"));
-        applyFieldEdit({TokenSources::of(test::session()), test::restClients()},
+        applyFieldEdit(FieldEditParts::of(test::session()),
                        {.kind = c.kind, .fieldName = "total", .definition = MenuFormField("total"), .text = "9"},
                        {document, nullptr});
         EXPECT_EQ(*document->formData, c.data);
@@ -164,7 +164,7 @@ TEST_F(FieldEditTest, TheDocumentLearnsTheKindAFieldWasDrawnAs)
 {
     auto document = FormHeader::withData(Json::object());
     document->formFields->push_back(MenuFormField("OrderDate"));
-    applyFieldEdit({TokenSources::of(test::session()), test::restClients()},
+    applyFieldEdit(FieldEditParts::of(test::session()),
                    {.kind = FieldEditKind::picked,
                     .fieldName = "OrderDate",
                     .definition = MenuFormField("OrderDate", {.inputType = InputType::date}),
@@ -183,7 +183,7 @@ TEST_F(FieldEditTest, AReadOnlyFieldNeverWritesToTheDocument)
     TextFieldState textState(text);
     textState.update(text, false);
     textState.typed("99");
-    applyFieldEdit({TokenSources::of(test::session()), test::restClients()}, textState.leave("99"), {document, document});
+    applyFieldEdit(FieldEditParts::of(test::session()), textState.leave("99"), {document, document});
 
     SelectFieldState select({.entityFormField = MenuFormField("price"),
                              .eName = "price",
@@ -203,7 +203,7 @@ TEST_F(FieldEditTest, AReadOnlyFieldNeverWritesToTheDocument)
     TextFieldState itemState(item);
     itemState.update(item, false);
     EXPECT_EQ(
-        applyFieldEdit({TokenSources::of(test::session()), test::restClients()}, itemState.leave("AS100"), {top, top}),
+        applyFieldEdit(FieldEditParts::of(test::session()), itemState.leave("AS100"), {top, top}),
         FieldEditOutcome{});
     EXPECT_EQ(*top->formData, (Json{{"Item", "AS100"}}));
     EXPECT_TRUE(top->changedData->empty());

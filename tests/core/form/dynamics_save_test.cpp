@@ -24,7 +24,7 @@ TEST_F(DynamicsSave, ANewPurchaseOrderIsCreatedFromItsFormAndTheFormShowsTheOutc
 {
     const auto definition = application.openMenuPath(application.menuPath("D365_PURCHASE_ORDERS"));
     ASSERT_TRUE(definition);
-    FormHeaderService form(FormRecordParts::of(test::session()), {.appInstance = instance});
+    FormHeaderService form(FormServiceParts::of(test::session()), {.appInstance = instance});
     form.setFormHeader(FormHeader::withEntity(std::nullopt, definition));
     FormHeader& order = *form.formHeader;
     order.formViewMode = FormViewMode::create;

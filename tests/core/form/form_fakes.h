@@ -120,7 +120,7 @@ struct FormFixture {
 
     std::shared_ptr<FormHeaderService> makeService(FormHeaderPtr document)
     {
-        auto service = std::make_shared<FormHeaderService>(FormRecordParts::of(test::session()));
+        auto service = std::make_shared<FormHeaderService>(FormServiceParts::of(test::session()));
         repository = std::make_shared<FakeFormHeaderRepository>(service->page, document, log);
         repository->onRead = onEveryRead;
         service->formHeaderRepository = repository;

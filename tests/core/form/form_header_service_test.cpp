@@ -281,13 +281,13 @@ TEST_F(FormHeaderServiceTest, SaveTakesTheRoadOfTheBackEndType)
 TEST(FormHeaderServiceConstructionTest, DocumentFollowsTheGivenPathAndDefinition)
 {
     auto definition = std::make_shared<EntityDefinition>();
-    const FormHeaderService both(FormRecordParts::of(test::session()), {.entityDefinition = definition, .entityPath = "p"});
+    const FormHeaderService both(FormServiceParts::of(test::session()), {.entityDefinition = definition, .entityPath = "p"});
     EXPECT_EQ(both.formHeader->entityDefinition, definition);
     EXPECT_EQ(both.formHeaderRepository->formHeader, both.formHeader);
-    const FormHeaderService definitionOnly(FormRecordParts::of(test::session()), {.entityDefinition = definition});
+    const FormHeaderService definitionOnly(FormServiceParts::of(test::session()), {.entityDefinition = definition});
     EXPECT_FALSE(definitionOnly.formHeader->entityDefinition);
     EXPECT_FALSE(definitionOnly.formHeader->formData);
-    EXPECT_EQ(FormHeaderService(FormRecordParts::of(test::session()), {.entityPath = "p"}).formHeader->formData, Json::object());
+    EXPECT_EQ(FormHeaderService(FormServiceParts::of(test::session()), {.entityPath = "p"}).formHeader->formData, Json::object());
 }
 
 }  // namespace

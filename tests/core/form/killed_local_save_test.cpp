@@ -95,7 +95,7 @@ int killAtStatement(unsigned, void* countdown, void*, void*)
     if (!database)
         _exit(2);
     const FormHeaderPtr record = c.record();
-    auto form = std::make_shared<FormHeaderService>(FormRecordParts::of(session()));
+    auto form = std::make_shared<FormHeaderService>(FormServiceParts::of(session()));
     form->setFormHeader(record);
     form->page->isNewForm = true;
     FormHeaderBloc bloc(form);

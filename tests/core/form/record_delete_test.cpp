@@ -35,7 +35,7 @@ protected:
             EntityDefinition::noParams({.entityPath = std::move(definitionPath), .pathPreFix = std::move(prefix),
                                         .entityType = type}));
         FormHeaderService made(
-            FormRecordParts::of(test::session()),
+            FormServiceParts::of(test::session()),
             {.appInstance = instance(type), .entityDefinition = definition, .entityPath = std::move(entityPath)});
         made.formHeader->formData = std::move(data);
         return made;
@@ -108,7 +108,7 @@ TEST_F(RecordDeleteTest, EachBackEndTypeDeletesItsRecordAddress)
 TEST_F(RecordDeleteTest, LocalRecordIsDeletedFromItsTable)
 {
     const std::int64_t id = store("module", {{"module_name", "M"}, {"module_code", "M"}, {"module_type", "SCM"}});
-    FormHeaderService made(FormRecordParts::of(test::session()));
+    FormHeaderService made(FormServiceParts::of(test::session()));
     made.setFormHeader(document("module", {{"id", id}}));
     const Result<std::string> answer = RecordDelete::deleteFromSearchResultScreen(made);
     ASSERT_TRUE(answer) << answer.error();

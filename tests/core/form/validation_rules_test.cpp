@@ -21,7 +21,7 @@ protected:
                              std::optional<std::string> controlName = std::nullopt,
                              std::optional<std::string> controlValue = std::nullopt)
     {
-        AssignFormValidation validation(RestClients::of(test::session()));
+        AssignFormValidation validation(ItemLookupParts::of(test::session()));
         validation.formHeader = document;
         validation.fieldName = std::move(fieldName);
         validation.fieldValue = std::move(fieldValue);

@@ -30,7 +30,7 @@ protected:
     // A bloc over a repository stand-in, counting the states it publishes.
     FormHeaderBloc& blocOn(FormHeaderPtr document)
     {
-        auto service = std::make_shared<FormHeaderService>(FormRecordParts::of(test::session()));
+        auto service = std::make_shared<FormHeaderService>(FormServiceParts::of(test::session()));
         service->page = page;
         repository = std::make_shared<FakeFormHeaderRepository>(page, document, log);
         service->formHeaderRepository = repository;
@@ -128,7 +128,7 @@ TEST_F(FormCommandsTest, DeleteReportsSuccessOnlyWhenTheRecordWasDeleted)
     auto document = LocalRecordsFixture::document("module", {{"id", id}});
     document->menuPath = std::make_shared<MenuPath>();
     test::editable(document->menuPath).entityDefinition = document->entityDefinition;
-    FormHeaderService service(FormRecordParts::of(test::session()));
+    FormHeaderService service(FormServiceParts::of(test::session()));
     service.setFormHeader(document);
     bloc = std::make_unique<FormHeaderBloc>(std::make_shared<FormHeaderService>(service));
     FormCommands commands(*bloc, navigator, false);

@@ -118,7 +118,7 @@ TEST_F(LookupPickTest, APickWritesTheCodeThenRunsTheFormulaOnceOnTheNewValue)
     ASSERT_TRUE(picked);
     EXPECT_EQ(picked->value, "5");
     const FieldEdit leave{.fieldName = "calendar", .definition = calendar, .text = "1"};
-    const FieldEditOutcome outcome = applyLookupPick({TokenSources::of(test::session()), test::restClients()}, {leave, *picked},
+    const FieldEditOutcome outcome = applyLookupPick(FieldEditParts::of(test::session()), {leave, *picked},
                                                      {.formHeader = document, .topLevelFormHeader = document, .page = page});
 
     EXPECT_EQ(outcome.text, "5");
@@ -137,7 +137,7 @@ TEST_F(LookupPickTest, AReadOnlyLookupFieldIsFilledByItsPick)
     auto document = record();
     const MenuFormField calendar("calendar", {.selectPathCodeFieldName = "code", .textEditingController = "OLD"});
     const FieldEdit leave{.fieldName = "calendar", .definition = calendar, .text = "OLD", .readOnly = true};
-    applyLookupPick({TokenSources::of(test::session()), test::restClients()},
+    applyLookupPick(FieldEditParts::of(test::session()),
                     {leave, *pickedValueOf(Json{{"code", "NEW"}}, calendar)},
                     {.formHeader = document, .topLevelFormHeader = document, .page = page});
     EXPECT_EQ((*document->formData)["calendar"], "NEW");

@@ -69,7 +69,7 @@ TEST_F(LookupBackEndTest, APageOfTheBackEndOffersTheRowsThatHoldTheCode)
         return FakeReply{200, R"({"items": [{"code": "A1", "name": "Alpha"}, {"name": "no code"}]})"};
     });
     LookupSearch search = searchAt(instance(EntityType::oracleCloud, AuthorizationType::basic));
-    const LookupPage first = search.search(test::localData(), test::restClients(), {{"name", "Al pha", "="}}, 1);
+    const LookupPage first = search.search(LookupReads::of(test::session()), {{"name", "Al pha", "="}}, 1);
     EXPECT_EQ(first.rows.size(), 2u);
     ASSERT_EQ(first.entries.size(), 1u);
     EXPECT_EQ(first.entries[0].second, "A1|Alpha");
@@ -77,7 +77,7 @@ TEST_F(LookupBackEndTest, APageOfTheBackEndOffersTheRowsThatHoldTheCode)
     ASSERT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(server.requests()[0].query, "q=name='Al%20pha'&limit=20&offset=20");
 
-    search.page(test::localData(), test::restClients(), 0);
+    search.page(LookupReads::of(test::session()), 0);
     EXPECT_EQ(server.requests().back().query, "q=name='Al%20pha'&limit=20&offset=0");
 }
 
@@ -85,13 +85,13 @@ TEST_F(LookupBackEndTest, AFailedAnswerGivesNoRowsAndNoInstanceGivesTheLoginRow)
 {
     server.setHandler([](const RecordedRequest&) { return FakeReply{500, R"({"items": [{"code": "A1"}]})"}; });
     const LookupPage failed =
-        searchAt(instance(EntityType::oracleCloud, AuthorizationType::basic)).search(test::localData(), test::restClients(), {}, 0);
+        searchAt(instance(EntityType::oracleCloud, AuthorizationType::basic)).search(LookupReads::of(test::session()), {}, 0);
     EXPECT_TRUE(failed.rows.is_null());
     EXPECT_TRUE(failed.entries.empty());
 
     test::session().logins().removeLoginSession(EntityType::oracleCloud);
     const std::size_t sent = server.requests().size();
-    const LookupPage refused = searchAt(std::nullopt).search(test::localData(), test::restClients(), {}, 0);
+    const LookupPage refused = searchAt(std::nullopt).search(LookupReads::of(test::session()), {}, 0);
     EXPECT_EQ(refused.rows, Json::array({{{"error", "Login to the instance"}}}));
     EXPECT_EQ(server.requests().size(), sent);
 }
@@ -113,7 +113,7 @@ TEST_F(LocalLookupTest, TheLookupMenuPathGivesTheFieldsAndTheRowsOfItsTable)
     EXPECT_EQ(search.fieldNames(localData(test::session())), expected);
 
     // Local rows ignore the page.
-    const LookupPage page = search.search(test::localData(), test::restClients(), {{"path_code", test::kUnitsCode, ""}}, 3);
+    const LookupPage page = search.search(LookupReads::of(test::session()), {{"path_code", test::kUnitsCode, ""}}, 3);
     ASSERT_EQ(page.entries.size(), 1u);
     EXPECT_EQ(page.entries[0].second, "Units of measure");
     EXPECT_TRUE(page.url.empty());
@@ -135,7 +135,7 @@ TEST_F(LocalLookupTest, OnlyTablesAndColumnsOfTheStoreAreRead)
     };
     for (const Case& c : cases) {
         LookupSearch search({.entityPath = c.entityPath, .entityType = EntityType::local});
-        EXPECT_EQ(search.search(test::localData(), test::restClients(), {{c.column, test::kUnitsCode, "="}}, 0).rows.size(), c.rows)
+        EXPECT_EQ(search.search(LookupReads::of(test::session()), {{c.column, test::kUnitsCode, "="}}, 0).rows.size(), c.rows)
             << c.entityPath << c.column;
     }
 }

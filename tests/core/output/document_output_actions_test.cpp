@@ -65,7 +65,7 @@ protected:
 
     FormHeaderService serviceFor(FormHeaderPtr document)
     {
-        FormHeaderService service(FormRecordParts::of(test::session()));
+        FormHeaderService service(FormServiceParts::of(test::session()));
         service.formHeader = std::move(document);
         return service;
     }

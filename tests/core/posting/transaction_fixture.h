@@ -47,7 +47,7 @@ protected:
                                          std::optional<std::string> pathCode = std::nullopt,
                                          EntityType type = EntityType::oracleCloud)
     {
-        auto service = std::make_shared<FormHeaderService>(FormRecordParts::of(test::session()));
+        auto service = std::make_shared<FormHeaderService>(FormServiceParts::of(test::session()));
         service->formHeader->entityDefinition = std::make_shared<EntityDefinition>(
             EntityDefinition::noParams({.entityPath = std::move(entityPath), .entityType = type,
                                         .entityPathCode = std::move(pathCode)}));

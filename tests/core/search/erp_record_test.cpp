@@ -3,6 +3,7 @@
 #include "session/document_cache.h"
 #include "core/search/search_fixture.h"
 #include "search/erp_record.h"
+#include "search/record_open_parts.h"
 #include "search/search_result_record.h"
 #include "session/session.h"
 #include "support/test_services.h"
@@ -47,7 +48,7 @@ TEST_F(ErpRecordTest, TheRowsOwnEntityAndAnEncodedIdMakeTheAddress)
 TEST_F(ErpRecordTest, OnlyAJsonRecordOpensItsForm)
 {
     answer({200, R"({"orderNo":"SO-7","total":3})", "application/json; charset=utf-8"});
-    const auto opened = recordToOpen(test::restClients(), test::session().documents(), definition, nullptr,
+    const auto opened = recordToOpen(RecordOpenParts::of(test::session()), definition, nullptr,
                                      std::nullopt, {{"id", 7}}, searchPage);
     ASSERT_TRUE(opened) << opened.error();
     EXPECT_EQ(opened->formData, Json({{"orderNo", "SO-7"}, {"total", 3}}));
@@ -71,12 +72,12 @@ TEST_F(ErpRecordTest, OnlyAJsonRecordOpensItsForm)
     for (const Refused& row : refused) {
         SCOPED_TRACE(row.name);
         answer(row.reply);
-        const auto failed = recordToOpen(test::restClients(), test::session().documents(), definition, nullptr,
+        const auto failed = recordToOpen(RecordOpenParts::of(test::session()), definition, nullptr,
                                          std::nullopt, {{"id", 7}}, searchPage);
         ASSERT_FALSE(failed);
         EXPECT_TRUE(failed.error().starts_with(kErpRecordNotLoaded)) << failed.error();
     }
-    const auto withoutId = recordToOpen(test::restClients(), test::session().documents(), definition, nullptr,
+    const auto withoutId = recordToOpen(RecordOpenParts::of(test::session()), definition, nullptr,
                                         std::nullopt, {{"name", "x"}}, searchPage);
     ASSERT_FALSE(withoutId);
     EXPECT_EQ(withoutId.error(), kErpRowWithoutId);

@@ -26,7 +26,8 @@ TEST_F(MenuPathSyncTest, SuccessOnlyOnA2xxAnswerOtherwiseTheStatusMeaningOrNothi
                           Case{404, false, "The path was not synchronized: 404 Not Found"}}) {
         answerJson({{"status", "x"}}, c.status);
         const RowActionOutcome outcome = syncMenuPathRowWithServer(
-            LocalMenuPaths(test::session().definitions(), test::localData()), test::restClients(), row);
+            LocalMenuPaths(test::session().definitions(), test::localData()), test::session().logins(),
+            test::session().settings(), test::restClients(), row);
         EXPECT_EQ(outcome.succeeded, c.succeeded) << c.status;
         EXPECT_TRUE(outcome.text.starts_with(c.textStart)) << outcome.text;
         ASSERT_FALSE(server.requests().empty());
@@ -37,7 +38,8 @@ TEST_F(MenuPathSyncTest, SuccessOnlyOnA2xxAnswerOtherwiseTheStatusMeaningOrNothi
 
     const std::size_t sent = server.requests().size();
     const RowActionOutcome unmatched =
-        syncMenuPathRowWithServer(LocalMenuPaths(test::session().definitions(), test::localData()), test::restClients(),
+        syncMenuPathRowWithServer(LocalMenuPaths(test::session().definitions(), test::localData()), test::session().logins(),
+            test::session().settings(), test::restClients(),
                                   Json{{"path_url", "noSuchPath"}});
     EXPECT_FALSE(unmatched.succeeded);
     EXPECT_TRUE(unmatched.text.starts_with("Nothing was sent to the server: ")) << unmatched.text;

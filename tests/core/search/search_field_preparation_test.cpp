@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "backend/rest_service.h"
+#include "backend/lov/lov_cloud.h"
 #include "core/search/search_fixture.h"
 #include "search/search_field_preparation.h"
 #include "session/local_data.h"
@@ -24,12 +24,12 @@ protected:
     // The session's lists and clients, which every fetch of the search form goes through.
     static Result<> allSelectElements(SearchFieldPreparation& preparation)
     {
-        return preparation.getAllSelectElements(test::session().valueLists(), RestClients::of(test::session()),
+        return preparation.getAllSelectElements(ValueListReads::of(test::session()),
                                                 localData(test::session()));
     }
     static Result<> inventoryLists(const SearchFieldPreparation& preparation, Json& pending)
     {
-        return preparation.fetchInventoryTransactionLists(test::session().valueLists(), RestClients::of(test::session()),
+        return preparation.fetchInventoryTransactionLists(ValueListReads::of(test::session()),
                                                           pending);
     }
 };

@@ -17,7 +17,7 @@ namespace {
 WorkerStateFeed<FormHeaderBloc>::Make blocOn(FormHeaderPtr document)
 {
     return [document](Session& session) {
-        auto service = std::make_shared<FormHeaderService>(FormRecordParts::of(session));
+        auto service = std::make_shared<FormHeaderService>(FormServiceParts::of(session));
         service->setFormHeader(document);
         return std::make_shared<FormHeaderBloc>(service);
     };

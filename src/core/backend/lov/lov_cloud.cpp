@@ -9,10 +9,17 @@
 #include "backend/rest_service.h"
 #include "backend/backend_system.h"
 #include "definition/value_list_cache.h"
+#include "services/core_services.h"
+#include "session/session.h"
 #include "util/log.h"
 #include "util/bounded_json.h"
 
 namespace plexar {
+
+ValueListReads ValueListReads::of(Session& session)
+{
+    return {session.valueLists(), session.settings(), RestClients::of(session), session.services().log};
+}
 namespace {
 
 // The entry under the instance key of the code (when there is one), else under the path key.
@@ -51,13 +58,13 @@ Result<LovValues> LovCloud::findLOVValue(const std::string& formFieldName, const
     const std::optional<std::string> instanceCode = appInstance ? appInstance->instanceCode : std::nullopt;
 
     if (options.entityPath)
-        if (auto cached = cachedList(_lists, instanceCode, *options.entityPath, formFieldName))
+        if (auto cached = cachedList(_reads.lists, instanceCode, *options.entityPath, formFieldName))
             return *cached;
 
     if (StaticLovValues::isFixedListField(formFieldName)) {
         Json fixed = StaticLovValues::findLov(formFieldName, options.entityPath);
         for (const auto& [name, list] : fixed.items())
-            LovCache::store(_lists, name, list);
+            LovCache::store(_reads.lists, name, list);
         return LovValues{std::move(fixed)};
     }
 
@@ -81,20 +88,20 @@ Result<LovValues> LovCloud::_getLovValueForOthers(const std::string& formFieldNa
                                                   const std::optional<std::string>& instanceCode,
                                                   LovFetchOptions options)
 {
-    const ValueListCache& lists = _lists;
+    const ValueListCache& lists = _reads.lists;
     if (!options.searchFromPathCode && lists.hasListOfValues(formFieldName)) {
         if (const ListOfValue* record = lists.listRecordOf(formFieldName)) {
             options.entityPathOfLov = record->entityPath;
             options.dbFieldName = record->dbFieldName;
         } else {
-            _clients.log().write("LovCloud: no list_of_value record for the field " + formFieldName);
+            _reads.log->write("LovCloud: no list_of_value record for the field " + formFieldName);
         }
     }
     const std::string entityPathOfLov = options.entityPathOfLov.value_or(formFieldName);
     const std::string dbFieldName = options.dbFieldName.value_or(formFieldName);
 
     const std::optional<std::string> ownCode = appInstance ? appInstance->instanceCode : std::nullopt;
-    if (auto cached = cachedList(_lists, ownCode, entityPathOfLov, formFieldName))
+    if (auto cached = cachedList(_reads.lists, ownCode, entityPathOfLov, formFieldName))
         return *cached;
 
     auto decoded = fetchDecoded(lovUrl(entityPathOfLov, dbFieldName));
@@ -111,7 +118,7 @@ Result<LovValues> LovCloud::_getLovValueForOthers(const std::string& formFieldNa
             values = LovCache::withNote(std::move(*values), listCutNote(answer));
     }
 
-    LovCache::store(_lists, instanceCode ? LovCache::instanceKey(*instanceCode, entityPathOfLov, formFieldName)
+    LovCache::store(_reads.lists, instanceCode ? LovCache::instanceKey(*instanceCode, entityPathOfLov, formFieldName)
                                  : LovCache::pathKey(entityPathOfLov, formFieldName),
                     values);
     if (!options.searchFromPathCode)
@@ -130,7 +137,7 @@ void LovCloud::_addExtraLovValues(const std::string& formFieldName)
 {
     if (formFieldName != "TransactionType")
         return;
-    _lists.addToValues(formFieldName, Json{{"DELIVER", "Deliver"},
+    _reads.lists.addToValues(formFieldName, Json{{"DELIVER", "Deliver"},
                                                           {"ACCEPT", "Accept"},
                                                           {"REJECT", "Reject"},
                                                           {"RETURNS", "Return"},
@@ -144,14 +151,14 @@ std::optional<std::string> LovCloud::lovUrl(const std::string& entityPathOfLov, 
     const std::optional<EntityType> type = appInstance->type;
     const LookupRules& rules = backendSystemOf(type).profile().lookup;
     if (entityDefinition && rules.lovByQuery)
-        return EntityUrls::getLovSearchUrl(_clients.settings(), &*appInstance, entityDefinition.get(), entityPathOfLov);
+        return EntityUrls::getLovSearchUrl(_reads.settings, &*appInstance, entityDefinition.get(), entityPathOfLov);
     std::optional<std::string> module;
     if (entityDefinition && entityDefinition->entityModule)
         module = entityDefinition->entityModule;
     else if (!rules.lovModule.empty())
         module = std::string(rules.lovModule);
     const auto url = EntityUrls::getFullEntityUrl(
-        _clients.settings(), &*appInstance, entityDefinition.get(),
+        _reads.settings, &*appInstance, entityDefinition.get(),
         {.dontUseEntityModule = rules.lovModuleOnlyInMenus && !menuPath,
          .entityModule = module,
          .entityPath = entityPathOfLov,
@@ -167,7 +174,7 @@ Result<std::optional<Json>> LovCloud::fetchDecoded(const std::optional<std::stri
 {
     if (!appInstance || !url)
         return std::optional<Json>{};
-    auto answer = _clients.clientOf(*appInstance)->get(url);
+    auto answer = _reads.clients.clientOf(*appInstance)->get(url);
     if (!answer)
         return Error{answer.error()};
     if (!*answer)

@@ -28,7 +28,23 @@
 
 namespace plexar {
 
+class GlobalSettings;
+class Log;
+class Session;
 class ValueListCache;
+
+// What reads lists of values: the lists kept, the settings that complete a list's URL, the
+// REST clients that fetch it and the log of a field without a list record. They outlive
+// the reading.
+struct ValueListReads {
+    ValueListCache& lists;
+    const GlobalSettings& settings;
+    RestClients clients;
+    std::shared_ptr<const Log> log;
+
+    // The session's; its services must be installed.
+    static ValueListReads of(Session& session);
+};
 
 // The most pages of one list of values that are read.
 inline constexpr std::size_t kMostListPages = 50;
@@ -49,9 +65,7 @@ struct LovFetchOptions {
 
 class LovCloud {
 public:
-    // Keeps the lists it reads in `lists` and fetches through `clients` (with their
-    // settings and log); `lists` outlives the object.
-    LovCloud(ValueListCache& lists, RestClients clients) : _lists(lists), _clients(std::move(clients)) {}
+    explicit LovCloud(ValueListReads reads) : _reads(std::move(reads)) {}
 
     // Whose lists: without an instance nothing is fetched from a back-end.
     std::optional<AppInstance> appInstance;
@@ -103,8 +117,7 @@ private:
     // so, and cuts them to the list's bound: whether the list is longer than what it holds.
     Result<bool> readNextPages(Json& answer) const;
 
-    ValueListCache& _lists;
-    RestClients _clients;
+    ValueListReads _reads;
 };
 
 }  // namespace plexar

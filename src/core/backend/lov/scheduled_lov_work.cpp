@@ -10,10 +10,10 @@ namespace plexar {
 
 LocalScheduleProgram::Parts scheduledLovWork(Session& session)
 {
-    ValueListCache& lists = session.valueLists();
-    const std::shared_ptr<const Log> log = session.services().log;
-    auto fetch = [&lists, clients = RestClients::of(session), log](const LovFetchRequest& request) {
-        LovCloud cloud(lists, clients);
+    const ValueListReads reads = ValueListReads::of(session);
+    const std::shared_ptr<const Log> log = reads.log;
+    auto fetch = [reads, log](const LovFetchRequest& request) {
+        LovCloud cloud(reads);
         cloud.appInstance = request.instance;
         cloud.entityDefinition = request.menuPath.entityDefinition;
         cloud.menuPath = std::make_shared<MenuPath>(request.menuPath);
@@ -27,7 +27,7 @@ LocalScheduleProgram::Parts scheduledLovWork(Session& session)
         }
         return std::optional<Json>(*values);
     };
-    return {.valueLists = lists, .localTables = localData(session), .log = *log, .fetch = std::move(fetch)};
+    return {.valueLists = reads.lists, .localTables = localData(session), .log = *log, .fetch = std::move(fetch)};
 }
 
 }  // namespace plexar

@@ -88,10 +88,10 @@ Result<FirstPage> DynamicsSystem::firstSearchPage(const SearchQueryInputs& input
 }
 
 // With the given instance: "value".
-void DynamicsSystem::fetchSearchPage(const RestClients& clients, SearchResult& result,
+void DynamicsSystem::fetchSearchPage(const LoginState& logins, const RestClients& clients, SearchResult& result,
                                      const std::optional<AppInstance>& given) const
 {
-    fetchRows(clients, result, searchInstance(clients.logins(), result, given), false,
+    fetchRows(clients, result, searchInstance(logins, result, given), false,
               [](Json& reply) { return listUnder(reply, "value"); });
 }
 

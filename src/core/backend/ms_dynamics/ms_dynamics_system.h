@@ -15,7 +15,7 @@ public:
     std::unique_ptr<RestService> restClient(const RestClientParts& parts, AppInstance instance,
                                             std::shared_ptr<HttpTransport> transport) const override;
     Result<FirstPage> firstSearchPage(const SearchQueryInputs& inputs) const override;
-    void fetchSearchPage(const RestClients& clients, SearchResult& result,
+    void fetchSearchPage(const LoginState& logins, const RestClients& clients, SearchResult& result,
                          const std::optional<AppInstance>& given) const override;
     std::string filterText(const std::vector<SearchCriteria>& criteria) const override;
     std::string lookupPageUrl(std::string url, const std::vector<SearchCriteria>& criteria, int pageSize,

@@ -200,10 +200,10 @@ std::optional<FixedListSource> OracleCloudSystem::fixedListSource(std::string_vi
 // item in the organisation: "q=ItemNumber=<item>;<member>=<value>;", each value encoded
 // once, "=" and ";" the query's separators. Its "SerialGenerationValue" names the rule.
 // Answers are kept by URL, so asking again sends nothing.
-Result<std::optional<SerialRule>> OracleCloudSystem::serialRuleOfItem(const RestClients& clients,
+Result<std::optional<SerialRule>> OracleCloudSystem::serialRuleOfItem(const LoginState& logins, const RestClients& clients,
                                                                       const TypedItem& item) const
 {
-    const auto instance = clients.logins().getAppInstance(EntityType::oracleCloud);
+    const auto instance = logins.getAppInstance(EntityType::oracleCloud);
     if (!instance)
         return Error{"no Oracle Cloud login to look the item up"};
     std::string query = "ItemNumber=" + percentEncode(item.number) + ";";

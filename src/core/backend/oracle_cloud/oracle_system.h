@@ -33,7 +33,7 @@ public:
                                              const AppInstance* instance) const override;
     Result<> prepareSearchLists(SearchListPreparation& lists) const override;
     std::optional<FixedListSource> fixedListSource(std::string_view field) const override;
-    Result<std::optional<SerialRule>> serialRuleOfItem(const RestClients& clients,
+    Result<std::optional<SerialRule>> serialRuleOfItem(const LoginState& logins, const RestClients& clients,
                                                        const TypedItem& item) const override;
     std::optional<SerialRule> serialRuleOfMember(std::string_view member, const std::string& value) const override;
     std::string createUrl(const GlobalSettings& settings, const AppInstance* instance,

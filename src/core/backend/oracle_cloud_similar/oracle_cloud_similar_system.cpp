@@ -24,7 +24,8 @@ using namespace profile_parts;
 // The GET of the search: through the instance's OAuth2 client when it signed in with one
 // (its token renewed as due, never sent without it); else with the instance's JSON
 // headers, credentials only to the instance's own origin.
-Result<HttpResponse> sendSearch(const RestClients& clients, const std::string& url, const AppInstance& instance,
+Result<HttpResponse> sendSearch(const LoginState& logins, const RestClients& clients, const std::string& url,
+                                const AppInstance& instance,
                                 const EntityDefinition& definition)
 {
     const auto rest = clients.clientOf(instance);
@@ -39,13 +40,8 @@ Result<HttpResponse> sendSearch(const RestClients& clients, const std::string& u
     const auto uri = parseUri(url);
     if (!uri)
         return Error{uri.error()};
-    const bool ownOrigin = originOf(*uri) && originOf(*uri) == originOfInstance(instance);
-    HttpRequest request{.method = "GET", .url = uri->toString()};
     const JsonHeaderOptions options{.appInstance = &instance, .instanceCode = definition.entityInstanceCode};
-    for (const auto& [name, value] : getRESTHeaderForJson(clients.logins(), false, options))
-        if (ownOrigin || !isCredentialName(name))
-            request.headers.emplace_back(name, value);
-    return clients.transport().send(request);
+    return clients.getAddress(*uri, getRESTHeaderForJson(logins, false, options), &instance);
 }
 
 // "items" with "hasMore", "limit" and "offset", or a bare list of rows. A reply that names
@@ -165,7 +161,7 @@ Result<FirstPage> OracleCloudSimilarSystem::firstSearchPage(const SearchQueryInp
 
 // Sent with the JSON headers of the given instance: "items" with "hasMore", "limit" and
 // "offset", or a bare list of rows.
-void OracleCloudSimilarSystem::fetchSearchPage(const RestClients& clients, SearchResult& result,
+void OracleCloudSimilarSystem::fetchSearchPage(const LoginState& logins, const RestClients& clients, SearchResult& result,
                                                const std::optional<AppInstance>& given) const
 {
     if (!given) {
@@ -174,7 +170,7 @@ void OracleCloudSimilarSystem::fetchSearchPage(const RestClients& clients, Searc
     }
     const EntityDefinition& definition = *result.entityDefinition;
     const auto sent =
-        resultOf([&] { return sendSearch(clients, result.fullSearchUrl.value_or(""), *given, definition); });
+        resultOf([&] { return sendSearch(logins, clients, result.fullSearchUrl.value_or(""), *given, definition); });
     if (!sent || !*sent) {
         result.errorMessage = !sent ? sent.error() : sent->error();
         return;

@@ -19,7 +19,7 @@ public:
     std::optional<std::string> probeUrlOnLogin(const LoginState& logins, std::optional<std::string_view> module,
                                                std::string_view path) const override;
     Result<FirstPage> firstSearchPage(const SearchQueryInputs& inputs) const override;
-    void fetchSearchPage(const RestClients& clients, SearchResult& result,
+    void fetchSearchPage(const LoginState& logins, const RestClients& clients, SearchResult& result,
                          const std::optional<AppInstance>& given) const override;
     std::string recordLinkOfRow(const GlobalSettings& settings, EntityDefinition& definition, const Json& row,
                                 const std::optional<AppInstance>& instance) const override;

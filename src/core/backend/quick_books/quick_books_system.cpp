@@ -110,10 +110,10 @@ Result<FirstPage> QuickBooksSystem::firstSearchPage(const SearchQueryInputs& inp
 }
 
 // With the given instance: the rows of its query response; a web page holds none.
-void QuickBooksSystem::fetchSearchPage(const RestClients& clients, SearchResult& result,
+void QuickBooksSystem::fetchSearchPage(const LoginState& logins, const RestClients& clients, SearchResult& result,
                                        const std::optional<AppInstance>& given) const
 {
-    const auto found = searchInstance(clients.logins(), result, given);
+    const auto found = searchInstance(logins, result, given);
     fetchRows(clients, result, found, true, [&](Json& reply) {
         Json data = RestReplies::getDataFromRestResult(reply, found->type);
         return listUnder(data, "items");

@@ -86,10 +86,10 @@ Result<FirstPage> SalesForceSystem::firstSearchPage(const SearchQueryInputs& inp
 }
 
 // With the given instance: "records"; a web page holds none.
-void SalesForceSystem::fetchSearchPage(const RestClients& clients, SearchResult& result,
+void SalesForceSystem::fetchSearchPage(const LoginState& logins, const RestClients& clients, SearchResult& result,
                                        const std::optional<AppInstance>& given) const
 {
-    fetchRows(clients, result, searchInstance(clients.logins(), result, given), true,
+    fetchRows(clients, result, searchInstance(logins, result, given), true,
               [](Json& reply) { return listUnder(reply, "records"); });
 }
 

@@ -16,7 +16,7 @@ public:
     std::optional<std::string> moduleFormUrl(const GlobalSettings& settings, const EntityUrlParts& parts,
                                              const AppInstance* instance) const override;
     Result<FirstPage> firstSearchPage(const SearchQueryInputs& inputs) const override;
-    void fetchSearchPage(const RestClients& clients, SearchResult& result,
+    void fetchSearchPage(const LoginState& logins, const RestClients& clients, SearchResult& result,
                          const std::optional<AppInstance>& given) const override;
     std::string lookupPageUrl(std::string url, const std::vector<SearchCriteria>& criteria, int pageSize,
                               int offset) const override;

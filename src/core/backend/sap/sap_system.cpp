@@ -407,10 +407,10 @@ Result<FirstPage> SapHanaCloudSystem::firstSearchPage(const SearchQueryInputs& i
 }
 
 // With the SAP HANA cloud login: "d"."results", else "value".
-void SapHanaCloudSystem::fetchSearchPage(const RestClients& clients, SearchResult& result,
+void SapHanaCloudSystem::fetchSearchPage(const LoginState& logins, const RestClients& clients, SearchResult& result,
                                          const std::optional<AppInstance>& given) const
 {
-    fetchRows(clients, result, searchInstance(clients.logins(), result, given, EntityType::sapHanaCloud), false,
+    fetchRows(clients, result, searchInstance(logins, result, given, EntityType::sapHanaCloud), false,
               [](Json& reply) -> std::optional<Json> {
                   if (reply.is_object() && reply.contains("d"))
                       return listUnder(reply.at("d"), "results");

@@ -71,7 +71,7 @@ public:
     std::optional<std::string> entityUrlOnLogin(const LoginState& logins, std::optional<std::string_view> module,
                                                 std::string_view path) const override;
     Result<FirstPage> firstSearchPage(const SearchQueryInputs& inputs) const override;
-    void fetchSearchPage(const RestClients& clients, SearchResult& result,
+    void fetchSearchPage(const LoginState& logins, const RestClients& clients, SearchResult& result,
                          const std::optional<AppInstance>& given) const override;
     Result<> prepareSearchLists(SearchListPreparation& lists) const override;
     std::optional<FixedListSource> fixedListSource(std::string_view field) const override;

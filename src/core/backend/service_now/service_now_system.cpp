@@ -81,10 +81,10 @@ Result<FirstPage> ServiceNowSystem::firstSearchPage(const SearchQueryInputs& in)
 }
 
 // The list under the application's search result key, else "result".
-void ServiceNowSystem::fetchSearchPage(const RestClients& clients, SearchResult& result,
+void ServiceNowSystem::fetchSearchPage(const LoginState& logins, const RestClients& clients, SearchResult& result,
                                        const std::optional<AppInstance>& given) const
 {
-    const auto found = searchInstance(clients.logins(), result, given);
+    const auto found = searchInstance(logins, result, given);
     std::string key = "result";
     if (found && found->application && StringExtension::isNotNull(found->application->searchResultKey))
         key = *found->application->searchResultKey;

@@ -112,7 +112,7 @@ TEST_F(LovCloudFetch, CachedListsAnswerWithoutRequest)
 TEST_F(LovCloudFetch, NoTypeOrNoInstanceAsksNobody)
 {
     LovCloud withInstance = cloudOf(instance(EntityType::oracleCloud, AuthorizationType::basic));
-    LovCloud withoutInstance(test::session().valueLists(), RestClients::of(test::session()));
+    LovCloud withoutInstance(ValueListReads::of(test::session()));
     auto untyped = withInstance.findLOVValue(test::kTermsField, {.entityPath = "invoices"});
     auto unbound = withoutInstance.findLOVValue(test::kTermsField,
                                                 {.entityPath = "invoices", .lovEntityType = EntityType::oracleCloud});

@@ -30,7 +30,7 @@ protected:
 
     LovCloud cloudOf(const AppInstance& of) const
     {
-        LovCloud cloud(test::session().valueLists(), RestClients::of(test::session()));
+        LovCloud cloud(ValueListReads::of(test::session()));
         cloud.appInstance = of;
         return cloud;
     }

@@ -64,7 +64,7 @@ protected:
 
 TEST_F(FixedListLookup, KeepsEveryListUnderItsBareName)
 {
-    LovCloud cloud(test::session().valueLists(), RestClients::of(test::session()));
+    LovCloud cloud(ValueListReads::of(test::session()));
     auto found = cloud.findLOVValue("DispatchState", {.entityPath = "workOrders"});
 
     ASSERT_TRUE(found);
@@ -75,7 +75,7 @@ TEST_F(FixedListLookup, KeepsEveryListUnderItsBareName)
 
 TEST_F(FixedListLookup, ListThatDoesNotApplyGivesAnEmptyMapAndAsksNobody)
 {
-    LovCloud cloud(test::session().valueLists(), RestClients::of(test::session()));
+    LovCloud cloud(ValueListReads::of(test::session()));
     cloud.appInstance = AppInstance({.type = EntityType::oracleCloud, .instanceCode = "OCS"});
     auto found = cloud.findLOVValue("StatusCode", {.entityPath = "salesOrders", .lovEntityType = EntityType::oracleCloud});
 
