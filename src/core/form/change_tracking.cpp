@@ -206,13 +206,16 @@ Json ChangeTracking::getAndSetChildFormData(FormHeader& document) const
     Json result = Json::object();
     if (!document.childForms)
         return result;
+    // The document's transaction may name a tab that a save never sends.
+    const auto transaction = document.entityDefinition ? transactionOf(*document.entityDefinition) : std::nullopt;
+    const std::string_view unsentTab = transaction ? transaction->unsentTab : std::string_view();
     for (const auto& [key, child] : *document.childForms) {
         if (!child)
             continue;
         child->formViewMode = document.formViewMode;
         if (!hasLines(*child) && child->childForms && !child->childForms->empty())
             getAndSetChildFormData(*child);
-        if (key == "ShipmentTransactionRequests Errors")
+        if (!unsentTab.empty() && key == unsentTab)
             continue;
         // A line without any value (the empty line a new record's tab starts with) is not
         // sent, nor is a tab left without lines to send.

@@ -160,6 +160,18 @@ TEST_F(ChangeTrackingTest, TheSingleFormMergeFoldsElementsAndChildLines)
                           definitionOf({.entityPath = "pickTransactions", .entityType = EntityType::oracleCloud}));
     trackingIn(top).updateChangedDataFromFieldsForSingleForm(*pick);
     EXPECT_EQ((*pick->changedData)[kPath], Json::parse(R"({"id": 7})"));
+
+    // the errors tab of a shipment request is never sent, even with lines; its other tabs are
+    auto shipment = documentAt(Json::object(), definitionOf({.entityPath = "shipmentTransactionRequests",
+                                                             .entityType = EntityType::oracleCloud}));
+    for (const char* tab : {"ShipmentTransactionRequests Errors", "shipments"}) {
+        auto lines = std::make_shared<FormHeader>();
+        lines->formLines->push_back(documentAt({{"Message", "m"}}, definitionOf({})));
+        (*shipment->childForms)[tab] = lines;
+    }
+    shipment->formViewMode = FormViewMode::create;
+    trackingIn(shipment).updateChangedDataFromFieldsForSingleForm(*shipment);
+    EXPECT_EQ((*shipment->changedData)[kPath], Json::parse(R"({"shipments": [{"Message": "m"}]})"));
 }
 
 TEST_F(ChangeTrackingTest, TheSingleFormSubmissionMapNestsLinesAndChildren)

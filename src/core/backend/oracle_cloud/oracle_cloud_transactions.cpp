@@ -100,7 +100,7 @@ std::optional<TransactionPath> OracleCloudSystem::transactionOf(std::string_view
         {"pickTransactions", {.rewrite = pickAsSent, .postsAsOneForm = true}},
         {"shipmentTransactionRequests",
          {.rewrite = shipmentRequestAsSent, .postsAsOneForm = true, .refusesAuditValues = true,
-          .prefill = shipmentLine}},
+          .prefill = shipmentLine, .unsentTab = "ShipmentTransactionRequests Errors"}},
         {"cycleCountTransactions", {.rewrite = cycleCountAsSent, .postsAsOneForm = true, .prefill = cycleCountLines}},
     };
     const auto found = kTransactions.find(entityPath);
