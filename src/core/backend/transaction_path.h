@@ -2,9 +2,10 @@
 // What a transaction path of a system is (BackendSystem::transactionOf): how its data is
 // rewritten just before it is posted, whether a record of it goes out as one single-form
 // post, whether its lines carry audit values, which child tab of its form a save leaves
-// out, and how a new transaction of it is pre-filled from the rows selected in a search.
-// Each system keeps its own transaction paths in its folder; the form and posting
-// libraries ask the system of a document what its path is.
+// out, whether the line rows of a tab at it are named by the path, and how a new
+// transaction of it is pre-filled from the rows selected in a search. Each system keeps
+// its own transaction paths in its folder; the form and posting libraries ask the system
+// of a document what its path is.
 // Beside them, what the pre-fills of several systems share.
 #include <chrono>
 #include <cstddef>
@@ -93,6 +94,9 @@ struct TransactionPath {
     // The key of a child tab of its form that a save never sends; empty where every tab
     // with lines is sent.
     std::string_view unsentTab = {};
+    // Whether each line row of a tab at it is named and addressed by the path itself
+    // rather than by the row's self link.
+    bool linesNamedByPath = false;
 };
 
 // Source key -> line key; entries not listed keep their key.

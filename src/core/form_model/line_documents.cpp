@@ -14,12 +14,20 @@
 namespace plexar {
 namespace {
 
-constexpr std::string_view kCycleCountLines = "cycleCountTransactions-countLines";
-
 struct RowPath {
     std::optional<std::string> path;
     std::optional<std::string> name;
 };
+
+// The path that names and addresses every line row of the tab, where the transaction of
+// the tab's path says so; none where each row's self link does.
+std::optional<std::string> pathNamingLines(const FormHeader& tab)
+{
+    if (!tab.entityPath)
+        return std::nullopt;
+    const auto transaction = backendSystemOf(tab.entityType()).transactionOf(*tab.entityPath);
+    return transaction && transaction->linesNamedByPath ? tab.entityPath : std::nullopt;
+}
 
 // The last "self" link of the row names its record.
 RowPath selfLinkOf(const Json& row)
@@ -261,7 +269,8 @@ public:
                 const FormHeader* parentFormHeader)
         : _settings(settings), _appInstance(appInstance), _formHeader(formHeader), _fieldForKey(*formHeader.entityDefinition),
           _definedFields(_fieldForKey),
-          _parentIsNew(parentFormHeader && parentFormHeader->formViewMode == FormViewMode::create)
+          _parentIsNew(parentFormHeader && parentFormHeader->formViewMode == FormViewMode::create),
+          _pathNamingLines(pathNamingLines(formHeader))
     {}
 
     // The line document of the row at `index`; `previous` is the line it had before.
@@ -272,9 +281,7 @@ public:
                 if (child)
                     LineDocuments::updateDataUsingExistingParent(child->parentFormCopy.lock().get(), row);
 
-        RowPath rowPath = _formHeader.entityPath == kCycleCountLines
-                              ? RowPath{std::string(kCycleCountLines), std::string(kCycleCountLines)}
-                              : selfLinkOf(row);
+        RowPath rowPath = _pathNamingLines ? RowPath{_pathNamingLines, _pathNamingLines} : selfLinkOf(row);
         if (auto address = backendSystemOf(_formHeader.entityType())
                                .addressOfLine(_settings, _appInstance, *_formHeader.entityDefinition, row))
             rowPath.path = address;
@@ -292,6 +299,7 @@ private:
     FieldsForKeys _fieldForKey;
     DefinedLineFields _definedFields;
     bool _parentIsNew;
+    std::optional<std::string> _pathNamingLines;
 };
 
 }  // namespace

@@ -84,6 +84,17 @@ TEST(LineDocumentsTest, EachRowBecomesALineDocument)
     EXPECT_EQ(third.formData->at("qty"), 4);  // shown as its own text, a value keeps its type
 }
 
+TEST(LineDocumentsTest, CycleCountLinesAreNamedByTheirTabsPath)
+{
+    FormHeader tab = tabOf(EntityType::oracleCloud);
+    tab.entityPath = "cycleCountTransactions-countLines";
+    Json rows = Json::array({{{"qty", 1}, {"links", Json::array({selfLink("/l/1", "one")})}}});
+    LineDocuments::buildFormsForMultipleLines(test::session().settings(), nullptr, tab, rows, nullptr);
+    ASSERT_EQ(tab.formLines->size(), 1u);
+    EXPECT_EQ((*tab.formLines)[0]->entityPath, "cycleCountTransactions-countLines");
+    EXPECT_EQ((*tab.formLines)[0]->entityDefinition->entityName, "cycleCountTransactions-countLines");
+}
+
 TEST(LineDocumentsTest, DynamicsRowsTakeTheirPathFromTheHostAndKeys)
 {
     AppInstance instance({.type = EntityType::msDynamics, .hostName = "https://fo.example"});

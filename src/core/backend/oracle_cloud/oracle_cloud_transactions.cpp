@@ -85,7 +85,7 @@ Json pickAsSent(Json data, const TransactionPost&)
 std::optional<TransactionPath> OracleCloudSystem::transactionOf(std::string_view entityPath) const
 {
     using namespace oracle_cloud;
-    // Every one is posted as one single-form post.
+    // Every one but the lines of a cycle count is posted as one single-form post.
     static const std::map<std::string_view, TransactionPath, std::less<>> kTransactions = {
         {"inventoryTransactions", {.postsAsOneForm = true, .prefill = inventoryTransactionLine}},
         {"inventoryTransactions-transactionLines", {.postsAsOneForm = true, .prefill = inventoryTransactionLine}},
@@ -102,6 +102,7 @@ std::optional<TransactionPath> OracleCloudSystem::transactionOf(std::string_view
          {.rewrite = shipmentRequestAsSent, .postsAsOneForm = true, .refusesAuditValues = true,
           .prefill = shipmentLine, .unsentTab = "ShipmentTransactionRequests Errors"}},
         {"cycleCountTransactions", {.rewrite = cycleCountAsSent, .postsAsOneForm = true, .prefill = cycleCountLines}},
+        {"cycleCountTransactions-countLines", {.linesNamedByPath = true}},
     };
     const auto found = kTransactions.find(entityPath);
     return found != kTransactions.end() ? found->second : OracleSystem::transactionOf(entityPath);
