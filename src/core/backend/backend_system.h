@@ -389,6 +389,10 @@ public:
     // has transactions of its own answers for the paths that are not its own
     // (backend/erp_transactions.cpp).
     virtual std::optional<TransactionPath> transactionOf(std::string_view entityPath) const;
+    // The line fields of a new transaction that, holding no value, take a column of the
+    // selected row at the line's position (column -> line field). Unless a system says
+    // otherwise: none.
+    virtual const KeyRenames& lineFieldsFromSelectedRows() const;
     // Shapes the request of a record's action link; fails for a link it cannot call.
     virtual Result<> shapeActionCall(ActionCall& call, const std::optional<std::string>& recordAddress,
                                      const std::optional<Json>& formData) const;

@@ -27,6 +27,12 @@ std::optional<TransactionPath> BackendSystem::transactionOf(std::string_view ent
     return std::nullopt;
 }
 
+const KeyRenames& BackendSystem::lineFieldsFromSelectedRows() const
+{
+    static const KeyRenames kNone;
+    return kNone;
+}
+
 std::optional<TransactionPath> transactionOf(const EntityDefinition& definition)
 {
     if (!definition.entityPath)

@@ -95,7 +95,7 @@ Result<std::shared_ptr<FormHeaderBloc>> buildTransaction(Session& session,
 
     const std::vector<MenuFormField> fields = definition->formFields ? *definition->formFields : std::vector<MenuFormField>{};
     Json lines = linesFromSelection(TokenSources::of(session), fields, selection, target->singleEntityForPost == 1);
-    fillOrganisationFields(lines, selection);
+    fillFieldsFromSelectedRows(lines, selection, *definition);
     clearAuditFields(lines, *definition);
 
     FormOverrideController controller(FormOverrideParts::of(session));

@@ -107,9 +107,9 @@ void applyDefaultValue(const TokenSources& tokens, const MenuFormField& field, J
     line[field.name] = resolved ? Json(*resolved) : Json();
 }
 
-void fillOrganisationFields(Json& lines, const Json& selection)
+void fillFieldsFromSelectedRows(Json& lines, const Json& selection, const EntityDefinition& target)
 {
-    for (const auto& [field, column] : kOrganisationPairs) {
+    for (const auto& [column, field] : backendSystemOf(target.entityType).lineFieldsFromSelectedRows()) {
         for (std::size_t position = 0; position < lines.size(); ++position) {
             Json& line = lines[position];
             const Json* row = rowAt(selection, position);

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "definition/entity_definition.h"
@@ -40,13 +39,10 @@ Json linesFromSelection(const TokenSources& tokens, const std::vector<MenuFormFi
 // field between double braces; the value of a token; any other text as stored.
 void applyDefaultValue(const TokenSources& tokens, const MenuFormField& field, Json& line);
 
-// The organisation fields of a line, each with the column of a row it is copied from.
-inline constexpr std::pair<std::string_view, std::string_view> kOrganisationPairs[] = {
-    {"OrganizationId", "ToOrganizationId"}, {"OrganizationCode", "ToOrganizationCode"}};
-
-// "OrganizationId" and "OrganizationCode" without value take "ToOrganizationId" and
-// "ToOrganizationCode" of the row at the line's position.
-void fillOrganisationFields(Json& lines, const Json& selection);
+// The fields of the target's system that take a selected row's column
+// (BackendSystem::lineFieldsFromSelectedRows): each, present in a line without value,
+// takes that column of the row at the line's position when the column has a value.
+void fillFieldsFromSelectedRows(Json& lines, const Json& selection, const EntityDefinition& target);
 
 // A target whose transaction refuses audit values (TransactionPath::refusesAuditValues)
 // has them emptied in every line.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "backend/backend_system.h"
 #include "definition/changed_copy.h"
 #include "definition/local_data_repository.h"
 #include "definition/parse_to_string.h"
@@ -116,9 +117,10 @@ public:
             line[name] = nullptr;
     }
 
-    void copyOrganisation()
+    // The fields that the system takes from a selected row's column (column -> field).
+    void copyFromColumns(const KeyRenames& fromColumns)
     {
-        for (const auto& [field, column] : kOrganisationPairs) {
+        for (const auto& [column, field] : fromColumns) {
             const std::string key(field);
             const std::string from(column);
             if (!line.contains(key) || !line[key].is_null() || !_row.contains(from))
@@ -159,6 +161,7 @@ void _findAndSetOtherTabsLineData(const Json& dataRows, FormHeader& child, FormH
                                 ? (*document.formData)["items"][0]
                                 : Json::object();
     const std::vector<MenuFormField> fields = fieldsOf(child.entityDefinition.get());
+    const KeyRenames& fromColumns = backendSystemOf(child.entityType()).lineFieldsFromSelectedRows();
     Json lines = Json::array();
     Json copiedByLine = Json::object();
     for (const Json& dataRow : dataRows) {
@@ -166,7 +169,7 @@ void _findAndSetOtherTabsLineData(const Json& dataRows, FormHeader& child, FormH
         ChildLine built(mappedRowData, parentLine, row);
         for (const MenuFormField& field : fields)
             built.copyField(field);
-        built.copyOrganisation();
+        built.copyFromColumns(fromColumns);
         if (row.contains("qorRowHeader"))
             built.line["qorRowHeader"] = row["qorRowHeader"];
         built.line["links"] = childLineLinks(childMenus);

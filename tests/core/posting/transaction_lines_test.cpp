@@ -72,10 +72,14 @@ TEST(TransactionLinesTest, OrganisationComesFromTheRowAtTheLinesPosition)
     const Json rows = Json::array({{{"ToOrganizationId", 204}, {"ToOrganizationCode", "M1"}},
                                    {{"ToOrganizationId", "null"}},
                                    {{"ToOrganizationId", 300}}});
-    fillOrganisationFields(lines, rows);
+    fillFieldsFromSelectedRows(lines, rows, EntityDefinition::noParams({.entityType = EntityType::oracleCloud}));
     EXPECT_EQ(lines, Json::array({{{"OrganizationId", 204}, {"OrganizationCode", "M1"}},
                                   {{"OrganizationId", nullptr}},
                                   {{"OrganizationId", 1}}}));
+    // the columns are Oracle Cloud's: a target of another system takes none of them
+    Json other = Json::array({{{"OrganizationId", nullptr}}});
+    fillFieldsFromSelectedRows(other, rows, EntityDefinition::noParams({.entityType = EntityType::sapHanaCloud}));
+    EXPECT_EQ(other, Json::array({{{"OrganizationId", nullptr}}}));
 }
 
 TEST(TransactionLinesTest, PickWavesAndShipmentsLoseTheirAuditValues)

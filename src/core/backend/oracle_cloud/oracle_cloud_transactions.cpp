@@ -108,4 +108,11 @@ std::optional<TransactionPath> OracleCloudSystem::transactionOf(std::string_view
     return found != kTransactions.end() ? found->second : OracleSystem::transactionOf(entityPath);
 }
 
+const KeyRenames& OracleCloudSystem::lineFieldsFromSelectedRows() const
+{
+    static const KeyRenames kOrganisation = {{"ToOrganizationId", "OrganizationId"},
+                                             {"ToOrganizationCode", "OrganizationCode"}};
+    return kOrganisation;
+}
+
 }  // namespace plexar

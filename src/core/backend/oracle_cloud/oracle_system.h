@@ -40,6 +40,8 @@ public:
                           const EntityDefinition& definition, const RecordAt& record) const override;
     // Its supply chain transactions (backend/oracle_cloud/oracle_cloud_transactions.cpp).
     std::optional<TransactionPath> transactionOf(std::string_view entityPath) const override;
+    // The organisation a line is for, from the selected row's destination organisation.
+    const KeyRenames& lineFieldsFromSelectedRows() const override;
     std::string childLink(const EntityDefinition* definition, const std::string& path) const override;
     HeaderMap loginHeaders(const LoginSession* session) const override;
     std::optional<HeaderMap> preparedRequestHeaders(const LoginState& logins,
