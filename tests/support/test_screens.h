@@ -6,6 +6,7 @@
 //
 //   test::TestScreens screens;
 //   auto* form = new EntityFormScreen(screens.on(*worker), request, {});
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -40,5 +41,13 @@ public:
     StandInScreens launchers;
     SharedScreenParts parts;
 };
+
+// Closes every screen and dialog `host` holds. A test that stops its worker before its
+// screens are gone calls this first: a screen's parts tell the worker when they close.
+inline void closeScreensOf(QWidget& host)
+{
+    for (const QPointer<QWidget> child : host.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        delete child.data();
+}
 
 }  // namespace plexar::test

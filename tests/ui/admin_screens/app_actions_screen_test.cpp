@@ -47,6 +47,7 @@ protected:
     }
     void TearDown() override
     {
+        test::closeScreensOf(navigator);
         worker.reset();
     }
 

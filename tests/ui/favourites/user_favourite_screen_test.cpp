@@ -38,6 +38,7 @@ protected:
     }
     void TearDown() override
     {
+        test::closeScreensOf(navigator);
         worker.reset();
     }
     std::int64_t path(const char* module, const char* application)

@@ -4,6 +4,7 @@
 // of a record form as a user does.
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -122,9 +123,18 @@ protected:
     // The menu `button` opens clicked open, and its entry of that text clicked.
     void chooseFromMenu(QToolButton& button, const QString& text)
     {
+        const QPointer<QWidget> window = button.window();  // the entry may rebuild the button
         clickEntryWhenShown(&button, text, 50);
         clickInto(button);
         settle();
+        // A desktop leaves the window active once its menu closes; the offscreen platform
+        // may hand the activation to no window when the menu goes.
+        if (window && !window->isActiveWindow()) {
+            window->activateWindow();
+            if (!QTest::qWaitForWindowActive(window))
+                ADD_FAILURE() << "the window did not become active again after its menu";
+            settle();
+        }
     }
 
     // The menu of the line at `row` of the list opened with a click, and its entry of that

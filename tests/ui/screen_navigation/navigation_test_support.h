@@ -56,9 +56,9 @@ public:
     // What the scene's screens are built with.
     ScreenContext context() { return screens.on(worker); }
 
+    CoreWorker worker{test::session()};  // first: the screens in the window post to it until they close
     QWidget window;
     ScreenNavigator* navigator;
-    CoreWorker worker{test::session()};
     test::TestScreens screens;
     std::vector<std::string> opened;
 };

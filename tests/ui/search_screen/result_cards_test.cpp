@@ -60,7 +60,11 @@ CardPage salesforceAccounts()
 
 class ResultCardsTest : public ::testing::Test {
 protected:
-    void TearDown() override { worker.reset(); }
+    void TearDown() override
+    {
+        test::closeScreensOf(navigator);
+        worker.reset();
+    }
 
     SearchResultScreen* show(const CardPage& cards, SearchResultDisplayType displayType)
     {

@@ -71,7 +71,11 @@ protected:
                             {"links", Json::array({{{"rel", "self"},
                                                     {"href", server.baseUrl() + kIncidents + "/" + number}}})}});
     }
-    void TearDown() override { worker.reset(); }
+    void TearDown() override
+    {
+        test::closeScreensOf(navigator);
+        worker.reset();
+    }
 
     std::shared_ptr<const MenuPath> storedPath(const std::string& type)
     {

@@ -63,6 +63,7 @@ protected:
     }
     void TearDown() override
     {
+        test::closeScreensOf(navigator);
         worker.reset();
     }
     void settle()
