@@ -2,10 +2,10 @@
 // What a transaction path of a system is (BackendSystem::transactionOf): how its data is
 // rewritten just before it is posted, whether a record of it goes out as one single-form
 // post, whether its lines carry audit values, which child tab of its form a save leaves
-// out, whether the line rows of a tab at it are named by the path, and how a new
-// transaction of it is pre-filled from the rows selected in a search. Each system keeps
-// its own transaction paths in its folder; the form and posting libraries ask the system
-// of a document what its path is.
+// out, whether the line rows of a tab at it are named by the path, how a new transaction
+// of it is pre-filled from the rows selected in a search, and which transaction types a
+// result list posting to it offers. Each system keeps its own transaction paths in its
+// folder; the form, posting and search libraries ask the system what a path is.
 // Beside them, what the pre-fills of several systems share.
 #include <chrono>
 #include <cstddef>
@@ -16,13 +16,14 @@
 #include <utility>
 #include <vector>
 
+#include "definition/entity_definition.h"
 #include "util/json.h"
 #include "util/result.h"
 
 namespace plexar {
 
-class EntityDefinition;
 class GlobalSettings;
+class ValueListCache;
 
 // The post a rewrite is made for: the time it is made at, and the entity path of the form
 // posted when the form has its own (none for the merged map of a single form).
@@ -75,6 +76,10 @@ protected:
     ~TransactionPrefill() = default;
 };
 
+// The transaction types a result list offers as the actions posting to a path, from the
+// types the session's lists hold.
+using PostedTypesOfPath = PostedTypes (*)(const ValueListCache& lists, std::string_view path);
+
 // The data of a post rewritten for the transaction.
 using TransactionRewrite = Json (*)(Json data, const TransactionPost& post);
 // Makes the lines of a new transaction; fails with a read that failed.
@@ -97,6 +102,9 @@ struct TransactionPath {
     // Whether each line row of a tab at it is named and addressed by the path itself
     // rather than by the row's self link.
     bool linesNamedByPath = false;
+    // The transaction types a result list posting to it offers; none where the list offers
+    // the path under its post path code.
+    PostedTypesOfPath postedTypes = nullptr;
 };
 
 // Source key -> line key; entries not listed keep their key.

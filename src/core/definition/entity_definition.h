@@ -10,9 +10,9 @@
 // that edits fields edits its own list (FormHeader::formFields), never a definition's.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +25,16 @@
 namespace plexar {
 
 class Log;
+
+// The transaction types a post URL stands for: a result list offers each as an action of
+// its own, posting under the type's name. Where `pathCodeFirst`, a post path code in the
+// database is the one action instead.
+struct PostedTypes {
+    std::vector<std::string> types;
+    bool pathCodeFirst = false;
+};
+// The types a post URL stands for; none for a URL posted under its path code or itself.
+using PostedTypesOf = std::function<std::optional<PostedTypes>(const std::string& postUrl)>;
 
 // A list no holder can change: a changed list is a new one.
 template <class T>
@@ -85,11 +95,9 @@ public:
     // form fields.
     void setElementNamesFromFormFields();
     // Post path code -> post URL, from the comma-separated lists of post URLs and post
-    // path codes. The inventory transaction types stand in for the inventory transactions'
-    // post URLs; the interface transaction types for that of the inventory transactions'
-    // interface table.
-    Json getPostUrlMap(std::span<const std::string> inventoryTransactionTypes,
-                       std::span<const std::string> interfaceTransactionTypes);
+    // path codes. Where a single post URL stands for transaction types (`postedTypesOf`),
+    // each type maps to itself.
+    Json getPostUrlMap(const PostedTypesOf& postedTypesOf);
 
     std::string toString() const;
     bool operator==(const EntityDefinition& other) const;

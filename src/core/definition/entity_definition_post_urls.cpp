@@ -14,7 +14,7 @@ bool holdsComma(const std::optional<std::string>& text)
     return text && text->find(',') != std::string::npos;
 }
 
-void mapEachToItself(Json& map, std::span<const std::string> items)
+void mapEachToItself(Json& map, const std::vector<std::string>& items)
 {
     for (const std::string& item : items)
         map[item] = item;
@@ -31,8 +31,7 @@ void mapUrlsByPosition(Json& map, const std::vector<std::string>& codes, const s
 
 }  // namespace
 
-Json EntityDefinition::getPostUrlMap(std::span<const std::string> inventoryTransactionTypes,
-                                     std::span<const std::string> interfaceTransactionTypes)
+Json EntityDefinition::getPostUrlMap(const PostedTypesOf& postedTypesOf)
 {
     if (!postUrls)
         postUrls = postUrl;
@@ -59,19 +58,11 @@ Json EntityDefinition::getPostUrlMap(std::span<const std::string> inventoryTrans
     if (!postUrls || postUrls->empty() || *postUrls == "null")
         return map;
     const std::string& url = *postUrls;
-    if (url == "inventoryTransactions-transactionLines" || url == "inventoryTransactions") {
-        if (inventoryTransactionTypes.empty())
-            map[url] = url;
-        else
-            mapEachToItself(map, inventoryTransactionTypes);
-    } else if (url == "MtlTransactionsInterfaceInvQveo") {
-        if (postPathCodeInDb)
-            map[*postPathCodeInDb] = url;
-        else
-            mapEachToItself(map, interfaceTransactionTypes);
-    } else {
+    const std::optional<PostedTypes> posted = postedTypesOf ? postedTypesOf(url) : std::nullopt;
+    if (posted && !(posted->pathCodeFirst && postPathCodeInDb))
+        mapEachToItself(map, posted->types);
+    else
         map[postPathCodeInDb.value_or(url)] = url;
-    }
     return map;
 }
 

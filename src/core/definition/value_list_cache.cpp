@@ -79,6 +79,12 @@ void ValueListCache::startInterfaceTransactionTypes()
         _interfaceTransactionTypes.emplace();
 }
 
+const std::vector<std::string>& ValueListCache::interfaceTransactionTypes() const
+{
+    static const std::vector<std::string> kNone;
+    return _interfaceTransactionTypes ? *_interfaceTransactionTypes : kNone;
+}
+
 bool ValueListCache::isTransactionType(std::string_view postUrl) const
 {
     return holds(_transactionTypes, postUrl) ||

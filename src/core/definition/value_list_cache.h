@@ -50,6 +50,8 @@ public:
     // Starts the types posted through the transactions interface as an empty list when there
     // are none yet (none until a search started them).
     void startInterfaceTransactionTypes();
+    // The types posted through the transactions interface; empty until started.
+    const std::vector<std::string>& interfaceTransactionTypes() const;
     // Whether the post URL is an inventory or an interface transaction type.
     bool isTransactionType(std::string_view postUrl) const;
 

@@ -10,6 +10,8 @@
 
 namespace plexar {
 
+class ValueListCache;
+
 inline constexpr std::string_view kSelectRowsFirst =
     "First select rows you want to transact. Click on row menu (...) to select lines";
 
@@ -20,8 +22,9 @@ struct SelectAction {
     bool operator==(const SelectAction&) const = default;
 };
 
-// One entry per post path code of the definition; none without a post URL.
-std::vector<SelectAction> selectActionsOf(const EntityDefinition& definition);
+// One entry per post path code of the definition, or per transaction type its system
+// posts through its post URL (from the session's lists); none without a post URL.
+std::vector<SelectAction> selectActionsOf(const EntityDefinition& definition, const ValueListCache& lists);
 
 class RowSelection {
 public:

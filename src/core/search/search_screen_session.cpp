@@ -199,6 +199,7 @@ SearchRunOutcome SearchScreenSession::run(Session& session, SearchButton button,
     if (!outcome.message && !outcome.failed && actions.searchResultService) {
         run.page = resultPageViewOf(session.settings(), actions.searchResultService);
         run.page->searchPage = *actions.page;
+        run.page->selectActions = selectActionsOf(*actions.entityDefinition, session.valueLists());
     }
     return run;
 }
@@ -338,6 +339,7 @@ Result<TurnedPage> turnResultPage(const GlobalSettings& settings, const ResultPa
     }
     TurnedPage turned{resultPageViewOf(settings, service), std::nullopt};
     turned.page.searchPage = page.searchPage;
+    turned.page.selectActions = page.selectActions;
     if (!previous && turned.page.rows.empty())
         turned.message = std::string(kNoNewRecordFound);
     return turned;

@@ -11,6 +11,7 @@
 #include "fields/field_edit.h"
 #include "navigation/form_link_request.h"
 #include "form/result_card.h"
+#include "search/row_selection.h"
 #include "search/search_form_elements.h"
 #include "search/search_screen_actions.h"
 #include "search/search_screen_commands.h"
@@ -36,6 +37,8 @@ struct ResultPageView {
     // The view the result screen opens in: the one last chosen.
     SearchResultDisplayType displayType = SearchResultDisplayType::LIST;
     PageState searchPage{};  // a copy of the search screen's page when the rows were found
+    // The "Select Action" entries that hand picked rows on to a new transaction.
+    std::vector<SelectAction> selectActions;
 };
 
 struct SearchRunOutcome {

@@ -36,7 +36,9 @@ Result<SavedSearchRun> runOnWorker(Session& session, const SavedSearchResult& sa
     const SearchResult& result = *(*service)->searchResult;
     if (!result.hasRows() && result.errorMessage)
         return Error{*result.errorMessage};
-    return SavedSearchRun{std::move(*loaded), resultPageViewOf(session.settings(), *service)};
+    ResultPageView page = resultPageViewOf(session.settings(), *service);
+    page.selectActions = selectActionsOf(*loaded->entityDefinition, session.valueLists());
+    return SavedSearchRun{std::move(*loaded), std::move(page)};
 }
 
 }  // namespace

@@ -116,10 +116,10 @@ SearchResultScreen::SearchResultScreen(const ScreenContext& screens, SearchScree
     auto* placeholder = new QLabel(tr("No element selected"));
     placeholder->setAlignment(Qt::AlignCenter);
     showInRightPanel(placeholder);
-    addSelectActions(layout);
+    addSelectActions(layout, page.selectActions);
     layout->addLayout(panes, 1);
     _displayType = page.displayType;
-    addViews(panes);
+    addViews(panes, page.selectActions);
     _navBar = new SearchResultNavBar(
         _screens, _displayType, _request, page,
         [this](SearchResultDisplayType displayType) { rebuildWithSearchResultDisplayType(displayType); });
@@ -127,9 +127,9 @@ SearchResultScreen::SearchResultScreen(const ScreenContext& screens, SearchScree
     showPage(std::move(page));
 }
 
-void SearchResultScreen::addViews(QHBoxLayout* panes)
+void SearchResultScreen::addViews(QHBoxLayout* panes, const std::vector<SelectAction>& selectActions)
 {
-    _tiles = new SearchResultTileView(_request.entityDefinition, _screens.colorScheme());
+    _tiles = new SearchResultTileView(_request.entityDefinition, selectActions, _screens.colorScheme());
     connect(_tiles, &SearchResultTileView::pickToggled, this, &SearchResultScreen::toggleTileRows);
     connect(_tiles, &SearchResultTileView::selectActionChosen, this, &SearchResultScreen::runSelectAction);
     _table = new SearchResultTableView(_screens, _request, [this](int row, FormAction action) {
@@ -204,15 +204,14 @@ void SearchResultScreen::placeBottomBar()
     _bottomBar->setVisible(_showBottomBar);
 }
 
-void SearchResultScreen::addSelectActions(QVBoxLayout* layout)
+void SearchResultScreen::addSelectActions(QVBoxLayout* layout, const std::vector<SelectAction>& actions)
 {
-    _selectActionList = selectActionsOf(*_request.entityDefinition);
-    if (_selectActionList.empty())
+    if (actions.empty())
         return;
     _selectActions = new QComboBox;
     _selectActions->setObjectName(QStringLiteral("selectAction"));
     _selectActions->setPlaceholderText(tr("Select Action"));
-    for (const SelectAction& action : _selectActionList)
+    for (const SelectAction& action : actions)
         _selectActions->addItem(QString::fromStdString(action.label));
     _selectActions->setCurrentIndex(-1);
     connect(_selectActions, &QComboBox::activated, this,
@@ -348,8 +347,8 @@ void SearchResultScreen::runSelectAction(const QString& label)
         return;
     }
     SelectAction action{label.toStdString(), {}, {}};
-    if (const auto listed = std::ranges::find(_selectActionList, action.label, &SelectAction::label);
-        listed != _selectActionList.end())
+    if (const auto listed = std::ranges::find(_page.selectActions, action.label, &SelectAction::label);
+        listed != _page.selectActions.end())
         action = *listed;
     Json rows = Json::array();
     for (int row = 0; row < _model->rowCount(); ++row)

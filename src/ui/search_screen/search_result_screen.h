@@ -67,7 +67,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void addSelectActions(QVBoxLayout* layout);
+    void addSelectActions(QVBoxLayout* layout, const std::vector<SelectAction>& actions);
     // Picks the rows of a tile, or drops them when all are picked.
     void toggleTileRows(const QList<int>& rows);
     // Opens the search screen of the menu path a menu_path row describes.
@@ -84,7 +84,7 @@ private:
     void placeForWidth();
     void showInRightPanel(QWidget* content);
     void toggleList();
-    void addViews(QHBoxLayout* panes);
+    void addViews(QHBoxLayout* panes, const std::vector<SelectAction>& selectActions);
     QWidget* shownView() const;
     // The tiles and the table are made from a page only once they are to show it.
     void fillShownView();
@@ -108,7 +108,6 @@ private:
     bool _showResultList = true;
     int _pagesShown = 0;  // a row's number names the same record only on the page it was opened from
     SearchResultDisplayType _displayType = SearchResultDisplayType::LIST;
-    std::vector<SelectAction> _selectActionList;  // the entries of "Select Action", in order
     SearchResultTileView* _tiles = nullptr;
     SearchResultTableView* _table = nullptr;
     SearchResultNavBar* _navBar = nullptr;

@@ -35,7 +35,8 @@ QLabel* selectableLabel(const QString& text)
 }  // namespace
 
 SearchResultTileView::SearchResultTileView(std::shared_ptr<const EntityDefinition> entityDefinition,
-                                           const ColorScheme& scheme, QWidget* parent)
+                                           const std::vector<SelectAction>& selectActions, const ColorScheme& scheme,
+                                           QWidget* parent)
     : QWidget(parent),
       _entityType(entityDefinition ? entityDefinition->entityType : std::nullopt),
       _pickedFrame(scheme.headerBg),
@@ -44,20 +45,19 @@ SearchResultTileView::SearchResultTileView(std::shared_ptr<const EntityDefinitio
     setObjectName(QStringLiteral("resultTiles"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    if (entityDefinition)
-        if (const auto actions = selectActionsOf(*entityDefinition); !actions.empty()) {
-            _selectActions = new QComboBox;
-            _selectActions->setPlaceholderText(tr("Select Action"));
-            for (const SelectAction& action : actions)
-                _selectActions->addItem(QString::fromStdString(action.label));
+    if (!selectActions.empty()) {
+        _selectActions = new QComboBox;
+        _selectActions->setPlaceholderText(tr("Select Action"));
+        for (const SelectAction& action : selectActions)
+            _selectActions->addItem(QString::fromStdString(action.label));
+        _selectActions->setCurrentIndex(-1);
+        connect(_selectActions, &QComboBox::activated, this, [this](int index) {
+            const QString label = _selectActions->itemText(index);
             _selectActions->setCurrentIndex(-1);
-            connect(_selectActions, &QComboBox::activated, this, [this](int index) {
-                const QString label = _selectActions->itemText(index);
-                _selectActions->setCurrentIndex(-1);
-                emit selectActionChosen(label);
-            });
-            layout->addWidget(_selectActions);
-        }
+            emit selectActionChosen(label);
+        });
+        layout->addWidget(_selectActions);
+    }
     _scroll->setWidgetResizable(true);
     _scroll->setFrameShape(QFrame::NoFrame);
     layout->addWidget(_scroll, 1);

@@ -1,8 +1,9 @@
 #pragma once
 // The tile view of a result page: rows grouped by their first value, one open card per
 // group with a title and its lines, in one list below a width of 440, else in columns of
-// 400; the service's bookkeeping entries take no part. Each tile's "Select" button picks (or drops) the rows it shows; the "Select Action"
-// list above hands a chosen action on, which acts on the picked rows.
+// 400; the service's bookkeeping entries take no part. Each tile's "Select" button
+// picks (or drops) the rows it shows; the "Select Action" list above hands a chosen
+// action on, which acts on the picked rows.
 #include <QList>
 #include <QWidget>
 #include <memory>
@@ -24,8 +25,10 @@ namespace plexar {
 class SearchResultTileView final : public QWidget {
     Q_OBJECT
 public:
-    // A picked tile is framed in the header colour of `scheme`.
-    SearchResultTileView(std::shared_ptr<const EntityDefinition> entityDefinition, const ColorScheme& scheme,
+    // A picked tile is framed in the header colour of `scheme`; `selectActions` are the
+    // entries of "Select Action" (none shows no list).
+    SearchResultTileView(std::shared_ptr<const EntityDefinition> entityDefinition,
+                         const std::vector<SelectAction>& selectActions, const ColorScheme& scheme,
                          QWidget* parent = nullptr);
 
     void setRows(const Json& rows);

@@ -183,31 +183,34 @@ TEST(EntityDefinition, PostUrlMap)
         const char* name;
         std::optional<std::string> postUrl;
         std::optional<std::string> codes;
-        std::vector<std::string> inventoryTypes;
         Json expected;
     };
+    // "transfers" stands for two types; "moves" for its path code, else for none.
+    const PostedTypesOf postedTypesOf = [](const std::string& url) -> std::optional<PostedTypes> {
+        if (url == "transfers")
+            return PostedTypes{.types = {"Issue", "Receipt"}};
+        if (url == "moves")
+            return PostedTypes{.types = {}, .pathCodeFirst = true};
+        return std::nullopt;
+    };
     const std::vector<Case> cases = {
-        {"codes_by_position", "a,b", "X,Y", {}, {{"X", "a"}, {"Y", "b"}}},
-        {"single_code_ignored_for_several_urls", "a,b", "X", {}, {{"a", "a"}, {"b", "b"}}},
-        {"urls_beyond_the_codes_map_from_themselves", "a,b,c", "X,Y", {}, {{"X", "a"}, {"Y", "b"}, {"c", "c"}}},
-        {"single_code_single_url", "orders", "ORD", {}, {{"ORD", "orders"}}},
-        {"single_url_without_code", "orders", std::nullopt, {}, {{"orders", "orders"}}},
-        {"several_codes_single_url", "orders", "open_orders,closed_orders", {}, {{"open_orders", "Open Orders"}, {"closed_orders", "Closed Orders"}}},
-        {"inventory_without_types", "inventoryTransactions", std::nullopt, {}, {{"inventoryTransactions", "inventoryTransactions"}}},
-        {"inventory_types", "inventoryTransactions", std::nullopt, {"Issue", "Receipt"}, {{"Issue", "Issue"}, {"Receipt", "Receipt"}}},
-        {"null_text", "null", std::nullopt, {}, Json::object()},
-        {"no_url", std::nullopt, std::nullopt, {}, Json::object()},
+        {"codes_by_position", "a,b", "X,Y", {{"X", "a"}, {"Y", "b"}}},
+        {"single_code_ignored_for_several_urls", "a,b", "X", {{"a", "a"}, {"b", "b"}}},
+        {"urls_beyond_the_codes_map_from_themselves", "a,b,c", "X,Y", {{"X", "a"}, {"Y", "b"}, {"c", "c"}}},
+        {"single_code_single_url", "orders", "ORD", {{"ORD", "orders"}}},
+        {"single_url_without_code", "orders", std::nullopt, {{"orders", "orders"}}},
+        {"several_codes_single_url", "orders", "open_orders,closed_orders", {{"open_orders", "Open Orders"}, {"closed_orders", "Closed Orders"}}},
+        {"types_stand_for_the_url", "transfers", std::nullopt, {{"Issue", "Issue"}, {"Receipt", "Receipt"}}},
+        {"types_stand_for_the_url_over_its_code", "transfers", "TRF", {{"Issue", "Issue"}, {"Receipt", "Receipt"}}},
+        {"a_code_first_url_takes_its_code", "moves", "MOV", {{"MOV", "moves"}}},
+        {"a_code_first_url_without_code_takes_its_types", "moves", std::nullopt, Json::object()},
+        {"null_text", "null", std::nullopt, Json::object()},
+        {"no_url", std::nullopt, std::nullopt, Json::object()},
     };
     for (const auto& c : cases) {
         auto definition = EntityDefinition::noParams({.postUrl = c.postUrl, .postPathCodeInDb = c.codes});
-        EXPECT_EQ(definition.getPostUrlMap(c.inventoryTypes, {}), c.expected) << c.name;
+        EXPECT_EQ(definition.getPostUrlMap(postedTypesOf), c.expected) << c.name;
     }
-
-    const std::vector<std::string> ebsTypes = {"Misc Issue"};
-    auto ebs = EntityDefinition::noParams({.postUrl = "MtlTransactionsInterfaceInvQveo"});
-    EXPECT_EQ(ebs.getPostUrlMap({}, ebsTypes), (Json{{"Misc Issue", "Misc Issue"}}));
-    ebs.postPathCodeInDb = "MTL";
-    EXPECT_EQ(ebs.getPostUrlMap({}, ebsTypes), (Json{{"MTL", "MtlTransactionsInterfaceInvQveo"}}));
 }
 
 TEST(EntityDefinition, CopiesShareListsAndEqualityComparesThemByIdentity)

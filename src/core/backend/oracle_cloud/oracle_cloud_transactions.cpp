@@ -8,6 +8,7 @@
 #include <map>
 
 #include "backend/oracle_cloud/oracle_system.h"
+#include "definition/value_list_cache.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -80,6 +81,14 @@ Json pickAsSent(Json data, const TransactionPost&)
     return data;
 }
 
+// A result list posting inventory transactions offers each inventory transaction type,
+// or the path itself while none are known.
+PostedTypes inventoryTypes(const ValueListCache& lists, std::string_view path)
+{
+    const auto& types = lists.inventoryTransactionTypes();
+    return {.types = types.empty() ? std::vector<std::string>{std::string(path)} : types};
+}
+
 }  // namespace
 
 std::optional<TransactionPath> OracleCloudSystem::transactionOf(std::string_view entityPath) const
@@ -87,8 +96,10 @@ std::optional<TransactionPath> OracleCloudSystem::transactionOf(std::string_view
     using namespace oracle_cloud;
     // Every one but the lines of a cycle count is posted as one single-form post.
     static const std::map<std::string_view, TransactionPath, std::less<>> kTransactions = {
-        {"inventoryTransactions", {.postsAsOneForm = true, .prefill = inventoryTransactionLine}},
-        {"inventoryTransactions-transactionLines", {.postsAsOneForm = true, .prefill = inventoryTransactionLine}},
+        {"inventoryTransactions",
+         {.postsAsOneForm = true, .prefill = inventoryTransactionLine, .postedTypes = inventoryTypes}},
+        {"inventoryTransactions-transactionLines",
+         {.postsAsOneForm = true, .prefill = inventoryTransactionLine, .postedTypes = inventoryTypes}},
         {"receivingReceiptRequests", {.postsAsOneForm = true, .prefill = receiptLine}},
         {"receivingReceiptTransactionRequests", {.postsAsOneForm = true, .prefill = receiptDeliveryLine}},
         {"operationTransactions",
