@@ -191,7 +191,7 @@ Json withNumbersAsNumbers(Json map, const FormHeader& document)
         if (field.inputType != InputType::number || value == map.end() || !value->is_string())
             continue;
         // As the field reads it; any other text stays as it is.
-        const auto text = numberTextOf(value->get<std::string>());
+        const auto text = numberTextOf(value->get_ref<const std::string&>());  // a view into the value
         Json number = text ? boundedJsonOrDiscarded(*text) : Json();
         if (number.is_number())
             *value = std::move(number);

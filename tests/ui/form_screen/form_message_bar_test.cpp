@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -255,7 +256,7 @@ TEST_F(FormMessageBarTest, AllMessagesFitTheScreenAndOpenOnTheNewest)
         settle();
         QTest::mouseClick(bar.viewAllButton(), Qt::LeftButton);
         settle();
-        auto* shown = window.findChild<MessageListDialog*>();
+        const QPointer<MessageListDialog> shown = window.findChild<MessageListDialog*>();
         ASSERT_TRUE(shown && shown->isVisible());
         EXPECT_EQ(shown->screen(), screen);
         EXPECT_TRUE(area.contains(shown->frameGeometry())) << shown->frameGeometry().height();
@@ -271,7 +272,7 @@ TEST_F(FormMessageBarTest, AllMessagesFitTheScreenAndOpenOnTheNewest)
         saveScreenPicture(*screen, window, *shown, QStringLiteral("all_messages_on_%1x%2").arg(area.width()).arg(area.height()));
         QTest::mouseClick(shown->okButton(), Qt::LeftButton);
         settle();
-        EXPECT_FALSE(shown->isVisible());
+        EXPECT_TRUE(!shown || !shown->isVisible()) << "OK closes the list (and it goes)";
     }
 }
 
