@@ -182,6 +182,8 @@ FormHeaderState FormHeaderBloc::saveAndTell()
     service.page->showProgress = false;
     if (!outcome)
         return brokenOff(outcome.error());
+    if (service.formHeader && service.formHeader->status == FormHeaderStatus::updated)
+        service.page->changedByUser = false;  // nothing typed is left unsaved
     return told(*outcome);
 }
 

@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QPointer>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -241,11 +241,8 @@ void EntityFormScreen::reportOutcome(const FormHeaderState& state)
     };
     switch (state.kind) {
     case K::updated:
-        if (state.formHeader && state.formHeader->status == FormHeaderStatus::updated) {
-            onWorker([](FormWorkerSide& side) { side.bloc->formHeaderService().page->changedByUser = false; });
-            if (state.formHeader->formData)
-                emit recordSaved(*state.formHeader->formData);
-        }
+        if (state.formHeader && state.formHeader->status == FormHeaderStatus::updated && state.formHeader->formData)
+            emit recordSaved(*state.formHeader->formData);
         // The form's message bar has its text already; a snack bar is the screen's own.
         if (state.outcome && state.outcome->channel == FormOutcome::Channel::snackBar)
             customSnackBar(_screens.textStyles(), this, QString::fromStdString(state.outcome->text),
