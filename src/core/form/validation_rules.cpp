@@ -108,20 +108,4 @@ void AssignFormValidation::addCondition(FormValidationCondition condition)
         conditions->push_back(std::move(condition));
 }
 
-FormValidationType GenericFormValidation::findFormValidationType(const std::optional<std::string>& path)
-{
-    if (!path)
-        return FormValidationType::none;
-    const auto holds = [&](std::string_view word) { return path->find(word) != std::string::npos; };
-    if (!holds("Transactions"))
-        return holds("receivingReceipt") ? FormValidationType::receivingReceipt : FormValidationType::none;
-    if (holds("inventoryTransactions"))
-        return FormValidationType::inventoryTransaction;
-    if (holds("resourceTransactions"))
-        return FormValidationType::wipTransaction;
-    if (holds("pickTransactions"))
-        return FormValidationType::salesTransaction;
-    return FormValidationType::none;
-}
-
 }  // namespace plexar

@@ -83,11 +83,4 @@ private:
     ItemLookupParts _items;
 };
 
-class GenericFormValidation {
-public:
-    // inventoryTransaction, wipTransaction, salesTransaction or receivingReceipt by the
-    // words the path contains (letter case counts); none otherwise.
-    static FormValidationType findFormValidationType(const std::optional<std::string>& path);
-};
-
 }  // namespace plexar

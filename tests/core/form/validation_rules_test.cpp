@@ -123,20 +123,5 @@ TEST_F(ValidationRules, LotControlAddsNothingAndSapProfileAddsItsCondition)
     EXPECT_EQ(document->formValidationConditions->at(0).description, "Serial profile is enabled for the product");
 }
 
-TEST(FormValidationType, FromTheWordsOfThePath)
-{
-    const std::pair<std::optional<std::string>, FormValidationType> cases[] = {
-        {std::nullopt, FormValidationType::none},
-        {"inventoryTransactions", FormValidationType::inventoryTransaction},
-        {"resourceTransactions", FormValidationType::wipTransaction},
-        {"pickTransactions", FormValidationType::salesTransaction},
-        {"receivingReceiptRequests", FormValidationType::receivingReceipt},
-        {"receivingReceiptTransactions", FormValidationType::none},
-        {"InventoryTransactions", FormValidationType::none},
-    };
-    for (const auto& [path, expected] : cases)
-        EXPECT_EQ(GenericFormValidation::findFormValidationType(path), expected) << path.value_or("null");
-}
-
 }  // namespace
 }  // namespace plexar::test
