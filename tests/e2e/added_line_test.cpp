@@ -362,6 +362,41 @@ TEST_P(AddedLine, AChangedLineAndAnAddedLineLandInOneSave)
 
 INSTANTIATE_TEST_SUITE_P(EveryBundledSystemWithLines, AddedLine, ::testing::ValuesIn(kLineCases), lineCaseName);
 
+// SAP's item numbers have five digits. A first item given the highest leaves no number for
+// the item added after it: the save says so and sends nothing, whatever number was typed.
+TEST(AddedSapLine, AnItemTheNumberingCannotNumberIsRefusedBeforeTheSaveSendsIt)
+{
+    const LineCase& row = kLineCases.front();
+    OpenRecord open = openFound(row.record);
+    ASSERT_TRUE(open.form);
+    RunningSystem& system = *open.system;
+    const std::vector<Json> before = system.records(row.record.menuPath);
+    for (const char* number : {"99990", "9223372036854775807"}) {
+        SCOPED_TRACE(number);
+        const std::shared_ptr<FormHeaderBloc> form = open.road->createNew();
+        ASSERT_TRUE(form && form->state().kind == FormHeaderStateKind::loaded);
+        drawForm(*form);
+        for (const auto& [field, text] : row.header)
+            typeInto(form->formHeaderService().formHeader, field, text);
+        Typed first = row.first;
+        first.emplace_back("PurchaseOrderItem", number);
+        typeLine(*form, row.newTab, 0, first);
+        pressRowMenu(*form, row.newTab, 0, FormAction::add);
+        typeLine(*form, row.newTab, 1, row.second);
+
+        const std::size_t sent = system.server().requests().size();
+        pressSave(*form);
+        const FormOutcome shown = toldOf(*form);
+        EXPECT_EQ(shown.color, kFailureDeepOrange);
+        EXPECT_NE(shown.text.find("No item number can be given to a new item of to_PurchaseOrderItem: the next after " +
+                                  std::string(number) + " would pass 99999, the highest"),
+                  std::string::npos)
+            << shown.text;
+        EXPECT_EQ(writesSince(system.server(), sent), std::vector<std::string>{});
+        EXPECT_EQ(system.records(row.record.menuPath), before);
+    }
+}
+
 // What the services refuse, as the real ones do: a new line naming the key of a line the
 // record has, a line posted anywhere but under its record or at a line's own address, a
 // property the line does not have, and a new order's item without its number.

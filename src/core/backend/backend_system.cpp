@@ -329,7 +329,7 @@ std::optional<Json> BackendSystem::objectAsSent(const Json&) const
     return std::nullopt;
 }
 
-Json BackendSystem::newRecordAsSent(Json data, const RowKeysOfLists&) const
+Result<Json> BackendSystem::newRecordAsSent(Json data, const RowKeysOfLists&) const
 {
     return data;
 }

@@ -365,9 +365,9 @@ public:
     // the record's own.
     virtual std::optional<Json> objectAsSent(const Json& value) const;
     // A new record with the rows of its child tabs as the body of its create; `rowKeys`
-    // names the keys of the rows of each of its lists. Unless a system says otherwise: as
-    // it is.
-    virtual Json newRecordAsSent(Json data, const RowKeysOfLists& rowKeys) const;
+    // names the keys of the rows of each of its lists. An error where the record cannot be
+    // sent as the system takes it. Unless a system says otherwise: as it is.
+    virtual Result<Json> newRecordAsSent(Json data, const RowKeysOfLists& rowKeys) const;
     // The changes of a line of a document as the body of their save at the line's own
     // address. Unless a system says otherwise: the changes.
     virtual Json lineChangeAsSent(Json changes) const;

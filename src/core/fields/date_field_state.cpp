@@ -1,5 +1,7 @@
 #include "fields/date_field_state.h"
 
+#include <algorithm>
+
 #include "backend/backend_system.h"
 #include "fields/field_look.h"
 #include "util/identifier_labels.h"
@@ -9,6 +11,10 @@
 
 namespace plexar {
 namespace {
+
+// The first and last minutes of the calendar, in UTC.
+constexpr DateAndTime kFirstMoment{DateFieldState::kFirstDate, {0, 0}};
+constexpr DateAndTime kLastMoment{DateFieldState::kLastDate, {23, 59}};
 
 // A date and time with its offset from UTC, in whichever form its service writes it
 // ("2024-03-02T10:15:00.000+0000", "...Z"), as every date and time of a form shows: in UTC,
@@ -187,7 +193,13 @@ std::optional<FieldEdit> DateFieldState::pickTime(const TimeOfDay& time)
     const DateAndTime utc = utcOfLocal(_selected);
     if (_description.inputType == InputType::time)
         return pickedEdit(timeOnlyText(utc.time));
-    return pickedEdit(storedForm(utc, dateTimeText(utc)));
+    // The field stores the moment in UTC, which a save takes on the calendar's days only:
+    // a time picked on its first day east of UTC, or on its last day west of it, may fall
+    // off them, and is then moved to the calendar's first or last minute.
+    const DateAndTime stored = std::clamp(utc, kFirstMoment, kLastMoment);
+    if (stored != utc)
+        _selected = localOfUtc(stored);
+    return pickedEdit(storedForm(stored, dateTimeText(stored)));
 }
 
 std::optional<FieldEdit> DateFieldState::typeText(const std::string& text)

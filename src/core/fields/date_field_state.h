@@ -46,7 +46,9 @@ public:
     // read-only field.
     std::optional<FieldEdit> pickDate(const CivilDate& date);
     // A time picked: the time alone for a time field, else the date picked before with
-    // that time, both in UTC. None for a read-only field.
+    // that time, both in UTC. A date and time whose moment in UTC falls before the first
+    // date or after the last is the calendar's first or last minute in UTC, and the pickers
+    // open there next. None for a read-only field.
     std::optional<FieldEdit> pickTime(const TimeOfDay& time);
     // The text the user typed, read as the field is left (util/typed_field_texts.h): a
     // date field takes a date, a date-time field a date or a date and time, a time field a
