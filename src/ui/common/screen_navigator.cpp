@@ -1,5 +1,8 @@
 #include "ui/common/screen_navigator.h"
 
+#include <QPointer>
+
+#include "ui/common/asks_before_closing.h"
 #include "ui/common/error_boundary.h"
 
 namespace plexar {
@@ -59,6 +62,17 @@ bool ScreenNavigator::pop()
     setCurrentIndex(oldTop - 1);
     discard(oldTop);
     return true;
+}
+
+void ScreenNavigator::popWhenAgreed()
+{
+    QPointer<QWidget> leaving = top();
+    if (!leaving || count() <= 1)
+        return;
+    askScreensWithin(*leaving, [navigator = QPointer<ScreenNavigator>(this), leaving](bool mayClose) {
+        if (mayClose && navigator && leaving && navigator->top() == leaving)
+            navigator->pop();
+    });
 }
 
 void ScreenNavigator::discard(int index)

@@ -29,6 +29,10 @@ public:
     // Removes the top screen and shows the one below; the last screen stays, and then
     // nothing happens and false is given.
     bool pop();
+    // The user's way back: asks the screen on top, and the screens within it that ask
+    // before closing (askScreensWithin), and pops it once they agree and it is still on top.
+    // Nothing is asked of the last screen, which stays.
+    void popWhenAgreed();
 
     QWidget* top() const { return currentWidget(); }
     int depth() const { return count(); }

@@ -31,6 +31,9 @@ QLabel* plainText(const QString& text, QWidget* parent)
     return label;
 }
 
+// The fill of a choice that throws the user's work away.
+constexpr Argb kDestructiveRed = 0xFFD32F2F;
+
 // The cells' tints are light in every scheme: their words are dark on them.
 constexpr const char* kCellText = "#212121";
 
@@ -84,6 +87,26 @@ UserAction QorDialog::confirmAction(QWidget* parent, const QString& title, const
     dialog.body()->addLayout(buttons);
     QObject::connect(yes, &QPushButton::clicked, &dialog, &QDialog::accept);
     QObject::connect(no, &QPushButton::clicked, &dialog, &QDialog::reject);
+    return dialog.exec() == QDialog::Accepted ? UserAction::Yes : UserAction::No;
+}
+
+UserAction QorDialog::confirmDiscard(QWidget* parent, const QString& title, const QString& message,
+                                     const QString& discardLabel, const QString& keepLabel)
+{
+    DialogFrame dialog(parent);
+    dialog.addTitle(title);
+    dialog.body()->addWidget(plainText(message, &dialog));
+    auto* buttons = new QHBoxLayout;
+    auto* discard = DialogFrame::colouredButton(discardLabel, kDestructiveRed, &dialog);
+    auto* keep = DialogFrame::colouredButton(keepLabel, kGreen, &dialog);
+    keep->setDefault(true);
+    buttons->addStretch();
+    buttons->addWidget(discard);
+    buttons->addWidget(keep);
+    dialog.body()->addLayout(buttons);
+    QObject::connect(discard, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(keep, &QPushButton::clicked, &dialog, &QDialog::reject);
+    keep->setFocus(Qt::OtherFocusReason);
     return dialog.exec() == QDialog::Accepted ? UserAction::Yes : UserAction::No;
 }
 

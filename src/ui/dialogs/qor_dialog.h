@@ -38,6 +38,12 @@ public:
                                     const QString& yesLabel = QStringLiteral("Yes"),
                                     const QString& noLabel = QStringLiteral("No"));
 
+    // Whether to throw away what the user typed: `discardLabel` drawn as the destructive
+    // choice, `keepLabel` the default and focused one, so that Return, like Esc, keeps the
+    // work. Yes only when the discard button closed the dialog.
+    static UserAction confirmDiscard(QWidget* parent, const QString& title, const QString& message,
+                                     const QString& discardLabel, const QString& keepLabel);
+
     // One key/value row per entry of the map, in its order, as selectable text; its
     // "Close" button in the header colour of `scheme`.
     static void showListMessage(QWidget* parent, const Json& map, const ColorScheme& scheme);

@@ -116,10 +116,8 @@ EntityFormScreen::EntityFormScreen(const ScreenContext& screens, const FormOpenR
         back->setAutoRaise(true);
         back->setToolTip(tr("Back"));
         connect(back, &QToolButton::clicked, this, [this] {
-            askBeforeClosing([this](bool mayClose) {
-                if (ScreenNavigator* navigator = ScreenNavigator::of(this); mayClose && navigator)
-                    navigator->pop();
-            });
+            if (ScreenNavigator* navigator = ScreenNavigator::of(this))
+                navigator->popWhenAgreed();
         });
         row->addWidget(back);
         _title = new QLabel(QString::fromStdString(request.dialogTitle()), bar);
@@ -146,6 +144,10 @@ EntityFormScreen::EntityFormScreen(const ScreenContext& screens, const FormOpenR
     if (!_options.embedded)
         layout->addWidget(new WindowListBarDown(screens, device(), nullptr, true, this));
     showPage(new plain::ShowCircularProgressIndicator(std::nullopt, this));
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && isAncestorOf(now))
+            _focusedLast = now;
+    });
 
     const FormHeaderEvent first = firstEventOf(request.firstEvent);
     _signals->add(first);
@@ -352,16 +354,24 @@ void EntityFormScreen::saveForm()
 
 void EntityFormScreen::askBeforeClosing(std::function<void(bool mayClose)> answer)
 {
-    QPointer<QWidget> typing = QApplication::focusWidget();
+    if (_asking) {  // the question already asked decides; meanwhile the record stays
+        answer(false);
+        return;
+    }
+    _asking = true;
+    // Where the user was typing, though the road that closes the record (a click into the
+    // list beside it) may have taken the focus since.
+    QPointer<QWidget> typing = _focusedLast;
     commitPendingEdit(*this);
     _screens.worker().call<bool>(
         [side = _side](Session&) { return side->bloc && side->bloc->formHeaderService().page->changedByUser; }, this,
         [this, typing, answer = std::move(answer)](bool changed) {
             const bool mayClose =
-                !changed || QorDialog::confirmAction(this, tr("Unsaved Changes"),
-                                                     tr("The changes you made to this record are not saved. "
-                                                        "Discard them?"),
-                                                     tr("Discard"), tr("Keep Editing")) == UserAction::Yes;
+                !changed || QorDialog::confirmDiscard(this, tr("Unsaved Changes"),
+                                                      tr("The changes you made to this record are not saved. "
+                                                         "Discard them?"),
+                                                      tr("Discard"), tr("Keep Editing")) == UserAction::Yes;
+            _asking = false;
             if (!mayClose && typing)
                 typing->setFocus(Qt::OtherFocusReason);  // back to where the user was typing
             answer(mayClose);

@@ -4,6 +4,7 @@
 // machine: a spinner while it loads, a status card when it fails, else the tabbed form.
 // The state machine, the documents and the form commands live on the core worker; the
 // screen draws what the worker made of each state and sends the user's actions back.
+#include <QPointer>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -62,7 +63,9 @@ public:
     void toggleExpandAll();
     void pinToDock();
     // Asks the user whether to discard what they changed since the record was loaded or
-    // saved last, when they changed anything; the field typed last counts.
+    // saved last, when they changed anything; the field typed last counts. "Keep Editing"
+    // gives the focus back to the control of the record that had it last. Asked again
+    // while the question is open, it answers false at once.
     void askBeforeClosing(std::function<void(bool mayClose)> answer) override;
 
 signals:
@@ -98,6 +101,8 @@ private:
     FormHeaderStateKind _stateKind = FormHeaderStateKind::initial;
     std::uint64_t _generation = 0;  // a view made for an older state is not shown
     bool _expanded = false;
+    QPointer<QWidget> _focusedLast;  // the control of the record that had the focus last
+    bool _asking = false;            // the unsaved-changes question is on its way or open
     std::map<std::string, FormDisplayType> _tabViews;  // by tab name, as the user chose them
 };
 

@@ -1,11 +1,15 @@
 #include "ui/home/main_window.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
+#include <utility>
 
 #include "core/session/session.h"
+#include "ui/common/asks_before_closing.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/escape_closes.h"
 #include "ui/common/screen_navigator.h"
@@ -98,6 +102,24 @@ void MainWindow::showDrawer(QWidget* context)
     shade->raise();
     if (auto* first = drawer->findChild<NavigationListTile*>())
         first->setFocus(Qt::PopupFocusReason);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (std::exchange(_closeAgreed, false)) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    askScreensWithin(*this, [window = QPointer<MainWindow>(this)](bool mayClose) {
+        if (!mayClose || !window)
+            return;
+        // Closed anew once this close has ended: the answer may come while it still runs.
+        QTimer::singleShot(0, window, [window] {
+            window->_closeAgreed = true;
+            window->close();
+        });
+    });
 }
 
 void MainWindow::restart()

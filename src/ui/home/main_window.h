@@ -4,7 +4,9 @@
 // the colour scheme they name and runs the start-up tasks anew, while the process-wide
 // state (sessions, tokens, caches) stays. The first screen is chosen by
 // MainScreenController. Over whatever is open, the window leads the user to sign in again
-// when an OAuth2 sign-in ends (SignInAgain).
+// when an OAuth2 sign-in ends (SignInAgain). Closed by the user, it first asks every open
+// record that holds typed changes, wherever it is (askScreensWithin), and stays open with
+// them while one is kept.
 #include <QMainWindow>
 
 #include "ui/common/screen_context.h"
@@ -35,12 +37,16 @@ signals:
     // The new root shows its first screen (the start-up tasks still run).
     void restarted();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildRoot();
 
     ScreenContext _screens;
     ScreenNavigator* _navigator = nullptr;
     QWidget* _drawerShade = nullptr;
+    bool _closeAgreed = false;  // the open records agreed: the next close goes through
 };
 
 }  // namespace plexar
