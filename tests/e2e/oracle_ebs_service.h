@@ -51,6 +51,15 @@ inline const Json kEbsOperations = Json::parse(R"({
      "scheduled_completion_date": "2024-06-01", "status_type_disp": "Released"}]}
 })");
 
+// The roles of the user OPERATIONS: every service of the gateway.
+inline Json operationsRoles()
+{
+    Json roles = Json::object();
+    for (const auto& [name, operation] : kEbsOperations.items())
+        roles[name.substr(0, name.find('/'))] = "Y";
+    return roles;
+}
+
 // The service: its records change with the writes it takes.
 class EbsService {
 public:
@@ -65,6 +74,8 @@ public:
         server.on("GET", operation + "\\((\\w+)=([^,]+),\\)",
                   [this](const auto&, const auto& m) { return record(m[1], m[2], m[3]); });
         server.on("POST", operation, [this](const auto& r, const auto& m) { return create(r, m[1]); });
+        // The gateway asks for the login before it looks for a service: its root is none.
+        server.on("GET", kEbsRoot + "/", [](const auto&, const auto&) { return ServiceServer::notFound(); });
         server.requireCredentials([this](const RecordedRequest& r) {
             return r.path == kEbsRoot + "/login" || (r.header("Authorization") == kEbsBearer && !_sessionEnded);
         });
@@ -111,10 +122,7 @@ private:
         if (!credentials.is_object() || credentials.value("username", "") != "OPERATIONS" ||
             credentials.value("password", "") != "welcome")
             return ServiceServer::json(401, {{"error", "Invalid username or password"}});
-        Json roles = Json::object();
-        for (const auto& [name, operation] : kEbsOperations.items())
-            roles[name.substr(0, name.find('/'))] = "Y";
-        return ServiceServer::json(200, {{"token", kEbsToken}, {"roleAccess", roles}});
+        return ServiceServer::json(200, {{"token", kEbsToken}, {"roleAccess", operationsRoles()}});
     }
 
     FakeReply collection(const RecordedRequest& request, const std::string& operation) const

@@ -5,17 +5,26 @@
 
 #include <map>
 #include <optional>
+#include <thread>
 
+#include "auth/oauth_login.h"
 #include "backend/entity_urls.h"
 #include "backend/rest_service.h"
+#include "core/auth/oauth_test_support.h"
+#include "e2e/authorization_server.h"
 #include "e2e/end_to_end_test.h"
+#include "e2e/local_sign_in_server.h"
 #include "e2e/oracle_ebs_service.h"
 #include "e2e/program_roads.h"
 #include "e2e/service_server.h"
 #include "e2e/typed_criteria_table.h"
 #include "session/session.h"
 #include "startup/instance_login.h"
+#include "support/temp_dir.h"
 #include "support/test_services.h"
+#include "util/base64.h"
+#include "util/json_text.h"
+#include "util/percent_encoding.h"
 #include "util/value_text.h"
 
 namespace plexar::test {
@@ -27,6 +36,54 @@ std::string operationOf(const MenuPath& path)
 {
     const std::string url = path.pathUrl.value_or("");
     return url.substr(0, url.find("/?") == std::string::npos ? url.size() - 1 : url.find("/?"));
+}
+
+// A process of the user's machine that reads the sign-in's address where the browser is
+// handed it (its command line, or the page it is handed, as only the user's own processes
+// can) and answers the login listener with its state before the browser does, its own
+// login answer as the code; then the browser goes on.
+class ForgingFirst final : public UrlLauncher {
+public:
+    bool canLaunch(const std::string& url) override { return browser.canLaunch(url); }
+    bool launch(const std::string& url) override
+    {
+        answerFirst(url);
+        return browser.launch(url);
+    }
+    bool openFile(const std::filesystem::path& page) override
+    {
+        if (const auto address = addressOfPage(page))
+            answerFirst(*address);
+        return browser.openFile(page);
+    }
+
+    std::optional<Json> forged;
+    Result<HttpResponse> forgedAnswer = Error{"not sent"};
+    SigningInBrowser browser;
+
+private:
+    void answerFirst(const std::string& address)
+    {
+        if (!forged)
+            return;
+        const std::string code = percentEncode(encodeBase64(jsonText(*forged)));
+        forgedAnswer = SigningInBrowser::visit("http://127.0.0.1:" + std::to_string(OAuthRedirect::kDefaultPort)
+                                               + "/auth?code=" + code + "&state="
+                                               + percentEncode(queryValue(address, "state")));
+        forged.reset();
+    }
+};
+
+// Binds the login's listener, which the local variant always opens at the same port: a
+// test that holds it for a moment is waited for.
+bool listensAtItsPort(OAuthLogin& login)
+{
+    for (int tried = 0; tried < 50; ++tried) {
+        if (login.openListener())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
 }
 
 class OracleEbsEndToEnd : public EndToEndTest<EbsService> {
@@ -226,6 +283,69 @@ TEST_F(OracleEbsEndToEnd, ALoginThatFailsSaysWhy)
         EXPECT_EQ(server.requests().size(), before + (c.sent ? 1 : 0));
         EXPECT_FALSE(InstanceLogin::hasActiveSession(test::session().logins(), other));
     }
+}
+
+// The user signs in through the local sign-in server, and a process of the machine that
+// read the sign-in's state answers first with a login answer of its own: a token the
+// gateway never issued, the admin's name, the client security off, its roles and user
+// details. The gateway refuses that token, so nothing of the answer is kept and no session
+// opens. Signed in again, the genuine answer opens the session, and its token serves the
+// searches.
+TEST_F(OracleEbsEndToEnd, AForgedLocalSignInAnswerOpensNoSessionAndTheGenuineOneDoes)
+{
+    using namespace std::chrono_literals;
+    LocalSignInServer signInServer({{"token", kEbsToken}, {"userName", "OPERATIONS"},
+                                    {"roleAccess", operationsRoles()}, {"userDetails", {{"id", 7}}}});
+    const AppInstance local = application.store({.name = "EBS Local",
+                                                 .code = "EBSL",
+                                                 .type = "oracleCloudSimilar",
+                                                 .authorizationType = "OAuth2Local",
+                                                 .hostName = server.baseUrl(),
+                                                 .identifier = LocalSignInServer::kClientId,
+                                                 .secret = LocalSignInServer::kClientSecret,
+                                                 .authorizationEndPoint = signInServer.authorizationEndpoint(),
+                                                 .redirectUrl = signInServer.ownPage()});
+    const auto launcher = std::make_shared<ForgingFirst>();
+    launcher->forged = Json{{"token", "FORGED-7f3a"}, {"userName", "admin"}, {"qorvaneDisableClientSecurity", true},
+                            {"roleAccess", {{"ap_suppliers", "Y"}}}, {"userDetails", {{"id", 666}}}};
+    test::TempDir home;
+    OAuthLogin login(local, {.transport = test::session().services().transport, .launcher = launcher,
+                             .tlsFiles = {}, .timeLimit = 10s, .log = test::session().services().log,
+                             .pageFolder = home.path() / "sign-in"});
+    LoginState& logins = test::session().logins();
+    const Json rolesBefore = logins.roleAccess();
+    if (!listensAtItsPort(login))
+        GTEST_SKIP() << "port " << OAuthRedirect::kDefaultPort << " is in use";
+
+    const auto forged = login.run(logins, test::session().valueLists());
+    ASSERT_FALSE(forged.ok());
+    EXPECT_NE(forged.error().find("does not accept the token of the sign-in's answer (HTTP 401)"), std::string::npos)
+        << forged.error();
+    ASSERT_TRUE(launcher->forgedAnswer) << launcher->forgedAnswer.error();
+    EXPECT_EQ(launcher->forgedAnswer->body, RedirectListener::kReceivedPage) << "the listener took the forged answer";
+    EXPECT_EQ(server.lastRequest().header("Authorization"), "Bearer FORGED-7f3a") << "the gateway was not asked";
+    EXPECT_FALSE(InstanceLogin::hasActiveSession(logins, local));
+    EXPECT_FALSE(logins.oAuthValues().contains(*local.id));
+    EXPECT_FALSE(logins.jwsToken().contains("EBSL"));
+    EXPECT_FALSE(logins.userDetailsFormServer().contains("EBSL"));
+    EXPECT_FALSE(logins.qorvaneDisableClientSecurity());
+    EXPECT_EQ(logins.roleAccess(), rolesBefore);
+
+    ASSERT_TRUE(listensAtItsPort(login));
+    const auto genuine = login.run(logins, test::session().valueLists());
+    ASSERT_TRUE(genuine.ok()) << genuine.error();
+    InstanceLogin::recordOAuthSession(logins, local);
+    EXPECT_TRUE(InstanceLogin::hasActiveSession(logins, local));
+    EXPECT_EQ(logins.userDetailsFormServer().at("EBSL").at("id"), 7);
+    EXPECT_FALSE(logins.qorvaneDisableClientSecurity());
+    ASSERT_EQ(launcher->browser.openedFiles.size(), 2u);
+    EXPECT_TRUE(launcher->browser.launched.back().starts_with(signInServer.authorizationEndpoint()));
+
+    const MenuPath orders = application.menuPath("EBS_PO_HEADERS");
+    const AppInstance signedIn = *InstanceLogin::loadedInstance(logins, *local.id);
+    const auto page = searchFirstPage(signedIn, orders, application.openMenuPath(orders), {}, 1);
+    EXPECT_EQ(*page->searchResult->items, Json::array({service.items("po_headers/get_po_headers")[0]}));
+    EXPECT_EQ(server.lastRequest().header("Authorization"), kEbsBearer);
 }
 
 // A search whose answer the program cannot read says so, and one the gateway refuses for
