@@ -313,6 +313,7 @@ TEST_P(AddedLine, ALineAddedToAnOpenRecordLandsOnceUnderItWithOnlyWhatWasTyped)
     for (const std::string& member : row.fromHeader)
         EXPECT_EQ(textForm(fresh.value(member, Json())), textForm(record.value(member, Json()))) << member;
     expectNoNewRowMarkers(added);
+    EXPECT_EQ(added.titles.back(), "LineSeq " + std::to_string(shownBefore + 1) + " - New line");
 
     const std::size_t first = system.server().requests().size();
     typeLine(form, row.openTab, shownBefore, row.second);
