@@ -111,7 +111,7 @@ public:
         service.add("PurchaseOrderHeadersV2",
                     {{"dataAreaId", "usmf"}, {"PurchaseOrderNumber", "00000101"}, {"OrderVendorAccountNumber", "US-101"},
                      {"PurchaseOrderName", "Office chairs"}, {"CurrencyCode", "USD"},
-                     {"PurchaseOrderStatus", "Backorder"}});
+                     {"PurchaseOrderStatus", "Backorder"}, {"RequestedDeliveryDate", "2025-04-07T12:00:00Z"}});
         for (const auto& [line, item, quantity] : {std::tuple{1, "D0001", 10}, std::tuple{2, "D0002", 4}})
             service.add("PurchaseOrderLinesV2",
                         {{"dataAreaId", "usmf"}, {"PurchaseOrderNumber", "00000101"}, {"LineNumber", line},

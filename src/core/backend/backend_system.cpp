@@ -15,6 +15,7 @@
 #include "definition/menu_path.h"
 #include "session/session.h"
 #include "util/audit_fields.h"
+#include "util/date_texts.h"
 #include "util/service_keys.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -278,6 +279,11 @@ bool BackendSystem::isVersionMember(std::string_view) const
 std::optional<std::string> BackendSystem::ownDateText(const DateAndTime&) const
 {
     return std::nullopt;
+}
+
+std::optional<std::string> BackendSystem::ownDayText(const CivilDate& day) const
+{
+    return ownDateText({day, {}});
 }
 
 // A record link that is a path (a system's own form of it) is no address of the answer's.

@@ -39,6 +39,7 @@ class RestService;
 struct RestClientParts;
 class RestClients;
 struct FirstPage;
+struct CivilDate;
 struct DateAndTime;
 class GlobalSettings;
 struct LoginSession;
@@ -343,6 +344,10 @@ public:
     // has no stored form to follow; none where the service takes the ISO text, as it does
     // unless a system says otherwise.
     virtual std::optional<std::string> ownDateText(const DateAndTime& utc) const;
+    // The text a date alone (a day) is written as in a record of the system where the
+    // value has no stored form to follow; none where the service takes "2024-03-05".
+    // Unless a system says otherwise: as ownDateText writes the day's first moment.
+    virtual std::optional<std::string> ownDayText(const CivilDate& day) const;
     // The address of a record the system created, as its create answered it and as
     // answeredRecordAddress takes it; none when the answer does not tell it.
     // Unless a system says otherwise: the first of the address of the record the answer

@@ -28,6 +28,15 @@ std::string momentText(const std::string& stored)
     return utc.date.year >= 1 && utc.date.year <= 9999 ? dateTimeText(utc) : stored;
 }
 
+// A date and time with its offset in a date field (a service that keeps its days as
+// moments, "2025-04-07T12:00:00Z") as the day it names: its date as written. Any other
+// text as it is.
+std::string dayText(const std::string& stored)
+{
+    const auto typed = readTypedMoment(stored);
+    return typed && typed->date && typed->time && typed->offsetMinutes ? dateText(*typed->date) : stored;
+}
+
 }  // namespace
 
 DateFieldState::DateFieldState(FieldDescription description, std::chrono::system_clock::time_point createdAt)
@@ -132,9 +141,13 @@ std::string DateFieldState::storedText() const
 std::string DateFieldState::shownText() const
 {
     const std::string stored = storedText();
-    const auto date = _typingError ? std::nullopt : dateOfODataText(stored);  // a text being mended shows as typed
+    if (_typingError)
+        return stored;  // a text being mended shows as typed
+    const auto date = dateOfODataText(stored);
+    if (!date && kind() == InputType::date)
+        return dayText(stored);
     if (!date)
-        return kind() == InputType::dateTime && !_typingError ? momentText(stored) : stored;
+        return kind() == InputType::dateTime ? momentText(stored) : stored;
     switch (kind()) {
     case InputType::dateTime:
         return dateTimeText(*date);
@@ -145,18 +158,38 @@ std::string DateFieldState::shownText() const
     }
 }
 
-std::string DateFieldState::storedForm(const DateAndTime& utc, const std::string& isoText) const
+std::string DateFieldState::modelText() const
 {
     // A text the field cannot read is no model: the value it came with is, when readable.
-    std::string stored = storedText();
-    if (typingHint(kind(), stored))
-        stored = typingHint(kind(), _cameWith) ? "" : _cameWith;
-    if (auto oData = oDataDateTextLike(stored, utc))
+    const std::string stored = storedText();
+    if (!typingHint(kind(), stored))
+        return stored;
+    return typingHint(kind(), _cameWith) ? "" : _cameWith;
+}
+
+std::string DateFieldState::storedForm(const DateAndTime& utc, const std::string& isoText) const
+{
+    const std::string model = modelText();
+    if (auto oData = oDataDateTextLike(model, utc))
         return std::move(*oData);
-    if (stored.empty())
+    if (model.empty())
         if (auto own = backendSystemOf(_description.entityType).ownDateText(utc))
             return std::move(*own);
     return isoText;
+}
+
+std::string DateFieldState::storedDay(const CivilDate& day) const
+{
+    const std::string model = modelText();
+    if (auto oData = oDataDateTextLike(model, {day, {}}))
+        return std::move(*oData);
+    if (kind() == InputType::date)
+        if (auto like = dateTextLike(model, day))
+            return std::move(*like);
+    if (model.empty())
+        if (auto own = backendSystemOf(_description.entityType).ownDayText(day))
+            return std::move(*own);
+    return dateText(day);
 }
 
 FieldEdit DateFieldState::pickedEdit(const std::string& text)
@@ -181,7 +214,7 @@ std::optional<FieldEdit> DateFieldState::pickDate(const CivilDate& date)
         return std::nullopt;
     _pickedDate = date;
     _selected.date = date;
-    return pickedEdit(storedForm({date, {}}, dateText(date)));
+    return pickedEdit(storedDay(date));
 }
 
 std::optional<FieldEdit> DateFieldState::pickTime(const TimeOfDay& time)
@@ -225,7 +258,7 @@ std::optional<FieldEdit> DateFieldState::writeTyped(const TypedMoment& typed)
     if (!typed.time) {
         _pickedDate = *typed.date;
         _selected.date = *typed.date;
-        return pickedEdit(storedForm({*typed.date, {}}, dateText(*typed.date)));
+        return pickedEdit(storedDay(*typed.date));
     }
     const DateAndTime at{typed.date.value_or(_selected.date), *typed.time};
     const DateAndTime utc = typed.offsetMinutes ? utcOfOffset(at, *typed.offsetMinutes) : utcOfLocal(at);

@@ -181,6 +181,8 @@ PartEnd FormHeaderRepositoryCloud::_saveDataUsingRest(const AppInstance* instanc
         const Request request = typedFor(_formHeader, std::move(*made));
         if (auto refusal = refusedReportSql(request.body))
             return heldBack(failures, std::move(*refusal));
+        if (request.method == Method::post && sendsNoValue(request.body))
+            continue;  // an empty record: nothing to send
 
         const bool creating = _formHeader.formViewMode == FormViewMode::create;
         const RestAnswer answer = sendRequest(_parts.clients, instance, request, _formHeader);

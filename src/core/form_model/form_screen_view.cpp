@@ -142,6 +142,7 @@ FormScreenView buildFormScreenView(Session& session, const FormScreenViewRequest
     view.docTitle = FormScreenRules::docTitle(form, request.menuPath.get(), page.docTitle);
     if (!form)
         return view;
+    view.recordIsNew = form->formViewMode == FormViewMode::create;
     for (const auto& title : titles)
         view.tabs.push_back(tabView(session, title, request, documents));
     return view;

@@ -336,6 +336,19 @@ void EntityFormScreen::showView(FormScreenView view)
     _tabs->setCurrentIndex(failed != _view.tabs.end() ? 0 : std::min(currentTab, _tabs->count() - 1));
     if (failed != _view.tabs.end())
         showFailure(_screens.look(), this, failed->text);
+    if (_view.recordIsNew)
+        connect(_tabs, &QTabWidget::currentChanged, this, &EntityFormScreen::drawLinesAnew);
+}
+
+void EntityFormScreen::drawLinesAnew(int tabIndex)
+{
+    // What was typed into the record since its lines were drawn (its company, say) is in
+    // the lines the tab shows.
+    if (tabIndex < 0 || static_cast<std::size_t>(tabIndex) >= _view.tabs.size() ||
+        _view.tabs[static_cast<std::size_t>(tabIndex)].body != TabBodyKind::multipleEntity)
+        return;
+    commitPendingEdit(*this);
+    buildView();
 }
 
 void EntityFormScreen::keepTabView(FormTabBody& body, const std::string& tabName)

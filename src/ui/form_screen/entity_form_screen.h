@@ -77,6 +77,8 @@ private:
     void showPage(QWidget* page);
     void buildView();
     void showView(FormScreenView view);
+    // The lines tab at `tabIndex` of a record not made yet, just chosen, drawn anew.
+    void drawLinesAnew(int tabIndex);
     // A tab's lines or record show the view last chosen in the tab, and keep the next choice.
     void keepTabView(FormTabBody& body, const std::string& tabName);
     void reportOutcome(const FormHeaderState& state);

@@ -340,8 +340,8 @@ TEST(DateFieldState, ADateAndTimePickedOnTheCalendarsEdgesIsStoredOnItsDays)
 
 INSTANTIATE_TEST_SUITE_P(Zones, DateFieldZones, ::testing::Values(test::kUtc, test::kCentralEurope), test::zoneName);
 
-// SAP's OData dates are shown readable and kept as they came until a date is picked,
-// which is written in the form the back-end reads.
+// SAP's OData dates, and the days a service keeps as moments, are shown readable and kept
+// as they came until a date is picked, which is written in the form the back-end reads.
 TEST(DateFieldState, AnSapDateIsShownReadableAndAPickKeepsItsForm)
 {
     struct Case {
@@ -362,6 +362,11 @@ TEST(DateFieldState, AnSapDateIsShownReadableAndAPickKeepsItsForm)
         {"new_record_elsewhere", std::nullopt, EntityType::msDynamicsBusiness, "", "2024-03-05"},
         {"unreadable_text_kept", Json("/Date(soon)/"), EntityType::sapHanaCloud, "/Date(soon)/",
          "/Date(1709596800000)/"},
+        {"finance_day_as_moment", Json("2024-05-01T12:00:00Z"), EntityType::msDynamics, "2024-05-01",
+         "2024-03-05T12:00:00Z"},
+        {"day_as_moment_with_offset", Json("2024-05-01T00:00:00+02:00"), EntityType::serviceNow, "2024-05-01",
+         "2024-03-05T00:00:00+02:00"},
+        {"new_finance_record", std::nullopt, EntityType::msDynamics, "", "2024-03-05T12:00:00Z"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -75,6 +75,20 @@ TEST_F(OpenFormSaveTest, DynamicsCreatesGoWhereEachKindWantsThem)
     }
 }
 
+// A new line whose every value is empty is no line: nothing is posted for it.
+TEST_F(OpenFormSaveTest, ANewLineWithoutAValueIsNotPosted)
+{
+    const AppInstance dynamics = logIn(EntityType::msDynamics);
+    auto parent = form(EntityType::msDynamics, "SalesOrderHeadersV2", FormViewMode::update, Json::object());
+    (*parent->childForms)["lines"] = form(EntityType::msDynamics, "SalesOrderLines", FormViewMode::create,
+                                          {{"lines", {{"0", {{"Quantity", ""}, {"ItemNumber", nullptr}}}}}});
+    openForms = {{"Basics", parent}};
+
+    saveOpen(*parent, dynamics);
+
+    EXPECT_EQ(server.received(), std::vector<std::string>{});
+}
+
 TEST_F(OpenFormSaveTest, ServiceNowSendsItsLinesAndChildFormsAfterItsOwnChanges)
 {
     const AppInstance serviceNow = logIn(EntityType::serviceNow);
