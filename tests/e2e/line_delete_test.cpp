@@ -69,7 +69,7 @@ bool asked(const std::vector<std::string>& shown)
 
 // The second line of the order deleted: the user is asked, the service gets one DELETE of
 // that line and keeps the other, the tab shows what the service holds, and a Save after it
-// has nothing to send.
+// has nothing to send and says so.
 TEST(FinanceOperationsLineDelete, DeletesThatLineOnTheServiceOnceAsked)
 {
     const FoundRecord found = financeOperationsPurchaseOrder();
@@ -97,7 +97,7 @@ TEST(FinanceOperationsLineDelete, DeletesThatLineOnTheServiceOnceAsked)
     first = system.server().requests().size();
     const FormHeaderPtr saved = pressSave(*open.form);
     EXPECT_EQ(writesSince(system.server(), first), std::vector<std::string>{});
-    EXPECT_EQ(toldOf(*open.form).color, kSuccessGreen) << toldOf(*open.form).text;
+    EXPECT_EQ(toldOf(*open.form).text, "Nothing was changed, so nothing was sent.");
     EXPECT_EQ(system.server().unserved(), std::vector<std::string>{});
 }
 

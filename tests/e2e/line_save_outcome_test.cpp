@@ -106,8 +106,9 @@ TEST(LineSave, TheFormShowsTheRecordAsTheServiceHoldsItAfterItsLinesChanged)
     EXPECT_EQ(shownLineValues(form, "LINES").size(), count + 1) << "the tab shows the lines the service holds";
 }
 
-// A line the service refuses (a line number the order has): the save names that line by
-// its own address, not the order's, and "View all messages" lists the refusal once.
+// A line the service refuses (a line number the order has): the save names that line as
+// its card counts it on its tab, never by the order, and "View all messages" lists the
+// refusal once.
 TEST(LineSave, ARefusalNamesTheLineRefusedOnce)
 {
     OpenRecord open = openFound(financeOperationsPurchaseOrder());
@@ -120,6 +121,7 @@ TEST(LineSave, ARefusalNamesTheLineRefusedOnce)
     pressSave(form);
     const FormOutcome told = toldOf(form);
     EXPECT_EQ(told.color, kFailureDeepOrange);
+    EXPECT_NE(told.text.find("\nline 3 of Lines: "), std::string::npos) << told.text;
     EXPECT_NE(told.text.find("PurchaseOrderLinesV2"), std::string::npos) << told.text;
     EXPECT_EQ(told.text.find("PurchaseOrderHeadersV2"), std::string::npos) << told.text;
     const std::vector<std::string>& listed = test::session().formMessages().sessionFormMessages();
@@ -131,7 +133,8 @@ TEST(LineSave, ARefusalNamesTheLineRefusedOnce)
 }
 
 // What the user reads is made from each save's own outcome: Save pressed again with nothing
-// changed neither repeats what the last save told nor lists it again.
+// changed sends nothing and says so; it neither repeats what the last save told nor lists
+// it again, nor tells of a submission.
 TEST(LineSave, EachSaveTellsItsOwnOutcomeOnce)
 {
     OpenRecord open = openFound(sapPurchaseOrder());
@@ -147,7 +150,8 @@ TEST(LineSave, EachSaveTellsItsOwnOutcomeOnce)
     const std::size_t first = open.system->server().requests().size();
     pressSave(form);
     EXPECT_EQ(writesSince(open.system->server(), first), std::vector<std::string>{});
-    EXPECT_EQ(toldOf(form).text, "Form action is successfully submitted");
+    EXPECT_EQ(toldOf(form).text, "Nothing was changed, so nothing was sent.");
+    EXPECT_NE(toldOf(form).color, kSuccessGreen);
     EXPECT_EQ(std::count(listed.begin() + std::ptrdiff_t(before), listed.end(),
                          "Saved: Purchase Order 4500000001, 1 line added"),
               1)

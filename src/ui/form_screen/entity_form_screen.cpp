@@ -81,6 +81,15 @@ QToolButton* textButton(const QString& text, const QString& tooltip, QWidget* pa
     return button;
 }
 
+// The tab that shows the record's child form of that key; none where no tab does.
+std::optional<int> tabShowing(const FormScreenView& view, const std::string& child)
+{
+    for (std::size_t tab = 0; tab < view.tabs.size(); ++tab)
+        if (view.tabs[tab].title.path == child || view.tabs[tab].title.name == child)
+            return static_cast<int>(tab);
+    return std::nullopt;
+}
+
 }  // namespace
 
 EntityFormScreen::EntityFormScreen(const ScreenContext& screens, const FormOpenRequest& request, Options options,
@@ -204,6 +213,7 @@ void EntityFormScreen::onState(const FormHeaderState& state)
     ++_generation;
     _stateKind = state.kind;
     reportOutcome(state);
+    keepPlace(state);
     switch (state.kind) {
     case K::initial:
     case K::loading:
@@ -272,6 +282,29 @@ void EntityFormScreen::reportOutcome(const FormHeaderState& state)
     }
 }
 
+void EntityFormScreen::takePlace()
+{
+    _placeOfSave = _tabs ? std::optional(FormPlace::of(*_tabs)) : std::nullopt;
+}
+
+void EntityFormScreen::keepPlace(const FormHeaderState& state)
+{
+    using K = FormHeaderStateKind;
+    _placeAfterSave.reset();
+    _cellToMend.reset();
+    switch (state.kind) {
+    case K::loading:
+        break;  // a save under way
+    case K::updated:
+        _placeAfterSave = std::exchange(_placeOfSave, std::nullopt);
+        _cellToMend = state.outcome ? state.outcome->toMend : std::nullopt;
+        break;
+    default:
+        _placeOfSave.reset();
+        break;
+    }
+}
+
 void EntityFormScreen::buildView()
 {
     FormScreenViewRequest request{
@@ -333,9 +366,19 @@ void EntityFormScreen::showView(FormScreenView view)
     _tabs = tabs;
     const auto failed = std::find_if(_view.tabs.begin(), _view.tabs.end(),
                                      [](const FormTabView& tab) { return tab.loadFailed; });
-    _tabs->setCurrentIndex(failed != _view.tabs.end() ? 0 : std::min(currentTab, _tabs->count() - 1));
-    if (failed != _view.tabs.end())
+    std::optional<FormPlace> kept = std::exchange(_placeAfterSave, std::nullopt);
+    const std::optional<LinePlace> toMend = std::exchange(_cellToMend, std::nullopt);
+    if (failed != _view.tabs.end()) {
+        _tabs->setCurrentIndex(0);
         showFailure(_screens.look(), this, failed->text);
+    } else if (kept) {
+        // A save leaves the user where they were, or takes them to the cell of the line refused.
+        if (const std::optional<int> tab = toMend ? tabShowing(_view, toMend->tab) : std::nullopt)
+            kept = kept->onCell(*tab, {static_cast<int>(toMend->row), QString::fromStdString(toMend->field)});
+        kept->showOn(*_tabs);
+    } else {
+        _tabs->setCurrentIndex(std::min(currentTab, _tabs->count() - 1));
+    }
     if (_view.recordIsNew)
         connect(_tabs, &QTabWidget::currentChanged, this, &EntityFormScreen::drawLinesAnew);
 }
@@ -361,6 +404,7 @@ void EntityFormScreen::keepTabView(FormTabBody& body, const std::string& tabName
 
 void EntityFormScreen::saveForm()
 {
+    takePlace();
     commitPendingEdit(*this);  // the field typed last is part of what is saved
     onWorker([](FormWorkerSide& side) { side.formCommands().saveForm(); });
 }
@@ -396,7 +440,8 @@ void EntityFormScreen::completeFormFunction(FormAction action)
     // Each entry acts on the record as the form shows it, the field typed last included:
     // a copy copies it, "Create New" leaves it behind in the record it was typed into.
     // Handed on later, when the new record's form replaces the field, it would land in
-    // the new record.
+    // the new record. An entry that saves leaves the user where they were.
+    takePlace();
     commitPendingEdit(*this);
     onWorker([action](FormWorkerSide& side) { side.formCommands().completeFormFunction(action); });
 }

@@ -16,6 +16,7 @@
 #include "core/navigation/form_link_request.h"
 #include "ui/common/asks_before_closing.h"
 #include "ui/common/screen_context.h"
+#include "ui/form_screen/form_place.h"
 
 class QLabel;
 class QStackedWidget;
@@ -82,6 +83,11 @@ private:
     // A tab's lines or record show the view last chosen in the tab, and keep the next choice.
     void keepTabView(FormTabBody& body, const std::string& tabName);
     void reportOutcome(const FormHeaderState& state);
+    // Takes where the user is, before the focus leaves the field typed last, for the drawing
+    // of the save it may start.
+    void takePlace();
+    // Keeps that place for the drawing of a finished save, with the cell to mend it tells of.
+    void keepPlace(const FormHeaderState& state);
     void onWorker(std::function<void(FormWorkerSide&)> job);
     double deviceWidth() const;
     DeviceDetails device() const;
@@ -106,6 +112,9 @@ private:
     QPointer<QWidget> _focusedLast;  // the control of the record that had the focus last
     bool _asking = false;            // the unsaved-changes question is on its way or open
     std::map<std::string, FormDisplayType> _tabViews;  // by tab name, as the user chose them
+    std::optional<FormPlace> _placeOfSave;     // where the user was when they started a save
+    std::optional<FormPlace> _placeAfterSave;  // where the drawing of a finished save puts the user
+    std::optional<LinePlace> _cellToMend;      // and the refused line's cell it puts the focus on
 };
 
 }  // namespace plexar

@@ -154,6 +154,13 @@ void QorExpansionTile::toggle()
         _fields.onExpansionChanged(_open);
 }
 
+void QorExpansionTile::showOpen()
+{
+    _open = true;
+    _controller.stop();
+    applyProgress(1.0);
+}
+
 bool QorExpansionTile::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == _header && event->type() == QEvent::MouseButtonRelease
