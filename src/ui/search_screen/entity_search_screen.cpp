@@ -150,9 +150,11 @@ void EntitySearchScreen::showForm(const SearchFormView& form, std::int64_t perPa
 void EntitySearchScreen::fillMenu(const std::vector<SearchMenuEntry>& entries)
 {
     auto* menu = new QMenu(_menu);
-    for (const SearchMenuEntry& entry : entries)
-        menu->addAction(QString::fromStdString(entry.text), this,
-                        [this, action = entry.action] { runMenuAction(action); });
+    for (const SearchMenuEntry& entry : entries) {
+        QAction* shown = menu->addAction(QString::fromStdString(entry.text), this,
+                                         [this, action = entry.action] { runMenuAction(action); });
+        shown->setEnabled(entry.enabled);  // a disabled entry keeps its place
+    }
     _menu->setMenu(menu);
     dropMenuBelow(*_menu);
 }
