@@ -14,8 +14,6 @@ constexpr Argb kCardText = 0xFF333333;
 constexpr Argb kLightSurfaceCaption = 0xFF616161;
 // A dark theme raises a surface by a veil of white over its background.
 constexpr Argb kDarkSurfaceVeil = 0x0DFFFFFF;  // white at 5 %
-// The edge of inputs: a mid grey, 3.4:1 on white and 5.6:1 on the dark page.
-constexpr Argb kBoundaryGrey = 0xFF8C8C8C;
 
 Argb pageOf(const AppTheme& theme)
 {

@@ -11,6 +11,9 @@ namespace plexar {
 
 inline constexpr double kTextContrast = 4.5;
 inline constexpr double kIconContrast = 3.0;
+// The edge of inputs and of white controls: a mid grey, 3.4:1 on white, 3.2:1 on the light
+// page and 5.6:1 on the dark one.
+inline constexpr Argb kBoundaryGrey = 0xFF8C8C8C;
 
 // 0 for black to 1 for white; the alpha of the colour is ignored.
 double relativeLuminance(Argb colour);

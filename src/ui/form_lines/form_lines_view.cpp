@@ -21,6 +21,20 @@
 namespace plexar {
 namespace {
 
+// The view a switch opens, in a word.
+QString labelOf(FormDisplayType target)
+{
+    switch (target) {
+    case FormDisplayType::step:
+        return QStringLiteral("Steps");
+    case FormDisplayType::table:
+        return QStringLiteral("Table");
+    case FormDisplayType::list:
+        break;
+    }
+    return QStringLiteral("List");
+}
+
 QString iconOf(FormDisplayType target)
 {
     switch (target) {
@@ -82,7 +96,8 @@ void FormLinesView::showView(FormDisplayType type)
     }
     std::vector<FloatingButton> buttons;
     for (const LineViewSwitch& shown : LineCollection::viewSwitches(type))
-        buttons.push_back({QString::fromStdString(shown.id), QString::fromStdString(shown.tooltip), iconOf(shown.target)});
+        buttons.push_back({QString::fromStdString(shown.id), QString::fromStdString(shown.tooltip), iconOf(shown.target),
+                           labelOf(shown.target)});
     _switches->setButtons(buttons);
 }
 
