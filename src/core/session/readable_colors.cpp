@@ -83,6 +83,18 @@ Argb fillUnderWhiteText(Argb fill)
     return readableShade(kWhite, fill, kTextContrast);
 }
 
+Argb buttonEdge(Argb fill, Argb behind)
+{
+    return readableShade(behind, fill, kIconContrast);
+}
+
+Argb themeButtonEdge(const AppTheme& theme)
+{
+    // The page and the surface are both light, or both dark: a shade for one only moves
+    // further from the other.
+    return buttonEdge(buttonEdge(theme.button, pageOf(theme)), surfaceOf(theme));
+}
+
 Argb inputBoundary(const AppTheme& theme)
 {
     const Argb fill = theme.dark ? theme.dark->surface : kWhite;

@@ -31,6 +31,14 @@ Argb readableShade(Argb background, Argb preferred, double minimum);
 // of a coloured button or card whose words are white.
 Argb fillUnderWhiteText(Argb fill);
 
+// The edge of a button filled with `fill` standing on `behind`: the fill itself where it
+// shows 3:1 against what is behind it, else the least shade of it that does.
+Argb buttonEdge(Argb fill, Argb behind);
+
+// The edge of the buttons in a theme's button colour, which stand on the page or on a
+// form's surface: buttonEdge against both.
+Argb themeButtonEdge(const AppTheme& theme);
+
 // The edge of an input, a drop-down or a switch under a theme: a grey that reaches 3:1
 // against the page, a form's surface and the inputs' own fill, so that an empty input
 // shows where it is.
