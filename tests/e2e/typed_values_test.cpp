@@ -163,9 +163,9 @@ TEST_P(UnreadableText, StopsTheSaveSendsNothingAndStaysUntilMended)
 INSTANTIATE_TEST_SUITE_P(Fields, UnreadableText, ::testing::ValuesIn(kUnreadableCases),
                          [](const auto& info) { return info.param.record.system; });
 
-// An item typed into a line with no organisation chosen is emptied in the line, which the
-// create then carries empty, as its cell shows it, not with the item typed.
-TEST(WhatIsSent, AnItemTypedWithoutOrganisationGoesOutAsTheEmptyCellShowsIt)
+// An Oracle purchase order's lines offer no organisation to choose: an item typed into one
+// asks for none, stays as typed, and the create carries it as the cell shows it.
+TEST(WhatIsSent, AnItemTypedWhereNoOrganisationIsOfferedStaysAndGoesOutAsTheCellShowsIt)
 {
     OpenRecord open = openFound({"OracleCloudPurchaseOrder", runOracleCloud, "ORA_PURCHASE_ORDERS",
                                  {{"OrderNumber", "US164"}}, {{"OrderNumber", "US164"}}});
@@ -180,18 +180,16 @@ TEST(WhatIsSent, AnItemTypedWithoutOrganisationGoesOutAsTheEmptyCellShowsIt)
         {.kind = FieldEditKind::leftText, .fieldName = "Item", .definition = MenuFormField("Item"),
          .text = "AS99001", .valueChanged = true},
         {line, form.formHeaderService().formHeader});
-    EXPECT_EQ(outcome.text, "");
-    ASSERT_TRUE(outcome.message);
-    EXPECT_EQ(outcome.message->text, "First select an organization");
-    EXPECT_EQ(fieldTextOf(*line, "Item"), "");
+    EXPECT_EQ(outcome.text, std::nullopt);
+    EXPECT_FALSE(outcome.message) << outcome.message->text;
+    EXPECT_EQ(fieldTextOf(*line, "Item"), "AS99001");
 
     const FormHeaderPtr saved = pressSave(form);
     ASSERT_EQ(saved->status, FormHeaderStatus::updated) << saved->statusMessage.value_or("");
     const RecordedRequest post = lastWrite(open.system->server());
     ASSERT_EQ(post.method, "POST");
     const Json sentLine = Json::parse(post.body).at("lines").at(0);
-    EXPECT_EQ(sentLine.value("Item", Json("")), "") << post.body;
-    EXPECT_EQ(post.body.find("AS99001"), std::string::npos) << post.body;
+    EXPECT_EQ(sentLine.value("Item", Json("")), "AS99001") << post.body;
 }
 
 // A reference typed anew names the record typed alone: none of the words of the one it

@@ -75,9 +75,14 @@ std::string DateFieldState::label() const
     return !isReadOnly() && isRequired() ? starredLabel(label) : label;
 }
 
+bool DateFieldState::offersDatePicker() const
+{
+    return !isReadOnly() && _description.inputType != InputType::time;
+}
+
 bool DateFieldState::offersTimePicker() const
 {
-    return _description.inputType == InputType::time || _description.inputType == InputType::dateTime;
+    return !isReadOnly() && (_description.inputType == InputType::time || _description.inputType == InputType::dateTime);
 }
 
 std::optional<FieldEdit> DateFieldState::setFieldValue()

@@ -63,7 +63,8 @@ public:
     // What to type, while the field holds a text it cannot read.
     const std::optional<std::string>& typingError() const { return _typingError; }
 
-    bool offersDatePicker() const { return _description.inputType != InputType::time; }
+    // The pickers of the field's kind; a read-only field offers none.
+    bool offersDatePicker() const;
     bool offersTimePicker() const;
     CivilDate selectedDate() const { return _selected.date; }
     TimeOfDay selectedTime() const { return _selected.time; }

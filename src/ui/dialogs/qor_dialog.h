@@ -23,6 +23,7 @@ class QWidget;
 namespace plexar {
 
 struct ColorScheme;
+struct ScreenLook;
 
 class QorDialog final {
 public:
@@ -57,12 +58,13 @@ public:
                            const std::string& href);
 
     // Hosts a screen of another part of the program: any screen as it is, the search
-    // screen of an entity, a record form (titled `name` on a bar in the header colour of
-    // `scheme`) and the lines of a form tab (titled by lineFormTitle, with a "Close"
-    // button in that colour). Each returns the dialog's result code.
+    // screen of an entity, a record form (under an app bar of `look` titled `name`, whose
+    // back arrow closes the dialog as a screen's bar does) and the lines of a form tab
+    // (titled by lineFormTitle, with a "Close" button in the header colour of `scheme`).
+    // Each returns the dialog's result code.
     static int showScreen(QWidget* parent, QWidget* screen);
     static int showSearchScreen(QWidget* parent, QWidget* searchScreen);
-    static int showForm(QWidget* parent, QWidget* formScreen, const QString& name, const ColorScheme& scheme);
+    static int showForm(QWidget* parent, QWidget* formScreen, const QString& name, const ScreenLook& look);
     static int showLineForm(QWidget* parent, QWidget* linesScreen, const std::optional<QString>& name,
                             const FormHeader& formHeader, const ColorScheme& scheme);
     // `name`, else the entity path of the form header's entity definition.

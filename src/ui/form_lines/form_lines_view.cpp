@@ -22,6 +22,20 @@
 namespace plexar {
 namespace {
 
+// The view a switch opens, in a word.
+QString labelOf(FormDisplayType target)
+{
+    switch (target) {
+    case FormDisplayType::step:
+        return QStringLiteral("Steps");
+    case FormDisplayType::table:
+        return QStringLiteral("Table");
+    case FormDisplayType::list:
+        break;
+    }
+    return QStringLiteral("List");
+}
+
 QString iconOf(FormDisplayType target)
 {
     switch (target) {
@@ -83,7 +97,8 @@ void FormLinesView::showView(FormDisplayType type)
     }
     std::vector<FloatingButton> buttons;
     for (const LineViewSwitch& shown : LineCollection::viewSwitches(type))
-        buttons.push_back({QString::fromStdString(shown.id), QString::fromStdString(shown.tooltip), iconOf(shown.target)});
+        buttons.push_back({QString::fromStdString(shown.id), QString::fromStdString(shown.tooltip), iconOf(shown.target),
+                           labelOf(shown.target)});
     _switches->setButtons(buttons);
 }
 

@@ -91,6 +91,7 @@ void MainWindow::showDrawer(QWidget* context)
         close();
         window->_navigator->replaceAll([window] { return new HomePage(window->_screens); });
     });
+    connect(drawer, &PrimaryDrawer::served, shade, close);
     drawer->setAutoFillBackground(true);
     layout->addWidget(drawer);
     layout->addStretch();
