@@ -21,7 +21,7 @@
 # Names each line it refuses, by file and line; touches STAMP when there is none.
 
 set(SHARED_FOLDERS "lov")
-set(SYSTEMS_OWN "erp_system\\.h|odata_records\\.h|system_parts\\.h|criteria_queries\\.h|record_urls\\.h|external_rest\\.h|local_system\\.h")
+set(SYSTEMS_OWN "flagged_answer_system\\.h|odata_system\\.h|system_parts\\.h|criteria_queries\\.h|record_urls\\.h")
 set(NO_SYSTEM_TYPES local webLocal Others chart scan modulePath demo)
 
 set(wire_words "(^|[^a-z0-9_])sobjects|microsoft\\.nav|queryresponse|freeformnumber|__metadata|__deferred|@odata\\.|synctoken|sys_id|sysparm_|display_value|q=select|fscmrestapi|itemsv2|errorsexistflag|returnstatus|errorexplanation|errormessages|vnd\\.oracle")
