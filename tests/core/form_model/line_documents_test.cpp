@@ -49,7 +49,7 @@ TEST(LineDocumentsTest, EachRowBecomesALineDocument)
     Json rows = Json::array(
         {{{"qty", 2}, {"links", Json::array({selfLink("/l/1", "one"), selfLink("/l/1b", "second")})}},
          {{"qty", "3"}, {"dataDefinition", {{"qty", {{"readonly", true}}}}}},
-         {{"qty", 4}, {"dataDefinition", {{"qty", {{"readonly", "yes"}}}}}, {"qvIsNewElement", true}},
+         {{"qty", 4}, {"dataDefinition", {{"qty", {{"readonly", "yes"}}}}}, {"qvNewElementId", "9"}},
          nullptr});
     LineDocuments::buildFormsForMultipleLines(test::session().settings(), nullptr, tab, rows, nullptr);
 
@@ -71,6 +71,7 @@ TEST(LineDocumentsTest, EachRowBecomesALineDocument)
     EXPECT_TRUE(first.formData->at("links").is_array());  // the links text is not written back
     EXPECT_TRUE((*tab.formLines)[1]->formData->at("dataDefinition").is_object());
     EXPECT_EQ(first.formViewMode, FormViewMode::update);
+    EXPECT_EQ(first.lineLife, (LineLife{.id = "/l/1b", .state = LineState::existing}));
 
     const FormHeader& second = *(*tab.formLines)[1];
     EXPECT_FALSE(second.entityPath.has_value());
@@ -78,9 +79,14 @@ TEST(LineDocumentsTest, EachRowBecomesALineDocument)
     EXPECT_EQ((*second.formFields)[0].isReadonly, true);
     EXPECT_EQ((*second.formFields)[0].isDisabled, true);
 
+    // A row the user added is an added line, known by the id its row keeps, which is no
+    // value of the line.
     const FormHeader& third = *(*tab.formLines)[2];
     EXPECT_NE((*third.formFields)[0].isReadonly, true);
     EXPECT_EQ(third.formViewMode, FormViewMode::create);
+    EXPECT_EQ(third.lineLife, (LineLife{.id = "9", .state = LineState::added}));
+    EXPECT_FALSE(third.formData->contains("qvNewElementId"));
+    EXPECT_EQ(third.formFields->size(), 2u);
     EXPECT_EQ(third.formData->at("qty"), 4);  // shown as its own text, a value keeps its type
 }
 
