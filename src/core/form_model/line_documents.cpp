@@ -278,11 +278,12 @@ public:
     // The line document of the row at `index`; `previous` is the line it had before.
     FormHeaderPtr lineOf(std::size_t index, Json& row, const FormHeader* previous)
     {
-        LineLife life = lineLifeOfRow(_addressing, _formHeader, row);
         if (_parentIsNew && _formHeader.childForms)
             for (const auto& [key, child] : *_formHeader.childForms)
                 if (child)
                     LineDocuments::updateDataUsingExistingParent(child->parentFormCopy.lock().get(), row);
+        // Known by the row as it stands now, the record's values written into it.
+        LineLife life = lineLifeOfRow(_addressing, _formHeader, row);
 
         RowPath rowPath = _pathNamingLines ? RowPath{_pathNamingLines, _pathNamingLines} : selfLinkOf(row);
         if (auto address = backendSystemOf(_formHeader.entityType())

@@ -4,6 +4,7 @@
 #include "form_model/line_documents.h"
 
 #include "form/change_tracking.h"
+#include "form/line_identity.h"
 #include "session/session.h"
 #include "support/editable.h"
 #include "support/test_services.h"
@@ -232,6 +233,9 @@ TEST(LineDocumentsTest, ChildFormsAreCutToTheRowsItem)
     EXPECT_EQ(rows[0]["order_id"], "O-7");
     EXPECT_FALSE(rows[0].contains("untouched"));
     EXPECT_EQ((*tab.formLines)[2]->formData->at("order_id"), "O-7");
+    // Each line is known by its row as the row stands now, the record's values written in.
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ((*tab.formLines)[i]->lineLife->id, lineLifeOfRow({}, tab, rows[i]).id) << i;
 }
 
 TEST(LineDocumentsTest, FieldRecordsAndAMapMakeOneLine)
