@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,28 @@ TEST(FinanceOperationsLineDelete, ARowNeverSavedLeavesTheTabWithoutARequest)
     EXPECT_EQ(shownItems(*open.form), (std::vector<std::string>{"D0001", "D0002"}));
     pressSave(*open.form);
     EXPECT_EQ(writesSince(system.server(), first), std::vector<std::string>{});
+}
+
+// The lines of a record not made yet are no lines of the service either: deleting one, the
+// empty line the tab starts with included, takes it off the tab without a request.
+TEST(FinanceOperationsLineDelete, ALineOfARecordNotMadeYetLeavesTheTabWithoutARequest)
+{
+    OpenRecord open = openFound(financeOperationsPurchaseOrder());
+    ASSERT_TRUE(open.form);
+    RunningSystem& system = *open.system;
+    const std::shared_ptr<FormHeaderBloc> form = open.road->createNew();
+    ASSERT_TRUE(form && form->state().kind == FormHeaderStateKind::loaded);
+    drawForm(*form);
+    typeIntoLine(*form, "LINES", 0, {{"ItemNumber", "D0003"}});
+    pressRowMenu(*form, "LINES", 0, FormAction::add);
+    typeIntoLine(*form, "LINES", 1, {{"ItemNumber", "D0004"}});
+    ASSERT_EQ(shownItems(*form), (std::vector<std::string>{"D0003", "D0004"}));
+
+    const std::size_t first = system.server().requests().size();
+    EXPECT_TRUE(asked(pressRowMenu(*form, "LINES", 0, FormAction::delete_, {UserAction::Yes})));
+    EXPECT_EQ(writesSince(system.server(), first), std::vector<std::string>{});
+    EXPECT_EQ(shownItems(*form), std::vector<std::string>{"D0004"});
+    EXPECT_EQ(system.server().unserved(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "backend/entity_urls.h"
 #include "backend/backend_system.h"
+#include "form/line_identity.h"
 #include "form/unfilled_row.h"
 #include "util/object_values.h"
 #include "util/string_extension.h"
@@ -130,10 +131,10 @@ std::optional<Json> ChangeTracking::getChangedValueForUpdateChangedDataFromField
         if (!document.entityDefinition)
             throw std::runtime_error("A new record without entity definition cannot be saved");
         const auto& fields = document.entityDefinition->formFields;
-        // The marks of a row added on the screen are never sent.
+        // The id an added row keeps is never sent.
         if (!fields || fields->empty()) {
             for (const auto& [key, value] : row->items()) {
-                if (key != kLinksKey && isFilled(value) && !isNewRowMarker(key, value))
+                if (key != kLinksKey && isFilled(value) && !isAddedLineIdMember(key))
                     changes[key] = value;
             }
         } else {
@@ -141,7 +142,7 @@ std::optional<Json> ChangeTracking::getChangedValueForUpdateChangedDataFromField
                 if (field.name == kLinksKey || isTrue(field.isNotPosted) || isTrue(field.isIntransient))
                     continue;
                 const auto value = row->find(field.name);
-                if (value != row->end() && isFilled(*value) && !isNewRowMarker(field.name, *value))
+                if (value != row->end() && isFilled(*value) && !isAddedLineIdMember(field.name))
                     changes[field.name] = *value;
             }
         }
@@ -192,7 +193,7 @@ void ChangeTracking::updateChangedDataFromFieldsForSingleForm(FormHeader& docume
     if (document.formData && document.formData->is_object() && definition && definition->elementNames) {
         const auto& names = *definition->elementNames;
         for (const auto& [key, value] : document.formData->items()) {
-            if (!value.is_array() && isFilled(value) && !isNewRowMarker(key, value) &&
+            if (!value.is_array() && isFilled(value) && !isAddedLineIdMember(key) &&
                 std::ranges::find(names, key) != names.end())
                 result[key] = value;
         }

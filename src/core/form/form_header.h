@@ -14,6 +14,7 @@
 #include "definition/entity_definition.h"
 #include "definition/menu_form_field.h"
 #include "definition/menu_path.h"
+#include "form/line_life.h"
 #include "session/page_state.h"
 #include "util/enums.h"
 #include "util/json.h"
@@ -103,7 +104,7 @@ struct FormHeader {
     static FormHeaderPtr allParams(AllParams params);
     // A copy with formData and formHeaderData of its own (top-level entries copied);
     // every other map, list and document is the same object as in the source.
-    // menuPath, formTabTitles, formExpanded and qvNewElementId are not carried over.
+    // menuPath, formTabTitles, formExpanded and lineLife are not carried over.
     static FormHeaderPtr withCopy(const FormHeader& source);
 
     // The data handed to the JavaScript hooks, keys in a fixed order.
@@ -120,6 +121,8 @@ struct FormHeader {
     {
         return entityDefinition ? entityDefinition->entityType : std::nullopt;
     }
+    // Whether the document is a line the user added that the service does not hold yet.
+    bool isAddedLine() const { return lineLife && lineLife->isAdded(); }
     // Sets the definition's run-time flag for single-form submission.
     void enableSingleFormSubmission();
     // formData becomes a map with every element name of the definition as a key
@@ -163,7 +166,9 @@ struct FormHeader {
     SearchResultDisplayType searchResultDisplayType = SearchResultDisplayType::LIST;
     FormFunctions formFunctions;
     std::optional<bool> formExpanded;
-    std::optional<std::string> qvNewElementId;  // id of the newest line not yet posted
+    // A line of a tab's rows: which line it is and whether the service holds it yet. None
+    // for a document that is no such line.
+    std::optional<LineLife> lineLife;
     // A child form of a new record whose service takes the record with its rows: the
     // member of the record that carries them, as the service names the child collection
     // ("to_PurchaseOrderItem", "purchaseOrderLines", "lines"). None: the member is made

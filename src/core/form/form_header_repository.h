@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "definition/app_instance.h"
 #include "form/form_header.h"
@@ -54,8 +53,6 @@ public:
     FormHeaderPtr formHeader;
     std::optional<FormHeaderEvent> event;
     std::optional<AppInstance> appInstance;
-    std::vector<std::string> postedNewElementIds;  // emptied at the start of every save
-    std::optional<std::string> qvNewElementId;     // of the document whose post is in progress
 };
 
 }  // namespace plexar

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <set>
 #include <string_view>
 #include <utility>
 
@@ -18,6 +19,7 @@
 #include "form/form_header_repository.h"
 #include "form/form_header_repository_cloud.h"
 #include "form/form_screen_utils.h"
+#include "form/line_identity.h"
 #include "form/save_outcome.h"
 #include "form/saved_record_line.h"
 #include "form/unfilled_row.h"
@@ -28,16 +30,22 @@
 namespace plexar {
 namespace {
 
-// An existing document whose data (or first line) carries the new-element marker.
-bool isNewElement(const FormHeader& document)
+// A line the user added, or a document whose first line is one.
+bool isAddedPart(const FormHeader& document)
 {
-    if (!document.formData)
-        return false;
-    const Json& data = *document.formData;
-    if (data.is_object() && data.contains("items") && data["items"].is_array() && !data["items"].empty() &&
-        isAddedRow(data["items"][0]))
+    if (document.isAddedLine())
         return true;
-    return isAddedRow(data);
+    return document.formLines && !document.formLines->empty() && document.formLines->front() &&
+           document.formLines->front()->isAddedLine();
+}
+
+// A document that is, or holds, a line the user added.
+bool holdsAddedLines(const FormHeader& document)
+{
+    return document.isAddedLine() ||
+           (document.formLines && std::ranges::any_of(*document.formLines, [](const FormHeaderPtr& line) {
+                return line && line->isAddedLine();
+            }));
 }
 
 bool isForbidden(const FormHeader& document)
@@ -62,26 +70,6 @@ bool isSingleFormPost(const FormHeader& document)
         return true;
     const auto transaction = transactionOf(*definition);
     return transaction && transaction->postsAsOneForm;
-}
-
-// The new-element ids a document in create mode carries: those of its lines joined, or
-// its own; empty when it carries none.
-std::string newElementKey(const FormHeader& document)
-{
-    if (!document.formData || !document.formData->is_object())
-        return "";
-    const Json& data = *document.formData;
-    if (data.contains("items") && data["items"].is_array() && !data["items"].empty()) {
-        std::string key;
-        for (const Json& line : data["items"]) {
-            if (line.is_object() && StringExtension::isNotNull(line.value("qvNewElementId", Json())))
-                key += textForm(line["qvNewElementId"]);
-        }
-        return key;
-    }
-    if (data.contains("qvNewElementId") && !data["qvNewElementId"].is_null())
-        return textForm(data["qvNewElementId"]);
-    return "";
 }
 
 std::string partLabel(const FormHeader& document)
@@ -183,29 +171,6 @@ void forgetLinesCreatedWith(FormHeader& record)
     }
 }
 
-// The new-row id of a line added on the screen and not created yet; none for any other.
-std::optional<std::string> addedRowId(const FormHeader& line)
-{
-    if (!line.formData || !isNewElement(line))
-        return std::nullopt;
-    const Json id = line.formData->value("qvNewElementId", Json());
-    return StringExtension::isNotNull(id) ? std::optional(textForm(id)) : std::nullopt;
-}
-
-// The tab's row of a line added on the screen (`addedId`) becomes the record the line was
-// created as, so that the line built from it again is an existing line too.
-void keepCreatedRowInTab(FormHeader& tab, const std::string& addedId, const FormHeader& line)
-{
-    if (!tab.formData || !tab.formData->is_object() || !line.formData || isNewElement(line))
-        return;
-    const auto rows = tab.formData->find("items");
-    if (rows == tab.formData->end() || !rows->is_array())
-        return;
-    for (Json& row : *rows)
-        if (row.is_object() && textForm(row.value("qvNewElementId", Json())) == addedId)
-            row = *line.formData;
-}
-
 class SaveWalk {
 public:
     explicit SaveWalk(FormHeaderRepository& repository)
@@ -229,7 +194,7 @@ public:
                                           .place = placeOf(document, "")});
             return;
         }
-        if (document.formViewMode == FormViewMode::update && isNewElement(document))
+        if (document.formViewMode == FormViewMode::update && isAddedPart(document))
             document.formViewMode = FormViewMode::create;
 
         if (isSingleFormPost(document)) {
@@ -287,25 +252,24 @@ private:
                         document = shared->second;
                 }
             }
-            if (line && createsLinesOnTheirOwn(record) && isNewElement(*line) && !isUnfilledRow(*line))
+            if (line && createsLinesOnTheirOwn(record) && line->isAddedLine() && !isUnfilledRow(*line))
                 takeRecordKeys(*line, record);
             walkLine(child, line, placeOnForm(tab, row));
         }
     }
 
     // A line of a tab (at `place` on the form, where it is known): the save tells how many
-    // lines it added and changed, and one added on the screen and created now leaves its row
-    // in the tab as the record it was created as.
+    // lines it added and changed, and one the user added that the service created now is an
+    // existing line of the tab from then on.
     void walkLine(FormHeader& tab, const FormHeaderPtr& line, std::optional<LinePlace> place)
     {
-        const std::optional<std::string> added = line ? addedRowId(*line) : std::nullopt;
         const FormHeader* outer = std::exchange(_line, line.get());
         std::optional<LinePlace> outerPlace = std::exchange(_linePlace, std::move(place));
         walkPart(line);
         _line = outer;
         _linePlace = std::move(outerPlace);
-        if (added)
-            keepCreatedRowInTab(tab, *added, *line);
+        if (line && _created.contains(line.get()))
+            takeCreatedLine(_addressing, tab, *line);
     }
 
     // The rows of a record created without them, each created now under the record,
@@ -354,20 +318,18 @@ private:
     // Sends the document's changes, adds how that ended to the outcome and tells it.
     SaveEnd post(FormHeader& document)
     {
-        const std::string newElement =
-            document.formViewMode == FormViewMode::create ? newElementKey(document) : "";
-        auto& posted = _repository.postedNewElementIds;
-        if (!newElement.empty()) {
-            if (std::ranges::find(posted, newElement) != posted.end())
-                return SaveEnd::nothingSent;  // this new element went out earlier in the same save
-            posted.push_back(newElement);
-            _repository.qvNewElementId = newElement;
-        }
         const bool created = document.formViewMode == FormViewMode::create;
+        // A document that is (or holds) an added line is reached once per line sharing it: its
+        // create goes out once in a save.
+        const bool guarded = created && holdsAddedLines(document);
+        if (guarded && !_sentNew.insert(&document).second)
+            return SaveEnd::nothingSent;
         PartEnd ended = FormHeaderRepositoryCloud(_repository.parts.save, _repository.appInstance, document)
                             .saveCloudEntityChangedData();
-        if (!newElement.empty() && ended.end == SaveEnd::heldBack)
-            std::erase(posted, newElement);
+        if (guarded && ended.end == SaveEnd::heldBack)
+            _sentNew.erase(&document);
+        if (created && ended.end == SaveEnd::landed)
+            _created.insert(&document);
         writePartEnd(document, ended);
         if (&document == _repository.formHeader.get())
             _outcome.warning = std::move(ended.warning);
@@ -412,6 +374,10 @@ private:
     }
 
     FormHeaderRepository& _repository;
+    const LineAddressing _addressing{.settings = &_repository.parts.save.tokens.settings,
+                                     .appInstance = _repository.appInstance ? &*_repository.appInstance : nullptr};
+    std::set<const FormHeader*> _sentNew;  // the creates of added lines sent in this save
+    std::set<const FormHeader*> _created;  // the parts the service created in this save
     const FormHeader* _line = nullptr;  // the line being walked
     std::optional<LinePlace> _linePlace;  // where it stands on the form, when it is known
     ChangeTracking _tracking;
@@ -422,7 +388,6 @@ private:
 
 SaveOutcome FormHeaderRepository::saveCloudEntityDetails()
 {
-    postedNewElementIds.clear();
     if (!formHeader)
         return {};
     const bool creates = formHeader->formViewMode == FormViewMode::create;

@@ -8,7 +8,6 @@
 #include "form/document_system.h"
 #include "form/load_completion.h"
 #include "form/saved_record_line.h"
-#include "form/unfilled_row.h"
 #include "session/session.h"
 #include "session/session_log_key.h"
 #include "util/bounded_json.h"
@@ -66,32 +65,17 @@ void applyLinks(const BackendSystem& system, FormHeader& document, const Json& r
     }
 }
 
-// A row added on the screen and created is a row of its record from then on: it holds the
-// record the service answered (its key, its address, its version) and no mark of a new
-// row, and it is no longer sent to the collection it was made in, so that a later save
-// changes it at its own address instead of creating it again.
-void keepCreatedRow(FormHeader& document, const Json& answered)
-{
-    document.fullEntityPath.reset();
-    Json& row = *document.formData;
-    const Json marked = row;
-    for (const auto& [member, value] : marked.items())
-        if (isNewRowMarker(member, value))
-            row.erase(member);
-    if (answered.is_object())
-        row.update(answered);
-    if (document.formFields)
-        std::erase_if(*document.formFields, [&](const MenuFormField& field) {
-            return marked.contains(field.name) && isNewRowMarker(field.name, marked[field.name]);
-        });
-}
-
 // The record as the back-end answered it: values it computed, update mode, its own link.
 // What was typed is saved now: the next save sends what is typed after it.
 void updateFormDataAfterPost(FormHeader& document, const Json& replyMap)
 {
-    if (document.formViewMode == FormViewMode::create && document.formData && isAddedRow(*document.formData))
-        keepCreatedRow(document, replyMap);
+    // A line the user added holds the record the service made of it (its key, its version),
+    // so that a later save changes that record (line_identity.h: takeCreatedLine).
+    if (document.formViewMode == FormViewMode::create && document.isAddedLine() && replyMap.is_object()) {
+        if (!document.formData || !document.formData->is_object())
+            document.formData = Json::object();
+        document.formData->update(replyMap);
+    }
     if (document.formFields) {
         for (MenuFormField& field : *document.formFields) {
             field.isValueChanged = false;

@@ -12,6 +12,7 @@
 #include "backend/request_origin.h"
 #include "backend/rest_replies.h"
 #include "backend/backend_system.h"
+#include "form/line_identity.h"
 #include "form/rest_cloud.h"
 #include "form/rest_cloud_support.h"
 #include "session/issued_ids.h"
@@ -159,8 +160,8 @@ Result<Json> RestCloud::_getFormDataUnderParentRecord(std::optional<std::string>
     if (items != answer.end() && items->is_array() && !items->empty())
         return answer;
 
-    // No child rows yet: one new line, pre-filled from the parent record, marked new so
-    // that what is typed into it is added under the record; left empty it is no line.
+    // No child rows yet: one line added, pre-filled from the parent record, so that what is
+    // typed into it is added under the record; left empty it is no line.
     if (_childFormHeader)
         _childFormHeader->header.formViewMode = FormViewMode::create;
     const Json& parentData = _formHeader.header.formData ? *_formHeader.header.formData : Json::object();
@@ -172,8 +173,7 @@ Result<Json> RestCloud::_getFormDataUnderParentRecord(std::optional<std::string>
                                    !parentData[*from].is_null();
             line[field.name] = inherited ? parentData[*from] : Json();
         }
-    line["qvNewElementId"] = std::to_string(_parts.ids.getNextUniqueId(_parts.clock.now()));
-    line["qvIsNewElement"] = true;
+    startAddedLine(line, _parts.ids.getNextUniqueId(_parts.clock.now()));
     answer["items"] = Json::array({std::move(line)});
     return answer;
 }

@@ -1,7 +1,9 @@
 #include "form/unfilled_row.h"
 
 #include <algorithm>
+#include <string_view>
 
+#include "form/line_identity.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
 
@@ -10,7 +12,7 @@ namespace {
 
 using GivenMember = std::function<bool(std::string_view)>;
 
-// Whether the data holds no value but links, the marks of a new row and the members the
+// Whether the data holds no value but links, the id of an added row and the members the
 // program gave it (`given`).
 bool holdsNoValue(const Json& data, const GivenMember& given)
 {
@@ -23,7 +25,7 @@ bool holdsNoValue(const Json& data, const GivenMember& given)
         return std::ranges::all_of(*items, [&given](const Json& row) { return holdsNoValue(row, given); });
     return std::ranges::all_of(data.items(), [&given](const auto& member) {
         const Json& value = member.value();
-        return member.key() == "links" || isNewRowMarker(member.key(), value) || value.is_null() ||
+        return member.key() == "links" || isAddedLineIdMember(member.key()) || value.is_null() ||
                !StringExtension::isNotNull(textForm(value)) || given(member.key());
     });
 }
@@ -57,21 +59,6 @@ void visitFilledLines(const FormHeader& document, const std::function<void(const
 }
 
 }  // namespace
-
-bool isAddedRow(const Json& row)
-{
-    if (!row.is_object())
-        return false;
-    const Json marker = row.value("qvIsNewElement", Json());
-    return marker == true || marker == "true";
-}
-
-bool isNewRowMarker(std::string_view member, const Json& value)
-{
-    if (member == "qvIsNewElement" || member == "qvNewElementId")
-        return true;
-    return value.is_string() && (value == "NewElementLabel" || value == "NewElement");
-}
 
 bool isUnfilledRow(const FormHeader& document)
 {

@@ -3,24 +3,16 @@
 // with, or one added and left empty, or emptied again of all that was typed into it. It is
 // no line of the record: it is neither sent nor checked for required fields.
 #include <functional>
-#include <string_view>
 
 #include "form/form_header.h"
 #include "util/json.h"
 
 namespace plexar {
 
-// Whether the member is one of the marks a row added on the screen carries ("qvIsNewElement",
-// "qvNewElementId", the name "NewElement" and the label "NewElementLabel") rather than a value.
-bool isNewRowMarker(std::string_view member, const Json& value);
-
-// Whether the row carries the mark of a row added on the screen and not created yet.
-bool isAddedRow(const Json& row);
-
 // Whether no field of the document holds a typed text (a field typed into and emptied
 // again holds none) and its data (each of its rows, for a tab of rows) holds no value but
-// the marks of a new row and links; the keys of a new entry, which the program fills in
-// itself, do not count.
+// the id of an added row (line_identity.h) and links; the keys of a new entry, which the
+// program fills in itself, do not count.
 bool isUnfilledRow(const FormHeader& document);
 
 // Visits the parts of a record that a save sends: the record, each child form the user

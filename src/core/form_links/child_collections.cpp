@@ -1,6 +1,7 @@
 #include "form_links/child_collections.h"
 
 #include "backend/backend_system.h"
+#include "form/line_identity.h"
 #include "form/title_fields.h"
 #include "session/session.h"
 #include "util/date_texts.h"
@@ -12,7 +13,6 @@
 namespace plexar {
 namespace {
 
-constexpr const char* kNewElementId = "qvNewElementId";
 constexpr std::size_t kLongestRowTitleValue = 39;
 
 const Json& dataOf(const FormHeader& document)
@@ -27,17 +27,10 @@ std::size_t entriesOf(const FormHeader& document)
     return data.is_object() || data.is_array() ? data.size() : 0;
 }
 
-bool holdsNewElementId(const FormHeader& document)
+// Both documents stand for the same line the user added.
+bool sameAddedLine(const FormHeader& collection, const FormHeader& document)
 {
-    return dataOf(document).is_object() && dataOf(document).contains(kNewElementId);
-}
-
-// Both documents stand for the same new element: same id, same data value.
-bool sameNewElement(const FormHeader& collection, const FormHeader& document)
-{
-    return holdsNewElementId(collection) && holdsNewElementId(document) &&
-           collection.qvNewElementId == document.qvNewElementId &&
-           dataOf(collection)[kNewElementId] == dataOf(document)[kNewElementId];
+    return collection.isAddedLine() && document.isAddedLine() && collection.lineLife->id == document.lineLife->id;
 }
 
 FormHeaderPtr heldUnder(const FormHeader& document, const std::string& key)
@@ -59,9 +52,8 @@ FormHeaderPtr lookFurther(FormHeaderPtr found, const FormHeader& document, const
     const FormHeaderPtr held = parent ? heldUnder(*parent, key) : nullptr;
     if (!held)
         return found;
-    const bool guarded = holdsNewElementId(*held) && holdsNewElementId(document) &&
-                         !dataOf(*held)[kNewElementId].is_null();
-    return !guarded || sameNewElement(*held, document) ? held : found;
+    const bool guarded = held->isAddedLine() && document.isAddedLine();
+    return !guarded || sameAddedLine(*held, document) ? held : found;
 }
 
 std::string lastPartCapitalised(const std::string& name)
@@ -89,7 +81,7 @@ FormHeaderPtr ChildCollections::findCollection(const FormHeader& document, const
                                                const std::string& key)
 {
     FormHeaderPtr found = heldUnder(document, key);
-    if (found && document.formViewMode == FormViewMode::create && !sameNewElement(*found, document))
+    if (found && document.formViewMode == FormViewMode::create && !sameAddedLine(*found, document))
         found = nullptr;
     if (found && entriesOf(*found) >= 2)
         return found;
@@ -113,8 +105,9 @@ void ChildCollections::addButtonChildElements(const RecordLinkContext& context, 
     auto lines = std::make_shared<FormHeaderList>();
     const BackendSystem& system = backendSystemOf(collection->entityType());
     for (const Json& row : rowsOf(*collection)) {
-        FormHeaderPtr line = FormHeader::withEntityDefinition(collection->entityDefinition, row);
+        FormHeaderPtr line = FormHeader::withEntityDefinition(collection->entityDefinition, lineValuesOfRow(row));
         line->parentFormCopy = collection->parentFormCopy;
+        line->lineLife = lineLifeOfRow({}, *collection, row);
         if (row.is_object() && row.contains("links") && row["links"].is_array())
             for (const Json& link : row["links"])
                 if (link.is_object() && link.value("rel", Json()) == "self" && link.contains("href"))

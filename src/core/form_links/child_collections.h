@@ -20,9 +20,10 @@ public:
     static constexpr const char* kInvalidFormMessage =
         "Can't open the form in a separate screen.\nContact your admin or create an issue on GitHub!";
 
-    // The collection held under `key`. A new record takes its own collection only when its
-    // new-element ids match; a collection with fewer than two data entries is looked for
-    // further, in the line documents (the last holding the key wins), else in the parent.
+    // The collection held under `key`. A new record takes its own collection only when both
+    // stand for the same line the user added; a collection with fewer than two data entries
+    // is looked for further, in the line documents (the last holding the key wins), else in
+    // the parent, whose collection is taken unless both stand for different added lines.
     static FormHeaderPtr findCollection(const FormHeader& document, const FormHeader* parent, const std::string& key);
     // The collection held under `key` for the context's record, found as above.
     static FormHeaderPtr collectionOf(const RecordLinkContext& context, const std::string& key);

@@ -1,5 +1,6 @@
 #include "form_model/child_line_menu.h"
 
+#include "form/line_identity.h"
 #include "form/menu_path_repository.h"
 #include "form_model/line_actions.h"
 #include "form_model/line_permissions.h"
@@ -75,7 +76,7 @@ Result<> ActionForFormLines::addRow(const TokenSources& tokens, FormAction actio
     if (!made)
         return Error{made.error()};
     Json& row = *made;
-    child.qvNewElementId = addNewRowMarkers(tokens.ids.getNextUniqueId(tokens.clock.now()), row);
+    startAddedLine(row, tokens.ids.getNextUniqueId(tokens.clock.now()));
     if (!child.formData || !child.formData->is_object())
         return {};
     Json& data = *child.formData;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "form/unfilled_row.h"
 #include "form_model/line_permissions.h"
 #include "form/title_fields.h"
 #include "session/session.h"
@@ -43,7 +42,7 @@ std::string valuesCaption(const Json& formData)
             if (taken >= kMaxCaptionEntries)
                 break;
             const std::string text = shownValueText(value);
-            if (!namesATitleField(key) || isNewRowMarker(key, value) || !isTitleText(text, kMaxCaptionValueLength))
+            if (!namesATitleField(key) || !isTitleText(text, kMaxCaptionValueLength))
                 continue;
             caption += getCapitalWords(key).value_or(key) + " : " + text + (taken == 0 ? " | " : "  ");
             ++taken;

@@ -36,12 +36,11 @@ public:
     static bool needsRebuild(const FormHeader& tabDocument, const FormHeader* parentDocument, std::size_t rowCount);
 
     // Up to two "Label : value" pairs from the row's values, each shown by its words,
-    // skipping short keys, keys ending in "id", keys starting with "@", the marks of a row
-    // added on the screen, empty values and values over 50 characters; "Item <index>" when
-    // nothing usable remains.
+    // skipping short keys, keys ending in "id", keys starting with "@", empty values and
+    // values over 50 characters; "Item <index>" when nothing usable remains.
     static std::string lineCaption(const Json& formData, std::size_t index);
-    // "LineSeq <index + 1> - <caption>"; a new line the service has not made yet
-    // (`isNewLine`) without a usable value is "LineSeq <index + 1> - New line".
+    // "LineSeq <index + 1> - <caption>"; a line the user added that the service has not made
+    // yet (`isNewLine`) without a usable value is "LineSeq <index + 1> - New line".
     static std::string lineTitle(const Json& formData, std::size_t index, bool isNewLine);
 
     // Brings a row's line document into line with the tab before it is drawn: a fresh copy

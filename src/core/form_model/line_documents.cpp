@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "backend/backend_system.h"
+#include "form/line_identity.h"
 #include "form_model/typed_value.h"
 #include "session/session.h"
 #include "util/identifier_labels.h"
@@ -46,45 +47,36 @@ RowPath selfLinkOf(const Json& row)
     return result;
 }
 
-std::optional<std::string> lineIdentity(const FormHeader& line)
-{
-    // A row added on the screen is known by its new-row id until it is saved.
-    if (line.formViewMode == FormViewMode::create && line.formData)
-        if (auto added = LineDocuments::rowIdentity(*line.formData))
-            return added;
-    if (StringExtension::isNotNull(line.fullEntityPath))
-        return line.fullEntityPath;
-    return line.formData ? LineDocuments::rowIdentity(*line.formData) : std::nullopt;
-}
-
-// The previous lines of a tab, found by the record they were built from.
+// The previous lines of a tab, found by the line a row stands for (line_identity.h).
 class PreviousLines {
 public:
     explicit PreviousLines(FormHeaderList lines) : _lines(std::move(lines))
     {
         for (const auto& line : _lines) {
-            _identities.push_back(line ? lineIdentity(*line) : std::nullopt);
-            if (_identities.back())
-                _byIdentity.emplace(*_identities.back(), line);
+            _ids.push_back(line && line->lineLife ? std::optional(line->lineLife->id) : std::nullopt);
+            if (_ids.back())
+                _byId.emplace(*_ids.back(), line);
         }
     }
 
-    FormHeaderPtr of(std::size_t rowCount, std::size_t index, const Json& row) const
+    // The previous line of the row at `index`, which names its line by `named` where it
+    // names it; a row naming none takes the line at its place while the rows are as many as
+    // the lines were.
+    FormHeaderPtr of(std::size_t rowCount, std::size_t index, const std::optional<std::string>& named) const
     {
-        const auto identity = LineDocuments::rowIdentity(row);
-        if (identity)
-            if (auto found = _byIdentity.find(*identity); found != _byIdentity.end())
+        if (named)
+            if (auto found = _byId.find(*named); found != _byId.end())
                 return found->second;
         if (_lines.size() != rowCount || index >= _lines.size())
             return nullptr;
-        const auto& positional = _identities[index];
-        return identity && positional && positional != identity ? nullptr : _lines[index];
+        const auto& positional = _ids[index];
+        return named && positional && positional != named ? nullptr : _lines[index];
     }
 
 private:
     FormHeaderList _lines;
-    std::vector<std::optional<std::string>> _identities;
-    std::unordered_map<std::string, FormHeaderPtr> _byIdentity;  // the first line of each record
+    std::vector<std::optional<std::string>> _ids;
+    std::unordered_map<std::string, FormHeaderPtr> _byId;  // the first line of each id
 };
 
 // An empty row value takes what the previous line of the row shows.
@@ -204,14 +196,16 @@ std::shared_ptr<ChildFormMap> childFormsForRow(const ChildFormMap& childForms, s
     return result;
 }
 
-FormHeaderPtr lineForRow(const FormHeader& tab, const RowPath& rowPath, Json& row, const FormHeader* previous,
-                         FieldsForKeys& fieldForKey, DefinedLineFields& definedFields)
+FormHeaderPtr lineForRow(const FormHeader& tab, const RowPath& rowPath, const Json& storedRow, LineLife life,
+                         const FormHeader* previous, FieldsForKeys& fieldForKey, DefinedLineFields& definedFields)
 {
+    // The id an added row keeps is the line's life now, no value of it.
+    const Json row = lineValuesOfRow(storedRow);
     std::vector<MenuFormField> fields;
     fields.reserve(row.size());
     const Json dataDefinition = row.value("dataDefinition", Json::object());
     Json texts = Json::object();
-    for (auto& [key, value] : row.items()) {
+    for (const auto& [key, value] : row.items()) {
         // What the user changed in the row's previous line stays changed; an empty value
         // shows what that line showed.
         const MenuFormField* changed = changedFieldOf(previous, key);
@@ -252,7 +246,8 @@ FormHeaderPtr lineForRow(const FormHeader& tab, const RowPath& rowPath, Json& ro
             data[name] = text;
     line->formData = std::move(data);
     line->changedData = std::make_shared<Json>(Json::object());
-    if (row.value("qvIsNewElement", Json()) == true) {
+    line->lineLife = std::move(life);
+    if (line->isAddedLine()) {
         line->formViewMode = FormViewMode::create;
         // A row added on the screen has no address of its own: it is made in the
         // collection the tab's rows were read from, the record's own lines.
@@ -267,11 +262,18 @@ class LineBuilder {
 public:
     LineBuilder(const GlobalSettings& settings, const AppInstance* appInstance, const FormHeader& formHeader,
                 const FormHeader* parentFormHeader)
-        : _settings(settings), _appInstance(appInstance), _formHeader(formHeader), _fieldForKey(*formHeader.entityDefinition),
+        : _settings(settings), _appInstance(appInstance), _addressing{.settings = &settings, .appInstance = appInstance},
+          _formHeader(formHeader), _fieldForKey(*formHeader.entityDefinition),
           _definedFields(_fieldForKey),
           _parentIsNew(parentFormHeader && parentFormHeader->formViewMode == FormViewMode::create),
           _pathNamingLines(pathNamingLines(formHeader))
     {}
+
+    // The line a row of the tab stands for.
+    std::optional<std::string> namedLineIdOf(const Json& row) const
+    {
+        return namedLineIdOfRow(_addressing, _formHeader, row);
+    }
 
     // The line document of the row at `index`; `previous` is the line it had before.
     FormHeaderPtr lineOf(std::size_t index, Json& row, const FormHeader* previous)
@@ -280,13 +282,15 @@ public:
             for (const auto& [key, child] : *_formHeader.childForms)
                 if (child)
                     LineDocuments::updateDataUsingExistingParent(child->parentFormCopy.lock().get(), row);
+        // Known by the row as it stands now, the record's values written into it.
+        LineLife life = lineLifeOfRow(_addressing, _formHeader, row);
 
         RowPath rowPath = _pathNamingLines ? RowPath{_pathNamingLines, _pathNamingLines} : selfLinkOf(row);
         if (auto address = backendSystemOf(_formHeader.entityType())
                                .addressOfLine(_settings, _appInstance, *_formHeader.entityDefinition, row))
             rowPath.path = address;
 
-        auto line = lineForRow(_formHeader, rowPath, row, previous, _fieldForKey, _definedFields);
+        auto line = lineForRow(_formHeader, rowPath, row, std::move(life), previous, _fieldForKey, _definedFields);
         if (_formHeader.childForms && !_formHeader.childForms->empty())
             line->childForms = childFormsForRow(*_formHeader.childForms, index, row);
         return line;
@@ -295,6 +299,7 @@ public:
 private:
     const GlobalSettings& _settings;
     const AppInstance* _appInstance;
+    const LineAddressing _addressing;
     const FormHeader& _formHeader;
     FieldsForKeys _fieldForKey;
     DefinedLineFields _definedFields;
@@ -303,15 +308,6 @@ private:
 };
 
 }  // namespace
-
-std::optional<std::string> LineDocuments::rowIdentity(const Json& row)
-{
-    if (auto self = selfLinkOf(row).path; StringExtension::isNotNull(self))
-        return self;
-    if (row.is_object() && row.contains("qvNewElementId") && StringExtension::isNotNull(row["qvNewElementId"]))
-        return textForm(row["qvNewElementId"]);
-    return std::nullopt;
-}
 
 void LineDocuments::buildFormsForMultipleLines(const GlobalSettings& settings, const AppInstance* appInstance,
                                                FormHeader& formHeader, Json& rows, const FormHeader* parentFormHeader)
@@ -324,7 +320,8 @@ void LineDocuments::buildFormsForMultipleLines(const GlobalSettings& settings, c
     for (std::size_t i = 0; i < rows.size(); ++i) {
         Json& row = rows[i];
         if (row.is_object())
-            formHeader.formLines->push_back(builder.lineOf(i, row, previous.of(rows.size(), i, row).get()));
+            formHeader.formLines->push_back(
+                builder.lineOf(i, row, previous.of(rows.size(), i, builder.namedLineIdOf(row)).get()));
     }
 }
 

@@ -5,8 +5,6 @@
 // user changed in the row's previous line document keeps its text and stays changed, and
 // a row value that is empty takes the text of that line. The row's own values are the
 // record's, not changes.
-#include <optional>
-#include <string>
 #include <variant>
 #include <vector>
 
@@ -26,9 +24,11 @@ public:
     // line). Needs the tab document's entity definition: without one no line is built.
     // When the parent document is new, values changed in it are written into the rows.
     //
-    // The previous line of a row is the one built from the same record: the same "self"
-    // link, full entity path or new-row id. Only when the number of rows did not change
-    // does a row without such a match fall back to the line at its position.
+    // Each line knows its life (form/line_identity.h): added while its row keeps the id of
+    // an added line, else existing. The previous line of a row is the one of the same line
+    // id: the same added id, "self" link or address. Only when the number of rows did not
+    // change does a row without such a match fall back to the line at its position, for
+    // what was typed into it.
     static void buildFormsForMultipleLines(const GlobalSettings& settings, const AppInstance* appInstance,
                                            FormHeader& formHeader, Json& rows,
                                            const FormHeader* parentFormHeader);
@@ -47,9 +47,6 @@ public:
 
     // Every changed field of the parent copy writes its text into the row.
     static void updateDataUsingExistingParent(const FormHeader* parentCopy, Json& row);
-
-    // The record a row stands for: the "href" of its last "self" link, else its new-row id.
-    static std::optional<std::string> rowIdentity(const Json& row);
 };
 
 }  // namespace plexar

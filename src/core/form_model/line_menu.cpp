@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "definition/local_data_repository.h"
+#include "form/line_identity.h"
 #include "form_model/line_actions.h"
 #include "form_model/line_documents.h"
 #include "form_model/line_permissions.h"
@@ -88,7 +89,6 @@ Result<> addRow(const LineMenuParts& parts, const LineMenuSelection& selection)
         return Error{links.error()};
     Json& items = itemsOf(tab);
     tab.formData->erase("error");
-    tab.qvNewElementId = row["qvNewElementId"].get<std::string>();
     if (!links->empty())
         row["links"] = std::move(*links);
     items.push_back(std::move(row));
@@ -119,44 +119,36 @@ std::optional<std::size_t> positionOf(const FormHeader* tab, const FormHeader& l
     return static_cast<std::size_t>(found - lines.begin());
 }
 
-// The line leaves the tab: its document and the row it was built from (the rows that
-// give no line, which are no maps, are passed over).
-void takeOutOfTab(FormHeader& tab, const FormHeader& line)
+// The line leaves the tab: its document, and the row of its tab that stands for it.
+void takeOutOfTab(const LineMenuParts& parts, const LineMenuSelection& selection)
 {
-    const auto at = positionOf(&tab, line);
-    if (!at)
+    FormHeader& tab = *selection.tabDocument;
+    const FormHeader& line = *selection.lineDocument;
+    if (tab.formLines)
+        std::erase_if(*tab.formLines, [&](const FormHeaderPtr& shown) { return shown.get() == &line; });
+    if (!line.lineLife)
         return;
-    std::size_t position = *at;
-    tab.formLines->erase(tab.formLines->begin() + static_cast<std::ptrdiff_t>(position));
-    if (!tab.formData || !tab.formData->is_object() || !tab.formData->contains("items"))
-        return;
-    Json& rows = (*tab.formData)["items"];
-    if (!rows.is_array())
-        return;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].is_object() && position-- == 0) {
-            rows.erase(i);
-            return;
-        }
+    const LineAddressing addressing{.settings = &parts.tokens.settings, .appInstance = selection.appInstance};
+    dropRowOfLine(addressing, tab, line.lineLife->id);
 }
 
-// A row added on the screen and never saved is no record of the service: deleting it
-// takes it off the tab, without a request. A saved line is deleted on the service and
-// leaves the tab once the service took the delete.
+// A line the user added that the service does not hold yet is no record of the service:
+// deleting it takes it off the tab, without a request. A line the service holds is deleted
+// on the service and leaves the tab once the service took the delete.
 void deleteRow(const LineMenuParts& parts, const LineMenuSelection& selection, FormNavigator& navigator)
 {
     const FormHeaderPtr& line = selection.lineDocument;
-    const Json row = selection.row.value_or(Json::object());
     const std::string name = LineActions::lineName(positionOf(selection.tabDocument.get(), *line));
-    if (line->formViewMode == FormViewMode::create && row.value("qvIsNewElement", Json()) == true) {
+    if (line->isAddedLine()) {
         if (LineActions::confirm(FormAction::delete_, navigator, name) == UserAction::Yes && selection.tabDocument)
-            takeOutOfTab(*selection.tabDocument, *line);
+            takeOutOfTab(parts, selection);
         return;
     }
+    const Json row = selection.row.value_or(Json::object());
     const EntityActionEnd end = LineActions::completeFormActionOnEntity(
         parts.localTables, parts.clients, FormAction::delete_, navigator, *line, row, selection.appInstance, name);
     if (end.deleted && selection.tabDocument)
-        takeOutOfTab(*selection.tabDocument, *line);
+        takeOutOfTab(parts, selection);
 }
 
 }  // namespace
@@ -191,7 +183,7 @@ Result<Json> LineMenu::newRow(const TokenSources& tokens, const LineMenuSelectio
     } else {
         values = copyOfRowKeys(row, selection.action);
     }
-    addNewRowMarkers(tokens.ids.getNextUniqueId(tokens.clock.now()), values);
+    startAddedLine(values, tokens.ids.getNextUniqueId(tokens.clock.now()));
     return values;
 }
 

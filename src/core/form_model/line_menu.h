@@ -1,9 +1,9 @@
 #pragma once
 // The row menus of a line list: add a row, duplicate it, delete it or rebuild the entity
-// definition from it. Adding and duplicating happen on the screen only: the new row is
-// marked new, gets foreign keys from the owning record and child links of its menu path,
-// joins the tab's "items" and is posted when the record is saved. Every choice ends by
-// redrawing the tab.
+// definition from it. Adding and duplicating happen on the screen only: the new row is the
+// row of an added line (form/line_identity.h), gets foreign keys from the owning record and
+// child links of its menu path, joins the tab's "items" and is posted when the record is
+// saved. Every choice ends by redrawing the tab.
 #include <functional>
 #include <optional>
 

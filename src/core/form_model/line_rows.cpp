@@ -10,12 +10,14 @@
 namespace plexar {
 namespace {
 
-// Each line of a new record is a new entry too, and shows the keys it shares with the
-// record as the record holds them now (an order's company typed after the first line was
-// made), unless the user typed them into the line.
+// Each line of a new record is added too: it is created with the record or after it. It
+// shows the keys it shares with the record as the record holds them now (an order's company
+// typed after the first line was made), unless the user typed them into the line.
 void startAsLineOfNewRecord(FormHeader& line, const FormHeader& record)
 {
     line.formViewMode = FormViewMode::create;
+    if (line.lineLife)
+        line.lineLife->state = LineState::added;
     if (!line.formFields)
         return;
     for (MenuFormField& field : *line.formFields) {

@@ -58,8 +58,7 @@ LineTableLayout LineTableLayout::of(const CellSources& sources, FormHeader& tabD
         if (line) {
             LineCollection::alignLine(*line, tabDocument);
             row.values = line->formData && line->formData->is_object() ? *line->formData : Json::object();
-            row.title = LineCollection::lineTitle(system.withoutBookkeeping(row.values), i,
-                                                  line->formViewMode == FormViewMode::create);
+            row.title = LineCollection::lineTitle(system.withoutBookkeeping(row.values), i, line->isAddedLine());
             if (!hideRowActions)
                 row.listMenu = LineCollection::listRowMenuEntries(*line, tabDocument, tabDocument.menuPath.get());
             for (const MenuFormField& column : fields) {

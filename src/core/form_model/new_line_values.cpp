@@ -77,14 +77,4 @@ bool sharesRecordKey(const MenuFormField& lineField, const FormHeader& record)
     });
 }
 
-std::string addNewRowMarkers(std::int64_t newElementId, Json& row)
-{
-    const std::string id = std::to_string(newElementId);
-    row["name"] = "NewElement";
-    row["label"] = "NewElementLabel";
-    row["qvNewElementId"] = id;
-    row["qvIsNewElement"] = true;
-    return id;
-}
-
 }  // namespace plexar

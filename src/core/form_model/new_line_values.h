@@ -3,7 +3,6 @@
 // row's entity. Adding leaves plain fields empty and fills foreign keys; copying takes the
 // row's values, except fields marked not copied (empty) and fields with a formula (its
 // copy result). A foreign key without a value of its own is looked up in the owning record.
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,9 +33,5 @@ Json foreignKeyValueForAll(const std::string& name, const FormHeader* document);
 // Whether the line's field is a key it shares with the record it belongs to, and has to be
 // given (an order's company): a new line starts with the record's value of it.
 bool sharesRecordKey(const MenuFormField& lineField, const FormHeader& record);
-
-// The row's new-row markers: "name", "label", "qvNewElementId" (`newElementId`, an id
-// never issued before) and "qvIsNewElement". Returns the id as text.
-std::string addNewRowMarkers(std::int64_t newElementId, Json& row);
 
 }  // namespace plexar

@@ -41,7 +41,7 @@ TEST(FormHeaderTest, CopyOwnsItsDataMapsAndSharesEverythingElse)
     source->fetchFromDb = false;
     source->formReadOnly = true;
     source->searchResultDisplayType = SearchResultDisplayType::TABLE;
-    source->qvNewElementId = "n1";
+    source->lineLife = LineLife{.id = "n1", .state = LineState::added};
 
     const auto copy = FormHeader::withCopy(*source);
     (*copy->formData)["C"] = 3;
@@ -56,7 +56,7 @@ TEST(FormHeaderTest, CopyOwnsItsDataMapsAndSharesEverythingElse)
     EXPECT_EQ(source->formLines->size(), 1u);
     EXPECT_EQ(copy->formFields, source->formFields);
     EXPECT_EQ(copy->childForms, source->childForms);
-    EXPECT_FALSE(copy->menuPath || copy->formTabTitles || copy->qvNewElementId);
+    EXPECT_FALSE(copy->menuPath || copy->formTabTitles || copy->lineLife);
     EXPECT_EQ(copy->fetchFromDb, true);
     EXPECT_EQ(copy->formReadOnly, false);
     EXPECT_EQ(copy->searchResultDisplayType, SearchResultDisplayType::LIST);

@@ -10,6 +10,7 @@
 
 #include "core/backend/rest_fixture.h"
 #include "definition/local_data_repository.h"
+#include "form/line_identity.h"
 #include "form/rest_cloud.h"
 #include "session/session.h"
 #include "store/db_connection.h"
@@ -256,12 +257,11 @@ TEST_F(RestCloudTest, CollectionUnderTheParentWithoutRowsBecomesOnePrefilledLine
     EXPECT_EQ(server.requests()[0].path, "/table/incident/9/task");
     EXPECT_EQ(childHeader.formViewMode, FormViewMode::create);
     ASSERT_EQ(data["items"].size(), 1u);
-    Json line = data["items"][0];
-    EXPECT_EQ(line["qvIsNewElement"], true) << "a new line: what is typed into it is added";
-    EXPECT_FALSE(textForm(line["qvNewElementId"]).empty());
-    line.erase("qvIsNewElement");
-    line.erase("qvNewElementId");
-    EXPECT_EQ(line, Json::parse(R"({"cur": "EUR", "other": null, "x": null})"));
+    const Json& line = data["items"][0];
+    const LineLife life = lineLifeOfRow({}, childHeader, line);
+    EXPECT_EQ(life.state, LineState::added) << "a line added: what is typed into it is added";
+    EXPECT_FALSE(life.id.empty());
+    EXPECT_EQ(lineValuesOfRow(line), Json::parse(R"({"cur": "EUR", "other": null, "x": null})"));
 }
 
 TEST_F(RestCloudTest, RowsInFormOrderAndOnlyItemsWithoutAChildDocument)

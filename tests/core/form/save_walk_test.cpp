@@ -174,23 +174,22 @@ TEST_F(SaveWalkTest, TheRecordsOwnRefusalIsNotHiddenByItsLines)
     EXPECT_EQ(unchanged->statusMessage, "Saved the changes, 5 lines changed");
 }
 
-TEST_F(SaveWalkTest, PermissionsAndTheNewElementMarkerDecideWhatIsPosted)
+TEST_F(SaveWalkTest, PermissionsAndAnAddedFirstLineDecideWhatIsPosted)
 {
     struct Case {
         const char* what;
         EntityDefinition::Params params;
         FormViewMode mode;
-        Json data;
+        bool firstLineAdded;
         std::vector<std::string> posts;
     };
-    const Json newFirstLine = {{"items", Json::array({{{"qvIsNewElement", "true"}}, Json::object()})}};
     const std::vector<Case> cases = {
-        {"post forbidden", {.entityPath = "order"}, FormViewMode::create, Json::object(), {}},
-        {"post allowed by null", {}, FormViewMode::create, Json::object(), {"order:create"}},
-        {"patch forbidden, even for a new line", {}, FormViewMode::update, newFirstLine, {}},
-        {"marked new: one merged post", {}, FormViewMode::update, newFirstLine, {"order:create"}},
-        {"transaction path: one merged post", {.entityPath = "pickTransactions"}, FormViewMode::update,
-         Json::object(), {"order:update"}},
+        {"post forbidden", {.entityPath = "order"}, FormViewMode::create, false, {}},
+        {"post allowed by null", {}, FormViewMode::create, false, {"order:create"}},
+        {"patch forbidden, even for a new line", {}, FormViewMode::update, true, {}},
+        {"first line added: one merged post", {}, FormViewMode::update, true, {"order:create"}},
+        {"transaction path: one merged post", {.entityPath = "pickTransactions"}, FormViewMode::update, false,
+         {"order:update"}},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
@@ -204,8 +203,8 @@ TEST_F(SaveWalkTest, PermissionsAndTheNewElementMarkerDecideWhatIsPosted)
         test::editable(top->entityDefinition).allowPost = i == 0 ? std::optional<std::int64_t>(0) : std::nullopt;
         test::editable(top->entityDefinition).allowPatch = i == 2 ? std::optional<std::int64_t>(0) : std::nullopt;
         top->formViewMode = c.mode;
-        if (!c.data.empty())
-            top->formData = c.data;
+        if (c.firstLineAdded)
+            top->formLines->front()->lineLife = LineLife{.id = "own1", .state = LineState::added};
         const std::size_t before = posts().size();
         save(top);
         const std::vector<std::string> all = posts();
@@ -223,11 +222,12 @@ TEST_F(SaveWalkTest, AFilledNewLineThatMayNotBePostedFailsTheSave)
     auto lines = part("lines");
     auto filled = part("added", {.entityPath = "lines"});
     auto empty = part("empty", {.entityPath = "lines"});
-    empty->formData = Json{{"qvIsNewElement", true}, {"qty", ""}};
+    empty->formData = Json{{"qty", ""}};
     empty->formFields->clear();
     for (const auto& line : {filled, empty}) {
         test::editable(line->entityDefinition).allowPost = 0;
         line->formViewMode = FormViewMode::create;
+        line->lineLife = LineLife{.id = *line->name, .state = LineState::added};
         lines->formLines->push_back(line);
     }
     (*top->childForms)["lines"] = lines;
@@ -270,22 +270,25 @@ TEST_F(SaveWalkTest, EachLineOfAChildFormTakesTheChildsOwnDocumentsFirst)
     EXPECT_EQ(posts(), (std::vector<std::string>{"order:update", "line1:update", "serials:update", "other:update"}));
 }
 
-TEST_F(SaveWalkTest, ANewElementGoesOutOnceInASave)
+// A line the user added that two parts of the record share is created once in a save, also
+// when the service refuses it.
+TEST_F(SaveWalkTest, AnAddedLineGoesOutOnceInASave)
 {
-    auto top = part("order");
-    auto first = part("first");
-    auto again = part("again");
-    for (const auto& document : {first, again}) {
-        document->formViewMode = FormViewMode::create;
-        document->formData = Json{{"items", Json::array({{{"qvNewElementId", 42}}})}};
+    for (const bool refused : {false, true}) {
+        rejecting = refused ? std::set<std::string>{"added"} : std::set<std::string>{};
+        auto top = part("order");
+        auto added = part("added");
+        added->formViewMode = FormViewMode::create;
+        added->lineLife = LineLife{.id = "42", .state = LineState::added};
+        (*top->childForms)["a"] = added;
+        (*top->childForms)["b"] = added;
+        const std::size_t before = posts().size();
+        save(top);
+        const std::vector<std::string> all = posts();
+        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()),
+                  (std::vector<std::string>{"order:update", "added:create"}))
+            << (refused ? "refused" : "created");
     }
-    (*top->childForms)["a"] = first;
-    (*top->childForms)["b"] = again;
-    FormHeaderRepository repository(FormRecordParts::of(test::session()), std::make_shared<PageState>(), top,
-                                    std::nullopt, instance);
-    repository.saveCloudEntityDetails();
-    EXPECT_EQ(posts(), (std::vector<std::string>{"order:update", "first:create"}));
-    EXPECT_EQ(repository.qvNewElementId, "42");
 }
 
 }  // namespace

@@ -184,23 +184,23 @@ TEST_F(RecordLinksTest, LoadedCollectionsShowAsPanelsOfRows)
 
 TEST_F(RecordLinksTest, NewRecordsShowOnlyTheirOwnCollection)
 {
+    const auto added = [](const char* id) { return LineLife{.id = id, .state = LineState::added}; };
     record->formViewMode = FormViewMode::create;
-    record->qvNewElementId = "n1";
-    (*record->formData)["qvNewElementId"] = "n1";
-    auto held = FormHeader::withData(Json{{"qvNewElementId", "n1"}, {"id", 1}});
-    held->qvNewElementId = "n1";
+    record->lineLife = added("n1");
+    auto held = FormHeader::withData(Json{{"id", 1}, {"qty", 3}});
+    held->lineLife = added("n1");
     (*record->childForms)["k"] = held;
     EXPECT_EQ(ChildCollections::findCollection(*record, nullptr, "k"), held);
-    held->qvNewElementId = "n2";
+    held->lineLife = added("n2");
     EXPECT_EQ(ChildCollections::findCollection(*record, nullptr, "k"), nullptr);
 
-    // Looked for further: the parent's collection of the same new element.
+    // Looked for further: the parent's collection of the same added line.
     FormHeaderPtr parent = FormHeader::noParams();
-    auto parentHeld = FormHeader::withData(Json{{"qvNewElementId", "n1"}, {"id", 2}});
-    parentHeld->qvNewElementId = "n1";
+    auto parentHeld = FormHeader::withData(Json{{"id", 2}, {"qty", 4}});
+    parentHeld->lineLife = added("n1");
     (*parent->childForms)["k"] = parentHeld;
     EXPECT_EQ(ChildCollections::findCollection(*record, parent.get(), "k"), parentHeld);
-    (*parentHeld->formData)["qvNewElementId"] = "other";
+    parentHeld->lineLife = added("other");
     EXPECT_EQ(ChildCollections::findCollection(*record, parent.get(), "k"), nullptr);
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "form/line_identity.h"
 #include "recording_navigator.h"
 #include "session/default_value_tokens.h"
 #include "session/session.h"
@@ -54,8 +55,7 @@ TEST_F(ChildLineMenuTest, AddNewLineDropsTheErrorAndMarksTheCollectionNew)
     const Json& added = items[1];
     EXPECT_EQ(added["qty"], "");
     EXPECT_EQ(added["order_id"], "O-1");
-    EXPECT_EQ(added["qvIsNewElement"], true);
-    EXPECT_EQ(collection->qvNewElementId, added["qvNewElementId"].get<std::string>());
+    EXPECT_EQ(lineLifeOfRow({}, *collection, added).state, LineState::added);
     EXPECT_FALSE(collection->formData->contains("error"));
     EXPECT_EQ(collection->formViewMode, FormViewMode::create);
     const auto& entry = (*record->childForms)["orders-lines"];

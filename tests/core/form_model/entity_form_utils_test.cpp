@@ -83,18 +83,16 @@ TEST(EntityFormUtilsTest, TheBackEndsBookkeepingIsNoFieldOfARecordOrItsReadOnlyP
     }
 }
 
-TEST(EntityFormUtilsTest, NewRowMarkersAreReadOnlyReferences)
+TEST(EntityFormUtilsTest, TheIdOfAnAddedRowIsAReadOnlyReference)
 {
     EntityFormUtils utils;
     FormHeader document;
-    const Json row = {{"name", "NewElement"}, {"label", "NewElementLabel"}, {"qvNewElementId", "12"},
-                      {"qvIsNewElement", true}, {"qty", 2}};
+    const Json row = {{"qvNewElementId", "12"}, {"qty", 2}};
     utils.createMappedEntityFormFieldsList(document, row);
     const auto& reference = utils.mappedFormFields.at("REFERENCE");
-    ASSERT_EQ(reference.size(), 5u);
-    for (std::size_t i = 0; i < 4; ++i)
-        EXPECT_EQ(reference[i]->isReadonly, true) << reference[i]->name;
-    EXPECT_FALSE(reference[4]->isReadonly.has_value());
+    ASSERT_EQ(reference.size(), 2u);
+    EXPECT_EQ(reference[0]->isReadonly, true) << reference[0]->name;
+    EXPECT_FALSE(reference[1]->isReadonly.has_value());
 }
 
 TEST(EntityFormUtilsTest, DocumentFieldsAreListedThemselvesOnlyWhenTheListIsComplete)

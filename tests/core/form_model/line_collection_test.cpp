@@ -34,9 +34,8 @@ TEST(LineCollectionTest, CaptionTakesUpToTwoUsableValues)
     EXPECT_EQ(LineCollection::lineCaption(copiedItem, 0),
               words("Plant") + " : 1010, Hamburg | " + words("OrderQuantity") + " : 5  ");
 
-    // The marks of a row added on the screen are no values of it.
-    const Json added = {{"qty", ""}, {"name", "NewElement"}, {"label", "NewElementLabel"},
-                        {"qvNewElementId", "1797"}, {"qvIsNewElement", true}};
+    // A row added and not filled yet names nothing.
+    const Json added = {{"qty", ""}, {"note", nullptr}};
     EXPECT_EQ(LineCollection::lineCaption(added, 1), "Item 1");
     Json typed = added;
     typed["qty"] = "3";
@@ -53,8 +52,7 @@ TEST(LineCollectionTest, RowWithoutUsableValuesIsNamedByItsPosition)
 // A line the service has not made yet says so until it holds a value that names it.
 TEST(LineCollectionTest, NewLineIsNamedNewUntilItHoldsAValue)
 {
-    const Json added = {{"qty", ""}, {"name", "NewElement"}, {"label", "NewElementLabel"},
-                        {"qvNewElementId", "1797"}, {"qvIsNewElement", true}};
+    const Json added = {{"qty", ""}, {"note", nullptr}};
     EXPECT_EQ(LineCollection::lineTitle(added, 3, true), "LineSeq 4 - New line");
     Json typed = added;
     typed["qty"] = "3";

@@ -4,6 +4,7 @@
 #include "form_model/line_documents.h"
 
 #include "form/change_tracking.h"
+#include "form/line_identity.h"
 #include "session/session.h"
 #include "support/editable.h"
 #include "support/test_services.h"
@@ -49,7 +50,7 @@ TEST(LineDocumentsTest, EachRowBecomesALineDocument)
     Json rows = Json::array(
         {{{"qty", 2}, {"links", Json::array({selfLink("/l/1", "one"), selfLink("/l/1b", "second")})}},
          {{"qty", "3"}, {"dataDefinition", {{"qty", {{"readonly", true}}}}}},
-         {{"qty", 4}, {"dataDefinition", {{"qty", {{"readonly", "yes"}}}}}, {"qvIsNewElement", true}},
+         {{"qty", 4}, {"dataDefinition", {{"qty", {{"readonly", "yes"}}}}}, {"qvNewElementId", "9"}},
          nullptr});
     LineDocuments::buildFormsForMultipleLines(test::session().settings(), nullptr, tab, rows, nullptr);
 
@@ -71,6 +72,7 @@ TEST(LineDocumentsTest, EachRowBecomesALineDocument)
     EXPECT_TRUE(first.formData->at("links").is_array());  // the links text is not written back
     EXPECT_TRUE((*tab.formLines)[1]->formData->at("dataDefinition").is_object());
     EXPECT_EQ(first.formViewMode, FormViewMode::update);
+    EXPECT_EQ(first.lineLife, (LineLife{.id = "/l/1b", .state = LineState::existing}));
 
     const FormHeader& second = *(*tab.formLines)[1];
     EXPECT_FALSE(second.entityPath.has_value());
@@ -78,9 +80,14 @@ TEST(LineDocumentsTest, EachRowBecomesALineDocument)
     EXPECT_EQ((*second.formFields)[0].isReadonly, true);
     EXPECT_EQ((*second.formFields)[0].isDisabled, true);
 
+    // A row the user added is an added line, known by the id its row keeps, which is no
+    // value of the line.
     const FormHeader& third = *(*tab.formLines)[2];
     EXPECT_NE((*third.formFields)[0].isReadonly, true);
     EXPECT_EQ(third.formViewMode, FormViewMode::create);
+    EXPECT_EQ(third.lineLife, (LineLife{.id = "9", .state = LineState::added}));
+    EXPECT_FALSE(third.formData->contains("qvNewElementId"));
+    EXPECT_EQ(third.formFields->size(), 2u);
     EXPECT_EQ(third.formData->at("qty"), 4);  // shown as its own text, a value keeps its type
 }
 
@@ -226,6 +233,9 @@ TEST(LineDocumentsTest, ChildFormsAreCutToTheRowsItem)
     EXPECT_EQ(rows[0]["order_id"], "O-7");
     EXPECT_FALSE(rows[0].contains("untouched"));
     EXPECT_EQ((*tab.formLines)[2]->formData->at("order_id"), "O-7");
+    // Each line is known by its row as the row stands now, the record's values written in.
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ((*tab.formLines)[i]->lineLife->id, lineLifeOfRow({}, tab, rows[i]).id) << i;
 }
 
 TEST(LineDocumentsTest, FieldRecordsAndAMapMakeOneLine)

@@ -6,6 +6,7 @@
 
 #include "backend/rest_service.h"
 #include "core/form/local_records_fixture.h"
+#include "form/line_identity.h"
 #include "form_model/line_actions.h"
 #include "recording_navigator.h"
 #include "session/session.h"
@@ -60,10 +61,9 @@ TEST_F(LineMenuTest, RowsWithoutDefinedFieldsCopyTheClickedRowsKeys)
     EXPECT_EQ(added["id"], nullptr);
     EXPECT_EQ(added["qty"], "");
     EXPECT_FALSE(added.contains("ERROR"));
-    EXPECT_EQ(added["name"], "NewElement");
-    EXPECT_EQ(added["label"], "NewElementLabel");
-    EXPECT_EQ(added["qvIsNewElement"], true);
-    EXPECT_EQ(tab->qvNewElementId, added["qvNewElementId"].get<std::string>());
+    const LineLife addedLine = lineLifeOfRow({}, *tab, added);
+    EXPECT_EQ(addedLine.state, LineState::added);
+    EXPECT_EQ(lineValuesOfRow(added), (Json{{"id", nullptr}, {"qty", ""}, {"order_id", ""}}));
     EXPECT_FALSE(tab->formData->contains("error"));
     // The row the menu was opened on stays what it was.
     EXPECT_EQ(*line->formData, clicked);
@@ -72,7 +72,7 @@ TEST_F(LineMenuTest, RowsWithoutDefinedFieldsCopyTheClickedRowsKeys)
     Json copied = choose(FormAction::duplicate);
     EXPECT_EQ(copied["qty"], 3);
     EXPECT_EQ(copied["id"], nullptr);
-    EXPECT_NE(copied["qvNewElementId"], added["qvNewElementId"]);
+    EXPECT_NE(lineLifeOfRow({}, *tab, copied).id, addedLine.id);
 }
 
 TEST_F(LineMenuTest, DefinedFieldsFollowTheCopyAndForeignKeyRules)

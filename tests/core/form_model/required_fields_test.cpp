@@ -42,8 +42,7 @@ TEST(RequiredFieldsTest, ARowNobodyFilledIsNotChecked)
     const std::vector<MenuFormField> lineFields = {MenuFormField("LineNumber", {.label = "Line", .isRequired = true}),
                                                    MenuFormField("Quantity", {.isRequired = true})};
     const Json empty = {{"LineNumber", nullptr}, {"Quantity", ""}, {"links", Json::array()}};
-    const Json added = {{"LineNumber", ""}, {"Quantity", ""}, {"name", "NewElement"}, {"label", "NewElementLabel"},
-                        {"qvNewElementId", "7"}, {"qvIsNewElement", true}};
+    const Json added = {{"LineNumber", ""}, {"Quantity", ""}, {"qvNewElementId", "7"}};
     auto document = documentWith({MenuFormField("order", {.isRequired = true})}, {{"order", "PO-1"}});
     auto tab = documentWith(lineFields, {{"items", {empty, added}}});
     auto emptyLine = documentWith(lineFields, empty);

@@ -248,8 +248,10 @@ TEST_F(RecordLinkButtonsTest, ACollectionRowsMenuCopiesTheRowIntoTheCollection)
     settle();
     const FormHeaderPtr& collection = record->childForms->at(server.baseUrl() + "/orders/1/child/lines");
     ASSERT_EQ((*collection->formData)["items"].size(), 3u);
-    EXPECT_EQ((*collection->formData)["items"][2].value("qvIsNewElement", false), true);
     EXPECT_EQ(links->findChildren<QToolButton*>("collectionRowMenu").size(), 3);
+    ASSERT_EQ(collection->formLines->size(), 3u);
+    EXPECT_FALSE((*collection->formLines)[1]->isAddedLine());
+    EXPECT_TRUE((*collection->formLines)[2]->isAddedLine()) << "the copy is a line added";
 }
 
 // An SAP record's navigation property leads to its child rows the same way.
