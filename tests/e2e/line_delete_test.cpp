@@ -140,7 +140,7 @@ TEST(FinanceOperationsLineDelete, ALineOfARecordNotMadeYetLeavesTheTabWithoutARe
     ASSERT_EQ(shownItems(*form), (std::vector<std::string>{"D0003", "D0004"}));
 
     const std::size_t first = system.server().requests().size();
-    EXPECT_TRUE(asked(pressRowMenu(*form, "LINES", 0, FormAction::delete_, {UserAction::Yes})));
+    EXPECT_TRUE(asked(pressRowMenu(*form, "LINES", 0, FormAction::delete_, {UserAction::Yes}), "line 1"));
     EXPECT_EQ(writesSince(system.server(), first), std::vector<std::string>{});
     EXPECT_EQ(shownItems(*form), std::vector<std::string>{"D0004"});
     EXPECT_EQ(system.server().unserved(), std::vector<std::string>{});
