@@ -174,7 +174,7 @@ FormHeaderState FormHeaderBloc::saveAndTell()
     service.page->showProgress = false;
     if (!outcome)
         return brokenOff(outcome.error());
-    if (service.formHeader && service.formHeader->status == FormHeaderStatus::updated)
+    if (outcome->end() == SaveEnd::landed)
         service.page->changedByUser = false;  // nothing typed is left unsaved
     return told(*outcome);
 }

@@ -217,7 +217,7 @@ Result<SaveOutcome> FormHeaderService::saveFormHeaderData()
         if (formHeaderRepository->formHeader)  // the document the repository saved
             formHeader = formHeaderRepository->formHeader;
         // A copy kept of a record the service did not take whole would show what it refused.
-        if (std::ranges::none_of(outcome.parts, &SavedPart::failed))
+        if (std::ranges::none_of(outcome.parts, &PartOutcome::failed))
             keepInDocumentCache();
         else if (formHeader->entityPath)
             parts.record.documents.forget(*formHeader->entityPath);
