@@ -17,11 +17,6 @@ std::string failureText()
     return exceptionInFlightText("Unknown failure");
 }
 
-bool isDenied(const FormHeaderPtr& document)
-{
-    return document && document->status == FormHeaderStatus::accessDenied;
-}
-
 // The state of a finished print, share or export: its text, or the error.
 FormHeaderState outputState(const Result<std::string>& text, FormHeaderState (*finished)(std::string))
 {
@@ -117,21 +112,20 @@ void FormHeaderBloc::handle(FormHeaderEvent event)
 FormHeaderState FormHeaderBloc::completeFetchAndGet()
 {
     FormHeaderService& service = *_service;
-    const Result<FormHeaderPtr> checked = service.javaScriptValidation(service.formHeader, JsCallPoint::beforeGet);
-    if (!checked)
-        return FormHeaderState::error(checked.error());
-    service.formHeader = *checked;
-    if (isDenied(service.formHeader))
+    const auto deniedBefore = service.javaScriptValidation(service.formHeader, JsCallPoint::beforeGet);
+    if (!deniedBefore)
+        return FormHeaderState::error(deniedBefore.error());
+    if (*deniedBefore)
         return FormHeaderState::accessDenied();
     const Result<FormHeaderPtr> loaded = service.getFormHeaderData();
     if (!loaded)
         return FormHeaderState::error(loaded.error());
-    const Result<FormHeaderPtr> result = service.javaScriptValidation(*loaded, JsCallPoint::afterGet);
-    if (!result)
-        return FormHeaderState::error(result.error());
-    if (isDenied(service.formHeader))
+    const auto deniedAfter = service.javaScriptValidation(*loaded, JsCallPoint::afterGet);
+    if (!deniedAfter)
+        return FormHeaderState::error(deniedAfter.error());
+    if (*deniedAfter)
         return FormHeaderState::accessDenied();
-    return FormHeaderState::loaded(*result);
+    return FormHeaderState::loaded(*loaded);
 }
 
 FormHeaderState FormHeaderBloc::completeSaveAndUpdate()
@@ -165,13 +159,11 @@ FormHeaderState FormHeaderBloc::saveAndTell()
     const auto isNew = [&] { return service.formHeader && service.formHeader->formViewMode == FormViewMode::create; };
     // Both hooks run before the save; a failing or denying hook ends it.
     const auto runHook = [&](JsCallPoint forNew, JsCallPoint forChange) -> std::optional<FormHeaderState> {
-        const Result<FormHeaderPtr> checked =
-            service.javaScriptValidation(service.formHeader, isNew() ? forNew : forChange);
-        if (!checked)
-            return brokenOff(checked.error());
-        service.formHeader = *checked;
-        if (isDenied(service.formHeader))  // the hook's verdict stays the document's status
-            return told(SaveOutcome::ofRecord(SaveEnd::heldBack, service.formHeader->statusMessage.value_or("")));
+        const auto denied = service.javaScriptValidation(service.formHeader, isNew() ? forNew : forChange);
+        if (!denied)
+            return brokenOff(denied.error());
+        if (*denied)  // the document keeps the hook's verdict as its status
+            return told(SaveOutcome::ofRecord(SaveEnd::heldBack, **denied));
         return std::nullopt;
     };
     if (auto stopped = runHook(JsCallPoint::beforePost, JsCallPoint::beforePatch))
@@ -182,7 +174,7 @@ FormHeaderState FormHeaderBloc::saveAndTell()
     service.page->showProgress = false;
     if (!outcome)
         return brokenOff(outcome.error());
-    if (service.formHeader && service.formHeader->status == FormHeaderStatus::updated)
+    if (outcome->end() == SaveEnd::landed)
         service.page->changedByUser = false;  // nothing typed is left unsaved
     return told(*outcome);
 }

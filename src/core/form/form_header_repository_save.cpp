@@ -337,7 +337,7 @@ private:
         // never by its record's.
         const bool isLine = &document == _line;
         const bool byAddress = isLine && !StringExtension::isNotNull(document.name) && !ended.address.empty();
-        SavedPart part{.name = byAddress ? ended.address : partLabel(document),
+        PartOutcome part{.name = byAddress ? ended.address : partLabel(document),
                        .isRecord = &document == _repository.formHeader.get(),
                        .end = ended.end,
                        .message = std::move(ended.message),
@@ -394,11 +394,11 @@ SaveOutcome FormHeaderRepository::saveCloudEntityDetails()
     SaveWalk walk(*this);
     walk.walk(*formHeader);
     SaveOutcome outcome = walk.outcome();
-    const SavedPart* own = outcome.record();
+    const PartOutcome* own = outcome.record();
     // A record made, or one whose lines changed, is shown as the service holds it now: the
     // values it gives (a number, an order's total) and the lines it keeps.
     const bool linesLanded = std::ranges::any_of(
-        outcome.parts, [](const SavedPart& part) { return part.isLine && part.end == SaveEnd::landed; });
+        outcome.parts, [](const PartOutcome& part) { return part.isLine && part.end == SaveEnd::landed; });
     if (outcome.failedParts().empty()) {
         if (creates && own && own->end == SaveEnd::landed)
             readBackCreatedRecord(*this);

@@ -217,7 +217,7 @@ Result<SaveOutcome> FormHeaderService::saveFormHeaderData()
         if (formHeaderRepository->formHeader)  // the document the repository saved
             formHeader = formHeaderRepository->formHeader;
         // A copy kept of a record the service did not take whole would show what it refused.
-        if (std::ranges::none_of(outcome.parts, &SavedPart::failed))
+        if (std::ranges::none_of(outcome.parts, &PartOutcome::failed))
             keepInDocumentCache();
         else if (formHeader->entityPath)
             parts.record.documents.forget(*formHeader->entityPath);
@@ -251,11 +251,10 @@ Result<FormHeaderState> FormHeaderService::createFormHeaderData()
 {
     if (!formHeader)
         return Error{"The form has no document to prepare"};
-    auto checked = javaScriptValidation(formHeader, JsCallPoint::beforeGet);
-    if (!checked)
-        return Error{checked.error()};
-    formHeader = std::move(*checked);
-    if (formHeader->status == FormHeaderStatus::accessDenied)
+    const auto denied = javaScriptValidation(formHeader, JsCallPoint::beforeGet);
+    if (!denied)
+        return Error{denied.error()};
+    if (*denied)
         return FormHeaderState::accessDenied();
     // A read of the record the preparation needs may throw: its failure is the outcome too.
     auto prepared = resultOf([this] { return formHeaderRepository->prepareNewRecord(); });
@@ -268,9 +267,10 @@ Result<FormHeaderState> FormHeaderService::createFormHeaderData()
     return FormHeaderState::loaded(formHeader);
 }
 
-Result<FormHeaderPtr> FormHeaderService::javaScriptValidation(FormHeaderPtr document, JsCallPoint callPoint)
+Result<std::optional<std::string>> FormHeaderService::javaScriptValidation(const FormHeaderPtr& document,
+                                                                          JsCallPoint callPoint)
 {
-    return resultOf([&] { return JavaScriptValidation::run(parts.javaScript, std::move(document), callPoint); });
+    return resultOf([&] { return JavaScriptValidation::run(parts.javaScript, document, callPoint); });
 }
 
 Result<std::string> FormHeaderService::printFormHeaderData()

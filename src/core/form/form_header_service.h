@@ -53,8 +53,9 @@ public:
     // Prepares the document as a new record: loaded, or access denied by the
     // "beforeGet" hook.
     Result<FormHeaderState> createFormHeaderData();
-    // Runs the hook of the call point on the document; returns the same document.
-    Result<FormHeaderPtr> javaScriptValidation(FormHeaderPtr document, JsCallPoint callPoint);
+    // Runs the hook of the call point on the document: why the hook denies the operation,
+    // none when it lets it go on; or why the hook failed.
+    Result<std::optional<std::string>> javaScriptValidation(const FormHeaderPtr& document, JsCallPoint callPoint);
 
     // Through the output actions of the core services: the text shown to the user.
     Result<std::string> printFormHeaderData();

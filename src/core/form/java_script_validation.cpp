@@ -34,12 +34,15 @@ bool denies(const Json& result)
     return !deny.is_null() && deny != false;
 }
 
-void markDenied(FormHeader& document, const Json& deny, JsCallPoint callPoint)
+// Why the script denies the operation, marked in the document too.
+std::string markDenied(FormHeader& document, const Json& deny, JsCallPoint callPoint)
 {
-    document.status = FormHeaderStatus::accessDenied;
     const bool hasText = deny.is_string() && !deny.get_ref<const std::string&>().empty();
-    document.statusMessage =
+    std::string reason =
         hasText ? deny.get<std::string>() : "Denied by the " + std::string(toValue(callPoint)) + " hook";
+    document.status = FormHeaderStatus::accessDenied;
+    document.statusMessage = reason;
+    return reason;
 }
 
 // The lines a "beforeGet" result gives the document: every map of its
@@ -59,19 +62,20 @@ Json linesOf(const Json& resultFormData)
 
 }  // namespace
 
-FormHeaderPtr JavaScriptValidation::run(JsClient& javaScript, FormHeaderPtr document, JsCallPoint callPoint)
+std::optional<std::string> JavaScriptValidation::run(JsClient& javaScript, const FormHeaderPtr& document,
+                                                    JsCallPoint callPoint)
 {
     if (!document)
-        return document;
+        return std::nullopt;
     if (document->status == FormHeaderStatus::accessDenied) {
         document->status.reset();
         document->statusMessage.reset();
     }
     if (!document->menuPath)
-        return document;
+        return std::nullopt;
     const auto& script = scriptOf(*document->menuPath, callPoint);
     if (!script || !StringExtension::isNotNull(*script))
-        return document;
+        return std::nullopt;
 
     JsDeviceConfig* engine = javaScript.engine();
     if (!engine)
@@ -80,17 +84,15 @@ FormHeaderPtr JavaScriptValidation::run(JsClient& javaScript, FormHeaderPtr docu
     if (result.isError)
         throw std::runtime_error("The " + std::string(toValue(callPoint)) + " hook failed: " + result.errorText);
 
-    if (denies(result.value)) {
-        markDenied(*document, result.value[denyKey], callPoint);
-        return document;
-    }
+    if (denies(result.value))
+        return markDenied(*document, result.value[denyKey], callPoint);
     if (callPoint == JsCallPoint::beforeGet && result.value.is_object() && result.value.contains("formData")) {
         Json lines = linesOf(result.value["formData"]);
         if (!document->formData || !document->formData->is_object())
             document->formData = Json::object();
         (*document->formData)["items"] = std::move(lines);
     }
-    return document;
+    return std::nullopt;
 }
 
 }  // namespace plexar

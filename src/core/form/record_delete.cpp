@@ -10,9 +10,9 @@
 namespace plexar {
 namespace {
 
-Error hookDenied(const FormHeader& document)
+Error hookDenied(const std::string& reason)
 {
-    return Error{"Custom validation failed.\n " + document.statusMessage.value_or("")};
+    return Error{"Custom validation failed.\n " + reason};
 }
 
 Result<std::string> deleteAddress(const GlobalSettings& settings, FormHeader& document, const AppInstance& instance)
@@ -43,12 +43,11 @@ void dropFromDocumentCache(DocumentCache& caches, const FormHeader& document)
 Result<std::string> RecordDelete::deleteFromSearchResultScreen(FormHeaderService& service)
 {
     const auto runHook = [&service](JsCallPoint callPoint) -> Result<> {
-        Result<FormHeaderPtr> checked = service.javaScriptValidation(service.formHeader, callPoint);
-        if (!checked)
-            return Error{checked.error()};
-        service.formHeader = *std::move(checked);
-        if (service.formHeader->status == FormHeaderStatus::accessDenied)
-            return hookDenied(*service.formHeader);
+        const auto denied = service.javaScriptValidation(service.formHeader, callPoint);
+        if (!denied)
+            return Error{denied.error()};
+        if (*denied)
+            return hookDenied(**denied);
         return {};
     };
     if (auto ready = runHook(JsCallPoint::beforeDelete); !ready)

@@ -1,6 +1,7 @@
 #include "form/save_outcome.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "form/form_screen_utils.h"
 #include "util/text_basics.h"
@@ -9,19 +10,19 @@
 namespace plexar {
 namespace {
 
-bool usable(const std::optional<std::string>& message)
+bool usable(std::string_view message)
 {
-    return message && !message->empty() && *message != "null";
+    return !message.empty() && message != "null";
 }
 
 // Why the save failed, first: the message's lines without the lead of a request's
 // message, then the line that the action failed.
-std::string reasonFirst(const std::optional<std::string>& message)
+std::string reasonFirst(const std::string& message)
 {
     constexpr std::string_view failed = "Error in completing the last action.";
     if (!usable(message))
         return std::string(failed) + " ";
-    std::string reason = *message;
+    std::string reason = message;
     replaceAll(reason, std::string(kActionMessage), "");
     const std::string_view trimmed = trimText(reason);
     return trimmed.empty() ? std::string(failed) + " " : std::string(trimmed) + "\n" + std::string(failed);
@@ -49,7 +50,7 @@ std::string landedLines(const SaveOutcome& outcome)
 {
     std::size_t added = 0;
     std::size_t changed = 0;
-    for (const SavedPart& part : outcome.parts)
+    for (const PartOutcome& part : outcome.parts)
         if (part.isLine && part.end == SaveEnd::landed)
             ++(part.created ? added : changed);
     std::string told;
@@ -62,47 +63,42 @@ std::string landedLines(const SaveOutcome& outcome)
     return told;
 }
 
-// How the whole save ended for its record: its status and the line the user reads; no
-// status for a save that sent nothing.
-struct RecordEnd {
-    std::optional<FormHeaderStatus> status;
-    std::optional<std::string> message;
-};
-
-RecordEnd endOf(const SaveOutcome& outcome)
+// How the whole save ended for its record, and the line the user reads of it; a save that
+// sent nothing, without one.
+PartEnd endOf(const SaveOutcome& outcome)
 {
-    const SavedPart* own = outcome.record();
-    const std::vector<const SavedPart*> failed = outcome.failedParts();
+    const PartOutcome* own = outcome.record();
+    const std::vector<const PartOutcome*> failed = outcome.failedParts();
     if (!failed.empty()) {
         // The record's own failure stays first in the message, then each part refused, once.
         std::string message =
             own && own->failed() && !own->message.empty() ? own->message : "Not every part of the document was saved";
-        for (const SavedPart* part : failed)
+        for (const PartOutcome* part : failed)
             message += "\n" + (part->place ? part->place->shown() : part->name) + ": " + part->message;
-        return {FormHeaderStatus::updateFailed, std::move(message)};
+        return {.end = SaveEnd::refused, .message = std::move(message)};
     }
     if (own && own->failed())
-        return {statusAfter(own->end), own->message};
+        return {.end = own->end, .message = own->message};
     const std::string lines = landedLines(outcome);
     if (!lines.empty()) {
         const bool ownLanded = own && !own->message.empty();
-        return {FormHeaderStatus::updated, (ownLanded ? own->message : outcome.savedRecord) + lines};
+        return {.end = SaveEnd::landed, .message = (ownLanded ? own->message : outcome.savedRecord) + lines};
     }
     if (own)
-        return {FormHeaderStatus::updated, own->message};
+        return {.end = SaveEnd::landed, .message = own->message};
     // A save of its child forms alone tells the first that landed.
     const auto landed =
-        std::ranges::find_if(outcome.parts, [](const SavedPart& part) { return part.end == SaveEnd::landed; });
+        std::ranges::find_if(outcome.parts, [](const PartOutcome& part) { return part.end == SaveEnd::landed; });
     if (landed == outcome.parts.end())
         return {};
-    return {FormHeaderStatus::updated, landed->message.empty() ? std::nullopt : std::optional(landed->message)};
+    return {.end = SaveEnd::landed, .message = landed->message};
 }
 
 // What a save that sent nothing tells: why, where its record says; else that nothing had
 // changed.
 std::string nothingSentText(const SaveOutcome& outcome)
 {
-    for (const SavedPart& part : outcome.parts)
+    for (const PartOutcome& part : outcome.parts)
         if (part.isRecord && part.end == SaveEnd::nothingSent && !part.message.empty())
             return "Nothing was sent: " + part.message + ".";
     return "Nothing was changed, so nothing was sent.";
@@ -111,7 +107,7 @@ std::string nothingSentText(const SaveOutcome& outcome)
 // The cell of the first refused line whose refusal names one of its fields.
 std::optional<LinePlace> cellToMend(const SaveOutcome& outcome)
 {
-    for (const SavedPart* part : outcome.failedParts())
+    for (const PartOutcome* part : outcome.failedParts())
         if (part->place && !part->place->field.empty())
             return part->place;
     return std::nullopt;
@@ -129,19 +125,24 @@ SaveOutcome SaveOutcome::ofRecord(SaveEnd end, std::string message)
     return {.parts = {{.name = "", .isRecord = true, .end = end, .message = std::move(message)}}};
 }
 
-std::vector<const SavedPart*> SaveOutcome::failedParts() const
+SaveEnd SaveOutcome::end() const
 {
-    std::vector<const SavedPart*> failed;
-    for (const SavedPart& part : parts)
+    return endOf(*this).end;
+}
+
+std::vector<const PartOutcome*> SaveOutcome::failedParts() const
+{
+    std::vector<const PartOutcome*> failed;
+    for (const PartOutcome& part : parts)
         if (!part.isRecord && part.failed())
             failed.push_back(&part);
     return failed;
 }
 
-const SavedPart* SaveOutcome::record() const
+const PartOutcome* SaveOutcome::record() const
 {
     const auto own = std::ranges::find_if(
-        parts, [](const SavedPart& part) { return part.isRecord && part.end != SaveEnd::nothingSent; });
+        parts, [](const PartOutcome& part) { return part.isRecord && part.end != SaveEnd::nothingSent; });
     return own == parts.end() ? nullptr : &*own;
 }
 
@@ -155,31 +156,34 @@ void writePartEnd(FormHeader& part, const PartEnd& ended)
 
 void writeSaveOutcome(FormHeader& record, const SaveOutcome& outcome)
 {
-    RecordEnd end = endOf(outcome);
-    if (!end.status)
-        return;
-    record.status = end.status;
-    record.statusMessage = std::move(end.message);
+    writePartEnd(record, endOf(outcome));
 }
 
 FormOutcome toldOutcome(const SaveOutcome& outcome)
 {
     using Channel = FormOutcome::Channel;
-    const RecordEnd end = endOf(outcome);
-    if (!end.status)
-        return {Channel::formMessage, nothingSentText(outcome), kCancelledBlueGrey};
-    const auto& message = end.message;
-    if (*end.status != FormHeaderStatus::updated)
-        return {.channel = Channel::formMessage,
+    const PartEnd ended = endOf(outcome);
+    const SaveEnd end = ended.end;
+    const std::string& message = ended.message;
+    switch (end) {
+    case SaveEnd::nothingSent:
+        return {end, Channel::formMessage, nothingSentText(outcome), kCancelledBlueGrey};
+    case SaveEnd::refused:
+    case SaveEnd::heldBack:
+        return {.end = end,
+                .channel = Channel::formMessage,
                 .text = reasonFirst(message),
                 .color = kFailureDeepOrange,
                 .toMend = cellToMend(outcome)};
-    if (usable(outcome.warning))  // what the user must know, apart from what was saved
-        return {Channel::formMessage, usable(message) ? *message : "Update action is completed.", kWarningAmber,
+    case SaveEnd::landed:
+        break;
+    }
+    if (outcome.warning && usable(*outcome.warning))  // what the user must know, apart from what was saved
+        return {end, Channel::formMessage, usable(message) ? message : "Update action is completed.", kWarningAmber,
                 outcome.warning};
     if (!usable(message))
-        return {Channel::snackBar, "Update is successfully completed. ", kSuccessGreen};
-    return {Channel::formMessage, *message, kSuccessGreen};  // the record saved, in one line
+        return {end, Channel::snackBar, "Update is successfully completed. ", kSuccessGreen};
+    return {end, Channel::formMessage, message, kSuccessGreen};  // the record saved, in one line
 }
 
 }  // namespace plexar

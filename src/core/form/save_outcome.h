@@ -1,9 +1,10 @@
 #pragma once
 // What a save did, part by part, and what the user reads when it ends. Every save (a
 // record form's, the result table's changed lines, a local record's) gathers one outcome;
-// its end is written into the record where hooks and peers read it (writeSaveOutcome), and
-// what the user reads, its colour and where it goes (a short snack bar on the screen, or
-// the form's message bar) is made from the outcome alone, in one place (toldOutcome).
+// its end is written into the record where hooks and peers read it (writeSaveOutcome), but
+// whether it went through is read from the outcome alone, as is what the user reads, its
+// colour and where it goes (a short snack bar on the screen, or the form's message bar),
+// made in one place (toldOutcome).
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +22,8 @@ enum class SaveEnd {
     nothingSent,  // it had nothing to send
 };
 
-// How the request of one part ended, as the request tells it.
+// How the request of one part ended, as the request tells it; and how a whole save ended
+// for its record, with the line the user reads of it.
 struct PartEnd {
     SaveEnd end = SaveEnd::nothingSent;
     std::string message;  // the record saved ("Saved: Order 12"), or why the part was not saved
@@ -44,7 +46,9 @@ struct LinePlace {
     bool operator==(const LinePlace&) const = default;
 };
 
-struct SavedPart {
+// One part of a save (the record, one of its child forms or lines) and how it ended, sent
+// or not: what the save's outcome lists of it.
+struct PartOutcome {
     std::string name;       // the part as the user reads it: its name, else its entity path
     bool isRecord = false;  // the record the form shows, not one of its child forms or lines
     SaveEnd end = SaveEnd::nothingSent;
@@ -54,12 +58,12 @@ struct SavedPart {
     std::optional<LinePlace> place{};  // a line of one of the record's tabs: where it stands there
 
     bool failed() const { return end == SaveEnd::refused || end == SaveEnd::heldBack; }
-    bool operator==(const SavedPart&) const = default;
+    bool operator==(const PartOutcome&) const = default;
 };
 
 // What a save did: every part it sent or held back, in the order it handled them.
 struct SaveOutcome {
-    std::vector<SavedPart> parts{};
+    std::vector<PartOutcome> parts{};
     // The record as a save of its lines alone names it ("Saved: Purchase Order 4500000003").
     std::string savedRecord{};
     // What the user must know of a save that went through: a secret the store could not keep,
@@ -70,10 +74,13 @@ struct SaveOutcome {
     // that broke off (`message` says why).
     static SaveOutcome ofRecord(SaveEnd end, std::string message);
 
+    // How the save ended as a whole: refused when a child form or line was not saved, else
+    // as its record ended, else landed when any part did; nothing sent when no part went out.
+    SaveEnd end() const;
     // The child forms and lines that were not saved.
-    std::vector<const SavedPart*> failedParts() const;
+    std::vector<const PartOutcome*> failedParts() const;
     // The record's own part; none when the record sent nothing.
-    const SavedPart* record() const;
+    const PartOutcome* record() const;
 };
 
 // Writes how the request of one part ended into that part, where peers, hooks and the
@@ -88,8 +95,10 @@ void writePartEnd(FormHeader& part, const PartEnd& ended);
 // the record as it was.
 void writeSaveOutcome(FormHeader& record, const SaveOutcome& outcome);
 
+// How a save ended as a whole, and what the form tells of it.
 struct FormOutcome {
     enum class Channel { snackBar, formMessage };
+    SaveEnd end = SaveEnd::nothingSent;  // whether the save went through (SaveOutcome::end)
     Channel channel = Channel::snackBar;
     std::string text;
     Argb color = 0;

@@ -253,7 +253,7 @@ void EntityFormScreen::reportOutcome(const FormHeaderState& state)
     };
     switch (state.kind) {
     case K::updated:
-        if (state.formHeader && state.formHeader->status == FormHeaderStatus::updated && state.formHeader->formData)
+        if (state.outcome && state.outcome->end == SaveEnd::landed && state.formHeader && state.formHeader->formData)
             emit recordSaved(*state.formHeader->formData);
         // The form's message bar has its text already; a snack bar is the screen's own.
         if (state.outcome && state.outcome->channel == FormOutcome::Channel::snackBar)

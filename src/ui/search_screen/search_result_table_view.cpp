@@ -148,7 +148,7 @@ void SearchResultTableView::saveChanges()
         },
         this, [this](const SavedLines& done) {
             for (std::size_t at = 0; at < done.lines.size(); ++at) {
-                const SavedPart& part = done.outcome.parts[at];
+                const PartOutcome& part = done.outcome.parts[at];
                 const bool landed = part.end == SaveEnd::landed;
                 const std::string& text = !part.message.empty() ? part.message : std::string("Saved");
                 _linesModel->setOutcome(done.lines[at], landed, QString::fromStdString(text));

@@ -88,7 +88,7 @@ TEST(JavaScriptValidationTest, ResultsChangeDenyOrFailTheCallPoint)
         if (c.throws) {
             EXPECT_THROW(JavaScriptValidation::run(test::session().javaScript(), document, c.callPoint), std::runtime_error);
         } else {
-            EXPECT_EQ(JavaScriptValidation::run(test::session().javaScript(), document, c.callPoint), document);
+            EXPECT_EQ(JavaScriptValidation::run(test::session().javaScript(), document, c.callPoint), c.deniedWith);
         }
         EXPECT_EQ((*document->formData)["items"], c.expectedItems);
         EXPECT_EQ((*document->formData)["name"], "x");

@@ -31,20 +31,20 @@ TEST(SaveOutcomeTest, APartsEndIsWrittenIntoItsStatus)
     }
 }
 
-SavedPart line(std::string name, SaveEnd end, std::string message, bool created = false)
+PartOutcome line(std::string name, SaveEnd end, std::string message, bool created = false)
 {
     return {.name = std::move(name), .end = end, .message = std::move(message), .isLine = true, .created = created};
 }
 
 // A line at `row` of the Lines tab; refused on `field` where it names one.
-SavedPart lineAt(std::size_t row, SaveEnd end, std::string message, std::string field = "")
+PartOutcome lineAt(std::size_t row, SaveEnd end, std::string message, std::string field = "")
 {
-    SavedPart part = line("https://erp.example/orders/7/lines", end, std::move(message));
+    PartOutcome part = line("https://erp.example/orders/7/lines", end, std::move(message));
     part.place = LinePlace{.tab = "PO_LINES", .tabLabel = "Lines", .row = row, .field = std::move(field)};
     return part;
 }
 
-SavedPart record(SaveEnd end, std::string message)
+PartOutcome record(SaveEnd end, std::string message)
 {
     return {.name = "Order", .isRecord = true, .end = end, .message = std::move(message)};
 }
@@ -63,25 +63,29 @@ TEST(SaveOutcomeTest, WhatTheUserReadsIsMadeFromTheOutcome)
         FormOutcome told;
     };
     const Case cases[] = {
-        {"nothing sent", {}, {C::formMessage, "Nothing was changed, so nothing was sent.", kCancelledBlueGrey}},
+        {"nothing sent", {},
+         {nothingSent, C::formMessage, "Nothing was changed, so nothing was sent.", kCancelledBlueGrey}},
         {"nothing sent, and why", SaveOutcome::ofRecord(nothingSent, "the form does not save records of this system"),
-         {C::formMessage, "Nothing was sent: the form does not save records of this system.", kCancelledBlueGrey}},
+         {nothingSent, C::formMessage, "Nothing was sent: the form does not save records of this system.",
+          kCancelledBlueGrey}},
         {"record landed", {.parts = {record(landed, "Saved: Order 12")}},
-         {C::formMessage, "Saved: Order 12", kSuccessGreen}},
+         {landed, C::formMessage, "Saved: Order 12", kSuccessGreen}},
         {"record landed, no message", {.parts = {record(landed, "")}},
-         {C::snackBar, "Update is successfully completed. ", kSuccessGreen}},
+         {landed, C::snackBar, "Update is successfully completed. ", kSuccessGreen}},
         {"lines alone", {.parts = {line("a", landed, "x", true), line("b", landed, "y"), line("c", landed, "z")},
                          .savedRecord = "Saved: Order 12"},
-         {C::formMessage, "Saved: Order 12, 1 line added, 2 lines changed", kSuccessGreen}},
+         {landed, C::formMessage, "Saved: Order 12, 1 line added, 2 lines changed", kSuccessGreen}},
+        {"a child form alone", {.parts = {{.name = "Notes", .end = landed, .message = "Saved: Note 3"}}},
+         {landed, C::formMessage, "Saved: Note 3", kSuccessGreen}},
         {"record refused", {.parts = {record(refused, "Action Message : Quantity must be positive (Bad Request)")}},
-         {C::formMessage, "Quantity must be positive (Bad Request)\nError in completing the last action.",
+         {refused, C::formMessage, "Quantity must be positive (Bad Request)\nError in completing the last action.",
           kFailureDeepOrange}},
         {"record held back, no reason", {.parts = {record(heldBack, "")}},
-         {C::formMessage, "Error in completing the last action. ", kFailureDeepOrange}},
+         {heldBack, C::formMessage, "Error in completing the last action. ", kFailureDeepOrange}},
         {"each refusal once",
          {.parts = {record(landed, "Saved: Order 12"), line("Line 2", refused, "Action Message : Item is blocked"),
                     line("Line 3", heldBack, "not saved, new entries are not allowed here")}},
-         {C::formMessage,
+         {refused, C::formMessage,
           "Not every part of the document was saved\nLine 2: Item is blocked\nLine 3: not saved, new entries are "
           "not allowed here\nError in completing the last action.",
           kFailureDeepOrange}},
@@ -89,7 +93,8 @@ TEST(SaveOutcomeTest, WhatTheUserReadsIsMadeFromTheOutcome)
          {.parts = {record(landed, "Saved: Order 7"), lineAt(0, landed, "Saved: Line 1"),
                     lineAt(1, refused, "Action Message : Line 2 is closed"),
                     lineAt(2, refused, "The value 1 of LineNumber is already used", "LineNumber")}},
-         {.channel = C::formMessage,
+         {.end = refused,
+          .channel = C::formMessage,
           .text = "Not every part of the document was saved\nline 2 of Lines: Line 2 is closed\nline 3 of Lines: "
                   "The value 1 of LineNumber is already used\nError in completing the last action.",
           .color = kFailureDeepOrange,
@@ -101,7 +106,7 @@ TEST(SaveOutcomeTest, WhatTheUserReadsIsMadeFromTheOutcome)
     // A save that went through with a caveat tells it apart, first, in the warning colour.
     SaveOutcome kept = SaveOutcome::ofRecord(landed, "");
     kept.warning = "The keyring did not keep the password";
-    EXPECT_EQ(toldOutcome(kept), (FormOutcome{C::formMessage, "Update action is completed.", kWarningAmber,
+    EXPECT_EQ(toldOutcome(kept), (FormOutcome{landed, C::formMessage, "Update action is completed.", kWarningAmber,
                                               "The keyring did not keep the password"}));
     kept.parts[0].message = "Created: Purchase Order 4500000003";
     EXPECT_EQ(toldOutcome(kept).text, "Created: Purchase Order 4500000003");

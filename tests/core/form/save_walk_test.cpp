@@ -119,7 +119,7 @@ TEST_F(SaveWalkTest, EveryPartIsPostedInOrderAndAFailedLineFailsTheSave)
 
     // The outcome tells every part in the order it was handled.
     std::vector<std::pair<std::string, SaveEnd>> ends;
-    for (const SavedPart& part : saved.parts)
+    for (const PartOutcome& part : saved.parts)
         ends.emplace_back(part.name, part.end);
     using enum SaveEnd;
     EXPECT_EQ(ends, (std::vector<std::pair<std::string, SaveEnd>>{{"order", landed}, {"notes", landed},

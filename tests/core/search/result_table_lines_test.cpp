@@ -76,7 +76,7 @@ TEST_F(ResultTableLinesTest, ChangedLinesAreSavedOneByOneWithTheirOwnOutcome)
 
     const SavedLines saved = saveChangedLines(test::session(), *document, instance);
     EXPECT_EQ(saved.lines, (std::vector<std::size_t>{0, 1, 3})) << "the unchanged line is not sent";
-    const std::vector<SavedPart>& parts = saved.outcome.parts;
+    const std::vector<PartOutcome>& parts = saved.outcome.parts;
     ASSERT_EQ(parts.size(), 3u);
     EXPECT_EQ(parts[0].end, SaveEnd::landed) << parts[0].message;
     EXPECT_EQ(parts[1].end, SaveEnd::refused);

@@ -101,5 +101,40 @@ TEST_F(UnsavedChangesRoad, EscAsksBeforeDroppingTypedChangesAndNotOnceTheyAreSav
     EXPECT_EQ(service.items("purchaseOrders")[0].value("Buyer", ""), "Lee, Morgan");
 }
 
+// Each save's own end decides, not the one before it: Save pressed again with nothing
+// typed after a save that landed sends nothing, so the record is not said saved again.
+TEST_F(UnsavedChangesRoad, ASaveThatSendsNothingAfterOneThatLandedDoesNotSayTheRecordSaved)
+{
+    test::OracleCloudService service;
+    test::BundledApplication application("ORACLE");
+    const AppInstance instance = logInToOracle(application, service.server.baseUrl());
+    auto opened = openFound(application, instance, "ORA_PURCHASE_ORDERS", {{"OrderNumber", "US164"}});
+    ASSERT_TRUE(opened);
+    DialogFrame dialog;
+    EntityFormScreen& form = *opened.release();
+    dialog.body()->addWidget(&form, 1);
+    dialog.askBeforeClosing(&form);
+    dialog.resize(1200, 800);
+    dialog.show();
+    settle();
+    std::vector<Json> saved;
+    QObject::connect(&form, &EntityFormScreen::recordSaved, [&saved](const Json& record) { saved.push_back(record); });
+
+    clickAndType(form, "Buyer", QStringLiteral("Lee, Morgan"));
+    QTest::mouseClick(form.saveButton(), Qt::LeftButton);
+    settle();
+    expectSaidSaved(form);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].value("Buyer", ""), "Lee, Morgan");
+    const std::size_t writes = test::writesSince(service.server, 0).size();
+
+    QTest::mouseClick(form.saveButton(), Qt::LeftButton);
+    settle();
+    test::saveScreenshot(form, "unsaved_changes_nothing_sent");
+    EXPECT_EQ(message(form), QStringLiteral("Nothing was changed, so nothing was sent."));
+    EXPECT_EQ(test::writesSince(service.server, 0).size(), writes);
+    EXPECT_EQ(saved.size(), 1u) << "a save that sent nothing said the record saved";
+}
+
 }  // namespace
 }  // namespace plexar
