@@ -98,6 +98,7 @@ private:
     FormHeaderStateKind _stateKind = FormHeaderStateKind::initial;
     std::uint64_t _generation = 0;  // a view made for an older state is not shown
     bool _expanded = false;
+    std::optional<int> _tabToShowAgain;  // the tab "Expand All" was chosen on, while the record loads again
     std::map<std::string, FormDisplayType> _tabViews;  // by tab name, as the user chose them
 };
 

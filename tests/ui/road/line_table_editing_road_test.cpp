@@ -433,6 +433,40 @@ TEST_P(LineTableRoad, TabLeavesTheTableAfterItsLastStopAndCtrlTabAtOnce)
     EXPECT_EQ(cellText(given.section(':', 0, 0).toInt(), given.section(':', 1)), held);
 }
 
+// A line's card folds and opens by keys on its header, which Tab reaches; "Expand All",
+// pressed by key on the tab of the lines, opens every card there and stays on that tab.
+TEST_P(LineTableRoad, CardsOpenByKeysAndExpandAllOpensEveryCardOfTheTab)
+{
+    open();
+    ASSERT_FALSE(HasFatalFailure());
+    QApplication::setActiveWindow(screen.get());
+    const int linesTab = screen->tabs()->currentIndex();
+    ASSERT_GT(linesTab, 0);
+    screen->tabs()->tabBar()->setFocus(Qt::TabFocusReason);
+    const QList<QorExpansionTile*> cards = shownLines(*screen)->listView()->panels();
+    ASSERT_FALSE(cards.isEmpty());
+    for (QorExpansionTile* card : cards) {
+        ASSERT_TRUE(test::tabUntil([card](QWidget& stop) { return &stop == card->header(); }, [this] { settle(); }));
+        const bool wasOpen = card->isOpen();
+        press(Qt::Key_Return);
+        EXPECT_NE(card->isOpen(), wasOpen);
+        if (card->isOpen())
+            press(Qt::Key_Space);
+        EXPECT_FALSE(card->isOpen());
+    }
+    shot("8_cards_folded");
+
+    screen->expandButton()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    EXPECT_EQ(screen->tabs()->currentIndex(), linesTab) << "Expand All stays on the tab it was chosen on";
+    FormLinesView* lines = shownLines(*screen);
+    ASSERT_TRUE(lines);
+    for (const QorExpansionTile* card : lines->listView()->panels())
+        EXPECT_TRUE(card->isOpen());
+    EXPECT_EQ(QApplication::focusWidget(), screen->expandButton());
+    shot("9_expanded");
+}
+
 INSTANTIATE_TEST_SUITE_P(Systems, LineTableRoad,
                          ::testing::Values(LinesRoad{"Sap", "Purchase Order Item", "Text", "Quantity", "", "5", ""},
                                            LinesRoad{"Oracle", "LINES", "Description", "Quantity", "Line Id", "5",
