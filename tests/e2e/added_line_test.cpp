@@ -313,6 +313,7 @@ TEST_P(AddedLine, ALineAddedToAnOpenRecordLandsOnceUnderItWithOnlyWhatWasTyped)
     for (const std::string& member : row.fromHeader)
         EXPECT_EQ(textForm(fresh.value(member, Json())), textForm(record.value(member, Json()))) << member;
     expectNoNewRowMarkers(added);
+    EXPECT_EQ(added.titles.back(), "LineSeq " + std::to_string(shownBefore + 1) + " - New line");
 
     const std::size_t first = system.server().requests().size();
     typeLine(form, row.openTab, shownBefore, row.second);
@@ -362,9 +363,45 @@ TEST_P(AddedLine, AChangedLineAndAnAddedLineLandInOneSave)
 
 INSTANTIATE_TEST_SUITE_P(EveryBundledSystemWithLines, AddedLine, ::testing::ValuesIn(kLineCases), lineCaseName);
 
+// SAP's item numbers have five digits. A first item given the highest leaves no number for
+// the item added after it: the save says so and sends nothing, whatever number was typed.
+TEST(AddedSapLine, AnItemTheNumberingCannotNumberIsRefusedBeforeTheSaveSendsIt)
+{
+    const LineCase& row = kLineCases.front();
+    OpenRecord open = openFound(row.record);
+    ASSERT_TRUE(open.form);
+    RunningSystem& system = *open.system;
+    const std::vector<Json> before = system.records(row.record.menuPath);
+    for (const char* number : {"99990", "9223372036854775807"}) {
+        SCOPED_TRACE(number);
+        const std::shared_ptr<FormHeaderBloc> form = open.road->createNew();
+        ASSERT_TRUE(form && form->state().kind == FormHeaderStateKind::loaded);
+        drawForm(*form);
+        for (const auto& [field, text] : row.header)
+            typeInto(form->formHeaderService().formHeader, field, text);
+        Typed first = row.first;
+        first.emplace_back("PurchaseOrderItem", number);
+        typeLine(*form, row.newTab, 0, first);
+        pressRowMenu(*form, row.newTab, 0, FormAction::add);
+        typeLine(*form, row.newTab, 1, row.second);
+
+        const std::size_t sent = system.server().requests().size();
+        pressSave(*form);
+        const FormOutcome shown = toldOf(*form);
+        EXPECT_EQ(shown.color, kFailureDeepOrange);
+        EXPECT_NE(shown.text.find("No item number can be given to a new item of to_PurchaseOrderItem: the next after " +
+                                  std::string(number) + " would pass 99999, the highest"),
+                  std::string::npos)
+            << shown.text;
+        EXPECT_EQ(writesSince(system.server(), sent), std::vector<std::string>{});
+        EXPECT_EQ(system.records(row.record.menuPath), before);
+    }
+}
+
 // What the services refuse, as the real ones do: a new line naming the key of a line the
 // record has, a line posted anywhere but under its record or at a line's own address, a
-// property the line does not have, and a new order's item without its number.
+// property the line does not have, a new order's item without its number, and an empty
+// line: one that names nothing of what it is, or comes without a body.
 struct RefusedLine {
     std::string system;
     std::function<std::unique_ptr<RunningSystem>()> start;
@@ -392,6 +429,10 @@ const std::vector<RefusedLine> kRefusedLines = {
      kSapOrders + "A_PurchaseOrder",
      {{"CompanyCode", "1710"}, {"Supplier", "17300002"},
       {"to_PurchaseOrderItem", Json::array({{{"Material", "TG12"}, {"OrderQuantity", "1"}, {"Plant", "1710"}}})}}},
+    {"SapEmptyItem", runSap, "SAP_PURCHASE_ORDERS", {{"PurchaseOrder", "4500000001"}},
+     kSapOrders + "A_PurchaseOrder('4500000001')/to_PurchaseOrderItem", Json::object()},
+    {"SapItemWithoutMaterialOrText", runSap, "SAP_PURCHASE_ORDERS", {{"PurchaseOrder", "4500000001"}},
+     kSapOrders + "A_PurchaseOrder('4500000001')/to_PurchaseOrderItem", {{"OrderQuantity", "4"}, {"Plant", "1710"}}},
     {"BusinessCentralLineWithAnotherLinesId", runBusinessCentral, "BC_PURCHASE_ORDERS", {{"number", "106001"}},
      kBusinessCentralOrder + "/purchaseOrderLines",
      {{"id", "5d110009-2b6e-ee11-8df0-000000000012"}, {"lineObjectNumber", "1896-S"}}},
@@ -409,6 +450,10 @@ const std::vector<RefusedLine> kRefusedLines = {
      kOracleOrders + "/300100/child/lines", {{"LineNumber", 1}, {"Description", "Desk lamp"}, {"Quantity", 1}}},
     {"OracleLineAtTheConfiguredPath", runOracleCloud, "ORA_PURCHASE_ORDERS", {{"OrderNumber", "US164"}},
      kOracleOrders + "-lines", {{"LineNumber", 2}, {"Description", "Desk lamp"}, {"Quantity", 1}}},
+    {"OracleLineWithoutABody", runOracleCloud, "ORA_PURCHASE_ORDERS", {{"OrderNumber", "US164"}},
+     kOracleOrders + "/300100/child/lines", Json::object()},
+    {"OracleRequisitionLineWithoutQuantity", runOracleCloud, "ORA_PURCHASE_REQUISITIONS", {{"Requisition", "REQ-400"}},
+     kOracleRoot + "/purchaseRequisitions/400/child/lines", {{"LineNumber", 3}, {"ItemDescription", "Monitor arm"}}},
     {"OracleRequisitionLineAtItsOwnAddress", runOracleCloud, "ORA_PURCHASE_REQUISITIONS", {{"Requisition", "REQ-400"}},
      kOracleRoot + "/purchaseRequisitions/400/child/lines/41",
      {{"LineNumber", 3}, {"ItemDescription", "Monitor arm"}, {"Quantity", 1}}},

@@ -1,6 +1,7 @@
 #include "e2e/authorization_server.h"
 
 #include "auth/pkce.h"
+#include "core/auth/oauth_test_support.h"
 #include "util/base64.h"
 #include "util/percent_encoding.h"
 
@@ -114,6 +115,13 @@ bool SigningInBrowser::launch(const std::string& url)
     if (!slow)
         (void)visit(url);
     return true;
+}
+
+bool SigningInBrowser::openFile(const std::filesystem::path& file)
+{
+    openedFiles.push_back(file);
+    const auto address = addressOfPage(file);
+    return address && launch(*address);
 }
 
 Result<HttpResponse> SigningInBrowser::visit(const std::string& url)

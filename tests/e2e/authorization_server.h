@@ -82,12 +82,15 @@ class SigningInBrowser final : public UrlLauncher {
 public:
     bool canLaunch(const std::string& url) override { return url.starts_with("http"); }
     bool launch(const std::string& url) override;
-    bool openFile(const std::filesystem::path&) override { return false; }
+    // A page that leads on to an address (auth/launch_page.h) is followed as launch follows
+    // its address.
+    bool openFile(const std::filesystem::path& file) override;
 
     // Opens the address and follows its redirects: the page it ends on.
     static Result<HttpResponse> visit(const std::string& url);
 
     std::vector<std::string> launched;
+    std::vector<std::filesystem::path> openedFiles;
     bool slow = false;
 };
 

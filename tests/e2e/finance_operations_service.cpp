@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <regex>
 #include <string_view>
 
 #include "e2e/query_languages.h"
 #include "util/text_basics.h"
+#include "util/value_text.h"
 
 namespace plexar::test {
 namespace {
@@ -47,6 +49,9 @@ const std::map<std::string, std::vector<std::string>>& entityProperties()
     return properties;
 }
 
+// Properties whose values are moments (Edm.DateTimeOffset, a day written at its noon in
+// UTC): a write gives each as a date and time with its offset.
+const std::vector<std::string> kFinanceMoments = {"RequestedDeliveryDate", "RequestedShippingDate"};
 // Properties the service keeps itself: no write names them.
 const std::vector<std::string> kFinanceReadOnly = {"PurchaseOrderStatus", "SalesOrderStatus"};
 // The number a new record of the set takes from its number sequence: a create naming it is refused.
@@ -69,6 +74,10 @@ std::optional<std::string> refusedProperty(const std::string& entitySet, const J
                    entitySet + "'. Make sure to only use property names that are defined by the type.";
         if (namesHold(kFinanceReadOnly, name))
             return "The property '" + name + "' cannot be written: it is read-only.";
+        static const std::regex moment(R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}(:\d{2}(\.\d+)?)?(Z|[+-]\d{2}:\d{2}))");
+        if (namesHold(kFinanceMoments, name) && !value.is_null() &&
+            (!value.is_string() || !std::regex_match(value.get<std::string>(), moment)))
+            return "Cannot convert the literal '" + textForm(value) + "' to the expected type 'Edm.DateTimeOffset'.";
     }
     return std::nullopt;
 }

@@ -7,7 +7,8 @@
 // lines through its navigation property; POST, and PATCH and DELETE only with the
 // record's current etag in If-Match; every request with the bearer token. A write names
 // only properties of its entity set and no status; a new record names its company and
-// takes its number from the number sequence; a new line names an order that exists; a
+// takes its number from the number sequence; a date goes as a date and time with its
+// offset (Edm.DateTimeOffset); a new line names an order that exists; a
 // record whose key another holds is refused; no record comes with its lines, and a change
 // goes to a record, never to a set (405).
 #include <map>

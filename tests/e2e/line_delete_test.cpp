@@ -62,14 +62,15 @@ std::vector<std::string> shownItems(FormHeaderBloc& form)
     return itemsOf(shownLineValues(form, "LINES"));
 }
 
-bool asked(const std::vector<std::string>& shown)
+bool asked(const std::vector<std::string>& shown, const std::string& line)
 {
-    return std::ranges::find(shown, "confirm Confirm Action") != shown.end();
+    return std::ranges::find(shown, "confirm Confirm Action: Do you really want to delete " + line + "?") !=
+           shown.end();
 }
 
-// The second line of the order deleted: the user is asked, the service gets one DELETE of
-// that line and keeps the other, the tab shows what the service holds, and a Save after it
-// has nothing to send.
+// The second line of the order deleted: the user is asked about that line, the service gets
+// one DELETE of it and keeps the other, the user is told that line was deleted, the tab
+// shows what the service holds, and a Save after it has nothing to send and says so.
 TEST(FinanceOperationsLineDelete, DeletesThatLineOnTheServiceOnceAsked)
 {
     const FoundRecord found = financeOperationsPurchaseOrder();
@@ -82,11 +83,14 @@ TEST(FinanceOperationsLineDelete, DeletesThatLineOnTheServiceOnceAsked)
               (std::vector<std::string>{"D0001", "D0002"}));
 
     std::size_t first = system.server().requests().size();
-    EXPECT_TRUE(asked(pressRowMenu(*open.form, "LINES", 1, FormAction::delete_, {UserAction::No})));
+    EXPECT_TRUE(asked(pressRowMenu(*open.form, "LINES", 1, FormAction::delete_, {UserAction::No}), "line 2"));
     EXPECT_EQ(writesSince(system.server(), first), std::vector<std::string>{}) << "answered No: nothing is deleted";
     EXPECT_EQ(shownItems(*open.form), (std::vector<std::string>{"D0001", "D0002"}));
 
-    EXPECT_TRUE(asked(pressRowMenu(*open.form, "LINES", 1, FormAction::delete_, {UserAction::Yes})));
+    const std::vector<std::string> shown =
+        pressRowMenu(*open.form, "LINES", 1, FormAction::delete_, {UserAction::Yes});
+    EXPECT_TRUE(asked(shown, "line 2")) << testing::PrintToString(shown);
+    EXPECT_EQ(shown.back(), "sheet Line 2 was deleted.");
     EXPECT_EQ(writesSince(system.server(), first),
               std::vector<std::string>{"DELETE /data/PurchaseOrderLinesV2(dataAreaId='usmf',PurchaseOrderNumber='"
                                        "00000101',LineNumber=2)"});
@@ -97,7 +101,7 @@ TEST(FinanceOperationsLineDelete, DeletesThatLineOnTheServiceOnceAsked)
     first = system.server().requests().size();
     const FormHeaderPtr saved = pressSave(*open.form);
     EXPECT_EQ(writesSince(system.server(), first), std::vector<std::string>{});
-    EXPECT_EQ(toldOf(*open.form).color, kSuccessGreen) << toldOf(*open.form).text;
+    EXPECT_EQ(toldOf(*open.form).text, "Nothing was changed, so nothing was sent.");
     EXPECT_EQ(system.server().unserved(), std::vector<std::string>{});
 }
 
@@ -113,7 +117,7 @@ TEST(FinanceOperationsLineDelete, ARowNeverSavedLeavesTheTabWithoutARequest)
     ASSERT_EQ(shownItems(*open.form).size(), 3u);
 
     const std::size_t first = system.server().requests().size();
-    EXPECT_TRUE(asked(pressRowMenu(*open.form, "LINES", 2, FormAction::delete_, {UserAction::Yes})));
+    EXPECT_TRUE(asked(pressRowMenu(*open.form, "LINES", 2, FormAction::delete_, {UserAction::Yes}), "line 3"));
     EXPECT_EQ(shownItems(*open.form), (std::vector<std::string>{"D0001", "D0002"}));
     pressSave(*open.form);
     EXPECT_EQ(writesSince(system.server(), first), std::vector<std::string>{});

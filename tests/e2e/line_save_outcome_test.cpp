@@ -106,8 +106,9 @@ TEST(LineSave, TheFormShowsTheRecordAsTheServiceHoldsItAfterItsLinesChanged)
     EXPECT_EQ(shownLineValues(form, "LINES").size(), count + 1) << "the tab shows the lines the service holds";
 }
 
-// A line the service refuses (a line number the order has): the save names that line by
-// its own address, not the order's, and "View all messages" lists the refusal once.
+// A line the service refuses (a line number the order has): the save names that line as
+// its card counts it on its tab, never by the order, and "View all messages" lists the
+// refusal once.
 TEST(LineSave, ARefusalNamesTheLineRefusedOnce)
 {
     OpenRecord open = openFound(financeOperationsPurchaseOrder());
@@ -120,6 +121,7 @@ TEST(LineSave, ARefusalNamesTheLineRefusedOnce)
     pressSave(form);
     const FormOutcome told = toldOf(form);
     EXPECT_EQ(told.color, kFailureDeepOrange);
+    EXPECT_NE(told.text.find("\nline 3 of Lines: "), std::string::npos) << told.text;
     EXPECT_NE(told.text.find("PurchaseOrderLinesV2"), std::string::npos) << told.text;
     EXPECT_EQ(told.text.find("PurchaseOrderHeadersV2"), std::string::npos) << told.text;
     const std::vector<std::string>& listed = test::session().formMessages().sessionFormMessages();
@@ -131,7 +133,8 @@ TEST(LineSave, ARefusalNamesTheLineRefusedOnce)
 }
 
 // What the user reads is made from each save's own outcome: Save pressed again with nothing
-// changed neither repeats what the last save told nor lists it again.
+// changed sends nothing and says so; it neither repeats what the last save told nor lists
+// it again, nor tells of a submission.
 TEST(LineSave, EachSaveTellsItsOwnOutcomeOnce)
 {
     OpenRecord open = openFound(sapPurchaseOrder());
@@ -147,7 +150,8 @@ TEST(LineSave, EachSaveTellsItsOwnOutcomeOnce)
     const std::size_t first = open.system->server().requests().size();
     pressSave(form);
     EXPECT_EQ(writesSince(open.system->server(), first), std::vector<std::string>{});
-    EXPECT_EQ(toldOf(form).text, "Form action is successfully submitted");
+    EXPECT_EQ(toldOf(form).text, "Nothing was changed, so nothing was sent.");
+    EXPECT_NE(toldOf(form).color, kSuccessGreen);
     EXPECT_EQ(std::count(listed.begin() + std::ptrdiff_t(before), listed.end(),
                          "Saved: Purchase Order 4500000001, 1 line added"),
               1)
@@ -170,6 +174,78 @@ TEST(LineSave, AnEmptyAddedRowIsNeitherAskedAboutNorSent)
     EXPECT_EQ(questions, std::vector<std::string>{});
     EXPECT_EQ(writesSince(open.system->server(), first), std::vector<std::string>{});
 }
+
+// The line paths that offer no Delete: a row added there cannot be taken off the tab again.
+struct EmptiedCase {
+    FoundRecord record;
+    std::string tab;
+    Typed typed;                                 // typed into a row added, then emptied again
+    std::pair<std::string, std::string> change;  // typed into the record's first line
+};
+
+void PrintTo(const EmptiedCase& row, std::ostream* out)
+{
+    *out << row.record.system;
+}
+
+const std::vector<EmptiedCase> kEmptiedCases = {
+    {sapPurchaseOrder(), "PurchaseOrderItem", {{"Material", "TG12"}, {"OrderQuantity", "4"}, {"Plant", "1710"}},
+     {"OrderQuantity", "8"}},
+    {businessCentralPurchaseOrder(), "LINES", {{"lineType", "Item"}, {"lineObjectNumber", "1896-S"}, {"quantity", "2"}},
+     {"quantity", "9"}},
+    {oracleCloudPurchaseOrder(), "LINES", {{"LineNumber", "2"}, {"Description", "Desk lamp"}, {"Quantity", "6"}},
+     {"Quantity", "7"}},
+    {{"OracleCloudRequisition", runOracleCloud, "ORA_PURCHASE_REQUISITIONS", {{"Requisition", "REQ-400"}},
+      {{"Requisition", "REQ-400"}}},
+     "LINES", {{"LineNumber", "3"}, {"ItemDescription", "Monitor arm"}, {"Quantity", "2"}}, {"Quantity", "3"}},
+};
+
+// Each typed text taken back: the cells as empty as the row was added.
+Typed emptied(const Typed& typed)
+{
+    Typed empty;
+    for (const auto& [field, text] : typed)
+        empty.emplace_back(field, "");
+    return empty;
+}
+
+class EmptiedRow : public ::testing::TestWithParam<EmptiedCase> {};
+
+// A row added, typed into and emptied again is as untouched as a row never typed into:
+// the save neither asks about its required fields nor sends it, alone or beside a change
+// to another line, which goes out as it would without it.
+TEST_P(EmptiedRow, IsNeitherAskedAboutNorSent)
+{
+    const EmptiedCase& row = GetParam();
+    OpenRecord open = openFound(row.record);
+    ASSERT_TRUE(open.form);
+    FormHeaderBloc& form = *open.form;
+    drawForm(form);
+    ASSERT_FALSE(offersRowMenu(form, row.tab, 0, FormAction::delete_));
+    const std::size_t added = addLine(form, row.tab, row.typed);
+    typeIntoLine(form, row.tab, added, emptied(row.typed));
+    const Json record = recordWith(open.system->records(row.record.menuPath), row.record.source);
+    const std::vector<Json> lines = open.system->linesOf(row.record.menuPath, record);
+    const std::size_t first = open.system->server().requests().size();
+
+    std::vector<std::string> questions;
+    pressSave(form, &questions);
+    EXPECT_EQ(questions, std::vector<std::string>{});
+    EXPECT_EQ(writesSince(open.system->server(), first), std::vector<std::string>{}) << lastWrite(open.system->server()).body;
+
+    typeIntoLine(form, row.tab, 0, {row.change});
+    pressSave(form, &questions);
+    EXPECT_EQ(questions, std::vector<std::string>{});
+    const std::vector<std::string> writes = writesSince(open.system->server(), first);
+    ASSERT_EQ(writes.size(), 1u) << testing::PrintToString(writes);
+    EXPECT_FALSE(writes[0].starts_with("POST")) << writes[0] << "\n" << lastWrite(open.system->server()).body;
+    EXPECT_EQ(toldOf(form).color, kSuccessGreen) << toldOf(form).text;
+    EXPECT_EQ(open.system->linesOf(row.record.menuPath, record).size(), lines.size());
+    EXPECT_EQ(open.system->server().unserved(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(LinePathsWithoutDelete, EmptiedRow, ::testing::ValuesIn(kEmptiedCases),
+                         [](const ::testing::TestParamInfo<EmptiedCase>& info) { return info.param.record.system; });
 
 // Every line of a new order starts with the company typed into the order; the row added
 // and left empty is not sent, and the order lands with the one line filled.

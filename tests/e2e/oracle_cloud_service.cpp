@@ -81,7 +81,8 @@ const Json& oracleResources()
     {"POHeaderId": 300101, "OrderNumber": "US165", "ProcurementBU": "Vision Operations",
      "Supplier": "Staffing Services", "SupplierSite": "Staffing US1", "Buyer": "Brown, Casey", "Status": "OPEN",
      "Total": 80, "CurrencyCode": "USD"}],
-   "children": {"lines": {"key": "POLineId", "readOnly": ["POLineId"], "unique": ["LineNumber"], "items": {
+   "children": {"lines": {"key": "POLineId", "readOnly": ["POLineId"], "unique": ["LineNumber"],
+     "required": ["Quantity"], "items": {
      "300100": [{"POLineId": 1, "LineNumber": 1, "Item": "AS54888", "Description": "Standard Desktop",
                  "Quantity": 5, "UOM": "Each", "Price": 250.1}],
      "300101": [{"POLineId": 2, "LineNumber": 1, "Item": "SRV-10", "Description": "Consulting", "Quantity": 8,
@@ -91,7 +92,7 @@ const Json& oracleResources()
     "items": [
     {"RequisitionHeaderId": 400, "Requisition": "REQ-400", "RequisitioningBU": "Vision Operations",
      "PreparerEmail": "casey.brown@example.com", "DocumentStatus": "INCOMPLETE", "Description": "Laptops"}],
-   "children": {"lines": {"key": "RequisitionLineId", "unique": ["LineNumber"],
+   "children": {"lines": {"key": "RequisitionLineId", "unique": ["LineNumber"], "required": ["Quantity"],
      "readOnly": ["RequisitionLineId", "LineStatus", "CreationDate", "CreatedBy", "LastUpdateDate", "LastUpdatedBy"],
      "assigned": {"LineStatus": "INCOMPLETE", "CreationDate": "2024-06-03T09:00:00+00:00", "CreatedBy": "CASEY.BROWN",
                   "LastUpdateDate": "2024-06-03T09:00:00+00:00", "LastUpdatedBy": "CASEY.BROWN"},
@@ -315,6 +316,9 @@ Result<Json> OracleCloudService::childItem(const RecordedRequest& request, const
     auto written = writtenRecord(request, all.front(), child.value("readOnly", Json::array()), name);
     if (!written)
         return written;
+    for (const std::string required : child.value("required", Json::array()))
+        if (!written->contains(required) || (*written)[required].is_null())
+            return Error{"JBO-27014: Attribute " + required + " in " + name + " is required."};
     if (auto taken = takenUniqueValue(child, *written, siblings, name, Json()))
         return *taken;
     std::int64_t next = nextItemKey(all, child["key"]);

@@ -6,7 +6,8 @@
 // numbers, statuses, totals: "JBO-27008 ... is read only"); a new item may bring the items
 // of its child collections under the child's name ("lines": [...]), and an item gets new
 // child items posted to its child collection, neither with a line number another line of
-// the item has; a change goes to an item, never to a collection (405).
+// the item has nor without a quantity; a write without a JSON object is refused; a change
+// goes to an item, never to a collection (405).
 #include <functional>
 #include <mutex>
 #include <string>

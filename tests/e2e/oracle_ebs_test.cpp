@@ -4,172 +4,31 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <atomic>
-#include <mutex>
 #include <optional>
+#include <thread>
 
+#include "auth/oauth_login.h"
 #include "backend/entity_urls.h"
 #include "backend/rest_service.h"
+#include "core/auth/oauth_test_support.h"
+#include "e2e/authorization_server.h"
 #include "e2e/end_to_end_test.h"
-#include "e2e/oracle_collection.h"
+#include "e2e/local_sign_in_server.h"
+#include "e2e/oracle_ebs_service.h"
 #include "e2e/program_roads.h"
 #include "e2e/service_server.h"
 #include "e2e/typed_criteria_table.h"
 #include "session/session.h"
 #include "startup/instance_login.h"
+#include "support/temp_dir.h"
 #include "support/test_services.h"
+#include "util/base64.h"
+#include "util/json_text.h"
+#include "util/percent_encoding.h"
 #include "util/value_text.h"
 
 namespace plexar::test {
 namespace {
-
-const std::string kEbsRoot = "/webservices/rest";
-const std::string kEbsToken = "ebs-session-7f3a";
-const std::string kBearer = "Bearer " + kEbsToken;
-
-// Each operation: the attribute that keys its records, and its records.
-const Json kOperations = Json::parse(R"({
-  "po_headers/get_po_headers": {"key": "po_header_id", "items": [
-    {"po_header_id": 5, "segment1": "6021", "org_id": 204, "vendor_name": "Advanced Network Devices",
-     "vendor_site_code": "SANTA CLARA", "authorization_status": "APPROVED", "currency_code": "USD"},
-    {"po_header_id": 4, "segment1": "6020", "org_id": 204, "vendor_name": "Office Supplies, Inc.",
-     "vendor_site_code": "OFFICE", "authorization_status": "APPROVED", "currency_code": "USD"}]},
-  "po_headers/get_po_lines": {"key": "po_line_id", "items": [
-    {"po_line_id": 51, "po_header_id": 5, "line_num": 1, "item_number": "CM13139", "item_description": "Router",
-     "quantity": 2, "unit_meas_lookup_code": "Each", "unit_price": 1200},
-    {"po_line_id": 41, "po_header_id": 4, "line_num": 1, "item_number": "PAPER-A4", "item_description": "Paper",
-     "quantity": 40, "unit_meas_lookup_code": "Box", "unit_price": 9}]},
-  "ap_suppliers/get_suppliers": {"key": "vendor_id", "items": [
-    {"vendor_id": 601, "vendor_name": "Advanced Network Devices", "segment1": "1001",
-     "vendor_type_lookup_code": "VENDOR", "enabled_flag": "Y"}]},
-  "inv_items/get_items": {"key": "inventory_item_id", "items": [
-    {"inventory_item_id": 2155, "segment1": "CM13139", "description": "Router", "organization_code": "M1",
-     "primary_uom_code": "Ea", "inventory_item_status_code": "Active"}]},
-  "inv_onhand/get_onhand_quantities": {"key": "inventory_item_id", "items": [
-    {"inventory_item_id": 2155, "item_number": "CM13139", "subinventory_code": "Stores", "locator": "1.1.1",
-     "lot_number": null, "primary_transaction_quantity": 12}]},
-  "rcv_transactions/receipts": {"key": "shipment_header_id", "items": [
-    {"shipment_header_id": 9001, "receipt_num": "7010", "po_number": "6021", "quantity": 1,
-     "transaction_date": "2024-05-02", "subinventory": "Stores"}]},
-  "wip_entities/get_discrete_jobs": {"key": "wip_entity_id", "items": [
-    {"wip_entity_id": 3301, "wip_entity_name": "JOB-3301", "primary_item": "CM13139", "start_quantity": 10,
-     "scheduled_completion_date": "2024-06-01", "status_type_disp": "Released"}]}
-})");
-
-// The service: its records change with the writes it takes.
-class EbsService {
-public:
-    EbsService()
-    {
-        std::string names;
-        for (const auto& [name, operation] : kOperations.items())
-            names += (names.empty() ? "" : "|") + name;
-        const std::string operation = kEbsRoot + "/(" + names + ")/";
-        server.on("POST", kEbsRoot + "/login", [this](const RecordedRequest& r, const auto&) { return login(r); });
-        server.on("GET", operation, [this](const auto& r, const auto& m) { return collection(r, m[1]); });
-        server.on("GET", operation + "\\((\\w+)=([^,]+),\\)",
-                  [this](const auto&, const auto& m) { return record(m[1], m[2], m[3]); });
-        server.on("POST", operation, [this](const auto& r, const auto& m) { return create(r, m[1]); });
-        server.requireCredentials([this](const RecordedRequest& r) {
-            return r.path == kEbsRoot + "/login" || (r.header("Authorization") == kBearer && !_sessionEnded);
-        });
-    }
-
-    // The gateway no longer takes the token of the login (its session timed out).
-    void endSession() { _sessionEnded = true; }
-    // Logins, or the reads of collections, get `reply` in place of the service's answer
-    // while it is set: the gateway down, its sign-on page, a fault in its own envelope.
-    void answerLoginsWith(std::optional<FakeReply> reply)
-    {
-        std::lock_guard lock(_mutex);
-        _loginReply = std::move(reply);
-    }
-    void answerCollectionsWith(std::optional<FakeReply> reply)
-    {
-        std::lock_guard lock(_mutex);
-        _collectionReply = std::move(reply);
-    }
-
-    Json items(const std::string& operation) const
-    {
-        std::lock_guard lock(_mutex);
-        return _operations.at(operation).at("items");
-    }
-
-    // The operation holds these records alone from now on, keyed 1, 2, ... in their order.
-    void holdItems(const std::string& operation, const std::vector<Json>& items)
-    {
-        std::lock_guard lock(_mutex);
-        Json& entry = _operations[operation];
-        entry["items"] = keyedItems(items, entry["key"]);
-    }
-
-    ServiceServer server;
-
-private:
-    // The token of the gateway's session and the services the user's responsibilities open.
-    FakeReply login(const RecordedRequest& request) const
-    {
-        if (std::lock_guard lock(_mutex); _loginReply)
-            return *_loginReply;
-        const Json credentials = Json::parse(request.body, nullptr, false);
-        if (!credentials.is_object() || credentials.value("username", "") != "OPERATIONS" ||
-            credentials.value("password", "") != "welcome")
-            return ServiceServer::json(401, {{"error", "Invalid username or password"}});
-        Json roles = Json::object();
-        for (const auto& [name, operation] : kOperations.items())
-            roles[name.substr(0, name.find('/'))] = "Y";
-        return ServiceServer::json(200, {{"token", kEbsToken}, {"roleAccess", roles}});
-    }
-
-    FakeReply collection(const RecordedRequest& request, const std::string& operation) const
-    {
-        std::lock_guard lock(_mutex);
-        if (_collectionReply)
-            return *_collectionReply;
-        const auto page = readCollection(_operations.at(operation).at("items"), queryParameters(request));
-        if (!page)
-            return ServiceServer::json(400, {{"error", page.error()}});
-        return ServiceServer::json(200, {{"items", page->items}});
-    }
-
-    FakeReply record(const std::string& operation, const std::string& keyName, const std::string& key) const
-    {
-        std::lock_guard lock(_mutex);
-        const Json& entry = _operations.at(operation);
-        if (keyName != entry.at("key"))
-            return ServiceServer::json(400, {{"error", "Unknown key " + keyName}});
-        for (const Json& item : entry.at("items"))
-            if (textForm(item.at(keyName)) == key)
-                return ServiceServer::json(200, item);
-        return ServiceServer::notFound();
-    }
-
-    FakeReply create(const RecordedRequest& request, const std::string& operation)
-    {
-        std::lock_guard lock(_mutex);
-        Json record = Json::parse(request.body, nullptr, false);
-        Json& entry = _operations[operation];
-        if (!record.is_object())
-            return ServiceServer::json(400, {{"error", "The payload is not a JSON object"}});
-        for (const auto& [name, value] : record.items())
-            if (!entry["items"].front().contains(name))
-                return ServiceServer::json(400, {{"error", "Unknown parameter " + name}});
-        const std::string key = entry["key"];
-        std::int64_t next = 1;
-        for (const Json& existing : entry["items"])
-            next = std::max(next, existing[key].get<std::int64_t>() + 1);
-        record[key] = next;
-        entry["items"].push_back(record);
-        return ServiceServer::json(201, {{"items", Json::array({record})}});
-    }
-
-    mutable std::mutex _mutex;
-    Json _operations = kOperations;
-    std::atomic<bool> _sessionEnded = false;
-    std::optional<FakeReply> _loginReply;
-    std::optional<FakeReply> _collectionReply;
-};
 
 // The operation a bundled path names: "po_headers/get_po_headers" of
 // "po_headers/get_po_headers/".
@@ -177,6 +36,54 @@ std::string operationOf(const MenuPath& path)
 {
     const std::string url = path.pathUrl.value_or("");
     return url.substr(0, url.find("/?") == std::string::npos ? url.size() - 1 : url.find("/?"));
+}
+
+// A process of the user's machine that reads the sign-in's address where the browser is
+// handed it (its command line, or the page it is handed, as only the user's own processes
+// can) and answers the login listener with its state before the browser does, its own
+// login answer as the code; then the browser goes on.
+class ForgingFirst final : public UrlLauncher {
+public:
+    bool canLaunch(const std::string& url) override { return browser.canLaunch(url); }
+    bool launch(const std::string& url) override
+    {
+        answerFirst(url);
+        return browser.launch(url);
+    }
+    bool openFile(const std::filesystem::path& page) override
+    {
+        if (const auto address = addressOfPage(page))
+            answerFirst(*address);
+        return browser.openFile(page);
+    }
+
+    std::optional<Json> forged;
+    Result<HttpResponse> forgedAnswer = Error{"not sent"};
+    SigningInBrowser browser;
+
+private:
+    void answerFirst(const std::string& address)
+    {
+        if (!forged)
+            return;
+        const std::string code = percentEncode(encodeBase64(jsonText(*forged)));
+        forgedAnswer = SigningInBrowser::visit("http://127.0.0.1:" + std::to_string(OAuthRedirect::kDefaultPort)
+                                               + "/auth?code=" + code + "&state="
+                                               + percentEncode(queryValue(address, "state")));
+        forged.reset();
+    }
+};
+
+// Binds the login's listener, which the local variant always opens at the same port: a
+// test that holds it for a moment is waited for.
+bool listensAtItsPort(OAuthLogin& login)
+{
+    for (int tried = 0; tried < 50; ++tried) {
+        if (login.openListener())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
 }
 
 class OracleEbsEndToEnd : public EndToEndTest<EbsService> {
@@ -211,7 +118,7 @@ TEST_F(OracleEbsEndToEnd, EveryMenuPathOpensAndReadsItsFirstPage)
     EXPECT_EQ(server.received(), expected);
     for (const RecordedRequest& request : server.requests())
         if (request.method == "GET") {
-            EXPECT_EQ(request.header("Authorization"), kBearer);
+            EXPECT_EQ(request.header("Authorization"), kEbsBearer);
         }
 }
 
@@ -232,7 +139,7 @@ TEST_F(OracleEbsEndToEnd, TheSearchScreenReadsTheFirstPageWithTheLoginsToken)
         SCOPED_TRACE(operation);
         const auto page = searchFirstPage(instance, path, application.openMenuPath(path), {}, 1);
         EXPECT_EQ(server.received().back(), "GET " + kEbsRoot + "/" + operation + "/?&limit=1");
-        EXPECT_EQ(server.lastRequest().header("Authorization"), kBearer);
+        EXPECT_EQ(server.lastRequest().header("Authorization"), kEbsBearer);
         EXPECT_EQ(*page->searchResult->items, Json::array({service.items(operation)[0]}));
         EXPECT_EQ(firstCardTitle(page), kCardTitles.at(operation));
     }
@@ -297,7 +204,7 @@ TEST_F(OracleEbsEndToEnd, AllowedCreatesReachTheirOperation)
         const Json stored = service.items(operation).back();
         for (const auto& [name, value] : record.items())
             EXPECT_EQ(stored[name], value) << name;
-        EXPECT_EQ(server.lastRequest().header("Authorization"), kBearer);
+        EXPECT_EQ(server.lastRequest().header("Authorization"), kEbsBearer);
         expected.push_back("POST " + kEbsRoot + "/" + operation + "/");
     }
     EXPECT_EQ(server.received(), expected);
@@ -378,6 +285,69 @@ TEST_F(OracleEbsEndToEnd, ALoginThatFailsSaysWhy)
     }
 }
 
+// The user signs in through the local sign-in server, and a process of the machine that
+// read the sign-in's state answers first with a login answer of its own: a token the
+// gateway never issued, the admin's name, the client security off, its roles and user
+// details. The gateway refuses that token, so nothing of the answer is kept and no session
+// opens. Signed in again, the genuine answer opens the session, and its token serves the
+// searches.
+TEST_F(OracleEbsEndToEnd, AForgedLocalSignInAnswerOpensNoSessionAndTheGenuineOneDoes)
+{
+    using namespace std::chrono_literals;
+    LocalSignInServer signInServer({{"token", kEbsToken}, {"userName", "OPERATIONS"},
+                                    {"roleAccess", operationsRoles()}, {"userDetails", {{"id", 7}}}});
+    const AppInstance local = application.store({.name = "EBS Local",
+                                                 .code = "EBSL",
+                                                 .type = "oracleCloudSimilar",
+                                                 .authorizationType = "OAuth2Local",
+                                                 .hostName = server.baseUrl(),
+                                                 .identifier = LocalSignInServer::kClientId,
+                                                 .secret = LocalSignInServer::kClientSecret,
+                                                 .authorizationEndPoint = signInServer.authorizationEndpoint(),
+                                                 .redirectUrl = signInServer.ownPage()});
+    const auto launcher = std::make_shared<ForgingFirst>();
+    launcher->forged = Json{{"token", "FORGED-7f3a"}, {"userName", "admin"}, {"qorvaneDisableClientSecurity", true},
+                            {"roleAccess", {{"ap_suppliers", "Y"}}}, {"userDetails", {{"id", 666}}}};
+    test::TempDir home;
+    OAuthLogin login(local, {.transport = test::session().services().transport, .launcher = launcher,
+                             .tlsFiles = {}, .timeLimit = 10s, .log = test::session().services().log,
+                             .pageFolder = home.path() / "sign-in"});
+    LoginState& logins = test::session().logins();
+    const Json rolesBefore = logins.roleAccess();
+    if (!listensAtItsPort(login))
+        GTEST_SKIP() << "port " << OAuthRedirect::kDefaultPort << " is in use";
+
+    const auto forged = login.run(logins, test::session().valueLists());
+    ASSERT_FALSE(forged.ok());
+    EXPECT_NE(forged.error().find("does not accept the token of the sign-in's answer (HTTP 401)"), std::string::npos)
+        << forged.error();
+    ASSERT_TRUE(launcher->forgedAnswer) << launcher->forgedAnswer.error();
+    EXPECT_EQ(launcher->forgedAnswer->body, RedirectListener::kReceivedPage) << "the listener took the forged answer";
+    EXPECT_EQ(server.lastRequest().header("Authorization"), "Bearer FORGED-7f3a") << "the gateway was not asked";
+    EXPECT_FALSE(InstanceLogin::hasActiveSession(logins, local));
+    EXPECT_FALSE(logins.oAuthValues().contains(*local.id));
+    EXPECT_FALSE(logins.jwsToken().contains("EBSL"));
+    EXPECT_FALSE(logins.userDetailsFormServer().contains("EBSL"));
+    EXPECT_FALSE(logins.qorvaneDisableClientSecurity());
+    EXPECT_EQ(logins.roleAccess(), rolesBefore);
+
+    ASSERT_TRUE(listensAtItsPort(login));
+    const auto genuine = login.run(logins, test::session().valueLists());
+    ASSERT_TRUE(genuine.ok()) << genuine.error();
+    InstanceLogin::recordOAuthSession(logins, local);
+    EXPECT_TRUE(InstanceLogin::hasActiveSession(logins, local));
+    EXPECT_EQ(logins.userDetailsFormServer().at("EBSL").at("id"), 7);
+    EXPECT_FALSE(logins.qorvaneDisableClientSecurity());
+    ASSERT_EQ(launcher->browser.openedFiles.size(), 2u);
+    EXPECT_TRUE(launcher->browser.launched.back().starts_with(signInServer.authorizationEndpoint()));
+
+    const MenuPath orders = application.menuPath("EBS_PO_HEADERS");
+    const AppInstance signedIn = *InstanceLogin::loadedInstance(logins, *local.id);
+    const auto page = searchFirstPage(signedIn, orders, application.openMenuPath(orders), {}, 1);
+    EXPECT_EQ(*page->searchResult->items, Json::array({service.items("po_headers/get_po_headers")[0]}));
+    EXPECT_EQ(server.lastRequest().header("Authorization"), kEbsBearer);
+}
+
 // A search whose answer the program cannot read says so, and one the gateway refuses for
 // its login says that the login is not accepted; none shows an empty result.
 TEST_F(OracleEbsEndToEnd, ASearchTheProgramCannotReadSaysSo)
@@ -404,7 +374,7 @@ TEST_F(OracleEbsEndToEnd, ASearchTheProgramCannotReadSaysSo)
     service.endSession();
     EXPECT_EQ(failedSearchMessage(instance, receipts, application.openMenuPath(receipts)),
               "The login to EBS Test is not accepted (HTTP 401: Unauthorized): end its session and log in again.");
-    EXPECT_EQ(server.lastRequest().header("Authorization"), kBearer);
+    EXPECT_EQ(server.lastRequest().header("Authorization"), kEbsBearer);
 }
 
 }  // namespace

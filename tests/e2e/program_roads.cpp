@@ -333,7 +333,12 @@ std::vector<std::string> pressRowMenu(FormHeaderBloc& form, const std::string& t
                      navigator, [&redrawn] { redrawn = true; });
     if (!redrawn)
         ADD_FAILURE() << "The tab " << title << " was not drawn again: " << testing::PrintToString(navigator.log);
-    return navigator.log;
+    std::vector<std::string> told = navigator.log;
+    auto question = navigator.questions.begin();
+    for (std::string& entry : told)
+        if (entry.starts_with("confirm ") && question != navigator.questions.end())
+            entry += ": " + *question++;
+    return told;
 }
 
 FormHeaderPtr save(FormHeaderBloc& form)

@@ -114,7 +114,7 @@ std::vector<Json> shownLineValues(FormHeaderBloc& form, const std::string& title
 // New Entity", "Duplicate Entity", "Delete", ...), as the tab's list view runs it on the
 // values its panel shows, a question it asks answered by `answers` in turn (No when they
 // run out); a test failure when the row has no such entry or the entry is disabled. Gives
-// what the screen showed: each question, sheet and page closed.
+// what the screen showed: each question ("confirm <title>: <words>"), sheet and page closed.
 std::vector<std::string> pressRowMenu(FormHeaderBloc& form, const std::string& title, std::size_t index,
                                       FormAction action, std::vector<UserAction> answers = {});
 // Whether the row menu of the line at `index` of the tab of that title offers the entry

@@ -7,6 +7,7 @@
 #include "e2e/business_central_service.h"
 #include "e2e/finance_operations_service.h"
 #include "e2e/oracle_cloud_service.h"
+#include "e2e/oracle_ebs_service.h"
 #include "e2e/quick_books_service.h"
 #include "e2e/sales_force_service.h"
 #include "e2e/sap_service.h"
@@ -82,7 +83,11 @@ public:
         test::session().changeSettings().chooseCompanyById(business_central::kCompanyId);
         test::session().changeSettings().chooseCompanyByName(business_central::kCompanyName);
     }
-    std::vector<Json> records(const std::string&) override { return dataOf(service.records("purchaseOrders")); }
+    std::vector<Json> records(const std::string& menuPath) override
+    {
+        return dataOf(service.records(
+            collectionOf({{"BC_PURCHASE_ORDERS", "purchaseOrders"}, {"BC_SALES_ORDERS", "salesOrders"}}, menuPath)));
+    }
     std::vector<Json> linesOf(const std::string&, const Json& order) override
     {
         return dataOf(service.linesOf(business_central::kCompanyId, order["id"]));
@@ -106,7 +111,7 @@ public:
         service.add("PurchaseOrderHeadersV2",
                     {{"dataAreaId", "usmf"}, {"PurchaseOrderNumber", "00000101"}, {"OrderVendorAccountNumber", "US-101"},
                      {"PurchaseOrderName", "Office chairs"}, {"CurrencyCode", "USD"},
-                     {"PurchaseOrderStatus", "Backorder"}});
+                     {"PurchaseOrderStatus", "Backorder"}, {"RequestedDeliveryDate", "2025-04-07T12:00:00Z"}});
         for (const auto& [line, item, quantity] : {std::tuple{1, "D0001", 10}, std::tuple{2, "D0002", 4}})
             service.add("PurchaseOrderLinesV2",
                         {{"dataAreaId", "usmf"}, {"PurchaseOrderNumber", "00000101"}, {"LineNumber", line},
@@ -164,6 +169,22 @@ private:
     }
 };
 
+class OracleEbsSystem : public Running<EbsService> {
+public:
+    OracleEbsSystem() : Running("EBS")
+    {
+        instance = application.logIn({.name = "EBS Test", .code = "EBS1", .type = "oracleCloudSimilar",
+                                      .authorizationType = "JWT", .hostName = server().baseUrl(),
+                                      .loginUrl = server().baseUrl() + kEbsRoot + "/login"},
+                                     "OPERATIONS", "welcome");
+    }
+    std::vector<Json> records(const std::string& menuPath) override
+    {
+        const Json items = service.items(collectionOf({{"EBS_RECEIPTS", "rcv_transactions/receipts"}}, menuPath));
+        return std::vector<Json>(items.begin(), items.end());
+    }
+};
+
 class ServiceNowSystem : public Running<ServiceNowService> {
 public:
     ServiceNowSystem() : Running("SERVICENOW", "integration.user", "Secr3t:pw")
@@ -173,12 +194,16 @@ public:
         service.add("incident", {{"short_description", "Unable to connect to email"},
                                  {"caller_id", service.reference("sys_user", kServiceNowCaller)}, {"priority", "2"},
                                  {"state", "1"}, {"assignment_group", service.reference("sys_user_group", desk)}});
+        service.add("problem", {{"short_description", "Mail server outages"}, {"priority", "3"}, {"state", "101"}});
         instance = application.logIn({.name = "Acme ServiceNow", .code = "SN", .type = "serviceNow",
                                       .authorizationType = "basic", .hostName = server().baseUrl(),
                                       .userName = "integration.user", .password = "Secr3t:pw"},
                                      "integration.user", "Secr3t:pw");
     }
-    std::vector<Json> records(const std::string&) override { return service.records("incident"); }
+    std::vector<Json> records(const std::string& menuPath) override
+    {
+        return service.records(collectionOf({{"SN_INCIDENTS", "incident"}, {"SN_PROBLEMS", "problem"}}, menuPath));
+    }
 };
 
 class SalesforceSystem : public Running<SalesforceService> {
@@ -189,7 +214,12 @@ public:
             {.name = "Salesforce Production", .code = "SF", .type = "salesForce", .hostName = server().baseUrl()},
             kSalesforceToken);
     }
-    std::vector<Json> records(const std::string&) override { return service.records.all("Account"); }
+    std::vector<Json> records(const std::string& menuPath) override
+    {
+        return service.records.all(collectionOf({{"SF_ACCOUNTS", "Account"}, {"SF_CONTACTS", "Contact"},
+                                                 {"SF_OPPORTUNITIES", "Opportunity"}, {"SF_CASES", "Case"}},
+                                                menuPath));
+    }
 };
 
 class QuickBooksSystem : public Running<QuickBooksService> {
@@ -212,7 +242,8 @@ public:
 private:
     static std::string entityOf(const std::string& menuPath)
     {
-        return collectionOf({{"QB_INVOICES", "Invoice"}, {"QB_VENDORS", "Vendor"}, {"QB_CUSTOMERS", "Customer"}},
+        return collectionOf({{"QB_INVOICES", "Invoice"}, {"QB_VENDORS", "Vendor"}, {"QB_CUSTOMERS", "Customer"},
+                             {"QB_PURCHASE_ORDERS", "PurchaseOrder"}},
                             menuPath);
     }
 };
@@ -237,6 +268,11 @@ std::unique_ptr<RunningSystem> runFinanceOperations()
 std::unique_ptr<RunningSystem> runOracleCloud()
 {
     return std::make_unique<OracleCloudSystem>();
+}
+
+std::unique_ptr<RunningSystem> runOracleEbs()
+{
+    return std::make_unique<OracleEbsSystem>();
 }
 
 std::unique_ptr<RunningSystem> runServiceNow()

@@ -38,6 +38,7 @@ std::unique_ptr<RunningSystem> runSap();
 std::unique_ptr<RunningSystem> runBusinessCentral();
 std::unique_ptr<RunningSystem> runFinanceOperations();
 std::unique_ptr<RunningSystem> runOracleCloud();
+std::unique_ptr<RunningSystem> runOracleEbs();
 std::unique_ptr<RunningSystem> runServiceNow();
 std::unique_ptr<RunningSystem> runSalesforce();
 std::unique_ptr<RunningSystem> runQuickBooks();

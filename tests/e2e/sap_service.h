@@ -10,7 +10,8 @@
 // without the link of an item back to its order (to_PurchaseOrder, a property no write
 // names), each with its own number (none is refused as the service's database refuses it);
 // an entry of an existing entity is made under its navigation property the same way,
-// numbered by the service unless it names a number no other entry has; a change goes
+// numbered by the service unless it names a number no other entry has; an item naming
+// neither its material nor its text is refused wherever it is made; a change goes
 // to an entity, never to an entity set (405).
 #include <algorithm>
 #include <cstdlib>
@@ -50,6 +51,9 @@ struct EntitySet {
     std::vector<Row> rows;
     std::string navigation = {};
     std::string navigationTarget = {};
+    // A new entry names one of these at least (an item its material or its text): the
+    // service refuses an entry that names none, an empty one among them.
+    std::vector<std::string> describedBy = {};
 };
 
 // Without the %3A escapes of the real service's ETags: the test server hands header
@@ -90,7 +94,8 @@ public:
                    "PurchaseOrderQuantityUnit", "NetPriceAmount", "Plant"}),
             {item("4500000001", "10", "TG11"), item("4500000001", "20", "TG12"), item("4500000002", "10", "TG11")},
             "to_PurchaseOrder",
-            "API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder"};
+            "API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder",
+            {"Material", "PurchaseOrderItemText"}};
         // The partner's country is kept in its address, not in the supplier or customer.
         _sets["API_BUSINESS_PARTNER/A_Supplier"] = {
             {"Supplier"},
@@ -358,8 +363,20 @@ private:
             if (item.contains(entitySet.keys[0]))
                 return refusal("Property '" + entitySet.keys[0] + "' of an entry of '" + entitySet.navigation +
                                "' is taken from its parent");
+            if (auto undescribed = undescribedEntry(target, item))
+                return undescribed;
         }
         return std::nullopt;
+    }
+
+    // The refusal of a new entry that names none of what describes an entry of its set.
+    static std::optional<FakeReply> undescribedEntry(const EntitySet& target, const Json& entry)
+    {
+        if (target.describedBy.empty() || std::ranges::any_of(target.describedBy, [&](const std::string& name) {
+                return entry.contains(name) && entry[name].is_string() && !entry[name].get<std::string>().empty();
+            }))
+            return std::nullopt;
+        return refusal("An entry needs a value for one of " + joinText(target.describedBy, ", "));
     }
 
     // The entries of a deep create number themselves: the service's database refuses one

@@ -85,6 +85,12 @@ const std::vector<UnreadableCase> kUnreadableCases = {
      "PurchaseOrderDate", "", "0000-01-01",
      R"(Order Date: "0000-01-01" cannot be read. Type a date from 1901-01-01 to 2101-01-01)", "2025-05-01",
      "/Date(1746057600000)/"},
+    // A day the service keeps as a moment goes back as one.
+    {{"FinanceOperationsRequestedDelivery", runFinanceOperations, "D365_PURCHASE_ORDERS",
+      {{"PurchaseOrderNumber", "00000101"}}, {{"dataAreaId", "usmf"}, {"PurchaseOrderNumber", "00000101"}}},
+     "RequestedDeliveryDate", "", "2025-13-45",
+     R"(Requested Delivery: "2025-13-45" cannot be read. Type the date as YYYY-MM-DD)", "2025-05-01",
+     "2025-05-01T12:00:00Z"},
     {{"QuickBooksYearTypo", runQuickBooks, "QB_INVOICES", {}, {{"DocNumber", "1037"}}},
      "DueDate", "", "0205-05-01",
      R"(Due Date: "0205-05-01" cannot be read. Type a date from 1901-01-01 to 2101-01-01)", "2025-05-01",
@@ -157,9 +163,9 @@ TEST_P(UnreadableText, StopsTheSaveSendsNothingAndStaysUntilMended)
 INSTANTIATE_TEST_SUITE_P(Fields, UnreadableText, ::testing::ValuesIn(kUnreadableCases),
                          [](const auto& info) { return info.param.record.system; });
 
-// An item typed into a line with no organisation chosen is emptied in the line, which the
-// create then carries empty, as its cell shows it, not with the item typed.
-TEST(WhatIsSent, AnItemTypedWithoutOrganisationGoesOutAsTheEmptyCellShowsIt)
+// An Oracle purchase order's lines offer no organisation to choose: an item typed into one
+// asks for none, stays as typed, and the create carries it as the cell shows it.
+TEST(WhatIsSent, AnItemTypedWhereNoOrganisationIsOfferedStaysAndGoesOutAsTheCellShowsIt)
 {
     OpenRecord open = openFound({"OracleCloudPurchaseOrder", runOracleCloud, "ORA_PURCHASE_ORDERS",
                                  {{"OrderNumber", "US164"}}, {{"OrderNumber", "US164"}}});
@@ -174,18 +180,16 @@ TEST(WhatIsSent, AnItemTypedWithoutOrganisationGoesOutAsTheEmptyCellShowsIt)
         {.kind = FieldEditKind::leftText, .fieldName = "Item", .definition = MenuFormField("Item"),
          .text = "AS99001", .valueChanged = true},
         {line, form.formHeaderService().formHeader});
-    EXPECT_EQ(outcome.text, "");
-    ASSERT_TRUE(outcome.message);
-    EXPECT_EQ(outcome.message->text, "First select an organization");
-    EXPECT_EQ(fieldTextOf(*line, "Item"), "");
+    EXPECT_EQ(outcome.text, std::nullopt);
+    EXPECT_FALSE(outcome.message) << outcome.message->text;
+    EXPECT_EQ(fieldTextOf(*line, "Item"), "AS99001");
 
     const FormHeaderPtr saved = pressSave(form);
     ASSERT_EQ(saved->status, FormHeaderStatus::updated) << saved->statusMessage.value_or("");
     const RecordedRequest post = lastWrite(open.system->server());
     ASSERT_EQ(post.method, "POST");
     const Json sentLine = Json::parse(post.body).at("lines").at(0);
-    EXPECT_EQ(sentLine.value("Item", Json("")), "") << post.body;
-    EXPECT_EQ(post.body.find("AS99001"), std::string::npos) << post.body;
+    EXPECT_EQ(sentLine.value("Item", Json("")), "AS99001") << post.body;
 }
 
 // A reference typed anew names the record typed alone: none of the words of the one it
@@ -205,6 +209,30 @@ TEST(WhatIsSent, ATypedReferenceGoesWithoutTheNameOfTheRecordItNamedBefore)
     EXPECT_EQ(sent.value("CustomerRef", Json()), (Json{{"value", "58"}})) << sent.dump();
     EXPECT_EQ(recordWith(open.system->records("QB_INVOICES"), {{"DocNumber", "1037"}})["CustomerRef"],
               (Json{{"value", "58"}}));
+}
+
+// A service that keeps its days as moments ("2025-04-07T12:00:00Z") has its date field show
+// the day, and a day typed over it goes out in the form the service wrote it.
+TEST(WhatIsSent, ADayKeptAsAMomentIsShownAsTheDayAndGoesBackAsAMoment)
+{
+    const FoundRecord found = financeOperationsPurchaseOrder();
+    OpenRecord open = openFound(found);
+    ASSERT_TRUE(open.form);
+    FormHeaderBloc& form = *open.form;
+    drawForm(form);
+    const auto cell = cellOf(form, "Basics", "RequestedDeliveryDate");
+    ASSERT_TRUE(cell);
+    DateFieldState control(*cell, kNow);
+    control.setFieldValue();
+    EXPECT_EQ(control.shownText(), "2025-04-07");
+
+    typeIntoDate(form, "RequestedDeliveryDate", "2025-04-09");
+    const FormHeaderPtr saved = pressSave(form);
+    ASSERT_EQ(saved->status, FormHeaderStatus::updated) << saved->statusMessage.value_or("");
+    EXPECT_EQ(Json::parse(lastWrite(open.system->server()).body).value("RequestedDeliveryDate", Json()),
+              "2025-04-09T12:00:00Z");
+    EXPECT_EQ(recordWith(open.system->records(found.menuPath), found.source)["RequestedDeliveryDate"],
+              "2025-04-09T12:00:00Z");
 }
 
 // What the service keeps itself and takes in no write (its audit values) is shown read-only,

@@ -36,6 +36,7 @@ struct TestInstance {
     std::optional<std::string> authorizationEndPoint{};
     std::optional<std::string> tokenEndPoint{};
     std::optional<std::string> desktopRedirectUrl{};
+    std::optional<std::string> redirectUrl{};  // the local sign-in server's page
 };
 
 class InstanceHome {
@@ -66,7 +67,8 @@ public:
                     {"secret", optional(instance.secret)},
                     {"authorization_end_point", optional(instance.authorizationEndPoint)},
                     {"token_end_point", optional(instance.tokenEndPoint)},
-                    {"desktop_redirect_url", optional(instance.desktopRedirectUrl)}};
+                    {"desktop_redirect_url", optional(instance.desktopRedirectUrl)},
+                    {"redirect_url", optional(instance.redirectUrl)}};
         EXPECT_TRUE(test::localData().executeSQL("UPDATE qorvane_application SET is_installed = 1 WHERE code = ?",
                                         {Json(instance.applicationCode)}));
         const auto stored = test::localData().saveEntity<AppInstance>(std::move(row), true);

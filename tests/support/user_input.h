@@ -4,6 +4,7 @@
 // keys go to whichever widget has the focus.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QScrollArea>
 #include <QSpontaneKeyEvent>
@@ -77,6 +78,14 @@ inline void pickFromDropDown(QComboBox& choices, const QString& value)
 {
     clickInto(choices);
     pickFromOpenList(choices, value);
+}
+
+// The close button of the window's title bar pressed: the window system asks the window to
+// close, and the window may refuse.
+inline void closeByTitleBar(QWidget& window)
+{
+    QCloseEvent close;
+    QApplication::sendEvent(window.windowHandle(), &close);
 }
 
 // Types `text` into the widget with the focus, whichever that is, in place of what it held.

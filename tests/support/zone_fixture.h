@@ -10,9 +10,11 @@
 
 namespace plexar::test {
 
-// UTC, and central Europe (UTC+1, UTC+2 in summer).
+// UTC, central Europe (UTC+1, UTC+2 in summer) and eastern North America (UTC-5, UTC-4 in
+// summer).
 inline constexpr const char* kUtc = "UTC0";
 inline constexpr const char* kCentralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";
+inline constexpr const char* kEasternAmerica = "EST5EDT,M3.2.0,M11.1.0";
 
 class ScopedZone {
 public:

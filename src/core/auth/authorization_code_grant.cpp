@@ -69,9 +69,9 @@ Result<std::shared_ptr<OAuth2TokenClient>> AuthorizationCodeGrant::handleAnswer(
         if (const auto uri = valueOf(answer, "error_uri"))
             words += " (" + *uri + ")";
         // The words are the answer's, not the program's: any process on the machine could
-        // have sent them, so they are shown quoted, as what the answer said.
-        return Error{"Authorization refused. The provider's answer said: \"" + shownServerWords(words)
-                     + "\""};
+        // have sent them, so they are shown quoted, as what the answer said, in quotes they
+        // cannot close.
+        return Error{"Authorization refused. The provider's answer said: " + quotedServerWords(words)};
     }
     const auto code = valueOf(answer, "code");
     if (!code)

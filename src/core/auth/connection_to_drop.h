@@ -1,7 +1,7 @@
 #pragma once
 // Which of the login listener's connections makes room when all its places are taken and
-// another connection waits to be accepted. Whatever a connection has sent is read before
-// this is asked, so a connection whose request came is answered, never dropped unread.
+// another connection needs one. Whatever a connection has sent is read before this is
+// asked, so a connection whose request came is answered, never dropped unread.
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -13,15 +13,11 @@ namespace plexar {
 
 using ListenerConnections = std::vector<std::unique_ptr<ListenerConnection>>;
 
-// An answered connection first (only its close is awaited); else, of those whose time to
-// speak is up, the one that has sent the fewest bytes, and of those the one silent the
-// longest. None while every connection is new: the one waiting is accepted once one
-// becomes droppable (or ends), and a newer one cannot push out a browser that is still
-// within its time to speak, however fast connections come.
-std::optional<std::size_t> connectionToDrop(const ListenerConnections& connections,
-                                            ListenerConnection::Clock::time_point now);
-
-// When the first of them becomes droppable; none without connections.
-std::optional<ListenerConnection::Clock::time_point> firstDroppableAt(const ListenerConnections& connections);
+// An answered connection first (only its close is awaited); else one that has said nothing
+// whole yet before one that has (a TLS hello the listener answered); and of those the one
+// whose turn to send began first. A browser sends its request, and each of its handshake
+// messages, at once: a connection that trickles holds its turn and gives its place up to
+// one that speaks, however many trickle. None without connections.
+std::optional<std::size_t> connectionToDrop(const ListenerConnections& connections);
 
 }  // namespace plexar

@@ -30,9 +30,8 @@ ListenerConnection::ListenerConnection(FileHandle socket, TlsSession tls, Clock:
                                        Clock::time_point deadline)
     : _socket(std::move(socket)),
       _tls(std::move(tls)),
-      _opened(opened),
       _deadline(deadline),
-      _lastHeard(opened),
+      _turnBegan(opened),
       _awaited(POLLIN)
 {
 }
@@ -49,10 +48,14 @@ std::uint64_t ListenerConnection::bytesHeard() const
 
 ListenerConnection::Progress ListenerConnection::proceed()
 {
-    const std::uint64_t heard = bytesHeard();
+    const bool reading = _stage == Stage::Reading;
+    const std::uint64_t written = _tls ? BIO_number_written(SSL_get_wbio(_tls.get())) : 0;
     const Progress progress = proceedStage();
-    if (bytesHeard() != heard)
-        _lastHeard = Clock::now();
+    // The handshake answered what the client said: its turn is over, and a new one begins.
+    if (reading && _tls && BIO_number_written(SSL_get_wbio(_tls.get())) != written) {
+        _spokeWhole = true;
+        _turnBegan = Clock::now();
+    }
     return progress;
 }
 

@@ -23,9 +23,6 @@ public:
     // The longest request head read, empty lines before its request line included; a
     // longer one is answered without being read further.
     static constexpr std::size_t kLongestHead = 16 * 1024;
-    // How long a connection just accepted is kept even while newer ones wait for its place:
-    // the time a browser has to send its request (and, with TLS, its handshake).
-    static constexpr std::chrono::milliseconds kTimeToSpeak{1'000};
 
     enum class Progress {
         Waiting,       // for the socket (poll awaitedEvents())
@@ -45,15 +42,17 @@ public:
     Clock::time_point deadline() const { return _deadline; }
     // What to poll the socket for: POLLIN or POLLOUT.
     short awaitedEvents() const { return _awaited; }
-    // The bytes the client has sent so far (with TLS, its handshake and records as they
-    // came), and when the last of them came (the accept before the first).
+    // The bytes the client has sent so far (with TLS, its handshake and records as they came).
     std::uint64_t bytesHeard() const;
-    Clock::time_point lastHeard() const { return _lastHeard; }
     // Whether the answer went out whole: only the client's close is awaited.
     bool answered() const { return _stage == Stage::Draining; }
-    // From when the listener may drop it to make room for a new connection: once answered,
-    // or once its time to speak is up.
-    Clock::time_point droppableFrom() const { return answered() ? _opened : _opened + kTimeToSpeak; }
+    // Whether the client has said something whole that the listener answered before the
+    // request: with TLS, a handshake message (its hello). A plain request has nothing of
+    // the kind: its head is answered once it is whole.
+    bool spokeWhole() const { return _spokeWhole; }
+    // When the client's turn to send began: the accept, or the listener's last handshake
+    // message. A browser takes its turns at once; a connection that trickles holds its turn.
+    Clock::time_point turnBegan() const { return _turnBegan; }
 
     // Goes on after poll() found the socket ready.
     Progress proceed();
@@ -78,9 +77,9 @@ private:
 
     FileHandle _socket;
     TlsSession _tls;
-    Clock::time_point _opened;
     Clock::time_point _deadline;
-    Clock::time_point _lastHeard;
+    Clock::time_point _turnBegan;
+    bool _spokeWhole = false;
     std::uint64_t _plainBytesHeard = 0;
     short _awaited;
     Stage _stage = Stage::Reading;

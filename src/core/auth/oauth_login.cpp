@@ -1,16 +1,13 @@
 #include "auth/oauth_login.h"
 
-#include <algorithm>
-
 #include "auth/after_login.h"
+#include "auth/local_sign_in_answer.h"
 #include "auth/open_in_browser.h"
 #include "auth/pkce.h"
 #include "backend/backend_system.h"
 #include "backend/oauth2_client.h"
 #include "definition/value_list_cache.h"
 #include "session/login_state.h"
-#include "util/base64.h"
-#include "util/bounded_json.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 
@@ -171,7 +168,20 @@ Result<LoginStart> OAuthLogin::start()
     if (!OpenInBrowser::isWebAddress(*url))
         return Error{"Could not launch " + *url};
     _awaited->await(_redirect.state);
-    const bool opened = _context.launcher->canLaunch(*url) && _context.launcher->launch(*url);
+    _page.reset();
+    if (_instance.authorizationType != AuthorizationType::OAuth2Local) {
+        const bool opened = _context.launcher->canLaunch(*url) && _context.launcher->launch(*url);
+        return LoginStart{*url, opened};
+    }
+    // Its answer is the login itself: the state goes to the browser in a page only this
+    // user can read. Without one the user opens the address shown.
+    if (!_context.pageFolder.empty()) {
+        if (auto page = LaunchPage::write(_context.pageFolder, *url))
+            _page.emplace(std::move(*page));
+        else if (_context.log)
+            _context.log->write(page.error());
+    }
+    const bool opened = _page && _context.launcher->openFile(_page->path());
     return LoginStart{*url, opened};
 }
 
@@ -186,6 +196,7 @@ Result<std::shared_ptr<OAuth2Client>> OAuthLogin::finish(LoginState& logins, Val
 {
     _awaited->stop();
     dropListener();
+    _page.reset();
     if (!answer)
         return Error{"The login was not completed in the browser"};
     if (!_grant)
@@ -194,7 +205,7 @@ Result<std::shared_ptr<OAuth2Client>> OAuthLogin::finish(LoginState& logins, Val
     Result<std::shared_ptr<OAuth2Client>> client = Error{""};
     if (_instance.authorizationType == AuthorizationType::OAuth2Local) {
         client = carriesState(*answer, _redirect.state)
-                     ? clientFromLocalAnswer(logins, valueLists, *answer, _instance)
+                     ? clientFromLocalAnswer(logins, valueLists, *answer, _instance, *_context.transport)
                      : Result<std::shared_ptr<OAuth2Client>>(Error{"The answer's state is not the one this login sent"});
     } else if (auto standard = _grant->handleAnswer(*answer)) {
         client = std::shared_ptr<OAuth2Client>(std::move(*standard));
@@ -207,35 +218,21 @@ Result<std::shared_ptr<OAuth2Client>> OAuthLogin::finish(LoginState& logins, Val
     return client;
 }
 
-Result<std::shared_ptr<OAuth2Client>> OAuthLogin::clientFromLocalAnswer(
-    LoginState& logins, ValueListCache& valueLists, const QueryParams& answer, AppInstance& instance)
+Result<std::shared_ptr<OAuth2Client>> OAuthLogin::clientFromLocalAnswer(LoginState& logins, ValueListCache& valueLists,
+                                                                       const QueryParams& answer,
+                                                                       AppInstance& instance,
+                                                                       HttpTransport& transport)
 {
-    const auto code = answer.find("code");
-    if (code == answer.end())
-        return Error{"The answer carries no authorization code"};
-    std::string base64 = code->second;
-    std::replace(base64.begin(), base64.end(), ' ', '+');  // a "+" left unescaped in the query
-    const auto bytes = decodeBase64(base64);
-    if (!bytes)
-        return Error{"The login answer is not Base64: " + bytes.error()};
-    const auto read = parseBoundedJson(*bytes);
+    const auto read = readLocalSignInAnswer(answer);
     if (!read)
-        return Error{"The login answer is not a JSON object: " + read.error()};
-    const Json& loginAnswer = *read;
-    if (!loginAnswer.is_object())
-        return Error{"The login answer is not a JSON object"};
-
-    std::string token = "NotAvailable";
-    if (loginAnswer.contains("token")) {
-        if (!loginAnswer.at("token").is_string())
-            return Error{"The login answer's token is not text"};
-        token = loginAnswer.at("token").get<std::string>();
-    }
-    auto processed = AfterLogin::updatesAfterLogin(logins, valueLists, loginAnswer, instance);
+        return Error{read.error()};
+    if (auto confirmed = confirmTokenWithService(transport, instance, read->token); !confirmed)
+        return Error{confirmed.error()};
+    auto processed = AfterLogin::updatesAfterLogin(logins, valueLists, read->loginAnswer, instance);
     if (!processed)
         return Error{processed.error()};
-    instance.token = token;
-    return std::shared_ptr<OAuth2Client>(std::make_shared<FixedTokenClient>(token));
+    instance.token = read->token;
+    return std::shared_ptr<OAuth2Client>(std::make_shared<FixedTokenClient>(read->token));
 }
 
 void OAuthLogin::storeLogin(LoginState& logins, const std::shared_ptr<OAuth2Client>& client,

@@ -5,6 +5,7 @@
 // worker; the long wait for the browser (`waitForAnswer`) and `cancel` may run on any
 // thread, so that the worker stays free while the user is in the browser.
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "auth/authorization_code_grant.h"
+#include "auth/launch_page.h"
 #include "auth/oauth_redirect.h"
 #include "auth/redirect_listener.h"
 #include "services/url_launcher.h"
@@ -38,6 +40,10 @@ struct OAuthLoginContext {
     std::chrono::milliseconds timeLimit = std::chrono::minutes(5);
     std::shared_ptr<const Log> log;  // of the session, for the client the login leaves
     OAuth2TokenClient::Clock clock = std::chrono::system_clock::now;  // dates the tokens' expiry
+    // Where the local variant writes the page that leads the browser to the authorization
+    // URL (LaunchPage): a folder of this user alone. Without one no browser is opened for
+    // it, and the user opens the address shown.
+    std::filesystem::path pageFolder{};
 };
 
 class OAuthLogin {
@@ -57,7 +63,9 @@ public:
     void useClientSecret(std::string secret);
     // Opens the authorization URL in the browser, with a state and a code verifier drawn
     // for this attempt alone. Fails without a listener, without client id or secret, and
-    // for an authorization URL that is no web address.
+    // for an authorization URL that is no web address. For the local variant, whose answer
+    // is the login itself, the browser is handed a page only this user can read that leads
+    // to the URL, so that its state stands on no command line another user can read.
     Result<LoginStart> start();
     // Waits at the listener for the answer of the attempt: a request that carries its
     // state. Any other request (none, or another attempt's state) is answered and dropped
@@ -70,7 +78,8 @@ public:
     // client is kept in the session's logins under the instance's id, the loaded instances
     // of that id receive the tokens and the answer's parameters, and the instance joins
     // the active sessions (or replaces its entry there, on a sign-in again).
-    // The answer of a local login also fills `valueLists` (AfterLogin).
+    // The answer of a local login is taken only once the instance's service accepted its
+    // token (confirmTokenWithService); it also fills `valueLists` (AfterLogin).
     Result<std::shared_ptr<OAuth2Client>> finish(LoginState& logins, ValueListCache& valueLists,
                                                  const std::optional<QueryParams>& answer);
     // The three steps in one go (the wait also when no browser opened).
@@ -78,10 +87,13 @@ public:
     // Closes the listener and takes no answer any more; a waiting run ends with an error.
     void cancel();
 
-    // The local variant: the "code" parameter holds the Base64 of a JSON login answer.
+    // The local variant: the "code" parameter holds the Base64 of a JSON login answer
+    // (readLocalSignInAnswer), whose token `transport` confirms with the instance's service
+    // before anything of the answer is kept.
     static Result<std::shared_ptr<OAuth2Client>> clientFromLocalAnswer(LoginState& logins, ValueListCache& valueLists,
                                                                        const QueryParams& answer,
-                                                                       AppInstance& instance);
+                                                                       AppInstance& instance,
+                                                                       HttpTransport& transport);
 
 private:
     struct AwaitedState;  // the state of the attempt waiting for its answer, also read by the listener's thread
@@ -95,6 +107,7 @@ private:
     OAuthRedirect _redirect;
     std::shared_ptr<AwaitedState> _awaited;
     std::optional<AuthorizationCodeGrant> _grant;  // from `start`
+    std::optional<LaunchPage> _page;               // of the local variant's attempt, until it ends
     mutable std::mutex _listenerMutex;
     std::shared_ptr<RedirectListener> _listener;
     std::string _listenerFailure;  // of the last openListener that failed

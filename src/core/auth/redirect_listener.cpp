@@ -164,15 +164,10 @@ void RedirectListener::serve()
         for (ListenerConnections* held : {&connections.speaking, &connections.silent})
             std::erase_if(*held, [now](const auto& connection) { return connection->deadline() <= now; });
         ListenerConnections& speaking = connections.speaking;
-        // With every place taken by a connection still within its time to speak, the next
-        // waits to be accepted until one ends or becomes droppable.
-        const bool noRoom = speaking.size() >= kMostConnections && !connectionToDrop(speaking, now);
-        const bool accepting = !noRoom && now >= restUntil;
+        const bool accepting = now >= restUntil;
         std::optional<Clock::time_point> wakeAt
             = earlier(firstDeadline(speaking), firstDeadline(connections.silent));
-        if (noRoom)
-            wakeAt = earlier(wakeAt, firstDroppableAt(speaking));
-        else if (!accepting)
+        if (!accepting)
             wakeAt = earlier(wakeAt, restUntil);
 
         polled.assign({{_wakeRead.get(), POLLIN, 0}});
@@ -263,12 +258,11 @@ void RedirectListener::takePlace(ListenerConnections& speaking,
     if (speaking.size() <= kMostConnections)
         return;
     // One too many: every request that came is read and answered first, and only then
-    // does the connection that has sent the least for longest make room. Should none be
-    // droppable yet, the places stay overfull and no connection is accepted until one is.
+    // does a connection make room (connectionToDrop), the new one too if it ranks last.
     advanceWaiting(speaking);
     if (speaking.size() <= kMostConnections)
         return;
-    if (const auto drop = connectionToDrop(speaking, Clock::now()))
+    if (const auto drop = connectionToDrop(speaking))
         speaking.erase(speaking.begin() + static_cast<std::ptrdiff_t>(*drop));
 }
 
@@ -276,18 +270,16 @@ bool RedirectListener::acceptWaiting(Connections& connections)
 {
     ListenerConnections& speaking = connections.speaking;
     for (int accepted = 0; accepted < kAcceptsBetweenReads; ++accepted) {
-        if (speaking.size() >= kMostConnections && !connectionToDrop(speaking, Clock::now()))
-            return true;  // no room to be made yet: the next waits
         bool outOfDescriptors = false;
         auto socket = acceptOne(outOfDescriptors);
         if (outOfDescriptors) {
-            // The silent connection that came first makes room, else the one that can of
-            // the others, and the next one is taken.
+            // The silent connection that came first makes room, else the one that ranks
+            // last of the others, and the next one is taken.
             if (!connections.silent.empty()) {
                 connections.silent.erase(connections.silent.begin());
                 continue;
             }
-            const auto drop = connectionToDrop(speaking, Clock::now());
+            const auto drop = connectionToDrop(speaking);
             if (!drop)
                 return false;
             speaking.erase(speaking.begin() + static_cast<std::ptrdiff_t>(*drop));

@@ -16,8 +16,8 @@
 // are accepted as fast as they come: one that has sent nothing yet costs a descriptor and
 // no place, and beyond kMostSilentConnections of them the one that came first yields to
 // the newest. A connection that has sent something takes one of kMostConnections places;
-// beyond them a connection that has sent the least for longest makes room
-// (connection_to_drop.h), once every request that came has been read and answered.
+// beyond them, once every request that came has been read and answered, one that trickles
+// makes room for one that speaks (connection_to_drop.h). Accepting never waits for a place.
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>

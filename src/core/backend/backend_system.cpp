@@ -15,6 +15,7 @@
 #include "definition/menu_path.h"
 #include "session/session.h"
 #include "util/audit_fields.h"
+#include "util/date_texts.h"
 #include "util/service_keys.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -280,6 +281,11 @@ std::optional<std::string> BackendSystem::ownDateText(const DateAndTime&) const
     return std::nullopt;
 }
 
+std::optional<std::string> BackendSystem::ownDayText(const CivilDate& day) const
+{
+    return ownDateText({day, {}});
+}
+
 // A record link that is a path (a system's own form of it) is no address of the answer's.
 Result<std::optional<std::string>> BackendSystem::addressOfCreatedRecord(const CreateAnswer& answer) const
 {
@@ -329,7 +335,7 @@ std::optional<Json> BackendSystem::objectAsSent(const Json&) const
     return std::nullopt;
 }
 
-Json BackendSystem::newRecordAsSent(Json data, const RowKeysOfLists&) const
+Result<Json> BackendSystem::newRecordAsSent(Json data, const RowKeysOfLists&) const
 {
     return data;
 }

@@ -39,6 +39,7 @@ class RestService;
 struct RestClientParts;
 class RestClients;
 struct FirstPage;
+struct CivilDate;
 struct DateAndTime;
 class GlobalSettings;
 struct LoginSession;
@@ -343,6 +344,10 @@ public:
     // has no stored form to follow; none where the service takes the ISO text, as it does
     // unless a system says otherwise.
     virtual std::optional<std::string> ownDateText(const DateAndTime& utc) const;
+    // The text a date alone (a day) is written as in a record of the system where the
+    // value has no stored form to follow; none where the service takes "2024-03-05".
+    // Unless a system says otherwise: as ownDateText writes the day's first moment.
+    virtual std::optional<std::string> ownDayText(const CivilDate& day) const;
     // The address of a record the system created, as its create answered it and as
     // answeredRecordAddress takes it; none when the answer does not tell it.
     // Unless a system says otherwise: the first of the address of the record the answer
@@ -365,9 +370,9 @@ public:
     // the record's own.
     virtual std::optional<Json> objectAsSent(const Json& value) const;
     // A new record with the rows of its child tabs as the body of its create; `rowKeys`
-    // names the keys of the rows of each of its lists. Unless a system says otherwise: as
-    // it is.
-    virtual Json newRecordAsSent(Json data, const RowKeysOfLists& rowKeys) const;
+    // names the keys of the rows of each of its lists. An error where the record cannot be
+    // sent as the system takes it. Unless a system says otherwise: as it is.
+    virtual Result<Json> newRecordAsSent(Json data, const RowKeysOfLists& rowKeys) const;
     // The changes of a line of a document as the body of their save at the line's own
     // address. Unless a system says otherwise: the changes.
     virtual Json lineChangeAsSent(Json changes) const;

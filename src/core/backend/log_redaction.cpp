@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "util/json_text.h"
+#include "util/percent_encoding.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -29,27 +30,78 @@ Json redacted(const Json& value)
     return copy;
 }
 
-// "name=value" with the value masked when the name marks a credential.
-std::string redactedParameter(std::string_view parameter)
+// Whether no address holds the character as it is: the ASCII characters outside a URI's
+// (blanks and other control characters, '"', '<', '>', '\\', '^', '`', '{', '|', '}').
+// An address ends at one, and another may start after it.
+bool endsAnAddress(char c)
 {
-    const auto equals = parameter.find('=');
-    if (equals == std::string_view::npos || !isCredentialName(parameter.substr(0, equals)))
-        return std::string(parameter);
-    return std::string(parameter.substr(0, equals + 1)) + std::string(kMask);
+    static constexpr std::string_view kOutsideAddresses = "\"<>\\^`{|}";
+    const auto byte = static_cast<unsigned char>(c);
+    return byte <= 0x20 || byte == 0x7F || kOutsideAddresses.find(c) != std::string_view::npos;
 }
 
-// The URL with the user information of its authority ("user:password@") masked.
-std::string withoutUserInformation(std::string_view url)
+// Whether a parameter's name marks a credential, read as a server reads it: its escapes
+// ("p%61ssword") decoded, and those they make decoded again. A name still escaped after
+// a few rounds is no name a program writes, and is taken for a credential's.
+bool isCredentialParameter(std::string_view name)
 {
-    const auto authority = url.find("://");
-    if (authority == std::string_view::npos)
-        return std::string(url);
-    const auto start = authority + 3;
-    const auto end = url.find_first_of("/?#", start);
-    const auto at = url.substr(start, end == std::string_view::npos ? end : end - start).rfind('@');
-    if (at == std::string_view::npos)
-        return std::string(url);
-    return std::string(url.substr(0, start)) + std::string(kMask) + std::string(url.substr(start + at));
+    constexpr int kMostDecodings = 4;
+    std::string decoded(name);
+    for (int round = 0; round < kMostDecodings; ++round) {
+        std::string once = percentDecode(decoded);
+        if (once == decoded)
+            return isCredentialName(decoded);
+        decoded = std::move(once);
+    }
+    return true;
+}
+
+// One address (or the part of one between characters no address holds) with the user
+// information of each authority in it ("user:password@") masked, and the value of each
+// parameter whose name marks a credential: those of the path's segments ("/a;token=t/"),
+// of the query and of the fragment ("#access_token=t"), whichever of "&" and ";" parts
+// them. An address inside a parameter's value ("?next=https://h/b?token=t") is read as one.
+std::string redactedAddress(std::string_view address)
+{
+    constexpr std::string_view kScheme = "://";
+    std::string redacted;
+    bool inPath = true;
+    std::size_t at = 0;
+    while (at < address.size()) {
+        if (address.substr(at).starts_with(kScheme)) {
+            const auto start = at + kScheme.size();
+            const auto end = std::min(address.find_first_of("/?#", start), address.size());
+            const std::string_view authority = address.substr(start, end - start);
+            const auto user = authority.rfind('@');
+            redacted += std::string(kScheme) +
+                        (user == std::string_view::npos ? std::string(authority)
+                                                        : std::string(kMask) + std::string(authority.substr(user)));
+            at = end;
+            inPath = true;
+            continue;
+        }
+        const auto delimiters = inPath ? std::string_view("/;?#") : std::string_view("&;?#");
+        const auto end = std::min(address.find_first_of(delimiters, at), address.size());
+        const std::string_view parameter = address.substr(at, end - at);
+        const auto equals = parameter.find('=');
+        if (equals != std::string_view::npos && isCredentialParameter(parameter.substr(0, equals))) {
+            redacted += std::string(parameter.substr(0, equals + 1)) + std::string(kMask);
+            at = end;
+        } else {
+            // Up to the next address inside it, which is read on its own.
+            const auto nested = address.substr(at, end + kScheme.size() - at).find(kScheme);
+            const auto taken = nested == std::string_view::npos ? parameter.size() : nested;
+            redacted += parameter.substr(0, taken);
+            at += taken;
+            if (at != end)
+                continue;
+        }
+        if (at < address.size()) {
+            inPath = inPath && address[at] != '?' && address[at] != '#';
+            redacted += address[at++];
+        }
+    }
+    return redacted;
 }
 
 }  // namespace
@@ -78,32 +130,35 @@ std::string redactedHeaders(const HeaderMap& headers)
 
 std::string redactedUrl(std::string_view text)
 {
-    const std::string url = withoutUserInformation(text);
-    const auto question = url.find('?');
-    if (question == std::string::npos)
-        return url;
-    const auto hash = url.find('#', question);
-    const auto queryEnd = hash == std::string::npos ? url.size() : hash;
-    std::vector<std::string> parameters;
-    for (const auto& parameter : splitText(std::string_view(url).substr(question + 1, queryEnd - question - 1), "&"))
-        parameters.push_back(redactedParameter(parameter));
-    return url.substr(0, question + 1) + joinText(parameters, "&") + url.substr(queryEnd);
+    std::string redacted;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        auto end = from;
+        while (end < text.size() && !endsAnAddress(text[end]))
+            ++end;
+        redacted += redactedAddress(text.substr(from, end - from));
+        if (end < text.size())
+            redacted += text[end++];
+        from = end;
+    }
+    return redacted;
 }
 
 std::string redactedText(std::string_view text)
 {
-    // An address runs from its scheme to the first blank or quote after it.
-    constexpr std::string_view kEnds = " \t\r\n\"'<>";
+    // Addresses stand between blanks and quotes; those that hold one are redacted.
+    constexpr std::string_view kApart = " \t\r\n\"'<>";
     std::string redacted;
     std::size_t from = 0;
-    for (auto scheme = text.find("://"); scheme != std::string_view::npos; scheme = text.find("://", from)) {
-        const auto start = text.find_last_of(kEnds, scheme);
-        const auto begin = start == std::string_view::npos ? 0 : start + 1;
-        const auto end = std::min(text.find_first_of(kEnds, scheme), text.size());
-        redacted += std::string(text.substr(from, begin - from)) + redactedUrl(text.substr(begin, end - begin));
-        from = end;
+    while (from < text.size()) {
+        const auto end = std::min(text.find_first_of(kApart, from), text.size());
+        const std::string_view run = text.substr(from, end - from);
+        redacted += run.find("://") == std::string_view::npos ? std::string(run) : redactedUrl(run);
+        if (end < text.size())
+            redacted += text[end];
+        from = end + 1;
     }
-    return redacted + std::string(text.substr(from));
+    return redacted;
 }
 
 std::string describedAnswer(const HttpResponse& answer)

@@ -17,9 +17,14 @@ bool isCredentialName(std::string_view name);
 
 // "{name: value, ...}" with credential values masked.
 std::string redactedHeaders(const HeaderMap& headers);
-// The URL with the values of credential query parameters masked.
+// The URL with its user information ("user:password@") and the values of its credential
+// parameters masked: those of the query, of the fragment ("#access_token=") and of the
+// path's segments, parted by "&" or ";", named plainly or in escapes ("p%61ssword="). A
+// character no address holds ("|", "\", "{", "^", a blank …) ends the value before it and
+// may start another address, which is redacted the same way; the rest stays as it is.
 std::string redactedUrl(std::string_view url);
-// A text (an error's, say) with every address in it redacted as redactedUrl does.
+// A text (an error's, say) with every address in it redacted as redactedUrl does: each run
+// between blanks and quotes that holds "://". Every other word stays.
 std::string redactedText(std::string_view text);
 // An answer as a log line shows it: its status and size, never its body (a login reply
 // carries tokens).

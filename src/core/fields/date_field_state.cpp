@@ -1,5 +1,7 @@
 #include "fields/date_field_state.h"
 
+#include <algorithm>
+
 #include "backend/backend_system.h"
 #include "fields/field_look.h"
 #include "util/identifier_labels.h"
@@ -9,6 +11,10 @@
 
 namespace plexar {
 namespace {
+
+// The first and last minutes of the calendar, in UTC.
+constexpr DateAndTime kFirstMoment{DateFieldState::kFirstDate, {0, 0}};
+constexpr DateAndTime kLastMoment{DateFieldState::kLastDate, {23, 59}};
 
 // A date and time with its offset from UTC, in whichever form its service writes it
 // ("2024-03-02T10:15:00.000+0000", "...Z"), as every date and time of a form shows: in UTC,
@@ -20,6 +26,15 @@ std::string momentText(const std::string& stored)
         return stored;
     const DateAndTime utc = utcOfOffset({*typed->date, *typed->time}, *typed->offsetMinutes);
     return utc.date.year >= 1 && utc.date.year <= 9999 ? dateTimeText(utc) : stored;
+}
+
+// A date and time with its offset in a date field (a service that keeps its days as
+// moments, "2025-04-07T12:00:00Z") as the day it names: its date as written. Any other
+// text as it is.
+std::string dayText(const std::string& stored)
+{
+    const auto typed = readTypedMoment(stored);
+    return typed && typed->date && typed->time && typed->offsetMinutes ? dateText(*typed->date) : stored;
 }
 
 }  // namespace
@@ -60,9 +75,14 @@ std::string DateFieldState::label() const
     return !isReadOnly() && isRequired() ? starredLabel(label) : label;
 }
 
+bool DateFieldState::offersDatePicker() const
+{
+    return !isReadOnly() && _description.inputType != InputType::time;
+}
+
 bool DateFieldState::offersTimePicker() const
 {
-    return _description.inputType == InputType::time || _description.inputType == InputType::dateTime;
+    return !isReadOnly() && (_description.inputType == InputType::time || _description.inputType == InputType::dateTime);
 }
 
 std::optional<FieldEdit> DateFieldState::setFieldValue()
@@ -126,9 +146,13 @@ std::string DateFieldState::storedText() const
 std::string DateFieldState::shownText() const
 {
     const std::string stored = storedText();
-    const auto date = _typingError ? std::nullopt : dateOfODataText(stored);  // a text being mended shows as typed
+    if (_typingError)
+        return stored;  // a text being mended shows as typed
+    const auto date = dateOfODataText(stored);
+    if (!date && kind() == InputType::date)
+        return dayText(stored);
     if (!date)
-        return kind() == InputType::dateTime && !_typingError ? momentText(stored) : stored;
+        return kind() == InputType::dateTime ? momentText(stored) : stored;
     switch (kind()) {
     case InputType::dateTime:
         return dateTimeText(*date);
@@ -139,18 +163,38 @@ std::string DateFieldState::shownText() const
     }
 }
 
-std::string DateFieldState::storedForm(const DateAndTime& utc, const std::string& isoText) const
+std::string DateFieldState::modelText() const
 {
     // A text the field cannot read is no model: the value it came with is, when readable.
-    std::string stored = storedText();
-    if (typingHint(kind(), stored))
-        stored = typingHint(kind(), _cameWith) ? "" : _cameWith;
-    if (auto oData = oDataDateTextLike(stored, utc))
+    const std::string stored = storedText();
+    if (!typingHint(kind(), stored))
+        return stored;
+    return typingHint(kind(), _cameWith) ? "" : _cameWith;
+}
+
+std::string DateFieldState::storedForm(const DateAndTime& utc, const std::string& isoText) const
+{
+    const std::string model = modelText();
+    if (auto oData = oDataDateTextLike(model, utc))
         return std::move(*oData);
-    if (stored.empty())
+    if (model.empty())
         if (auto own = backendSystemOf(_description.entityType).ownDateText(utc))
             return std::move(*own);
     return isoText;
+}
+
+std::string DateFieldState::storedDay(const CivilDate& day) const
+{
+    const std::string model = modelText();
+    if (auto oData = oDataDateTextLike(model, {day, {}}))
+        return std::move(*oData);
+    if (kind() == InputType::date)
+        if (auto like = dateTextLike(model, day))
+            return std::move(*like);
+    if (model.empty())
+        if (auto own = backendSystemOf(_description.entityType).ownDayText(day))
+            return std::move(*own);
+    return dateText(day);
 }
 
 FieldEdit DateFieldState::pickedEdit(const std::string& text)
@@ -175,7 +219,7 @@ std::optional<FieldEdit> DateFieldState::pickDate(const CivilDate& date)
         return std::nullopt;
     _pickedDate = date;
     _selected.date = date;
-    return pickedEdit(storedForm({date, {}}, dateText(date)));
+    return pickedEdit(storedDay(date));
 }
 
 std::optional<FieldEdit> DateFieldState::pickTime(const TimeOfDay& time)
@@ -187,7 +231,13 @@ std::optional<FieldEdit> DateFieldState::pickTime(const TimeOfDay& time)
     const DateAndTime utc = utcOfLocal(_selected);
     if (_description.inputType == InputType::time)
         return pickedEdit(timeOnlyText(utc.time));
-    return pickedEdit(storedForm(utc, dateTimeText(utc)));
+    // The field stores the moment in UTC, which a save takes on the calendar's days only:
+    // a time picked on its first day east of UTC, or on its last day west of it, may fall
+    // off them, and is then moved to the calendar's first or last minute.
+    const DateAndTime stored = std::clamp(utc, kFirstMoment, kLastMoment);
+    if (stored != utc)
+        _selected = localOfUtc(stored);
+    return pickedEdit(storedForm(stored, dateTimeText(stored)));
 }
 
 std::optional<FieldEdit> DateFieldState::typeText(const std::string& text)
@@ -213,7 +263,7 @@ std::optional<FieldEdit> DateFieldState::writeTyped(const TypedMoment& typed)
     if (!typed.time) {
         _pickedDate = *typed.date;
         _selected.date = *typed.date;
-        return pickedEdit(storedForm({*typed.date, {}}, dateText(*typed.date)));
+        return pickedEdit(storedDay(*typed.date));
     }
     const DateAndTime at{typed.date.value_or(_selected.date), *typed.time};
     const DateAndTime utc = typed.offsetMinutes ? utcOfOffset(at, *typed.offsetMinutes) : utcOfLocal(at);

@@ -6,7 +6,9 @@
 // date first, then the time; the time is turned from local time into UTC.
 // An OData date ("/Date(ms)/") is shown as a date (or date and time) text; a pick is
 // written in that form when the stored value has it, or, without a stored date, where the
-// record's system writes new dates so (BackendSystem::ownDateText).
+// record's system writes new dates so (BackendSystem::ownDateText, ownDayText). A date
+// field holding a date and time (a service keeping days as moments) shows the date
+// written, and a pick keeps the time and offset the value is written with.
 // A typed text the field cannot read (util/typed_field_texts.h) is kept as typed, in the
 // field and in the document, and the field says what to type; a save then refuses it.
 #include <chrono>
@@ -46,7 +48,9 @@ public:
     // read-only field.
     std::optional<FieldEdit> pickDate(const CivilDate& date);
     // A time picked: the time alone for a time field, else the date picked before with
-    // that time, both in UTC. None for a read-only field.
+    // that time, both in UTC. A date and time whose moment in UTC falls before the first
+    // date or after the last is the calendar's first or last minute in UTC, and the pickers
+    // open there next. None for a read-only field.
     std::optional<FieldEdit> pickTime(const TimeOfDay& time);
     // The text the user typed, read as the field is left (util/typed_field_texts.h): a
     // date field takes a date, a date-time field a date or a date and time, a time field a
@@ -59,7 +63,8 @@ public:
     // What to type, while the field holds a text it cannot read.
     const std::optional<std::string>& typingError() const { return _typingError; }
 
-    bool offersDatePicker() const { return _description.inputType != InputType::time; }
+    // The pickers of the field's kind; a read-only field offers none.
+    bool offersDatePicker() const;
     bool offersTimePicker() const;
     CivilDate selectedDate() const { return _selected.date; }
     TimeOfDay selectedTime() const { return _selected.time; }
@@ -75,9 +80,14 @@ private:
     // Where the pickers open: at the stored value, when it reads as a date or a time.
     void startPickersAtValue();
     std::optional<FieldEdit> writeTyped(const TypedMoment& typed);
-    // How a picked UTC date and time is written, by the stored value (while it is a text
-    // the field cannot read, by the value the field came with) and the back-end.
+    // The text a new value is written like: the stored one, or, while that is a text the
+    // field cannot read, the value the field came with when readable.
+    std::string modelText() const;
+    // How a picked UTC date and time is written, by modelText and the back-end.
     std::string storedForm(const DateAndTime& utc, const std::string& isoText) const;
+    // How a picked day is written: as modelText writes its date (an OData date; a date and
+    // time, in a date field, with its time kept), else as the back-end writes a day.
+    std::string storedDay(const CivilDate& day) const;
     InputType kind() const { return _description.inputType.value_or(InputType::date); }
 
     FieldDescription _description;

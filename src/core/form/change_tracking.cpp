@@ -83,6 +83,16 @@ bool hasLines(const FormHeader& document)
     return document.formLines && !document.formLines->empty();
 }
 
+// A line the user never filled (form/unfilled_row.h) that carries no lines of its own.
+bool isEmptyLine(const FormHeader& line)
+{
+    if (!isUnfilledRow(line))
+        return false;
+    return !line.childForms || std::ranges::none_of(*line.childForms, [](const auto& child) {
+        return child.second && hasLines(*child.second);
+    });
+}
+
 }  // namespace
 
 bool createsLinesAfterRecord(const FormHeader& document)
@@ -217,12 +227,13 @@ Json ChangeTracking::getAndSetChildFormData(FormHeader& document) const
             getAndSetChildFormData(*child);
         if (!unsentTab.empty() && key == unsentTab)
             continue;
-        // A line without any value (the empty line a new record's tab starts with) is not
-        // sent, nor is a tab left without lines to send.
+        // A line without any value (the empty line a new record's tab starts with, or one
+        // emptied again of all that was typed into it) is not sent, nor is a tab left
+        // without lines to send.
         Json lines = Json::array();
         if (hasLines(*child)) {
             for (const FormHeaderPtr& line : *child->formLines) {
-                if (!line)
+                if (!line || isEmptyLine(*line))
                     continue;
                 _prepareChildLine(*line);
                 if (!line->changedData->empty())

@@ -84,28 +84,32 @@ std::string updateUrl(const GlobalSettings& settings, const FormHeader& document
 }
 
 // The request of one entry: the merged record to the collection for a new document,
-// the changes to the record for an existing one.
-Request requestFor(const TokenSources& tokens, const FormHeader& document, const AppInstance* instance, Json entry,
-                   const std::string& entityPath)
+// the changes to the record for an existing one. An error where the new record cannot be
+// sent as its system takes it.
+Result<Request> requestFor(const TokenSources& tokens, const FormHeader& document, const AppInstance* instance,
+                           Json entry, const std::string& entityPath)
 {
     const GlobalSettings& settings = tokens.settings;
     if (document.formViewMode == FormViewMode::create) {
         Json body = mergeChangedAndFormData(entry, document);
         updateQVConstants(tokens, body);
-        return {Method::post, getFullUrl(settings, instance, document),
-                backendSystemOf(document.entityType()).newRecordAsSent(withoutLinks(body), rowKeysOfLists(document))};
+        auto sent =
+            backendSystemOf(document.entityType()).newRecordAsSent(withoutLinks(body), rowKeysOfLists(document));
+        if (!sent)
+            return Error{sent.error()};
+        return Request{Method::post, getFullUrl(settings, instance, document), std::move(*sent)};
     }
     updateTopLevelQVConstants(tokens, entry);
     entry = changesAsSent(std::move(entry), document);
     const Json unread;
     const Json& read = document.formData ? *document.formData : unread;
     if (auto body = backendSystemOf(document.entityType()).changeAsPost(read, entry))
-        return {Method::post, getFullUrl(settings, instance, document), std::move(*body)};
+        return Request{Method::post, getFullUrl(settings, instance, document), std::move(*body)};
     if (updatesWithPut(instance)) {
         updateChangedData(document, entry);
-        return {Method::put, updateUrl(settings, document, instance, entityPath), std::move(entry)};
+        return Request{Method::put, updateUrl(settings, document, instance, entityPath), std::move(entry)};
     }
-    return {Method::patch, updateUrl(settings, document, instance, entityPath), std::move(entry)};
+    return Request{Method::patch, updateUrl(settings, document, instance, entityPath), std::move(entry)};
 }
 
 // Ends the save: the entry cannot go out. The failures before it stay in the message.
@@ -171,10 +175,14 @@ PartEnd FormHeaderRepositoryCloud::_saveDataUsingRest(const AppInstance* instanc
         auto entry = entryMap(value);
         if (!entry)
             return heldBack(failures, "The changes of " + savePath + " are not a record and were not sent");
-        const Request request =
-            typedFor(_formHeader, requestFor(_parts.tokens, _formHeader, instance, std::move(*entry), *entityPath));
+        auto made = requestFor(_parts.tokens, _formHeader, instance, std::move(*entry), *entityPath);
+        if (!made)
+            return heldBack(failures, made.error());
+        const Request request = typedFor(_formHeader, std::move(*made));
         if (auto refusal = refusedReportSql(request.body))
             return heldBack(failures, std::move(*refusal));
+        if (request.method == Method::post && sendsNoValue(request.body))
+            continue;  // an empty record: nothing to send
 
         const bool creating = _formHeader.formViewMode == FormViewMode::create;
         const RestAnswer answer = sendRequest(_parts.clients, instance, request, _formHeader);

@@ -6,6 +6,7 @@
 // that part; the top document then reports the save as failed when a part failed, as it
 // does for a filled new part that may not be posted.
 #include <algorithm>
+#include <cctype>
 #include <exception>
 #include <string_view>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "form/created_record_read.h"
 #include "form/form_header_repository.h"
 #include "form/form_header_repository_cloud.h"
+#include "form/form_screen_utils.h"
 #include "form/save_outcome.h"
 #include "form/saved_record_line.h"
 #include "form/unfilled_row.h"
@@ -89,6 +91,43 @@ std::string partLabel(const FormHeader& document)
     if (document.entityDefinition && document.entityDefinition->entityPath)
         return *document.entityDefinition->entityPath;
     return "a line";
+}
+
+// Where `name` stands in `text` as a word of its own (not inside a longer name); npos where it
+// does not.
+std::size_t wordAt(std::string_view text, std::string_view name)
+{
+    const auto isNamePart = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (std::size_t at = text.find(name); !name.empty() && at != std::string_view::npos;
+         at = text.find(name, at + 1)) {
+        const std::size_t end = at + name.size();
+        if ((at == 0 || !isNamePart(text[at - 1])) && (end == text.size() || !isNamePart(text[end])))
+            return at;
+    }
+    return std::string_view::npos;
+}
+
+// The field of the line that its refusal names first, by the name the service knows it by;
+// empty when the refusal names none of the line's fields.
+std::string refusedField(const FormHeader& line, std::string_view refusal)
+{
+    std::vector<std::string> names;
+    if (line.formFields)
+        for (const MenuFormField& field : *line.formFields)
+            names.push_back(field.name);
+    const BackendSystem& system = backendSystemOf(line.entityType());
+    if (line.formData && line.formData->is_object())
+        for (const auto& [key, value] : line.formData->items())
+            if (!system.isBookkeeping(key, value))
+                names.push_back(key);
+    std::string named;
+    std::size_t first = std::string_view::npos;
+    for (const std::string& name : names)
+        if (const std::size_t at = wordAt(refusal, name); at < first) {
+            first = at;
+            named = name;
+        }
+    return named;
 }
 
 // The line takes the values of the record's keys it has among its own (an order's company
@@ -186,7 +225,8 @@ public:
                 _outcome.parts.push_back({.name = partLabel(document),
                                           .isRecord = false,
                                           .end = SaveEnd::heldBack,
-                                          .message = "not saved, new entries are not allowed here"});
+                                          .message = "not saved, new entries are not allowed here",
+                                          .place = placeOf(document, "")});
             return;
         }
         if (document.formViewMode == FormViewMode::update && isNewElement(document))
@@ -214,12 +254,12 @@ public:
         if (document.childForms) {
             for (const auto& [key, child] : *document.childForms) {
                 if (child)
-                    walkChildForm(*child, document);
+                    walkChildForm(key, *child, document);
             }
         }
         if (document.formLines) {
             for (const FormHeaderPtr& line : *document.formLines)
-                walkLine(document, line);
+                walkLine(document, line, std::nullopt);
         }
     }
 
@@ -230,14 +270,16 @@ private:
     // A child without lines is posted itself; a child with lines posts its lines only,
     // each first taking the child's own child documents under the keys the line shares.
     // Where lines are made on their own, a line added to the record names it by its keys.
-    void walkChildForm(FormHeader& child, const FormHeader& record)
+    // `tab` names the child among the record's, as the tab that shows it does.
+    void walkChildForm(const std::string& tab, FormHeader& child, const FormHeader& record)
     {
         if (!child.formLines || child.formLines->empty()) {
             if (!isUnfilledRow(child))
                 walkPart(child);
             return;
         }
-        for (const FormHeaderPtr& line : *child.formLines) {
+        for (std::size_t row = 0; row < child.formLines->size(); ++row) {
+            const FormHeaderPtr& line = (*child.formLines)[row];
             if (line && line->childForms && child.childForms) {
                 for (auto& [key, document] : *line->childForms) {
                     const auto shared = child.childForms->find(key);
@@ -247,18 +289,21 @@ private:
             }
             if (line && createsLinesOnTheirOwn(record) && isNewElement(*line) && !isUnfilledRow(*line))
                 takeRecordKeys(*line, record);
-            walkLine(child, line);
+            walkLine(child, line, placeOnForm(tab, row));
         }
     }
 
-    // A line of a tab: the save tells how many lines it added and changed, and one added on
-    // the screen and created now leaves its row in the tab as the record it was created as.
-    void walkLine(FormHeader& tab, const FormHeaderPtr& line)
+    // A line of a tab (at `place` on the form, where it is known): the save tells how many
+    // lines it added and changed, and one added on the screen and created now leaves its row
+    // in the tab as the record it was created as.
+    void walkLine(FormHeader& tab, const FormHeaderPtr& line, std::optional<LinePlace> place)
     {
         const std::optional<std::string> added = line ? addedRowId(*line) : std::nullopt;
         const FormHeader* outer = std::exchange(_line, line.get());
+        std::optional<LinePlace> outerPlace = std::exchange(_linePlace, std::move(place));
         walkPart(line);
         _line = outer;
+        _linePlace = std::move(outerPlace);
         if (added)
             keepCreatedRowInTab(tab, *added, *line);
     }
@@ -272,12 +317,13 @@ private:
         for (const auto& [key, child] : *record.childForms) {
             if (!child || !child->formLines)
                 continue;
-            for (const FormHeaderPtr& line : *child->formLines) {
+            for (std::size_t row = 0; row < child->formLines->size(); ++row) {
+                const FormHeaderPtr& line = (*child->formLines)[row];
                 if (!line || isUnfilledRow(*line))
                     continue;
                 line->formViewMode = FormViewMode::create;
                 takeRecordKeys(*line, record);
-                walkLine(*child, line);
+                walkLine(*child, line, placeOnForm(key, row));
             }
         }
     }
@@ -297,8 +343,11 @@ private:
         } catch (const std::exception& error) {
             const PartEnd broken{.end = SaveEnd::refused, .message = error.what()};
             writePartEnd(part, broken);
-            _outcome.parts.push_back(
-                {.name = partLabel(part), .isRecord = false, .end = broken.end, .message = broken.message});
+            _outcome.parts.push_back({.name = partLabel(part),
+                                      .isRecord = false,
+                                      .end = broken.end,
+                                      .message = broken.message,
+                                      .place = placeOf(part, broken.message)});
         }
     }
 
@@ -334,12 +383,37 @@ private:
                        .created = created};
         if (part.failed() && part.message.empty())
             part.message = "not saved";
+        part.place = placeOf(document, part.failed() ? part.message : "");
         _outcome.parts.push_back(std::move(part));
         return ended.end;
     }
 
+    // The place of the line at `row` of the record's child form `tab`, on the tab of the
+    // form's page that shows that child.
+    LinePlace placeOnForm(const std::string& tab, std::size_t row) const
+    {
+        LinePlace place{.tab = tab, .tabLabel = tab, .row = row};
+        if (_repository.page)
+            for (const FormTabTitle& title : _repository.page->currentFormTabTitles)
+                if (title.path == tab || title.name == tab)
+                    place.tabLabel = FormScreenUtils::tabLabel(title);
+        return place;
+    }
+
+    // Where the line being walked stands on the form, with the field of it that `refusal`
+    // names; none for any other part.
+    std::optional<LinePlace> placeOf(const FormHeader& part, std::string_view refusal) const
+    {
+        if (&part != _line || !_linePlace)
+            return std::nullopt;
+        LinePlace place = *_linePlace;
+        place.field = refusedField(part, refusal);
+        return place;
+    }
+
     FormHeaderRepository& _repository;
     const FormHeader* _line = nullptr;  // the line being walked
+    std::optional<LinePlace> _linePlace;  // where it stands on the form, when it is known
     ChangeTracking _tracking;
     SaveOutcome _outcome;
 };

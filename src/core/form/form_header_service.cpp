@@ -212,6 +212,8 @@ Result<SaveOutcome> FormHeaderService::saveFormHeaderData()
             outcome = formHeaderRepository->saveLocalEntityDetails();
         else if (isRestEntityType(type))
             outcome = formHeaderRepository->saveCloudEntityDetails();
+        else
+            outcome = SaveOutcome::ofRecord(SaveEnd::nothingSent, "the form does not save records of this system");
         if (formHeaderRepository->formHeader)  // the document the repository saved
             formHeader = formHeaderRepository->formHeader;
         // A copy kept of a record the service did not take whole would show what it refused.

@@ -12,6 +12,7 @@
 #include "session/indexed_colors.h"
 #include "util/file_io.h"
 #include "util/gzip.h"
+#include "util/identifier_labels.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -91,6 +92,15 @@ FormTabTitle FormScreenUtils::addFormTabTitle(std::vector<FormTabTitle>& titles,
 void FormScreenUtils::resetFormTabTitle(std::vector<FormTabTitle>& titles)
 {
     titles = {};
+}
+
+std::string FormScreenUtils::tabLabel(const FormTabTitle& title)
+{
+    const std::string name = title.name.value_or("");
+    std::string label = title.label ? *title.label : getCapitalWords(name).value_or(name);
+    while (!label.empty() && label.back() == ' ')
+        label.pop_back();
+    return label;
 }
 
 std::string FormScreenUtils::getScreenMapKey(const AppInstance* instance, const FormHeader* document)

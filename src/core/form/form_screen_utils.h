@@ -53,6 +53,8 @@ public:
                                         std::optional<FormTabType> formTabType,
                                         std::optional<std::string> label = std::nullopt);
     static void resetFormTabTitle(std::vector<FormTabTitle>& titles);
+    // What the tab says: its label, else its name in capital words, without trailing blanks.
+    static std::string tabLabel(const FormTabTitle& title);
 
     // "<instance code>_" (when known) + "<entity type>_<entity path>" (when the document has
     // a definition): the key of the document's screen record.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "backend/backend_system.h"
+#include "backend/rest_service.h"
 #include "form/unfilled_row.h"
 #include "session/default_value_tokens.h"
 #include "util/bounded_json.h"
@@ -230,6 +231,11 @@ Json withoutLinks(const Json& map)
             body[key] = value;
     }
     return body;
+}
+
+bool sendsNoValue(const Json& newRecord)
+{
+    return RestService::cleanDataBeforePosting(newRecord).empty();
 }
 
 }  // namespace plexar

@@ -49,4 +49,10 @@ RowKeysOfLists rowKeysOfLists(const FormHeader& document);
 // The map without its keys named "links" in any letter case.
 Json withoutLinks(const Json& map);
 
+// Whether the body of a new record holds no value a client sends (each of its members
+// absent or empty, RestService::cleanDataBeforePosting): that is no record the user made
+// (a line emptied again of what was typed into it), and a save posts it neither with a
+// body nor without one.
+bool sendsNoValue(const Json& newRecord);
+
 }  // namespace plexar

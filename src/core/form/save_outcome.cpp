@@ -78,7 +78,7 @@ RecordEnd endOf(const SaveOutcome& outcome)
         std::string message =
             own && own->failed() && !own->message.empty() ? own->message : "Not every part of the document was saved";
         for (const SavedPart* part : failed)
-            message += "\n" + part->name + ": " + part->message;
+            message += "\n" + (part->place ? part->place->shown() : part->name) + ": " + part->message;
         return {FormHeaderStatus::updateFailed, std::move(message)};
     }
     if (own && own->failed())
@@ -98,7 +98,31 @@ RecordEnd endOf(const SaveOutcome& outcome)
     return {FormHeaderStatus::updated, landed->message.empty() ? std::nullopt : std::optional(landed->message)};
 }
 
+// What a save that sent nothing tells: why, where its record says; else that nothing had
+// changed.
+std::string nothingSentText(const SaveOutcome& outcome)
+{
+    for (const SavedPart& part : outcome.parts)
+        if (part.isRecord && part.end == SaveEnd::nothingSent && !part.message.empty())
+            return "Nothing was sent: " + part.message + ".";
+    return "Nothing was changed, so nothing was sent.";
+}
+
+// The cell of the first refused line whose refusal names one of its fields.
+std::optional<LinePlace> cellToMend(const SaveOutcome& outcome)
+{
+    for (const SavedPart* part : outcome.failedParts())
+        if (part->place && !part->place->field.empty())
+            return part->place;
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::string LinePlace::shown() const
+{
+    return "line " + std::to_string(row + 1) + " of " + (tabLabel.empty() ? tab : tabLabel);
+}
 
 SaveOutcome SaveOutcome::ofRecord(SaveEnd end, std::string message)
 {
@@ -143,10 +167,13 @@ FormOutcome toldOutcome(const SaveOutcome& outcome)
     using Channel = FormOutcome::Channel;
     const RecordEnd end = endOf(outcome);
     if (!end.status)
-        return {Channel::formMessage, "Form action is successfully submitted", kSuccessGreen};
+        return {Channel::formMessage, nothingSentText(outcome), kCancelledBlueGrey};
     const auto& message = end.message;
     if (*end.status != FormHeaderStatus::updated)
-        return {Channel::formMessage, reasonFirst(message), kFailureDeepOrange};
+        return {.channel = Channel::formMessage,
+                .text = reasonFirst(message),
+                .color = kFailureDeepOrange,
+                .toMend = cellToMend(outcome)};
     if (usable(outcome.warning))  // what the user must know, apart from what was saved
         return {Channel::formMessage, usable(message) ? *message : "Update action is completed.", kWarningAmber,
                 outcome.warning};

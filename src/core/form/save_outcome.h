@@ -31,6 +31,19 @@ struct PartEnd {
     bool operator==(const PartEnd&) const = default;
 };
 
+// Where a line of the record stands on its form: the tab that holds it, its row there, and
+// the field its refusal names.
+struct LinePlace {
+    std::string tab;       // the key of the line's child form, as the form's tab names it
+    std::string tabLabel;  // what that tab says
+    std::size_t row = 0;   // from 0, as the tab's rows are drawn
+    std::string field{};   // empty when the part was not refused, or its refusal names no field of the line
+
+    // "line 2 of Lines": the line as its card counts it, on the tab as it says.
+    std::string shown() const;
+    bool operator==(const LinePlace&) const = default;
+};
+
 struct SavedPart {
     std::string name;       // the part as the user reads it: its name, else its entity path
     bool isRecord = false;  // the record the form shows, not one of its child forms or lines
@@ -38,6 +51,7 @@ struct SavedPart {
     std::string message;    // the record saved ("Saved: Order 12"), or why the part was not saved
     bool isLine = false;    // one of the record's lines (a row of one of its tabs)
     bool created = false;   // it went out as a new entry
+    std::optional<LinePlace> place{};  // a line of one of the record's tabs: where it stands there
 
     bool failed() const { return end == SaveEnd::refused || end == SaveEnd::heldBack; }
     bool operator==(const SavedPart&) const = default;
@@ -82,6 +96,9 @@ struct FormOutcome {
     // What the user must know of a save that went through, told before its text, as a
     // message of its own.
     std::optional<std::string> warning{};
+    // The cell the user is to mend: the first refused line whose refusal names one of its
+    // fields. The form puts the focus there.
+    std::optional<LinePlace> toMend{};
 
     // The warning, when there is one, and the text, one under the other.
     std::string wholeText() const { return warning ? *warning + "\n" + text : text; }
@@ -93,10 +110,10 @@ struct FormOutcome {
 // through tells the record saved, then how many of its lines it added and changed
 // ("Saved: Purchase Order 4500000003, 1 line added, 2 lines changed"), in green; with a
 // warning, the warning apart, then that line, in amber. One that did not tells why first, each refused
-// part once ("<part>: <why>", without the lead of a request's message), then "Error in
-// completing the last action.", in deep orange. One that sent nothing (nothing changed, or
-// a record not saved through the form) tells only that the action was submitted, never
-// what an earlier save told.
+// part once ("<part>: <why>", without the lead of a request's message; a line of a tab named
+// by its place there, "line 2 of Lines"), then "Error in completing the last action.", in
+// deep orange, with the cell to mend. One that sent nothing tells so, in blue grey: why,
+// where its record says, else that nothing was changed; never what an earlier save told.
 FormOutcome toldOutcome(const SaveOutcome& outcome);
 
 }  // namespace plexar

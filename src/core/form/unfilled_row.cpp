@@ -40,6 +40,13 @@ GivenMember keysOfNewEntry(const FormHeader& document)
     };
 }
 
+// A field the user typed into counts while it holds a text: one typed into and emptied
+// again is as if it had never been typed into.
+bool holdsTypedText(const MenuFormField& field)
+{
+    return field.isValueChanged && StringExtension::isNotNull(field.textEditingController);
+}
+
 void visitFilledLines(const FormHeader& document, const std::function<void(const FormHeader&)>& visit)
 {
     if (!document.formLines)
@@ -68,8 +75,7 @@ bool isNewRowMarker(std::string_view member, const Json& value)
 
 bool isUnfilledRow(const FormHeader& document)
 {
-    if (document.formFields &&
-        std::ranges::any_of(*document.formFields, [](const MenuFormField& field) { return field.isValueChanged; }))
+    if (document.formFields && std::ranges::any_of(*document.formFields, holdsTypedText))
         return false;
     return holdsNoValue(document.formData.value_or(Json()), keysOfNewEntry(document));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A row of a child tab that the user never filled: the empty row a new record's tab starts
-// with, or one added and left empty. It is no line of the record: it is neither sent nor
-// checked for required fields.
+// with, or one added and left empty, or emptied again of all that was typed into it. It is
+// no line of the record: it is neither sent nor checked for required fields.
 #include <functional>
 #include <string_view>
 
@@ -17,9 +17,10 @@ bool isNewRowMarker(std::string_view member, const Json& value);
 // Whether the row carries the mark of a row added on the screen and not created yet.
 bool isAddedRow(const Json& row);
 
-// Whether nothing was typed into the document's fields and its data (each of its rows, for
-// a tab of rows) holds no value but the marks of a new row and links; the keys of a new
-// entry, which the program fills in itself, do not count.
+// Whether no field of the document holds a typed text (a field typed into and emptied
+// again holds none) and its data (each of its rows, for a tab of rows) holds no value but
+// the marks of a new row and links; the keys of a new entry, which the program fills in
+// itself, do not count.
 bool isUnfilledRow(const FormHeader& document);
 
 // Visits the parts of a record that a save sends: the record, each child form the user

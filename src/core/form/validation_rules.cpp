@@ -2,6 +2,7 @@
 #include "form/validation_rules.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "backend/backend_system.h"
@@ -25,6 +26,35 @@ FormValidationCondition conditionOf(SerialRule rule)
     return {rule.code, std::move(rule.name), std::move(rule.description), false};
 }
 
+// Whether one of `fields` lets the user choose one of the `members`: shown and not read-only.
+bool choosesOneOf(const std::vector<MenuFormField>* fields, std::span<const std::string_view> members)
+{
+    if (!fields)
+        return false;
+    return std::ranges::any_of(*fields, [&](const MenuFormField& field) {
+        return !field.isHidden.value_or(false) && !field.isReadonly.value_or(false) &&
+               std::ranges::find(members, field.name) != members.end();
+    });
+}
+
+// Whether the document, one of its child forms or one of its lines offers a field that
+// chooses one of the `members`.
+bool offersFieldOf(const FormHeader& document, std::span<const std::string_view> members)
+{
+    if (choosesOneOf(document.formFields.get(), members) ||
+        (document.entityDefinition && choosesOneOf(document.entityDefinition->formFields.get(), members)))
+        return true;
+    if (document.childForms)
+        for (const auto& [key, child] : *document.childForms)
+            if (child && offersFieldOf(*child, members))
+                return true;
+    if (document.formLines)
+        for (const FormHeaderPtr& line : *document.formLines)
+            if (line && offersFieldOf(*line, members))
+                return true;
+    return false;
+}
+
 }  // namespace
 
 void AssignFormValidation::assignValidation()
@@ -32,7 +62,7 @@ void AssignFormValidation::assignValidation()
     if (fieldName != "Item" && fieldName != "ItemNumber" && fieldName != "Product")
         return;
     if (!controlValue || !controlName) {
-        if (looksUpTypedItems())
+        if (looksUpTypedItems() && offersOrganization())
             runOrganizationCheck();
         return;
     }
@@ -43,6 +73,12 @@ void AssignFormValidation::assignValidation()
 bool AssignFormValidation::looksUpTypedItems() const
 {
     return backendSystemOf(formHeader.get()).profile().lookup.looksUpItems;
+}
+
+bool AssignFormValidation::offersOrganization() const
+{
+    return formHeader &&
+           offersFieldOf(*formHeader, backendSystemOf(formHeader.get()).profile().lookup.itemOrganizationMembers);
 }
 
 void AssignFormValidation::runOrganizationCheck()
@@ -106,22 +142,6 @@ void AssignFormValidation::addCondition(FormValidationCondition condition)
                                    [&](const FormValidationCondition& held) { return held.code == condition.code; });
     if (!known)
         conditions->push_back(std::move(condition));
-}
-
-FormValidationType GenericFormValidation::findFormValidationType(const std::optional<std::string>& path)
-{
-    if (!path)
-        return FormValidationType::none;
-    const auto holds = [&](std::string_view word) { return path->find(word) != std::string::npos; };
-    if (!holds("Transactions"))
-        return holds("receivingReceipt") ? FormValidationType::receivingReceipt : FormValidationType::none;
-    if (holds("inventoryTransactions"))
-        return FormValidationType::inventoryTransaction;
-    if (holds("resourceTransactions"))
-        return FormValidationType::wipTransaction;
-    if (holds("pickTransactions"))
-        return FormValidationType::salesTransaction;
-    return FormValidationType::none;
 }
 
 }  // namespace plexar

@@ -64,13 +64,17 @@ public:
     std::optional<bool> validationStatus;
 
     // A typed item or product (no control given) of a document whose system looks items up
-    // needs an organisation chosen in the form, for which the system looks its rule up;
-    // without one the user is told and `validationStatus` is false. A value from a search
-    // row carries its rule in the control member (controlName) the system reads.
+    // needs an organisation chosen in the form, for which the system looks its rule up,
+    // where the form offers a field to choose it: without one chosen the user is told and
+    // `validationStatus` is false. A form without such a field asks for none. A value from
+    // a search row carries its rule in the control member (controlName) the system reads.
     void assignValidation();
 
 private:
     bool looksUpTypedItems() const;
+    // Whether the document, its child forms or its lines show a field, not read-only, that
+    // names the organisation to the document's system.
+    bool offersOrganization() const;
     void runOrganizationCheck();
     // The first member of the form's changes that names the organisation to the
     // document's system (LookupRules::itemOrganizationMembers), at the top or inside one
@@ -81,13 +85,6 @@ private:
     void addCondition(FormValidationCondition condition);
 
     ItemLookupParts _items;
-};
-
-class GenericFormValidation {
-public:
-    // inventoryTransaction, wipTransaction, salesTransaction or receivingReceipt by the
-    // words the path contains (letter case counts); none otherwise.
-    static FormValidationType findFormValidationType(const std::optional<std::string>& path);
 };
 
 }  // namespace plexar

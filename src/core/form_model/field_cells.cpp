@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 
+#include "backend/backend_system.h"
+#include "backend/rest_replies.h"
 #include "util/audit_fields.h"
 #include "util/object_values.h"
 #include "util/string_extension.h"
@@ -86,13 +88,23 @@ std::optional<Json> FieldCells::cellValue(const Json& formData, const std::strin
     return std::nullopt;
 }
 
+bool FieldCells::takesNoTyping(const MenuFormField& field, std::optional<EntityType> type, CellKind kind)
+{
+    if (isAuditName(field.name) || backendSystemOf(type).serviceOnlyMember(field.name))
+        return true;
+    return kind == CellKind::withFieldDetails && (field.isReadonly.value_or(false) || field.isDisabled.value_or(false));
+}
+
 bool FieldCells::isReadOnly(const FormHeader& formHeader, const MenuFormField& field, CellKind kind)
 {
-    if (isAuditName(field.name))
-        return true;
-    if (kind == CellKind::withoutFieldDetails)
-        return false;
-    return formHeader.formViewMode == FormViewMode::readOnly || field.isReadonly.value_or(false);
+    return takesNoTyping(field, formHeader.entityType(), kind) ||
+           (kind == CellKind::withFieldDetails && formHeader.formViewMode == FormViewMode::readOnly);
+}
+
+bool FieldCells::isTypedOnNewRecord(const FormHeader& record, const MenuFormField& field)
+{
+    const bool drawn = !field.isHidden.value_or(false) && !RestReplies::hideField(field.name, record.entityDefinition.get());
+    return drawn && !takesNoTyping(field, record.entityType(), kindFor(record, {}));
 }
 
 CellKind FieldCells::kindFor(const FormHeader& formHeader, const std::string& tabName)

@@ -35,9 +35,18 @@ public:
     // else in camel case. The first key present decides, even when it holds null.
     static std::optional<Json> cellValue(const Json& formData, const std::string& name);
 
-    // A cell with details is read-only in a read-only form, for a read-only field and for
-    // an audit name; a cell without details only for an audit name.
+    // A cell takes no typing, whatever the record holds, for an audit name and for a member
+    // the service of `type` keeps itself; a cell with details also for a field defined
+    // read-only or disabled.
+    static bool takesNoTyping(const MenuFormField& field, std::optional<EntityType> type, CellKind kind);
+    // A cell is read-only where it takes no typing, and a cell with details in a read-only
+    // form.
     static bool isReadOnly(const FormHeader& formHeader, const MenuFormField& field, CellKind kind);
+    // Whether the form of the new record `record` lets the user see the field and type into
+    // it: the field is drawn (neither hidden by its definition nor the member the system's
+    // replies hide) and its cell takes typing. A value the user did not type on the form
+    // (a search criterion carried into the new record) is given to such a field alone.
+    static bool isTypedOnNewRecord(const FormHeader& record, const MenuFormField& field);
 
     // Cells follow the definition when it describes two fields or more, except on "Actions".
     static CellKind kindFor(const FormHeader& formHeader, const std::string& tabName);

@@ -10,9 +10,9 @@
 #include "form_model/line_rows.h"
 #include "form_model/show_form_cubit.h"
 #include "form_model/step_form.h"
+#include "form/form_screen_utils.h"
 #include "form/rest_cloud.h"
 #include "session/session.h"
-#include "util/identifier_labels.h"
 
 namespace plexar {
 namespace {
@@ -85,9 +85,7 @@ FormTabView tabView(Session& session, const FormTabTitle& title, const FormScree
     FormTabView tab;
     tab.title = title;
     const std::string name = title.name.value_or("");
-    tab.label = title.label ? *title.label : getCapitalWords(name).value_or(name);
-    while (!tab.label.empty() && tab.label.back() == ' ')
-        tab.label.pop_back();
+    tab.label = FormScreenUtils::tabLabel(title);
     const FormHeader& form = *request.form;
     const auto type = form.entityType();
     const bool restLike =
@@ -142,6 +140,7 @@ FormScreenView buildFormScreenView(Session& session, const FormScreenViewRequest
     view.docTitle = FormScreenRules::docTitle(form, request.menuPath.get(), page.docTitle);
     if (!form)
         return view;
+    view.recordIsNew = form->formViewMode == FormViewMode::create;
     for (const auto& title : titles)
         view.tabs.push_back(tabView(session, title, request, documents));
     return view;

@@ -44,6 +44,9 @@ struct FormScreenView {
     std::vector<FormTabView> tabs;
     std::string docTitle;
     bool allowEdit = false;
+    // The record is not made yet: its lines show the keys they take from it (an order's
+    // company) as it holds them when they are drawn.
+    bool recordIsNew = false;
 };
 
 struct FormScreenViewRequest {

@@ -165,8 +165,7 @@ std::optional<CellLayout> FormSectionLayout::cellKeeping(const CellSources& sour
     // A value the service keeps itself shows as a value of its kind and takes no typing;
     // nor does an object that is no one value (an address), which shows its words.
     const std::optional<InputType> serviceOnly = backendSystemOf(formHeader.entityType()).serviceOnlyMember(field.name);
-    const bool readOnly =
-        FieldCells::isReadOnly(formHeader, field, kind) || (value && isReadAsWords(*value)) || serviceOnly;
+    const bool readOnly = FieldCells::isReadOnly(formHeader, field, kind) || (value && isReadAsWords(*value));
 
     CellLayout cell;
     if (value && (isLinkList(field.name, kind) || isRecordReference(field.name, *value, formHeader.entityType()))) {

@@ -5,13 +5,13 @@
 #include "backend/backend_system.h"
 #include "form/local_records_repository.h"
 #include "form/menu_path_integrator.h"
+#include "util/string_extension.h"
 #include "util/value_text.h"
 
 namespace plexar {
 namespace {
 
 constexpr const char* kCompletedSuccessfully = "Action is successfully competed";
-constexpr const char* kCompletedWithoutMessage = "Action completed but no message received from server";
 
 std::optional<std::string> hrefOf(const Json& link)
 {
@@ -73,11 +73,16 @@ void LineActions::updateEntity(const LocalDataRepository& localTables, FormNavig
         navigator.showBottomSheet(kCompletedSuccessfully);
 }
 
-UserAction LineActions::confirm(FormAction action, FormNavigator& navigator)
+std::string LineActions::lineName(std::optional<std::size_t> position)
+{
+    return position ? "line " + std::to_string(*position + 1) : "the line";
+}
+
+UserAction LineActions::confirm(FormAction action, FormNavigator& navigator, const std::string& line)
 {
     const UserAction answer = navigator.confirmAction(
         "Confirm Action", action == FormAction::updateEntity ? "Do you really want update the entity details"
-                                                             : "Do you really want delete the entity details");
+                                                             : "Do you really want to delete " + line + "?");
     if (answer != UserAction::Yes)
         navigator.showBottomSheet(toText(action) + " action is cancelled");
     return answer;
@@ -86,9 +91,10 @@ UserAction LineActions::confirm(FormAction action, FormNavigator& navigator)
 EntityActionEnd LineActions::completeFormActionOnEntity(const LocalDataRepository& localTables,
                                                         const RestClients& clients, FormAction action,
                                                         FormNavigator& navigator, const FormHeader& lineDocument,
-                                                        const Json& row, const AppInstance* appInstance)
+                                                        const Json& row, const AppInstance* appInstance,
+                                                        const std::string& line)
 {
-    const EntityActionEnd asked{.answer = confirm(action, navigator)};
+    const EntityActionEnd asked{.answer = confirm(action, navigator, line)};
     if (asked.answer != UserAction::Yes)
         return asked;
     if (action == FormAction::updateEntity) {
@@ -101,12 +107,12 @@ EntityActionEnd LineActions::completeFormActionOnEntity(const LocalDataRepositor
     navigator.showBottomSheet("Action in progress", std::nullopt, true);
     const Result<std::string> outcome = deleteRecord(localTables, clients, lineDocument, *href, appInstance);
     navigator.closeTopPage();
-    if (!outcome)
+    if (!outcome) {
         navigator.showBottomSheet(outcome.error(), kFailureDeepOrange);
-    else if (outcome->empty())
-        navigator.showBottomSheet(kCompletedWithoutMessage);
-    else
-        navigator.showBottomSheet("Message from server : " + *outcome);
+    } else {
+        const std::string deleted = StringExtension::capitalizeFirstLetter(line + " was deleted.");
+        navigator.showBottomSheet(outcome->empty() ? deleted : deleted + "\nMessage from server : " + *outcome);
+    }
     return {.answer = asked.answer, .deleted = static_cast<bool>(outcome)};
 }
 

@@ -26,19 +26,26 @@ class LineActions final {
 public:
     LineActions() = delete;
 
-    // Asks the user to confirm `action` (delete_ or updateEntity); any answer but Yes is
-    // told as the action cancelled. Returns the answer.
-    static UserAction confirm(FormAction action, FormNavigator& navigator);
+    // Asks the user to confirm `action` (delete_ or updateEntity); a delete names the line
+    // it deletes, `line` ("line 2"). Any answer but Yes is told as the action cancelled.
+    // Returns the answer.
+    static UserAction confirm(FormAction action, FormNavigator& navigator, const std::string& line);
 
     // `action` is delete_ or updateEntity, run once the user confirmed it. A delete
     // reports a failure (a local delete that did not happen, a non-2xx answer, a failed
-    // exchange) as such; the completion notice follows only a success.
+    // exchange) as such, and a success as `line` deleted, with the server's message when
+    // it gave one.
     // A local line is deleted from (and an update reads) `localTables`; any other through
     // `clients`.
     static EntityActionEnd completeFormActionOnEntity(const LocalDataRepository& localTables,
                                                       const RestClients& clients, FormAction action,
                                                       FormNavigator& navigator, const FormHeader& lineDocument,
-                                                      const Json& row, const AppInstance* appInstance);
+                                                      const Json& row, const AppInstance* appInstance,
+                                                      const std::string& line);
+
+    // How the question and the outcome of a delete name the line at `position` (from 0)
+    // of its tab: "line 1"; "the line" where its position is not known.
+    static std::string lineName(std::optional<std::size_t> position);
 
     // Rebuilds the entity definition of the line's path and tells the outcome: the success
     // notice, or why it failed.

@@ -33,6 +33,25 @@ LineViewSwitch switchTo(FormDisplayType target, const std::string& tooltip)
     return {tooltip, FormDisplayType::list, "viewDataInListFormat"};
 }
 
+// The "Label : value" pairs of lineCaption; empty when the row has no usable value.
+std::string valuesCaption(const Json& formData)
+{
+    std::string caption;
+    std::size_t taken = 0;
+    if (formData.is_object()) {
+        for (const auto& [key, value] : formData.items()) {
+            if (taken >= kMaxCaptionEntries)
+                break;
+            const std::string text = shownValueText(value);
+            if (!namesATitleField(key) || isNewRowMarker(key, value) || !isTitleText(text, kMaxCaptionValueLength))
+                continue;
+            caption += getCapitalWords(key).value_or(key) + " : " + text + (taken == 0 ? " | " : "  ");
+            ++taken;
+        }
+    }
+    return caption.size() < 3 ? "" : caption;
+}
+
 }  // namespace
 
 bool LineCollection::needsRebuild(const FormHeader& tabDocument, const FormHeader* parentDocument,
@@ -48,25 +67,15 @@ bool LineCollection::needsRebuild(const FormHeader& tabDocument, const FormHeade
 
 std::string LineCollection::lineCaption(const Json& formData, std::size_t index)
 {
-    std::string caption;
-    std::size_t taken = 0;
-    if (formData.is_object()) {
-        for (const auto& [key, value] : formData.items()) {
-            if (taken >= kMaxCaptionEntries)
-                break;
-            const std::string text = shownValueText(value);
-            if (!namesATitleField(key) || isNewRowMarker(key, value) || !isTitleText(text, kMaxCaptionValueLength))
-                continue;
-            caption += getCapitalWords(key).value_or(key) + " : " + text + (taken == 0 ? " | " : "  ");
-            ++taken;
-        }
-    }
-    return caption.size() < 3 ? "Item " + std::to_string(index) : caption;
+    const std::string caption = valuesCaption(formData);
+    return caption.empty() ? "Item " + std::to_string(index) : caption;
 }
 
-std::string LineCollection::lineTitle(const Json& formData, std::size_t index)
+std::string LineCollection::lineTitle(const Json& formData, std::size_t index, bool isNewLine)
 {
-    return "LineSeq " + std::to_string(index + 1) + " - " + lineCaption(formData, index);
+    const std::string caption = valuesCaption(formData);
+    return "LineSeq " + std::to_string(index + 1) + " - " +
+           (!caption.empty() ? caption : isNewLine ? "New line" : "Item " + std::to_string(index));
 }
 
 void LineCollection::alignLine(FormHeader& lineDocument, const FormHeader& tabDocument)

@@ -40,8 +40,9 @@ public:
     // added on the screen, empty values and values over 50 characters; "Item <index>" when
     // nothing usable remains.
     static std::string lineCaption(const Json& formData, std::size_t index);
-    // "LineSeq <index + 1> - <caption>".
-    static std::string lineTitle(const Json& formData, std::size_t index);
+    // "LineSeq <index + 1> - <caption>"; a new line the service has not made yet
+    // (`isNewLine`) without a usable value is "LineSeq <index + 1> - New line".
+    static std::string lineTitle(const Json& formData, std::size_t index, bool isNewLine);
 
     // Brings a row's line document into line with the tab before it is drawn: a fresh copy
     // of the tab's definition, read-only when that allows neither posting nor patching, its

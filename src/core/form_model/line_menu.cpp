@@ -107,18 +107,27 @@ bool deletesFromThisTab(const LineMenuSelection& selection)
     return tab.name && (tab.path == "entity_definition" || tab.name == "entity_definition");
 }
 
+// Where the line stands among the lines of its tab, from 0.
+std::optional<std::size_t> positionOf(const FormHeader* tab, const FormHeader& line)
+{
+    if (!tab || !tab->formLines)
+        return std::nullopt;
+    const FormHeaderList& lines = *tab->formLines;
+    const auto found = std::ranges::find_if(lines, [&](const FormHeaderPtr& shown) { return shown.get() == &line; });
+    if (found == lines.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(found - lines.begin());
+}
+
 // The line leaves the tab: its document and the row it was built from (the rows that
 // give no line, which are no maps, are passed over).
 void takeOutOfTab(FormHeader& tab, const FormHeader& line)
 {
-    if (!tab.formLines)
+    const auto at = positionOf(&tab, line);
+    if (!at)
         return;
-    FormHeaderList& lines = *tab.formLines;
-    const auto found = std::ranges::find_if(lines, [&](const FormHeaderPtr& shown) { return shown.get() == &line; });
-    if (found == lines.end())
-        return;
-    auto position = found - lines.begin();
-    lines.erase(found);
+    std::size_t position = *at;
+    tab.formLines->erase(tab.formLines->begin() + static_cast<std::ptrdiff_t>(position));
     if (!tab.formData || !tab.formData->is_object() || !tab.formData->contains("items"))
         return;
     Json& rows = (*tab.formData)["items"];
@@ -138,13 +147,14 @@ void deleteRow(const LineMenuParts& parts, const LineMenuSelection& selection, F
 {
     const FormHeaderPtr& line = selection.lineDocument;
     const Json row = selection.row.value_or(Json::object());
+    const std::string name = LineActions::lineName(positionOf(selection.tabDocument.get(), *line));
     if (line->formViewMode == FormViewMode::create && row.value("qvIsNewElement", Json()) == true) {
-        if (LineActions::confirm(FormAction::delete_, navigator) == UserAction::Yes && selection.tabDocument)
+        if (LineActions::confirm(FormAction::delete_, navigator, name) == UserAction::Yes && selection.tabDocument)
             takeOutOfTab(*selection.tabDocument, *line);
         return;
     }
     const EntityActionEnd end = LineActions::completeFormActionOnEntity(
-        parts.localTables, parts.clients, FormAction::delete_, navigator, *line, row, selection.appInstance);
+        parts.localTables, parts.clients, FormAction::delete_, navigator, *line, row, selection.appInstance, name);
     if (end.deleted && selection.tabDocument)
         takeOutOfTab(*selection.tabDocument, *line);
 }
@@ -224,9 +234,10 @@ void LineMenu::popupMenuOnSelectForLines(const LineMenuParts& parts, const LineM
         break;
     case FormAction::updateEntity:
         if (selection.lineDocument && selection.lineDocument->entityDefinition)
-            LineActions::completeFormActionOnEntity(parts.localTables, parts.clients, FormAction::updateEntity, navigator,
-                                                    *selection.lineDocument, selection.row.value_or(Json::object()),
-                                                    selection.appInstance);
+            LineActions::completeFormActionOnEntity(
+                parts.localTables, parts.clients, FormAction::updateEntity, navigator, *selection.lineDocument,
+                selection.row.value_or(Json::object()), selection.appInstance,
+                LineActions::lineName(positionOf(selection.tabDocument.get(), *selection.lineDocument)));
         break;
     default:
         break;

@@ -60,7 +60,8 @@ LineTableLayout LineTableLayout::of(const CellSources& sources, FormHeader& tabD
         if (line) {
             LineCollection::alignLine(*line, tabDocument);
             row.values = line->formData && line->formData->is_object() ? *line->formData : Json::object();
-            row.title = LineCollection::lineTitle(system.withoutBookkeeping(row.values), i);
+            row.title = LineCollection::lineTitle(system.withoutBookkeeping(row.values), i,
+                                                  line->formViewMode == FormViewMode::create);
             if (!hideRowActions)
                 row.listMenu = LineCollection::listRowMenuEntries(*line, tabDocument, tabDocument.menuPath.get());
             for (const MenuFormField& column : fields) {
@@ -69,7 +70,7 @@ LineTableLayout LineTableLayout::of(const CellSources& sources, FormHeader& tabD
             }
             row.lineSnapshot = snapshotOf(line);
         } else {
-            row.title = LineCollection::lineTitle(Json(), i);
+            row.title = LineCollection::lineTitle(Json(), i, false);
             row.cells.resize(fields.size());
         }
         layout.rows.push_back(std::move(row));

@@ -195,7 +195,12 @@ void OpenFormSaver::saveChangedLines()
                 data = underParent(definition, std::move(data));
             }
             url = getEntityFullURL(_parts.tokens.logins, definition.entityModule, path, login).value_or("");
-            body = system.newRecordAsSent(std::move(data), {});
+            auto sent = system.newRecordAsSent(std::move(data), {});
+            if (!sent) {
+                failures.push_back(sent.error());
+                return true;
+            }
+            body = std::move(*sent);
         } else {
             if (lines.is_array()) {
                 const auto index = parseWholeNumber(key);

@@ -48,6 +48,8 @@ void _saveChangedData(const SaveRequestParts& parts, const std::optional<AppInst
                                                                    .parentFullEntityPath = parentFullPath}))
                 url = std::move(*createUrl);
         const Json body = create ? mergeChangedAndFormData(changes, form) : changes;
+        if (create && sendsNoValue(body))
+            return true;  // an empty record: nothing to send
         tellRequestEnd(form,
                        examineAnswer(parts.replies, form,
                                      sendRecord(parts, instance, create, url, body, readVersion(form)), entityPath,
@@ -75,6 +77,8 @@ void _saveChangedDataAsRecords(const SaveRequestParts& parts, const std::optiona
             body = mergeChangedAndFormData(changes, form);
         }
         updateTopLevelQVConstants(parts.tokens, body);
+        if (create && sendsNoValue(body))
+            return true;  // an empty record: nothing to send
         tellRequestEnd(form,
                        examineAnswer(parts.replies, form,
                                      sendRecord(parts, instance, create, url, body, readVersion(form)), entityPath,

@@ -57,16 +57,13 @@ std::vector<SearchMenuEntry> getPopupMenuEntries(const std::optional<MenuPath>& 
 {
     const bool mayCreate =
         menuPath ? menuPath->allowPost == 1 : backendSystemOf(entityDefinition.entityType).profile().address.localTable;
-    std::vector<SearchMenuEntry> entries;
-    if (mayCreate)
-        entries.push_back({"Create New", FormAction::add});
-    entries.insert(entries.end(), {{"Clear Search Criteria", FormAction::clearSearchCriteria},
-                                   {"Clear Search Result", FormAction::clearSearch},
-                                   {"Define New Chart", FormAction::createChart},
-                                   {"Config Entity Definition", FormAction::configEntity},
-                                   {"Add To Favourite", FormAction::addToFavourite},
-                                   {"Show Navigate To Button", FormAction::showNavigateToButton}});
-    return entries;
+    return {{"Create New", FormAction::add, mayCreate},
+            {"Clear Search Criteria", FormAction::clearSearchCriteria},
+            {"Clear Search Result", FormAction::clearSearch},
+            {"Define New Chart", FormAction::createChart},
+            {"Config Entity Definition", FormAction::configEntity},
+            {"Add To Favourite", FormAction::addToFavourite},
+            {"Show Navigate To Button", FormAction::showNavigateToButton}};
 }
 
 }  // namespace plexar

@@ -49,10 +49,13 @@ std::string clearSearchCriteria(const EntityDefinition& entityDefinition, FormHe
 struct SearchMenuEntry {
     std::string text;
     FormAction action;
+    bool enabled = true;
 };
 
-// The menu of the search screen, in order. "Create New" only when records may be created:
-// the menu path allows posting (allow_post 1), or, without a menu path, the entity is local.
+// The menu of the search screen, in order, the same entries on every screen so that each
+// stands where it stood on the last one. "Create New" is enabled only when records may be
+// created: the menu path allows posting (allow_post 1), or, without a menu path, the
+// entity is local.
 std::vector<SearchMenuEntry> getPopupMenuEntries(const std::optional<MenuPath>& menuPath,
                                                  const EntityDefinition& entityDefinition);
 

@@ -7,6 +7,7 @@
 #include "definition/local_data_repository.h"
 #include "definition/user_favourite.h"
 #include "form/menu_path_repository.h"
+#include "form_model/field_cells.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -37,22 +38,30 @@ Result<FormHeaderPtr> SearchScreenActions::completeNewRecordAction(PageState& op
     opened.currentFormTabTitles.clear();
     FormHeaderPtr record = FormHeader::withCopy(*searchFormHeader);
     // A new record: every field of the entity, holding what was typed into the search form
-    // and nothing else; the search form's fields and change maps stay the search form's.
+    // where the new record's form shows the field for typing, and nothing else: a key the
+    // service gives, a value it keeps, a hidden field are the service's to fill. The search
+    // form's fields and change maps stay the search form's.
     const Json typed = record->formData && record->formData->is_object() ? *record->formData : Json::object();
     auto definition = std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*searchFormHeader->entityDefinition));
     record->entityDefinition = definition;
     record->resetFormDataFromEntityElements();
+    const std::vector<MenuFormField> noFields;
+    const std::vector<MenuFormField>& defined = definition->formFields ? *definition->formFields : noFields;
+    const auto carried = [&](const MenuFormField& field) {
+        const Json value = typed.value(field.name, Json());
+        return value.is_null() || !FieldCells::isTypedOnNewRecord(*record, field) ? Json() : value;
+    };
     auto fields = std::make_shared<std::vector<MenuFormField>>();
-    if (definition->formFields)
-        for (MenuFormField field : *definition->formFields) {
-            const Json value = typed.value(field.name, Json());
-            field.textEditingController = value.is_null() ? std::nullopt : std::optional(textForm(value));
-            field.isValueChanged = false;
-            (*record->formData)[field.name] = nullptr;
-            fields->push_back(std::move(field));
-        }
+    for (MenuFormField field : defined) {
+        const Json value = carried(field);
+        field.textEditingController = value.is_null() ? std::nullopt : std::optional(textForm(value));
+        field.isValueChanged = false;
+        (*record->formData)[field.name] = value;
+        fields->push_back(std::move(field));
+    }
     for (const auto& [name, value] : typed.items())
-        (*record->formData)[name] = value;
+        if (std::ranges::none_of(defined, [&](const MenuFormField& field) { return field.name == name; }))
+            (*record->formData)[name] = carried(MenuFormField(name));
     record->formFields = std::move(fields);
     record->changedData = std::make_shared<Json>(Json::object());
     record->changedDataForSingleForm = std::make_shared<Json>(Json::object());

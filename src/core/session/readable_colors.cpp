@@ -14,8 +14,6 @@ constexpr Argb kCardText = 0xFF333333;
 constexpr Argb kLightSurfaceCaption = 0xFF616161;
 // A dark theme raises a surface by a veil of white over its background.
 constexpr Argb kDarkSurfaceVeil = 0x0DFFFFFF;  // white at 5 %
-// The edge of inputs: a mid grey, 3.4:1 on white and 5.6:1 on the dark page.
-constexpr Argb kBoundaryGrey = 0xFF8C8C8C;
 
 Argb pageOf(const AppTheme& theme)
 {
@@ -83,6 +81,18 @@ Argb readableShade(Argb background, Argb preferred, double minimum)
 Argb fillUnderWhiteText(Argb fill)
 {
     return readableShade(kWhite, fill, kTextContrast);
+}
+
+Argb buttonEdge(Argb fill, Argb behind)
+{
+    return readableShade(behind, fill, kIconContrast);
+}
+
+Argb themeButtonEdge(const AppTheme& theme)
+{
+    // The page and the surface are both light, or both dark: a shade for one only moves
+    // further from the other.
+    return buttonEdge(buttonEdge(theme.button, pageOf(theme)), surfaceOf(theme));
 }
 
 Argb inputBoundary(const AppTheme& theme)

@@ -11,6 +11,9 @@ namespace plexar {
 
 inline constexpr double kTextContrast = 4.5;
 inline constexpr double kIconContrast = 3.0;
+// The edge of inputs and of white controls: a mid grey, 3.4:1 on white, 3.2:1 on the light
+// page and 5.6:1 on the dark one.
+inline constexpr Argb kBoundaryGrey = 0xFF8C8C8C;
 
 // 0 for black to 1 for white; the alpha of the colour is ignored.
 double relativeLuminance(Argb colour);
@@ -27,6 +30,14 @@ Argb readableShade(Argb background, Argb preferred, double minimum);
 // `fill`, or the least darkened shade of it on which white text reads (4.5:1): the fill
 // of a coloured button or card whose words are white.
 Argb fillUnderWhiteText(Argb fill);
+
+// The edge of a button filled with `fill` standing on `behind`: the fill itself where it
+// shows 3:1 against what is behind it, else the least shade of it that does.
+Argb buttonEdge(Argb fill, Argb behind);
+
+// The edge of the buttons in a theme's button colour, which stand on the page or on a
+// form's surface: buttonEdge against both.
+Argb themeButtonEdge(const AppTheme& theme);
 
 // The edge of an input, a drop-down or a switch under a theme: a grey that reaches 3:1
 // against the page, a form's surface and the inputs' own fill, so that an empty input

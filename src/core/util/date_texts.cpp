@@ -213,6 +213,15 @@ std::string dateText(const CivilDate& date)
     return text;
 }
 
+std::optional<std::string> dateTextLike(std::string_view model, const CivilDate& date)
+{
+    const auto moment = readTypedMoment(model);
+    if (!moment || !moment->date || !moment->time)
+        return std::nullopt;
+    const std::string_view written = trimText(model);
+    return dateText(date) + std::string(written.substr(written.find_first_of("Tt ")));
+}
+
 std::string timeOnlyText(const TimeOfDay& utcTime)
 {
     return twoDigits(utcTime.hour) + ":" + twoDigits(utcTime.minute) + ":" + twoDigits(utcTime.second)

@@ -65,6 +65,10 @@ std::optional<TypedMoment> readTypedMoment(std::string_view text);
 
 // "2024-03-05".
 std::string dateText(const CivilDate& date);
+// The date written as the date and time `model` is ("2025-04-07T12:00:00Z"): `date` in
+// place of its date, its time and offset kept as they are written. None when `model` is
+// no date with a time.
+std::optional<std::string> dateTextLike(std::string_view model, const CivilDate& date);
 // "09:05:00.000+00:00", a UTC time.
 std::string timeOnlyText(const TimeOfDay& utcTime);
 // "2024-03-05T09:05:00.000+00:00", a UTC date and time.

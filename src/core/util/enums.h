@@ -14,7 +14,6 @@ PLEXAR_ENUM(EntityType, oracleCloud, oracleEBS, oracleCloudSimilar, sapHana, sap
 PLEXAR_ENUM(AuthorizationType, noAuth, basic, OAuth2, OAuth2Local, JWT);
 PLEXAR_ENUM(ApplicationType, Oracle, SAP, EBS, D365, D365BC, ServiceNow, All, Local,
             CustomApplication, SalesForce, QuickBooks);
-PLEXAR_ENUM(OauthClientType, Desktop, Mobile);
 PLEXAR_ENUM(RequestStatus, scheduled, completed);
 PLEXAR_ENUM(ScreenSize, Normal, Large, ExtraLarge, SuperExtraLarge);
 PLEXAR_ENUM(FilePurpose, Export, ExportConfig, ExportConfigLocal, ExportConfigOracle,
@@ -28,8 +27,6 @@ PLEXAR_ENUM(InputType, textField, checkBox, select, button, textWoScan, json, da
 PLEXAR_ENUM(FormViewMode, create, update, readOnly, noFormReadOnly);
 PLEXAR_ENUM(FormHeaderStatus, loadingFailed, loaded, updated, updateFailed, accessDenied,
             refreshed, validationFailedForSave);
-PLEXAR_ENUM(FormValidationType, none, inventoryTransaction, wipTransaction, salesTransaction,
-            receivingReceipt);
 PLEXAR_ENUM(FormValidationConditionCode, INV_SERIAL_CONTROL, SAP_SERIAL_CONTROL);
 PLEXAR_ENUM(FormTabType, child, reference);
 PLEXAR_ENUM(FormRefreshStatus, inactive, inProgress, completed, refresh);
@@ -51,15 +48,7 @@ PLEXAR_ENUM(EntityHierarchyType, parent, child, buttonChild);
 PLEXAR_ENUM(HrefLinkType, action, child, self);
 PLEXAR_ENUM(HrefLinkAction, get, post, delete_, patch, localUpdate, localGet);
 PLEXAR_ENUM(FormulaOperation, add, subtract, multiply, divide, none);
-PLEXAR_ENUM(FormOverrideTransactionType, operationTransactions, resourceTransactions,
-            materialTransactions, pickWaves, EbsWipComponentTransactions, EbsWipFgTransactions,
-            EbsWipOperationTransactions, EbsWipResourceTransactions, EbsCycleCount);
-PLEXAR_ENUM(EbsPurchasingFetchPathType, RCV_HEADERS_INTERFACE_S, RCV_INTERFACE_GROUPS_S,
-            RCV_TRANSACTIONS_INTERFACE_S, PENDING_RECEIVING, PENDING_DELIVERY,
-            PENDING_INSPECTION);
 PLEXAR_ENUM(ButtonType, href, normal);
-PLEXAR_ENUM(ThemeViewMode, basics, normal, web);
-PLEXAR_ENUM(ScreenMode, liveFeed);
 PLEXAR_ENUM(UserAction, Yes, No);
 
 // --- Search, results, dashboards, reports and printing ---
@@ -71,17 +60,14 @@ PLEXAR_ENUM(ResultDisplayType, TABLE, LIST, TILE);
 PLEXAR_ENUM(SearchScreenMode, readOnly, edit);
 PLEXAR_ENUM(QorvaneTableType, form, searchResult, popUp);
 PLEXAR_ENUM(MenuElementType, list, box);
-PLEXAR_ENUM(DataDisplayType, InsideTab);
 PLEXAR_ENUM(DisplayArea, pageHeaderTop, pageHeaderLeft, pageHeaderRight, pageHeaderBottom,
             contentTop, contentLeft, contentRight, contentBottom, pageFooterTop, pageFooterLeft,
             pageFooterRight, pageFooterBottom);
-PLEXAR_ENUM(PrintArea, contentBottomLeft, contentBottomRight);
 PLEXAR_ENUM(ModuleGroupType, SCM, FIN, HCM, CRM, SER, MFG, OTH, CONFIG);
 PLEXAR_ENUM(MenuAndSearchResultType, MENU, SAVED_QUERY);
 PLEXAR_ENUM(ChartType, Pie, HorizontalBar, VerticalBar, Line, TimeSeries, Scatter, Combo,
             Doughnut);
 PLEXAR_ENUM(SubListContainerName, Display, Settings, Interface, Actions, Dynamics365, Server,
             Local, BusinessSystem, OtherActions);
-PLEXAR_ENUM(StringReplaceType, simple);
 
 }  // namespace plexar

@@ -111,15 +111,21 @@ Result<std::string> gzipDecompress(std::string_view bytes, InflateLimit limit)
     const std::size_t maxOut = limit.bytesFor(bytes.size());
     // A stream whose trailer states a size within the limit is kept as it inflates, so a
     // sound one (zlib checks the trailer) is inflated once. The room grows with what comes
-    // out, never ahead of it: the trailer is the sender's word, read before anything is
-    // inflated. Should the stream bring more than it states, keeping stops there.
+    // out, never more than twice ahead of it: the trailer is the sender's word, read before
+    // anything is inflated. Once half the stated size came out, the room is that size, so a
+    // sound stream ends in room of its size instead of doubling past it. Should the stream
+    // bring more than it states, keeping stops there.
     if (const std::size_t stated = statedSize(bytes); stated <= maxOut) {
         std::string out;
         bool kept = true;
         const auto size = inflateInto(bytes, maxOut, [&](std::string_view piece) {
-            kept = kept && out.size() + piece.size() <= stated;
-            if (kept)
-                out += piece;
+            const std::size_t needed = out.size() + piece.size();
+            kept = kept && needed <= stated;
+            if (!kept)
+                return;
+            if (needed > out.capacity() && needed >= stated / 2)
+                out.reserve(stated);
+            out += piece;
         });
         if (!size)
             return Error{size.error()};

@@ -61,8 +61,12 @@ bool isTypedDate(InputType kind, const TypedMoment& typed)
 
 std::optional<TypedMoment> readMoment(InputType kind, std::string_view text)
 {
-    if (auto typed = readTypedMoment(text))
+    if (auto typed = readTypedMoment(text)) {
+        // A day a service keeps as a moment, written with its offset ("2025-04-07T12:00:00Z").
+        if (kind == InputType::date && typed->date && typed->time && typed->offsetMinutes)
+            return TypedMoment{typed->date, std::nullopt, std::nullopt};
         return typed;
+    }
     const auto oData = isDateKind(kind) ? dateOfODataText(trimText(text)) : std::nullopt;
     if (!oData)
         return std::nullopt;

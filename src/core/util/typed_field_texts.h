@@ -22,9 +22,11 @@ bool readsTypedText(InputType kind);
 // The date, date and time or time that a field of the kind reads in `text`: one that
 // readTypedMoment reads and that fits the kind (a date alone for a date; a date, with or
 // without a time, for a date and time; a time alone for a time), or, for the date kinds,
-// an OData date ("/Date(ms)/", its date and time in UTC). None for any other text and for
-// a date outside the typed dates: for a date and time, its date as typed and in UTC, as
-// it is stored.
+// an OData date ("/Date(ms)/", its date and time in UTC); a date field reads a date and
+// time with its offset, a day as a service keeping its days as moments writes it
+// ("2025-04-07T12:00:00Z"), as the date written. None for any other text and for a date
+// outside the typed dates: for a date and time, its date as typed and in UTC, as it is
+// stored.
 std::optional<TypedMoment> typedMomentOf(InputType kind, std::string_view text);
 
 // The sizes of the numbers a user may type, 0 aside: those every service can take as a

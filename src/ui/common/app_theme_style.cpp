@@ -131,9 +131,11 @@ QString themeStyleSheet(const AppTheme& theme)
     const QColor button = toQColor(theme.button);
     const DisabledButton disabled = disabledButton(theme);
     return QStringLiteral(
+               // A button shows where it is: its edge reads 3:1 on the page and on a form's
+               // surface, in the fill's own colour where that does.
                "QPushButton { background-color: %1; color: %2; min-width: %3px; min-height: %4px;"
-               " border: none; border-radius: 4px; padding: 0 16px; }\n"
-               "QPushButton:disabled { background-color: %5; color: %6; }\n"
+               " border: 1px solid %11; border-radius: 4px; padding: 0 16px; }\n"
+               "QPushButton:disabled { background-color: %5; color: %6; border-color: %5; }\n"
                // Column and row headers in the button colour itself: the style would draw
                // them paler, where the words for that colour may not read.
                "QHeaderView::section { background-color: %1; color: %2; padding: 2px 4px; border: none;"
@@ -156,7 +158,7 @@ QString themeStyleSheet(const AppTheme& theme)
         .arg(cssColor(toQColor(disabled.fill)), cssColor(toQColor(disabled.text)),
              cssColor(toQColor(theme.primary)), cssColor(tabLabelColor(theme)),
              cssColor(toQColor(theme.dark ? kDarkDivider : kLightDivider)),
-             cssColor(toQColor(inputBoundary(theme))));
+             cssColor(toQColor(inputBoundary(theme))), cssColor(toQColor(themeButtonEdge(theme))));
 }
 
 void drawLikeATextInput(QWidget& input)

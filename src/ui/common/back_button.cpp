@@ -26,7 +26,7 @@ void BackButton::goBack()
     if (_action)
         _action();
     else if (auto* navigator = ScreenNavigator::of(&_bar))
-        navigator->pop();
+        navigator->popWhenAgreed();
     else if (QDialog* dialog = hostingDialog())
         dialog->reject();
 }

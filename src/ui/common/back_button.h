@@ -1,7 +1,8 @@
 #pragma once
 // The way back of every screen bar: the back button shows while the bar's screen sits
 // above another one in its navigator (also after the screens below it are gone) or stands
-// in a dialog, and a click leaves the screen: it pops the navigator, or closes the dialog.
+// in a dialog, and a click leaves the screen: it pops the navigator, or closes the dialog,
+// once the screens that may hold unsaved changes agree (asks_before_closing.h).
 // With an action of its own the button always shows and a click runs that instead.
 #include <QObject>
 #include <functional>

@@ -52,8 +52,10 @@ MessageSheet::MessageSheet(const QColor& color, bool showLoading, const QString&
     if (!hideCloseButton) {
         _close = new QPushButton(QStringLiteral("Close Message"));
         const QColor button = toQColor(scheme.icon);
-        _close->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; }")
-                                  .arg(cssColor(button), cssColor(textColorOn(button))));
+        // Its edge shows on the sheet, in a shade of its fill where the fill itself does not.
+        _close->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid %3; }")
+                                  .arg(cssColor(button), cssColor(textColorOn(button)),
+                                       cssColor(toQColor(buttonEdge(scheme.icon, drawn)))));
         _close->setFont(look.text.normalTextWhite.font());
         connect(_close, &QPushButton::clicked, this, &MessageSheet::closeRequested);
         column->addWidget(_close, 0, Qt::AlignHCenter);

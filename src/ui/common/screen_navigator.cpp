@@ -1,5 +1,9 @@
 #include "ui/common/screen_navigator.h"
 
+#include <QPointer>
+#include <utility>
+
+#include "ui/common/asks_before_closing.h"
 #include "ui/common/error_boundary.h"
 
 namespace plexar {
@@ -51,6 +55,14 @@ QWidget* ScreenNavigator::replaceAll(const ScreenBuilder& build)
     return screen;
 }
 
+void ScreenNavigator::replaceAllWhenAgreed(ScreenBuilder build)
+{
+    askScreensWithin(*this, [navigator = QPointer<ScreenNavigator>(this), build = std::move(build)](bool mayClose) {
+        if (mayClose && navigator)
+            navigator->replaceAll(build);
+    });
+}
+
 bool ScreenNavigator::pop()
 {
     if (count() <= 1)
@@ -59,6 +71,17 @@ bool ScreenNavigator::pop()
     setCurrentIndex(oldTop - 1);
     discard(oldTop);
     return true;
+}
+
+void ScreenNavigator::popWhenAgreed()
+{
+    QPointer<QWidget> leaving = top();
+    if (!leaving || count() <= 1)
+        return;
+    askScreensWithin(*leaving, [navigator = QPointer<ScreenNavigator>(this), leaving](bool mayClose) {
+        if (mayClose && navigator && leaving && navigator->top() == leaving)
+            navigator->pop();
+    });
 }
 
 void ScreenNavigator::discard(int index)

@@ -26,9 +26,18 @@ public:
     QWidget* replace(const ScreenBuilder& build);
     // Shows the built screen and removes every earlier one.
     QWidget* replaceAll(const ScreenBuilder& build);
+    // The user's way to another start (a dashboard, the home page): asks every screen of
+    // the stack, and the screens and dialogs within them that ask before closing
+    // (askScreensWithin), and replaces them all with the built one once they agree. While
+    // one keeps its changes, every screen stays and nothing is built.
+    void replaceAllWhenAgreed(ScreenBuilder build);
     // Removes the top screen and shows the one below; the last screen stays, and then
     // nothing happens and false is given.
     bool pop();
+    // The user's way back: asks the screen on top, and the screens within it that ask
+    // before closing (askScreensWithin), and pops it once they agree and it is still on top.
+    // Nothing is asked of the last screen, which stays.
+    void popWhenAgreed();
 
     QWidget* top() const { return currentWidget(); }
     int depth() const { return count(); }

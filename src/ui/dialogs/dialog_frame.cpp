@@ -67,15 +67,14 @@ void DialogFrame::askBeforeClosing(QWidget* screen)
 
 void DialogFrame::reject()
 {
-    auto* screen = dynamic_cast<AsksBeforeClosing*>(_askedScreen.data());
-    if (!screen) {
+    if (!_askedScreen) {
         QDialog::reject();
         return;
     }
     if (_asking)
         return;
     _asking = true;
-    screen->askBeforeClosing([dialog = QPointer<DialogFrame>(this)](bool mayClose) {
+    askScreensWithin(*_askedScreen, [dialog = QPointer<DialogFrame>(this)](bool mayClose) {
         if (!dialog)
             return;
         dialog->_asking = false;

@@ -30,8 +30,9 @@ public:
     // A raised button with white text on `background`, darkened where they would not read.
     static QPushButton* colouredButton(const QString& text, Argb background, QWidget* parent = nullptr);
     // From now on every way of closing the dialog without its answer (Esc, a close or
-    // back button, the window's own close) first asks `screen`, a screen inside it that
-    // asks before closing; the dialog closes only when the screen agrees.
+    // back button, the window's own close) first asks `screen`, a screen inside it, and the
+    // screens within it that ask before closing (askScreensWithin); the dialog closes only
+    // when they agree.
     void askBeforeClosing(QWidget* screen);
 
     void reject() override;

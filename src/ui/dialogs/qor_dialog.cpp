@@ -10,6 +10,7 @@
 
 #include "core/session/color_schemes.h"
 #include "core/util/value_text.h"
+#include "ui/common/app_bar.h"
 #include "ui/dialogs/delete_dialog.h"
 #include "ui/dialogs/dialog_frame.h"
 #include "ui/dialogs/progress_pop_up.h"
@@ -30,6 +31,9 @@ QLabel* plainText(const QString& text, QWidget* parent)
     label->setWordWrap(true);
     return label;
 }
+
+// The fill of a choice that throws the user's work away.
+constexpr Argb kDestructiveRed = 0xFFD32F2F;
 
 // The cells' tints are light in every scheme: their words are dark on them.
 constexpr const char* kCellText = "#212121";
@@ -84,6 +88,26 @@ UserAction QorDialog::confirmAction(QWidget* parent, const QString& title, const
     dialog.body()->addLayout(buttons);
     QObject::connect(yes, &QPushButton::clicked, &dialog, &QDialog::accept);
     QObject::connect(no, &QPushButton::clicked, &dialog, &QDialog::reject);
+    return dialog.exec() == QDialog::Accepted ? UserAction::Yes : UserAction::No;
+}
+
+UserAction QorDialog::confirmDiscard(QWidget* parent, const QString& title, const QString& message,
+                                     const QString& discardLabel, const QString& keepLabel)
+{
+    DialogFrame dialog(parent);
+    dialog.addTitle(title);
+    dialog.body()->addWidget(plainText(message, &dialog));
+    auto* buttons = new QHBoxLayout;
+    auto* discard = DialogFrame::colouredButton(discardLabel, kDestructiveRed, &dialog);
+    auto* keep = DialogFrame::colouredButton(keepLabel, kGreen, &dialog);
+    keep->setDefault(true);
+    buttons->addStretch();
+    buttons->addWidget(discard);
+    buttons->addWidget(keep);
+    dialog.body()->addLayout(buttons);
+    QObject::connect(discard, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(keep, &QPushButton::clicked, &dialog, &QDialog::reject);
+    keep->setFocus(Qt::OtherFocusReason);
     return dialog.exec() == QDialog::Accepted ? UserAction::Yes : UserAction::No;
 }
 
@@ -148,32 +172,10 @@ const QWidget& programWindowOf(const QWidget& widget)
     return *window;
 }
 
-// The line above a hosted screen: its title, on the scheme's header colour unless a
-// "Close" button in that colour follows it.
-struct HostedTitle {
-    QString title;
-    bool closeButton;
-    const ColorScheme& scheme;
-};
-
-// A dialog around a screen of another part of the program, with an optional title line
-// above it.
-int hostScreen(QWidget* parent, QWidget* screen, const std::optional<HostedTitle>& titled)
+// A dialog around a screen of another part of the program, below what `dialog` already
+// shows above it.
+int hostScreen(DialogFrame& dialog, QWidget* parent, QWidget* screen)
 {
-    DialogFrame dialog(parent);
-    if (titled) {
-        auto* top = new QHBoxLayout;
-        auto* label = new QLabel(titled->title, &dialog);
-        label->setObjectName(QStringLiteral("title"));
-        label->setStyleSheet(titled->closeButton ? QString()
-                                                 : QStringLiteral("background: %1; color: white; padding: 8px;")
-                                                       .arg(QColor::fromRgba(titled->scheme.headerBg).name()));
-        top->addWidget(label, 1);
-        dialog.setWindowTitle(titled->title);
-        if (titled->closeButton)
-            top->addWidget(DialogCloseButton::create(dialog, titled->scheme), 0, Qt::AlignRight | Qt::AlignTop);
-        dialog.body()->addLayout(top);
-    }
     screen->setParent(&dialog);
     dialog.body()->addWidget(screen, 1);
     dialog.askBeforeClosing(screen);
@@ -188,7 +190,8 @@ int hostScreen(QWidget* parent, QWidget* screen, const std::optional<HostedTitle
 
 int QorDialog::showScreen(QWidget* parent, QWidget* screen)
 {
-    return hostScreen(parent, screen, std::nullopt);
+    DialogFrame dialog(parent);
+    return hostScreen(dialog, parent, screen);
 }
 
 int QorDialog::showSearchScreen(QWidget* parent, QWidget* searchScreen)
@@ -196,15 +199,28 @@ int QorDialog::showSearchScreen(QWidget* parent, QWidget* searchScreen)
     return showScreen(parent, searchScreen);
 }
 
-int QorDialog::showForm(QWidget* parent, QWidget* formScreen, const QString& name, const ColorScheme& scheme)
+int QorDialog::showForm(QWidget* parent, QWidget* formScreen, const QString& name, const ScreenLook& look)
 {
-    return hostScreen(parent, formScreen, HostedTitle{name, false, scheme});
+    DialogFrame dialog(parent);
+    // The bar every screen shows in a dialog: the title, and the back arrow that closes it.
+    dialog.body()->addWidget(new AppBar(look, name, &dialog));
+    dialog.setWindowTitle(name);
+    return hostScreen(dialog, parent, formScreen);
 }
 
 int QorDialog::showLineForm(QWidget* parent, QWidget* linesScreen, const std::optional<QString>& name,
                             const FormHeader& formHeader, const ColorScheme& scheme)
 {
-    return hostScreen(parent, linesScreen, HostedTitle{lineFormTitle(name, formHeader), true, scheme});
+    DialogFrame dialog(parent);
+    const QString title = lineFormTitle(name, formHeader);
+    auto* top = new QHBoxLayout;
+    auto* label = new QLabel(title, &dialog);
+    label->setObjectName(QStringLiteral("title"));
+    top->addWidget(label, 1);
+    top->addWidget(DialogCloseButton::create(dialog, scheme), 0, Qt::AlignRight | Qt::AlignTop);
+    dialog.body()->addLayout(top);
+    dialog.setWindowTitle(title);
+    return hostScreen(dialog, parent, linesScreen);
 }
 
 QString QorDialog::lineFormTitle(const std::optional<QString>& name, const FormHeader& formHeader)

@@ -23,6 +23,7 @@ class QWidget;
 namespace plexar {
 
 struct ColorScheme;
+struct ScreenLook;
 
 class QorDialog final {
 public:
@@ -38,6 +39,12 @@ public:
                                     const QString& yesLabel = QStringLiteral("Yes"),
                                     const QString& noLabel = QStringLiteral("No"));
 
+    // Whether to throw away what the user typed: `discardLabel` drawn as the destructive
+    // choice, `keepLabel` the default and focused one, so that Return, like Esc, keeps the
+    // work. Yes only when the discard button closed the dialog.
+    static UserAction confirmDiscard(QWidget* parent, const QString& title, const QString& message,
+                                     const QString& discardLabel, const QString& keepLabel);
+
     // One key/value row per entry of the map, in its order, as selectable text; its
     // "Close" button in the header colour of `scheme`.
     static void showListMessage(QWidget* parent, const Json& map, const ColorScheme& scheme);
@@ -51,12 +58,13 @@ public:
                            const std::string& href);
 
     // Hosts a screen of another part of the program: any screen as it is, the search
-    // screen of an entity, a record form (titled `name` on a bar in the header colour of
-    // `scheme`) and the lines of a form tab (titled by lineFormTitle, with a "Close"
-    // button in that colour). Each returns the dialog's result code.
+    // screen of an entity, a record form (under an app bar of `look` titled `name`, whose
+    // back arrow closes the dialog as a screen's bar does) and the lines of a form tab
+    // (titled by lineFormTitle, with a "Close" button in the header colour of `scheme`).
+    // Each returns the dialog's result code.
     static int showScreen(QWidget* parent, QWidget* screen);
     static int showSearchScreen(QWidget* parent, QWidget* searchScreen);
-    static int showForm(QWidget* parent, QWidget* formScreen, const QString& name, const ColorScheme& scheme);
+    static int showForm(QWidget* parent, QWidget* formScreen, const QString& name, const ScreenLook& look);
     static int showLineForm(QWidget* parent, QWidget* linesScreen, const std::optional<QString>& name,
                             const FormHeader& formHeader, const ColorScheme& scheme);
     // `name`, else the entity path of the form header's entity definition.

@@ -36,8 +36,6 @@ DateFormField::DateFormField(const ScreenContext& screens, const FieldDescriptio
 
 void DateFormField::pickDate()
 {
-    if (_state.isReadOnly())
-        return;
     typed();  // the calendar opens on a date typed just before
     if (const auto date = pickDateIn(this, _state.selectedDate(), DateFieldState::kFirstDate, DateFieldState::kLastDate))
         send(_state.pickDate(*date));
@@ -45,8 +43,6 @@ void DateFormField::pickDate()
 
 void DateFormField::pickTime()
 {
-    if (_state.isReadOnly())
-        return;
     typed();
     if (const auto time = pickTimeIn(this, _state.selectedTime()))
         send(_state.pickTime(*time));

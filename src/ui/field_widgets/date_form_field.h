@@ -3,7 +3,7 @@
 // a clock action at its end. The value comes from the stored value, the field's default,
 // a picker or the text typed (core/fields/date_field_state.h); a text it cannot read
 // stays shown and goes on as typed, with what to type below it, and a save refuses it.
-// A read-only field takes no typing, draws the actions and ignores them.
+// A read-only field takes no typing and offers no picker.
 #include <chrono>
 #include <memory>
 
@@ -30,6 +30,7 @@ public:
     QLineEdit* lineEdit() const { return _input; }
     // The value as the document holds it; the line edit shows it readable.
     QString storedText() const { return QString::fromStdString(_state.storedText()); }
+    // None for a read-only field, and the time's for a date alone.
     QToolButton* dateButton() const { return _dateButton; }
     QToolButton* timeButton() const { return _timeButton; }
 

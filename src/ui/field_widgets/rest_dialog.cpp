@@ -7,6 +7,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStringListModel>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -21,6 +22,7 @@
 #include "ui/common/window_device.h"
 #include "ui/field_widgets/scan_input.h"
 #include "ui/table/qorvane_table.h"
+#include "ui/table/table_rows_model.h"
 
 namespace plexar {
 namespace {
@@ -273,6 +275,13 @@ void RestDialog::showRows()
         auto* table = new QorvaneTable(_appInstance, _page.entityDefinition, std::move(rows),
                                        QorvaneTableType::popUp, std::move(options), this);
         table->setObjectName(QStringLiteral("rows"));
+        // A click on a value, or Return on it, picks its row, as the words above the rows say.
+        const auto pickShown = [this, table](const QModelIndex& index) {
+            if (index.isValid() && table->model())
+                pick(_page.entries[std::size_t(table->model()->shownRowIndexes()[std::size_t(index.row())])].first);
+        };
+        connect(table->dataView(), &QAbstractItemView::clicked, this, pickShown);
+        connect(table->dataView(), &QAbstractItemView::activated, this, pickShown);
         _results->addWidget(table);
         return;
     }
@@ -284,8 +293,9 @@ void RestDialog::showRows()
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setSpacing(4);
     list->setModel(new QStringListModel(texts, list));
-    connect(list, &QListView::clicked, this,
-            [this](const QModelIndex& index) { pick(_page.entries[std::size_t(index.row())].first); });
+    const auto pickListed = [this](const QModelIndex& index) { pick(_page.entries[std::size_t(index.row())].first); };
+    connect(list, &QListView::clicked, this, pickListed);
+    connect(list, &QListView::activated, this, pickListed);
     _results->addWidget(list);
 }
 
@@ -300,6 +310,8 @@ void RestDialog::updatePaging()
 
 void RestDialog::pick(const Json& row)
 {
+    if (!isVisible())
+        return;  // picked already: the second click of a double click finds the dialog closed
     _picked = row;
     accept();
 }

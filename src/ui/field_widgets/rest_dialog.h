@@ -4,8 +4,9 @@
 // It never searches on its own: the first rows come with the first "Search". Every
 // search and page change runs on the core worker; the rows come back as a page.
 //
-// It closes with the picked row, or with the text "NoUserActionIsSelected" when the
-// user cancels or closes it otherwise.
+// A click, or Return, on a row's value picks the row (in a wide window also its Select
+// button). It closes with the picked row, or with the text "NoUserActionIsSelected" when
+// the user cancels or closes it otherwise.
 #include <QString>
 #include <functional>
 #include <optional>

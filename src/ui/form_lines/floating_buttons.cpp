@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/fields/field_look.h"
+#include "core/session/readable_colors.h"
 #include "ui/common/material_icons.h"
 
 namespace plexar {
@@ -23,9 +24,13 @@ void FloatingButtons::setButtons(const std::vector<FloatingButton>& buttons)
     while (_buttons.size() < static_cast<qsizetype>(buttons.size())) {
         auto* button = new QToolButton(this);
         button->setIconSize(QSize(kIconSize, kIconSize));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setAutoRaise(false);
-        button->setStyleSheet(QStringLiteral("QToolButton { background: white; border: 1px solid #B0BEC5; "
-                                             "border-radius: 22px; padding: 6px; }"));
+        // White, its edge a grey that shows on the page of every scheme.
+        button->setStyleSheet(QStringLiteral("QToolButton { background: white; color: %1; border: 1px solid %2; "
+                                             "border-radius: 12px; padding: 4px 6px; }")
+                                  .arg(QColor::fromRgba(readableShade(kWhite, kTextLabelColor, kTextContrast)).name(),
+                                       QColor::fromRgba(kBoundaryGrey).name()));
         const int position = static_cast<int>(_buttons.size());
         connect(button, &QToolButton::clicked, this, [this, position] { emit pressed(position); });
         layout()->addWidget(button);
@@ -40,6 +45,8 @@ void FloatingButtons::setButtons(const std::vector<FloatingButton>& buttons)
         const FloatingButton& shown = buttons[static_cast<std::size_t>(i)];
         button->setObjectName(shown.id);
         button->setToolTip(shown.tooltip);
+        button->setAccessibleName(shown.tooltip);
+        button->setText(shown.label);
         button->setIcon(MaterialIcons::icon(shown.icon, QColor::fromRgba(kTextLabelColor), kIconSize));
     }
     placeOverParent();

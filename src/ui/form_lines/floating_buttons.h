@@ -1,6 +1,7 @@
 #pragma once
-// A column of icon buttons at the lower right of the widget it is made in, as the
-// switches between the views of a form tab. The widget keeps the column free, its
+// A column of buttons at the lower right of the widget it is made in, as the switches
+// between the views of a form tab: each shows its icon over a word that names the view
+// it opens, and says the view in full as its tooltip and accessible name. The widget keeps the column free, its
 // content laid out beside it (its layout's right margin), so that no field, header or
 // table lies under a button, out of sight and out of reach of a click.
 // Each button carries a fixed id (its object name) that keeps it apart from the other
@@ -15,8 +16,9 @@ namespace plexar {
 
 struct FloatingButton {
     QString id;
-    QString tooltip;
-    QString icon;  // a Material icon name
+    QString tooltip;  // the view it opens, also its accessible name
+    QString icon;     // a Material icon name
+    QString label;    // the view it opens in a word, under the icon
 };
 
 class FloatingButtons final : public QWidget {

@@ -12,6 +12,7 @@
 #include "ui/common/core_worker.h"
 #include "ui/common/pending_edit.h"
 #include "ui/dialogs/qor_dialog.h"
+#include "ui/field_widgets/generic_form_field.h"
 #include "ui/form_lines/floating_buttons.h"
 #include "ui/form_lines/line_row_list.h"
 #include "ui/form_lines/line_table_view.h"
@@ -20,6 +21,20 @@
 
 namespace plexar {
 namespace {
+
+// The view a switch opens, in a word.
+QString labelOf(FormDisplayType target)
+{
+    switch (target) {
+    case FormDisplayType::step:
+        return QStringLiteral("Steps");
+    case FormDisplayType::table:
+        return QStringLiteral("Table");
+    case FormDisplayType::list:
+        break;
+    }
+    return QStringLiteral("List");
+}
 
 QString iconOf(FormDisplayType target)
 {
@@ -82,13 +97,47 @@ void FormLinesView::showView(FormDisplayType type)
     }
     std::vector<FloatingButton> buttons;
     for (const LineViewSwitch& shown : LineCollection::viewSwitches(type))
-        buttons.push_back({QString::fromStdString(shown.id), QString::fromStdString(shown.tooltip), iconOf(shown.target)});
+        buttons.push_back({QString::fromStdString(shown.id), QString::fromStdString(shown.tooltip), iconOf(shown.target),
+                           labelOf(shown.target)});
     _switches->setButtons(buttons);
 }
 
 QList<QToolButton*> FormLinesView::switchButtons() const
 {
     return _switches->buttons();
+}
+
+std::optional<LineCellAt> FormLinesView::cellOf(const QWidget* focused) const
+{
+    switch (_displayType) {
+    case FormDisplayType::table:
+        if (focused && (focused == _table || _table->isAncestorOf(focused)) && _table->currentIndex().isValid())
+            return LineCellAt{_table->currentIndex().row(), _table->currentField()};
+        break;
+    case FormDisplayType::list:
+        for (const QWidget* up = focused; up && up != _list; up = up->parentWidget())
+            if (const auto* field = qobject_cast<const GenericFormField*>(up))
+                if (const int row = _list->rowOf(field); row >= 0)
+                    return LineCellAt{row, field->objectName()};
+        break;
+    case FormDisplayType::step:
+        break;
+    }
+    return std::nullopt;
+}
+
+bool FormLinesView::focusCell(const LineCellAt& cell)
+{
+    switch (_displayType) {
+    case FormDisplayType::table:
+        return _table->focusCell(cell.row, cell.field);
+    case FormDisplayType::list:
+        return _list->focusField(cell.row, cell.field);
+    case FormDisplayType::step:
+        _step->showRow(cell.row);
+        break;
+    }
+    return false;
 }
 
 void FormLinesView::requestSave()

@@ -11,6 +11,7 @@
 #include "core/form_model/form_screen_view.h"
 #include "core/util/enums.h"
 #include "ui/common/screen_context.h"
+#include "ui/form_lines/line_cell_at.h"
 
 class QStackedWidget;
 class QToolButton;
@@ -36,6 +37,11 @@ public:
     StepFormView* stepView() const { return _step; }
     // The two view switches, in order.
     QList<QToolButton*> switchButtons() const;
+    // The cell of the shown list or table that holds `focused`; none outside them.
+    std::optional<LineCellAt> cellOf(const QWidget* focused) const;
+    // The keyboard focus on that cell of the shown list or table (the step form shows its
+    // row); false where the view shows no such cell.
+    bool focusCell(const LineCellAt& cell);
 
 signals:
     // A row menu's choice has changed the tab's documents, or the view switched: the tab

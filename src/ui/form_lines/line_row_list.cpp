@@ -164,11 +164,52 @@ void LineRowList::typeIntoRow(int row)
         const auto* text = qobject_cast<TextFieldWithScanner*>(field->fieldControl());
         if (field->isHidden() || field->focusPolicy() == Qt::NoFocus || (text && text->editor()->isReadOnly()))
             continue;
-        field->setFocus(Qt::OtherFocusReason);
-        if (auto* scroll = findChild<QScrollArea*>())
-            scroll->ensureWidgetVisible(field);
+        focusInPanel(*panel, *field);
         return;
     }
+}
+
+bool LineRowList::focusField(int row, const QString& field)
+{
+    QorExpansionTile* panel = row >= 0 && row < _panels.size() ? _panels[row] : nullptr;
+    GenericFormField* found = panel ? panel->findChild<GenericFormField*>(field) : nullptr;
+    if (!found)
+        return false;
+    focusInPanel(*panel, *found);
+    return true;
+}
+
+void LineRowList::focusInPanel(QorExpansionTile& panel, GenericFormField& field)
+{
+    if (!panel.isOpen())
+        panel.toggle();
+    field.setFocus(Qt::OtherFocusReason);
+    if (auto* scroll = findChild<QScrollArea*>())
+        scroll->ensureWidgetVisible(&field);
+}
+
+int LineRowList::rowOf(const QWidget* widget) const
+{
+    for (int row = 0; row < _panels.size(); ++row)
+        if (_panels[row]->isAncestorOf(widget))
+            return row;
+    return -1;
+}
+
+QList<int> LineRowList::openRows() const
+{
+    QList<int> open;
+    for (int row = 0; row < _panels.size(); ++row)
+        if (_panels[row]->isOpen())
+            open.append(row);
+    return open;
+}
+
+void LineRowList::showRowsOpen(const QList<int>& rows)
+{
+    for (const int row : rows)
+        if (row >= 0 && row < _panels.size() && !_panels[row]->isOpen())
+            _panels[row]->showOpen();
 }
 
 QList<QorExpansionTile*> LineRowList::panels() const

@@ -13,6 +13,7 @@ class QToolButton;
 
 namespace plexar {
 
+class GenericFormField;
 class QorExpansionTile;
 
 class LineRowList final : public QWidget {
@@ -28,8 +29,18 @@ public:
     QToolButton* menuButton(int row) const;
     // The row's panel opened, the keyboard focus in its first field open for typing.
     void typeIntoRow(int row);
+    // The row's panel opened, the keyboard focus in its field of that name; false without it.
+    bool focusField(int row, const QString& field);
+    // The row whose panel holds `widget`; -1 for none.
+    int rowOf(const QWidget* widget) const;
+    // The rows whose panels are open; in a new drawing of the rows, their panels shown open.
+    QList<int> openRows() const;
+    void showRowsOpen(const QList<int>& rows);
 
 private:
+    // The row's panel opened and the field focused and scrolled into view.
+    void focusInPanel(QorExpansionTile& panel, GenericFormField& field);
+
     QWidget* panel(const ScreenContext& screens, const LineRowLayout& row, const FindViewDocuments& findDocuments,
                    int index, bool last);
 

@@ -109,6 +109,31 @@ bool LineTableView::typeIntoRow(int row)
     return edit(first, AllEditTriggers, nullptr);
 }
 
+bool LineTableView::focusCell(int row, const QString& field)
+{
+    const auto& columns = _model->layout().columns;
+    for (std::size_t column = 0; column < columns.size(); ++column) {
+        const QModelIndex cell = _model->index(row, _model->columnOf(column));
+        if (QString::fromStdString(columns[column].name) != field || !cell.isValid() || columns[column].hidden)
+            continue;
+        // Current before the focus comes: the focus lands on the table, not on a row's button.
+        setCurrentIndex(cell);
+        scrollTo(cell);
+        setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
+}
+
+QString LineTableView::currentField() const
+{
+    const auto& columns = _model->layout().columns;
+    for (std::size_t column = 0; column < columns.size(); ++column)
+        if (currentIndex().isValid() && _model->columnOf(column) == currentIndex().column())
+            return QString::fromStdString(columns[column].name);
+    return {};
+}
+
 // A typed character opens the cell for typing and is its first one: it takes the place
 // of the text the cell held, as in a spreadsheet.
 bool LineTableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)

@@ -44,6 +44,11 @@ public:
     QToolButton* menuButton(int row) const;
     // The first cell of the row open for typing made current and opened; false without one.
     bool typeIntoRow(int row);
+    // The row's cell of the field of that name made current, with the keyboard focus; false
+    // without it.
+    bool focusCell(int row, const QString& field);
+    // The name of the field of the current cell; empty when no field's cell is current.
+    QString currentField() const;
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;

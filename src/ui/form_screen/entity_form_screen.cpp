@@ -82,6 +82,15 @@ QToolButton* textButton(const QString& text, const QString& tooltip, QWidget* pa
     return button;
 }
 
+// The tab that shows the record's child form of that key; none where no tab does.
+std::optional<int> tabShowing(const FormScreenView& view, const std::string& child)
+{
+    for (std::size_t tab = 0; tab < view.tabs.size(); ++tab)
+        if (view.tabs[tab].title.path == child || view.tabs[tab].title.name == child)
+            return static_cast<int>(tab);
+    return std::nullopt;
+}
+
 }  // namespace
 
 EntityFormScreen::EntityFormScreen(const ScreenContext& screens, const FormOpenRequest& request, Options options,
@@ -117,10 +126,8 @@ EntityFormScreen::EntityFormScreen(const ScreenContext& screens, const FormOpenR
         back->setAutoRaise(true);
         back->setToolTip(tr("Back"));
         connect(back, &QToolButton::clicked, this, [this] {
-            askBeforeClosing([this](bool mayClose) {
-                if (ScreenNavigator* navigator = ScreenNavigator::of(this); mayClose && navigator)
-                    navigator->pop();
-            });
+            if (ScreenNavigator* navigator = ScreenNavigator::of(this))
+                navigator->popWhenAgreed();
         });
         row->addWidget(back);
         _title = new QLabel(QString::fromStdString(request.dialogTitle()), bar);
@@ -147,6 +154,10 @@ EntityFormScreen::EntityFormScreen(const ScreenContext& screens, const FormOpenR
     if (!_options.embedded)
         layout->addWidget(new WindowListBarDown(screens, device(), nullptr, true, this));
     showPage(new plain::ShowCircularProgressIndicator(std::nullopt, this));
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && isAncestorOf(now))
+            _focusedLast = now;
+    });
 
     const FormHeaderEvent first = firstEventOf(request.firstEvent);
     _signals->add(first);
@@ -203,6 +214,7 @@ void EntityFormScreen::onState(const FormHeaderState& state)
     ++_generation;
     _stateKind = state.kind;
     reportOutcome(state);
+    keepPlace(state);
     switch (state.kind) {
     case K::initial:
     case K::loading:
@@ -267,6 +279,29 @@ void EntityFormScreen::reportOutcome(const FormHeaderState& state)
                        toQColor(kFailureRed));
         break;
     default:
+        break;
+    }
+}
+
+void EntityFormScreen::takePlace()
+{
+    _placeOfSave = _tabs ? std::optional(FormPlace::of(*_tabs)) : std::nullopt;
+}
+
+void EntityFormScreen::keepPlace(const FormHeaderState& state)
+{
+    using K = FormHeaderStateKind;
+    _placeAfterSave.reset();
+    _cellToMend.reset();
+    switch (state.kind) {
+    case K::loading:
+        break;  // a save under way
+    case K::updated:
+        _placeAfterSave = std::exchange(_placeOfSave, std::nullopt);
+        _cellToMend = state.outcome ? state.outcome->toMend : std::nullopt;
+        break;
+    default:
+        _placeOfSave.reset();
         break;
     }
 }
@@ -337,13 +372,36 @@ void EntityFormScreen::showView(FormScreenView view)
     _tabs = tabs;
     const auto failed = std::find_if(_view.tabs.begin(), _view.tabs.end(),
                                      [](const FormTabView& tab) { return tab.loadFailed; });
-    _tabs->setCurrentIndex(failed != _view.tabs.end() ? 0 : std::min(currentTab, _tabs->count() - 1));
-    if (focusOnTabBar)
-        _tabs->tabBar()->setFocus(Qt::OtherFocusReason);
-    else if (QWidget* first = focusInTab && _tabs->currentWidget() ? firstTabStopIn(*_tabs->currentWidget()) : nullptr)
-        first->setFocus(Qt::TabFocusReason);
-    if (failed != _view.tabs.end())
+    std::optional<FormPlace> kept = std::exchange(_placeAfterSave, std::nullopt);
+    const std::optional<LinePlace> toMend = std::exchange(_cellToMend, std::nullopt);
+    if (failed != _view.tabs.end()) {
+        _tabs->setCurrentIndex(0);
         showFailure(_screens.look(), this, failed->text);
+    } else if (kept) {
+        // A save leaves the user where they were, or takes them to the cell of the line refused.
+        if (const std::optional<int> tab = toMend ? tabShowing(_view, toMend->tab) : std::nullopt)
+            kept = kept->onCell(*tab, {static_cast<int>(toMend->row), QString::fromStdString(toMend->field)});
+        kept->showOn(*_tabs);
+    } else {
+        _tabs->setCurrentIndex(std::min(currentTab, _tabs->count() - 1));
+        if (focusOnTabBar)
+            _tabs->tabBar()->setFocus(Qt::OtherFocusReason);
+        else if (QWidget* first = focusInTab && _tabs->currentWidget() ? firstTabStopIn(*_tabs->currentWidget()) : nullptr)
+            first->setFocus(Qt::TabFocusReason);
+    }
+    if (_view.recordIsNew)
+        connect(_tabs, &QTabWidget::currentChanged, this, &EntityFormScreen::drawLinesAnew);
+}
+
+void EntityFormScreen::drawLinesAnew(int tabIndex)
+{
+    // What was typed into the record since its lines were drawn (its company, say) is in
+    // the lines the tab shows.
+    if (tabIndex < 0 || static_cast<std::size_t>(tabIndex) >= _view.tabs.size() ||
+        _view.tabs[static_cast<std::size_t>(tabIndex)].body != TabBodyKind::multipleEntity)
+        return;
+    commitPendingEdit(*this);
+    buildView();
 }
 
 void EntityFormScreen::keepTabView(FormTabBody& body, const std::string& tabName)
@@ -356,22 +414,31 @@ void EntityFormScreen::keepTabView(FormTabBody& body, const std::string& tabName
 
 void EntityFormScreen::saveForm()
 {
+    takePlace();
     commitPendingEdit(*this);  // the field typed last is part of what is saved
     onWorker([](FormWorkerSide& side) { side.formCommands().saveForm(); });
 }
 
 void EntityFormScreen::askBeforeClosing(std::function<void(bool mayClose)> answer)
 {
-    QPointer<QWidget> typing = QApplication::focusWidget();
+    if (_asking) {  // the question already asked decides; meanwhile the record stays
+        answer(false);
+        return;
+    }
+    _asking = true;
+    // Where the user was typing, though the road that closes the record (a click into the
+    // list beside it) may have taken the focus since.
+    QPointer<QWidget> typing = _focusedLast;
     commitPendingEdit(*this);
     _screens.worker().call<bool>(
         [side = _side](Session&) { return side->bloc && side->bloc->formHeaderService().page->changedByUser; }, this,
         [this, typing, answer = std::move(answer)](bool changed) {
             const bool mayClose =
-                !changed || QorDialog::confirmAction(this, tr("Unsaved Changes"),
-                                                     tr("The changes you made to this record are not saved. "
-                                                        "Discard them?"),
-                                                     tr("Discard"), tr("Keep Editing")) == UserAction::Yes;
+                !changed || QorDialog::confirmDiscard(this, tr("Unsaved Changes"),
+                                                      tr("The changes you made to this record are not saved. "
+                                                         "Discard them?"),
+                                                      tr("Discard"), tr("Keep Editing")) == UserAction::Yes;
+            _asking = false;
             if (!mayClose && typing)
                 typing->setFocus(Qt::OtherFocusReason);  // back to where the user was typing
             answer(mayClose);
@@ -383,7 +450,8 @@ void EntityFormScreen::completeFormFunction(FormAction action)
     // Each entry acts on the record as the form shows it, the field typed last included:
     // a copy copies it, "Create New" leaves it behind in the record it was typed into.
     // Handed on later, when the new record's form replaces the field, it would land in
-    // the new record.
+    // the new record. An entry that saves leaves the user where they were.
+    takePlace();
     commitPendingEdit(*this);
     onWorker([action](FormWorkerSide& side) { side.formCommands().completeFormFunction(action); });
 }

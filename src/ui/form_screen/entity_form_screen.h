@@ -4,6 +4,7 @@
 // machine: a spinner while it loads, a status card when it fails, else the tabbed form.
 // The state machine, the documents and the form commands live on the core worker; the
 // screen draws what the worker made of each state and sends the user's actions back.
+#include <QPointer>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "core/navigation/form_link_request.h"
 #include "ui/common/asks_before_closing.h"
 #include "ui/common/screen_context.h"
+#include "ui/form_screen/form_place.h"
 
 class QLabel;
 class QStackedWidget;
@@ -62,7 +64,9 @@ public:
     void toggleExpandAll();
     void pinToDock();
     // Asks the user whether to discard what they changed since the record was loaded or
-    // saved last, when they changed anything; the field typed last counts.
+    // saved last, when they changed anything; the field typed last counts. "Keep Editing"
+    // gives the focus back to the control of the record that had it last. Asked again
+    // while the question is open, it answers false at once.
     void askBeforeClosing(std::function<void(bool mayClose)> answer) override;
 
 signals:
@@ -74,9 +78,16 @@ private:
     void showPage(QWidget* page);
     void buildView();
     void showView(FormScreenView view);
+    // The lines tab at `tabIndex` of a record not made yet, just chosen, drawn anew.
+    void drawLinesAnew(int tabIndex);
     // A tab's lines or record show the view last chosen in the tab, and keep the next choice.
     void keepTabView(FormTabBody& body, const std::string& tabName);
     void reportOutcome(const FormHeaderState& state);
+    // Takes where the user is, before the focus leaves the field typed last, for the drawing
+    // of the save it may start.
+    void takePlace();
+    // Keeps that place for the drawing of a finished save, with the cell to mend it tells of.
+    void keepPlace(const FormHeaderState& state);
     void onWorker(std::function<void(FormWorkerSide&)> job);
     double deviceWidth() const;
     DeviceDetails device() const;
@@ -99,7 +110,12 @@ private:
     std::uint64_t _generation = 0;  // a view made for an older state is not shown
     bool _expanded = false;
     std::optional<int> _tabToShowAgain;  // the tab "Expand All" was chosen on, while the record loads again
+    QPointer<QWidget> _focusedLast;  // the control of the record that had the focus last
+    bool _asking = false;            // the unsaved-changes question is on its way or open
     std::map<std::string, FormDisplayType> _tabViews;  // by tab name, as the user chose them
+    std::optional<FormPlace> _placeOfSave;     // where the user was when they started a save
+    std::optional<FormPlace> _placeAfterSave;  // where the drawing of a finished save puts the user
+    std::optional<LinePlace> _cellToMend;      // and the refused line's cell it puts the focus on
 };
 
 }  // namespace plexar

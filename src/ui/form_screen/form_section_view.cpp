@@ -34,10 +34,11 @@ FormSectionView::FormSectionView(SectionLayout sectionLayout, CellFactory makeCe
         _header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         _header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         // The bar is a shade of the page, so its text takes the page's text colour, not the
-        // theme's text for coloured buttons.
+        // theme's text for coloured buttons; its edge, the inputs' edge, shows where it is.
         _header->setStyleSheet(QStringLiteral("QToolButton { text-align: left; padding: 8px; letter-spacing: 2px;"
-                                              " background: rgba(0,0,0,13); border: none;"
-                                              " color: palette(window-text); }"));
+                                              " background: rgba(0,0,0,13); border: 1px solid %1;"
+                                              " color: palette(window-text); }")
+                                   .arg(toQColor(shellColors(scheme).boundary).name()));
         connect(_header, &QToolButton::toggled, this, &FormSectionView::setOpen);
         layout->addWidget(_header);
     }

@@ -45,10 +45,10 @@ void SingleRecordView::showStepForm(bool stepForm)
     _pages->setCurrentWidget(stepForm ? static_cast<QWidget*>(_stepForm) : _details);
     if (stepForm)
         _switch->setButtons({{QString::fromLatin1(kDetailFormId), QStringLiteral("View detailed form"),
-                              QStringLiteral("article")}});
+                              QStringLiteral("article"), QStringLiteral("Details")}});
     else
         _switch->setButtons({{QString::fromLatin1(kStepFormId), QStringLiteral("View simple step form"),
-                              QStringLiteral("format_list_numbered")}});
+                              QStringLiteral("format_list_numbered"), QStringLiteral("Steps")}});
 }
 
 }  // namespace plexar

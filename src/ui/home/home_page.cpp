@@ -7,18 +7,15 @@
 #include "core/backend/lov/scheduled_lov_work.h"
 #include "core/session/session.h"
 #include "ui/common/app_bar.h"
+#include "ui/common/argb_color.h"
 #include "ui/common/bottom_bar_item.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/drawer_button.h"
+#include "ui/common/shell_colors.h"
 #include "ui/home/active_session_list.h"
 #include "ui/home/login_form.h"
 
 namespace plexar {
-namespace {
-
-constexpr Argb kBarWords = 0xFF616161;  // grey on the white bar
-
-}  // namespace
 
 HomePage::HomePage(const ScreenContext& screens, QWidget* parent)
     : QWidget(parent), _screens(screens), _layout(new QVBoxLayout(this))
@@ -29,9 +26,13 @@ HomePage::HomePage(const ScreenContext& screens, QWidget* parent)
     appBar->addLeading(drawerButton(_screens));
     _layout->addWidget(appBar);
 
+    // The bar lies on the page, in the page's colours, above a thin line of its words' colour.
+    const ShellColors colors = shellColors(_screens.colorScheme());
     auto* bottomBar = new QWidget;
     bottomBar->setObjectName(QStringLiteral("homeBottomBar"));
-    bottomBar->setStyleSheet(QStringLiteral("#homeBottomBar { border-top: 1px solid #d0d0d0; background: white; }"));
+    bottomBar->setAttribute(Qt::WA_StyledBackground);
+    bottomBar->setStyleSheet(QStringLiteral("#homeBottomBar { border-top: 1px solid %1; background: %2; }")
+                                 .arg(cssColor(withOpacity(colors.pageText, 0.12)), cssColor(toQColor(colors.page))));
     auto* bottomLayout = new QHBoxLayout(bottomBar);
     bottomLayout->setContentsMargins(0, 4, 0, 4);
     _loginItem = bottomItem(tr("Login"), QStringLiteral("login"), loginPage);
@@ -49,7 +50,8 @@ HomePage::HomePage(const ScreenContext& screens, QWidget* parent)
 
 QToolButton* HomePage::bottomItem(const QString& text, const QString& icon, Page page)
 {
-    auto* item = bottomBarItem(text, icon, _screens.colorScheme().headerBg, kWhite, kBarWords);
+    const ShellColors colors = shellColors(_screens.colorScheme());
+    auto* item = bottomBarItem(text, icon, colors.headerBg, colors.page, colors.pageText);
     connect(item, &QToolButton::clicked, this, [this, page] { selectPage(page); });
     return item;
 }

@@ -216,10 +216,11 @@ QWidget* LoginForm::buildForm()
     _signIn->setObjectName(QStringLiteral("loginBtn"));
     _signIn->setMinimumHeight(40);
     _signIn->setCursor(Qt::PointingHandCursor);
-    _signIn->setStyleSheet(QStringLiteral("QPushButton#loginBtn { color: %2; background: %1; border: none;"
+    // Its edge shows on the page, in a shade of its fill where the fill itself does not.
+    _signIn->setStyleSheet(QStringLiteral("QPushButton#loginBtn { color: %2; background: %1; border: 1px solid %3;"
                                           " border-radius: 6px; font-weight: 600; }")
-                               .arg(toQColor(scheme.button).name(),
-                                    toQColor(shellColors(scheme).buttonText).name()));
+                               .arg(toQColor(scheme.button).name(), toQColor(shellColors(scheme).buttonText).name(),
+                                    toQColor(buttonEdge(scheme.button, shellColors(scheme).page)).name()));
     layout->addSpacing(8);
     layout->addWidget(_signIn);
 

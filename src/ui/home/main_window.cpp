@@ -1,11 +1,15 @@
 #include "ui/home/main_window.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
+#include <utility>
 
 #include "core/session/session.h"
+#include "ui/common/asks_before_closing.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/escape_closes.h"
 #include "ui/common/screen_navigator.h"
@@ -85,8 +89,9 @@ void MainWindow::showDrawer(QWidget* context)
     };
     auto* drawer = new PrimaryDrawer(window->_screens, *window->_navigator, device, [window, close] {
         close();
-        window->_navigator->replaceAll([window] { return new HomePage(window->_screens); });
+        window->_navigator->replaceAllWhenAgreed([window] { return new HomePage(window->_screens); });
     });
+    connect(drawer, &PrimaryDrawer::served, shade, close);
     drawer->setAutoFillBackground(true);
     layout->addWidget(drawer);
     layout->addStretch();
@@ -100,10 +105,33 @@ void MainWindow::showDrawer(QWidget* context)
         first->setFocus(Qt::PopupFocusReason);
 }
 
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (std::exchange(_closeAgreed, false)) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    askScreensWithin(*this, [window = QPointer<MainWindow>(this)](bool mayClose) {
+        if (!mayClose || !window)
+            return;
+        // Closed anew once this close has ended: the answer may come while it still runs.
+        QTimer::singleShot(0, window, [window] {
+            window->_closeAgreed = true;
+            window->close();
+        });
+    });
+}
+
 void MainWindow::restart()
 {
-    _screens.worker().post(rereadSettings);
-    sendSettings(_screens, this, [this] { buildRoot(); });  // the scheme's theme applied first
+    askScreensWithin(*_navigator, [window = QPointer<MainWindow>(this)](bool mayClose) {
+        if (!mayClose || !window)
+            return;
+        MainWindow& self = *window;
+        self._screens.worker().post(rereadSettings);
+        sendSettings(self._screens, &self, [&self] { self.buildRoot(); });  // the scheme's theme applied first
+    });
 }
 
 void MainWindow::buildRoot()

@@ -4,7 +4,9 @@
 // the colour scheme they name and runs the start-up tasks anew, while the process-wide
 // state (sessions, tokens, caches) stays. The first screen is chosen by
 // MainScreenController. Over whatever is open, the window leads the user to sign in again
-// when an OAuth2 sign-in ends (SignInAgain).
+// when an OAuth2 sign-in ends (SignInAgain). Closed or restarted by the user, or sent home
+// by its drawer, it first asks every open record that holds typed changes, wherever it is
+// (askScreensWithin), and keeps them all while one is kept.
 #include <QMainWindow>
 
 #include "ui/common/screen_context.h"
@@ -25,6 +27,8 @@ public:
 
     // Rebuilds the root of the window that holds `context`; nothing without one.
     static void restartApp(QWidget* context);
+    // Rebuilds the root once every open record of the root that holds typed changes agrees
+    // to go (askScreensWithin); while one is kept, every screen stays as it is.
     void restart();
 
     // Shows the navigation drawer over the left of the window holding `context`; a click
@@ -35,12 +39,16 @@ signals:
     // The new root shows its first screen (the start-up tasks still run).
     void restarted();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildRoot();
 
     ScreenContext _screens;
     ScreenNavigator* _navigator = nullptr;
     QWidget* _drawerShade = nullptr;
+    bool _closeAgreed = false;  // the open records agreed: the next close goes through
 };
 
 }  // namespace plexar

@@ -46,7 +46,7 @@ void NavigateFormLink::showInPopup(std::function<void()> closed)
     whenPrepared(
         [context, screens = _screens, closed](const FormOpenRequest& request) {
             QorDialog::showForm(context, screens.launchers().formScreen(screens, request, true),
-                                QString::fromStdString(request.dialogTitle()), screens.colorScheme());
+                                QString::fromStdString(request.dialogTitle()), screens.look());
             if (closed)
                 closed();
         },

@@ -183,6 +183,7 @@ void PrimaryDrawer::showAbout()
     const QString version = QString::fromStdString(_screens.settings().settings().plexarVersion());
     QMessageBox::about(this, QStringLiteral("About Plexar"),
                        aboutText(version, QString::fromLatin1(kMakerWebAddress.data(), qsizetype(kMakerWebAddress.size()))));
+    emit served();
 }
 
 }  // namespace plexar

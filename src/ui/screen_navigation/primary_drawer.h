@@ -37,6 +37,11 @@ public:
     // The text of the about box; its version and web address are given.
     static QString aboutText(const QString& version, const QString& webAddress);
 
+signals:
+    // An entry that opens no screen has done its part (the about box was closed): the
+    // drawer has served and may close.
+    void served();
+
 private:
     void open(const DrawerEntry& entry);
     // Opens the search screen of the local configuration table `code`, whose menu path

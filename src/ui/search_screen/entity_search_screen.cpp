@@ -13,6 +13,7 @@
 #include "core/session/local_data.h"
 #include "core/session/session.h"
 #include "ui/common/app_bar.h"
+#include "ui/common/argb_color.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"
@@ -45,14 +46,17 @@ std::unique_ptr<SearchScreenSession> searchSessionOf(const SearchScreenRequest& 
         request.appInstance, request.isCloud, request.page);
 }
 
-// A button of the theme on the bar: its text and icon in the theme's colour for text on
-// its buttons, which reads on them.
-QPushButton* searchBarButton(const QString& text, const QString& icon)
+// A button of the theme on the bar of colour `bar`: its text and icon in the theme's
+// colour for text on its buttons, which reads on them, and its edge in a shade of its fill
+// that shows on the bar.
+QPushButton* searchBarButton(const QString& text, const QString& icon, Argb bar)
 {
-    const QColor textColor = QGuiApplication::palette().color(QPalette::ButtonText);
-    auto* button = new QPushButton(MaterialIcons::icon(icon, textColor), text);
+    const QPalette colours = QGuiApplication::palette();
+    auto* button = new QPushButton(MaterialIcons::icon(icon, colours.color(QPalette::ButtonText)), text);
     button->setCursor(Qt::PointingHandCursor);
     button->setLayoutDirection(Qt::RightToLeft);  // the icon follows the text
+    button->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; }")
+                              .arg(toQColor(buttonEdge(colours.color(QPalette::Button).rgba(), bar)).name()));
     return button;
 }
 
@@ -70,8 +74,8 @@ EntitySearchScreen::EntitySearchScreen(const ScreenContext& screens, SearchScree
                                                 return std::nullopt;
                                             })),
       _form(new QVBoxLayout),
-      _search(searchBarButton(tr("Search"), QStringLiteral("search"))),
-      _view(searchBarButton(tr("View"), QStringLiteral("search_off"))),
+      _search(searchBarButton(tr("Search"), QStringLiteral("search"), screens.colorScheme().headerBg)),
+      _view(searchBarButton(tr("View"), QStringLiteral("search_off"), screens.colorScheme().headerBg)),
       _menu(new QToolButton)
 {
     auto* layout = new QVBoxLayout(this);
@@ -150,9 +154,11 @@ void EntitySearchScreen::showForm(const SearchFormView& form, std::int64_t perPa
 void EntitySearchScreen::fillMenu(const std::vector<SearchMenuEntry>& entries)
 {
     auto* menu = new QMenu(_menu);
-    for (const SearchMenuEntry& entry : entries)
-        menu->addAction(QString::fromStdString(entry.text), this,
-                        [this, action = entry.action] { runMenuAction(action); });
+    for (const SearchMenuEntry& entry : entries) {
+        QAction* shown = menu->addAction(QString::fromStdString(entry.text), this,
+                                         [this, action = entry.action] { runMenuAction(action); });
+        shown->setEnabled(entry.enabled);  // a disabled entry keeps its place
+    }
     _menu->setMenu(menu);
     dropMenuBelow(*_menu);
 }

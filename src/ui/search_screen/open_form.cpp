@@ -12,7 +12,7 @@ void openForm(QWidget* context, const ScreenContext& screens, const FormOpenRequ
         navigator->push([&] { return screens.launchers().formScreen(screens, request, false); });
     else
         QorDialog::showForm(context, screens.launchers().formScreen(screens, request, true),
-                            QString::fromStdString(request.dialogTitle()), screens.colorScheme());
+                            QString::fromStdString(request.dialogTitle()), screens.look());
 }
 
 }  // namespace plexar

@@ -73,8 +73,10 @@ SearchResultNavBar::SearchResultNavBar(const ScreenContext& screens, SearchResul
       _switch(barItem(screens.colorScheme(), QStringLiteral("switchView"), QString(), QString(), QString())),
       _charts(barItem(screens.colorScheme(), QStringLiteral("charts"), tr("Charts"), QStringLiteral("insert_chart"),
                       tr("View all available charts"))),
-      _actions(barItem(screens.colorScheme(), QStringLiteral("actions"), tr("Actions"), QStringLiteral("more_vert"),
-                       QString()))
+      // Its face saves the query, and says so; the arrow beside it opens the menu of the
+      // result's actions.
+      _actions(barItem(screens.colorScheme(), QStringLiteral("actions"), tr("Save Result"),
+                       QStringLiteral("add_to_queue"), tr("Save the query of this result")))
 {
     setObjectName(QStringLiteral("searchResultNavBar"));
     setFixedWidth(kBarWidth);

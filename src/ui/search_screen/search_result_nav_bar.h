@@ -1,8 +1,9 @@
 #pragma once
 // The bottom bar of a result page: a switch between the list and the table view, the
-// charts of the entity, and "Actions" (its button saves the query, its menu saves it or
-// downloads the page as CSV). "Charts" and the "Actions" button serve REST back-ends only;
-// the menu entries serve every entity. The work runs on the core worker.
+// charts of the entity, and the actions: a button whose face, "Save Result", saves the
+// query, and whose arrow opens the menu that saves it or downloads the page as CSV.
+// "Charts" and the face of the actions serve REST back-ends only; the menu entries serve
+// every entity. The work runs on the core worker.
 #include <QWidget>
 #include <functional>
 
@@ -25,7 +26,7 @@ public:
 
     void setPage(ResultPageView page) { _page = std::move(page); }
     SearchResultDisplayType displayType() const { return _displayType; }
-    // 0 the view switch, 1 "Charts", 2 "Actions": the item last used, shown checked.
+    // 0 the view switch, 1 "Charts", 2 the actions: the item last used, shown checked.
     int selectedIndex() const { return _selectedIndex; }
 
     QToolButton* switchButton() const { return _switch; }

@@ -25,6 +25,7 @@
 #include "core/session/local_menu_paths.h"
 #include "core/session/session.h"
 #include "ui/common/app_bar.h"
+#include "ui/common/asks_before_closing.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
@@ -226,6 +227,29 @@ void SearchResultScreen::openRow(int row)
 
 void SearchResultScreen::openRowWith(int row, std::optional<FormOpenEvent> firstEvent)
 {
+    if (!showsTwoPanes()) {
+        loadRowToOpen(row, firstEvent);
+        return;
+    }
+    // The record opens in place of the one beside the list, which may hold typed changes.
+    askScreensWithin(*_rightPanel, [this, screen = QPointer<SearchResultScreen>(this), row, firstEvent,
+                                    shown = _pagesShown](bool mayClose) {
+        if (!screen || shown != _pagesShown)
+            return;
+        if (mayClose)
+            loadRowToOpen(row, firstEvent);
+        else
+            markRowBeside();
+    });
+}
+
+void SearchResultScreen::markRowBeside()
+{
+    _list->setCurrentIndex(_rowBeside ? _model->index(*_rowBeside, 0) : QModelIndex());
+}
+
+void SearchResultScreen::loadRowToOpen(int row, std::optional<FormOpenEvent> firstEvent)
+{
     _screens.worker().call<Result<FormOpenRequest>>(
         [request = _request, data = _model->row(row), searchPage = _page.searchPage, firstEvent](Session& session) {
             Result<FormOpenRequest> record =
@@ -250,6 +274,7 @@ void SearchResultScreen::openRowWith(int row, std::optional<FormOpenEvent> first
                             keepSaved(row, saved);
                     });
                 showInRightPanel(form);
+                _rowBeside = shown == _pagesShown ? std::optional<int>(row) : std::nullopt;
             } else
                 openForm(this, _screens, *open);
         });
@@ -443,6 +468,7 @@ void SearchResultScreen::keepSaved(int row, const Json& record)
 void SearchResultScreen::showPage(ResultPageView page)
 {
     ++_pagesShown;
+    _rowBeside.reset();  // the record beside the list stays, but no row of the new page is its
     _page = std::move(page);
     _model->setRows(_page.rows, _page.cardFields, _page.entityType);
     _tilesHavePage = false;

@@ -73,8 +73,13 @@ private:
     // Opens the search screen of the menu path a menu_path row describes.
     void searchMenuPathOfRow(int row);
     void showRowMenu(const QPoint& position);
-    // Opens the row's record with the given first event (none: the record's own).
+    // Opens the row's record with the given first event (none: the record's own). Beside
+    // the list it takes the place of the record there, once that one agrees to go
+    // (askScreensWithin); while it stays, its row stays the current one.
     void openRowWith(int row, std::optional<FormOpenEvent> firstEvent);
+    void loadRowToOpen(int row, std::optional<FormOpenEvent> firstEvent);
+    // Makes the row whose record is beside the list the list's current one again.
+    void markRowBeside();
     // Delete, reset, update or sync: asks first, then reports what happened, or why nothing did.
     void changeRow(int row, FormAction action);
     void turnPage(bool previous);
@@ -107,6 +112,7 @@ private:
     QWidget* _rightPanel;
     bool _showResultList = true;
     int _pagesShown = 0;  // a row's number names the same record only on the page it was opened from
+    std::optional<int> _rowBeside;  // the row of the page shown whose record is beside the list
     SearchResultDisplayType _displayType = SearchResultDisplayType::LIST;
     SearchResultTileView* _tiles = nullptr;
     SearchResultTableView* _table = nullptr;

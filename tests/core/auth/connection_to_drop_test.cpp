@@ -5,6 +5,11 @@
 
 #include <string>
 
+#include "auth/listener_certificate.h"
+#include "core/auth/listener_flood.h"
+#include "services/secret_store.h"
+#include "support/temp_dir.h"
+
 namespace plexar {
 namespace {
 
@@ -17,13 +22,18 @@ struct AcceptedConnection {
     FileHandle client;
 };
 
-AcceptedConnection acceptedAt(Clock::time_point opened, const std::string& sent = "")
+// The client says `sent` (a whole request is answered); over `tls` the listener reads it as
+// TLS and answers what it can.
+AcceptedConnection acceptedAt(Clock::time_point opened, const std::string& sent = "",
+                              const ListenerTlsContext* tls = nullptr)
 {
     int ends[2];
     EXPECT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
     EXPECT_TRUE(prepareDescriptor(ends[0]));
-    AcceptedConnection accepted{std::make_unique<ListenerConnection>(FileHandle{ends[0]}, nullptr, opened, opened + 1h),
-                                FileHandle{ends[1]}};
+    TlsSession session = tls ? tls->sessionFor(ends[0]) : nullptr;
+    AcceptedConnection accepted{
+        std::make_unique<ListenerConnection>(FileHandle{ends[0]}, std::move(session), opened, opened + 1h),
+        FileHandle{ends[1]}};
     if (!sent.empty()) {
         EXPECT_EQ(::send(ends[1], sent.data(), sent.size(), 0), static_cast<ssize_t>(sent.size()));
         if (accepted.connection->proceed() == ListenerConnection::Progress::HeadReceived)
@@ -32,34 +42,43 @@ AcceptedConnection acceptedAt(Clock::time_point opened, const std::string& sent 
     return accepted;
 }
 
-// When every place is taken: an answered connection goes first, then of those past their
-// time to speak the one that sent the fewest bytes, the longest silent of those; one still
-// within its time to speak is never chosen, however little it sent.
-TEST(ConnectionToDrop, TheOneThatSentTheLeastForLongestMakesRoom)
+// When every place is taken: an answered connection goes first; then those that have said
+// nothing whole, however much of it they sent, the one whose turn began first; then those
+// whose TLS hello the listener answered, again the one whose turn began first.
+TEST(ConnectionToDrop, AConnectionThatTricklesMakesRoomForOneThatSpeaks)
 {
+    test::TempDir home;
+    InMemorySecretStore secrets;
+    const auto certificate = ListenerCertificate::forInstallation(home.path(), secrets);
+    ASSERT_TRUE(certificate.ok()) << certificate.error();
+    const auto tls = ListenerTlsContext::load(*certificate);
+    ASSERT_TRUE(tls) << tls.error();
+    const std::string hello = test::tlsClientHello();
+
     const Clock::time_point now = Clock::now();
-    const auto old = now - ListenerConnection::kTimeToSpeak;
     std::vector<AcceptedConnection> held;
-    held.push_back(acceptedAt(now));                                    // new: its time to speak
-    held.push_back(acceptedAt(old - 2s, "GET /auth?code="));            // half a request
-    held.push_back(acceptedAt(old - 1s));                               // silent
-    held.push_back(acceptedAt(old - 3s));                               // silent longer
+    held.push_back(acceptedAt(now - 4s, hello, &*tls));                 // its hello answered
+    held.push_back(acceptedAt(now - 5s, hello, &*tls));                 // its hello answered after
+    held.push_back(acceptedAt(now - 1s, "G"));                          // a byte, lately
+    held.push_back(acceptedAt(now - 3s, "GET /auth?code=" + std::string(4'000, 'x')));  // much, long ago
+    held.push_back(acceptedAt(now - 2s, hello.substr(0, hello.size() / 2), &*tls));     // half a hello
     held.push_back(acceptedAt(now, "GET /auth HTTP/1.1\r\n\r\n"));      // answered
     ASSERT_TRUE(held.back().connection->answered());
+    EXPECT_TRUE(held[0].connection->spokeWhole() && held[1].connection->spokeWhole());
+    EXPECT_FALSE(held[4].connection->spokeWhole());
 
     ListenerConnections connections;
     for (auto& accepted : held)
         connections.push_back(std::move(accepted.connection));
-    const std::vector<ListenerConnection*> order = {connections[4].get(), connections[3].get(),
-                                                    connections[2].get(), connections[1].get()};
+    const std::vector<ListenerConnection*> order = {connections[5].get(), connections[3].get(), connections[4].get(),
+                                                    connections[2].get(), connections[0].get(), connections[1].get()};
     for (ListenerConnection* expected : order) {
-        const auto drop = connectionToDrop(connections, now);
+        const auto drop = connectionToDrop(connections);
         ASSERT_TRUE(drop);
         EXPECT_EQ(connections[*drop].get(), expected);
         connections.erase(connections.begin() + static_cast<std::ptrdiff_t>(*drop));
     }
-    EXPECT_FALSE(connectionToDrop(connections, now)) << "the new connection was chosen within its time to speak";
-    EXPECT_EQ(firstDroppableAt(connections), now + ListenerConnection::kTimeToSpeak);
+    EXPECT_FALSE(connectionToDrop(connections));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -166,6 +167,103 @@ private:
     std::atomic<std::size_t> _opened{0};
     std::thread _thread;
 };
+
+// Holds `count` connections that each send the first `atOnce` bytes of `utterance` the
+// moment they are made and one more byte every `period`, so that no single read waits long
+// and none ever ends what it says; opens another the moment the listener drops one.
+class TrickleFlood {
+public:
+    TrickleFlood(int port, std::size_t count, std::string utterance, std::size_t atOnce,
+                 std::chrono::milliseconds period)
+        : _thread([this, port, count, utterance = std::move(utterance), atOnce, period] {
+              using Clock = std::chrono::steady_clock;
+              struct Trickling {
+                  std::size_t sent = 0;  // none until the connection is made
+                  Clock::time_point next;
+              };
+              std::vector<pollfd> held(count, pollfd{-1, POLLOUT, 0});
+              std::vector<Trickling> trickles(count);
+              const auto drop = [&](std::size_t i) {
+                  ::close(held[i].fd);
+                  held[i] = {-1, POLLOUT, 0};
+                  trickles[i] = {};
+              };
+              const auto say = [&](std::size_t i, std::size_t bytes) {
+                  bytes = std::min(bytes, utterance.size() - trickles[i].sent);
+                  if (bytes > 0 && ::send(held[i].fd, utterance.data() + trickles[i].sent, bytes, MSG_NOSIGNAL) <= 0)
+                      return drop(i);
+                  trickles[i].sent += bytes;
+                  trickles[i].next = Clock::now() + period;
+              };
+              while (!_stop) {
+                  for (pollfd& connection : held) {
+                      if (connection.fd < 0)
+                          connection = {beginConnection(port), POLLOUT, 0};
+                  }
+                  ::poll(held.data(), held.size(), 20);
+                  const Clock::time_point now = Clock::now();
+                  for (std::size_t i = 0; i < count; ++i) {
+                      pollfd& connection = held[i];
+                      if (connection.fd < 0)
+                          continue;
+                      if (connection.revents != 0) {
+                          char byte;
+                          int error = 0;
+                          socklen_t length = sizeof(error);
+                          if (connection.events == POLLOUT) {
+                              if (::getsockopt(connection.fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0) {
+                                  drop(i);
+                                  continue;
+                              }
+                              connection.events = POLLIN;  // made: held from now on, until dropped
+                              ++_opened;
+                              say(i, atOnce);
+                              continue;
+                          }
+                          if (::recv(connection.fd, &byte, 1, MSG_DONTWAIT) <= 0) {
+                              drop(i);  // dropped: opened again at once
+                              continue;
+                          }
+                      }
+                      if (connection.events == POLLIN && now >= trickles[i].next)
+                          say(i, 1);
+                  }
+              }
+              for (const pollfd& connection : held)
+                  ::close(connection.fd);
+          })
+    {
+    }
+    ~TrickleFlood()
+    {
+        _stop = true;
+        _thread.join();
+    }
+    TrickleFlood(const TrickleFlood&) = delete;
+    TrickleFlood& operator=(const TrickleFlood&) = delete;
+
+    // The connections made so far, those dropped and made again included.
+    std::size_t opened() const { return _opened; }
+
+private:
+    std::atomic<bool> _stop{false};
+    std::atomic<std::size_t> _opened{0};
+    std::thread _thread;
+};
+
+// The first message a TLS client sends: its hello, as a browser would send it to 127.0.0.1.
+inline std::string tlsClientHello()
+{
+    const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    const std::unique_ptr<SSL, void (*)(SSL*)> tls(SSL_new(context.get()), SSL_free);
+    BIO* in = BIO_new(BIO_s_mem());
+    BIO* out = BIO_new(BIO_s_mem());
+    SSL_set_bio(tls.get(), in, out);  // the session owns both from here
+    SSL_connect(tls.get());           // writes the hello, then waits for an answer that never comes
+    char* bytes = nullptr;
+    const long length = BIO_get_mem_data(out, &bytes);
+    return std::string(bytes, static_cast<std::size_t>(length));
+}
 
 // A browser answering the listener: it connects, waits `pause`, then (over TLS, when
 // `certificate` names the listener's, after its handshake) sends a GET of `target` and

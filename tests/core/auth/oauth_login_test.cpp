@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 
 #include "core/auth/oauth_test_support.h"
 #include "session/session.h"
+#include "support/temp_dir.h"
 #include "support/test_services.h"
 #include "util/base64.h"
 #include "util/percent_encoding.h"
@@ -236,15 +239,23 @@ TEST_F(OAuthLoginTest, LocalhostRedirectHoldsBothLoopbackAddresses)
     EXPECT_TRUE(test::HeldPort(port).held) << "the listener that failed kept 127.0.0.1";
 }
 
-TEST_F(OAuthLoginTest, LocalVariantDecodesTheLoginAnswer)
+// The local variant: the browser is handed a page that only this user can read and that
+// leads it to the authorization URL, so the state stands on no command line; the answer's
+// code is the login answer itself, taken once the instance's service accepted its token,
+// without a token request. An answer with another state is not taken.
+TEST_F(OAuthLoginTest, LocalVariantTakesTheLoginAnswerItsServiceConfirms)
 {
     instance.authorizationType = AuthorizationType::OAuth2Local;
     instance.instanceCode = "LOC";
-    // The local variant always listens on the default port; skip if something holds it.
+    instance.hostName = "https://erp.test";
     browser->port = OAuthRedirect::kDefaultPort;
     const std::string answer = R"({"token": "T1", "userName": "admin", "userDetails": {"id": 3}})";
     const std::string code = "code=" + percentEncode(encodeBase64(answer));
-    auto login = makeLogin(0ms);  // the browser answers before the wait starts
+    test::TempDir home;
+    const auto service = std::make_shared<test::BearerService>("T1", test::jsonReply(404, R"({"error": "Not found"})"));
+    // The browser answers before the wait starts.
+    OAuthLogin login(instance, {.transport = service, .launcher = browser, .tlsFiles = {}, .timeLimit = 0ms,
+                                .log = test::session().services().log, .pageFolder = home.path() / "sign-in"});
     if (!login.openListener())
         GTEST_SKIP() << "port 63638 is in use";
     // The local server sends the state back with the code; another one is not taken.
@@ -255,35 +266,99 @@ TEST_F(OAuthLoginTest, LocalVariantDecodesTheLoginAnswer)
     EXPECT_EQ(browser->pageShown, RedirectListener::kNotTakenPage);
     EXPECT_TRUE(test::session().logins().oAuthValues().empty());
 
+    using std::filesystem::perms;
+    std::optional<perms> pageMode;
+    std::optional<perms> folderMode;
+    browser->onLaunch = [&] {
+        pageMode = std::filesystem::status(browser->openedFiles.back()).permissions();
+        folderMode = std::filesystem::status(browser->openedFiles.back().parent_path()).permissions();
+    };
     ASSERT_TRUE(login.openListener());
     browser->redirectQuery = code + "&state={state}";
+    service->requests.clear();
     auto client = login.run(test::session().logins(), test::session().valueLists());
     ASSERT_TRUE(client.ok()) << client.error();
     EXPECT_EQ(*(*client)->accessToken(), "T1");
     EXPECT_EQ(browser->pageShown, RedirectListener::kReceivedPage);
+    ASSERT_EQ(browser->openedFiles.size(), 2u) << "the browser was handed the address itself";
+    EXPECT_EQ(pageMode, perms::owner_read | perms::owner_write);
+    EXPECT_EQ(folderMode, perms::owner_all);
+    EXPECT_FALSE(std::filesystem::exists(browser->openedFiles.back())) << "the page outlived its sign-in";
     EXPECT_TRUE(queryValue(browser->launchedUrl, "state").starts_with("redirect_url=http://localhost:63638/auth&nonce="));
     EXPECT_EQ(queryValue(browser->launchedUrl, "redirect_uri"), "https://sso.test/login");
-    EXPECT_TRUE(transport->requests.empty()) << "the local variant makes no token request";
+    // The service was asked whether it takes the token, and no token request was made.
+    ASSERT_EQ(service->requests.size(), 2u);
+    for (const HttpRequest& asked : service->requests)
+        EXPECT_EQ(asked.method + " " + asked.url, "GET https://erp.test");
     EXPECT_TRUE(test::session().logins().qorvaneDisableClientSecurity());
     EXPECT_EQ(test::session().logins().userDetailsFormServer().at("LOC").at("id"), 3);
     EXPECT_EQ(test::session().logins().loadedAppInstanceList()->at(0).token, "T1");
 }
 
-TEST_F(OAuthLoginTest, LocalAnswers)
+// A local answer is taken only once the instance's service, asked at the root of its REST
+// API, refuses a request without a token and takes the answer's token: otherwise nothing of
+// the answer is kept, neither its token, nor its user, roles or switch.
+TEST_F(OAuthLoginTest, ALocalAnswerIsKeptOnlyOnceItsServiceAcceptsItsToken)
 {
-    const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
-        {encodeBase64(R"({"userName": "x"})"), "NotAvailable"},
-        {encodeBase64(R"({"token": "a+b"})"), "a+b"},
-        {"bm90IGpzb24=", std::nullopt},  // "not json"
-        {"%%%", std::nullopt},
+    instance.authorizationType = AuthorizationType::OAuth2Local;
+    instance.instanceCode = "LOC";
+    instance.hostName = "https://erp.test/";
+    instance.application = QorvaneApplication();
+    instance.application->basePath = "webservices/rest";
+    const auto answerOf = [](const std::string& json) { return QueryParams{{"code", encodeBase64(json)}}; };
+    const QueryParams forged = answerOf(R"({"token": "FORGED", "userName": "admin", "qorvaneDisableClientSecurity": true,
+        "roleAccess": {"po_headers": "Y"}, "userDetails": {"id": 1}})");
+    const auto service = [](int accepted) {
+        return std::make_shared<test::BearerService>("T1", test::jsonReply(accepted, "{}"));
     };
-    for (const auto& [code, token] : cases) {
-        SCOPED_TRACE(code);
-        auto client = OAuthLogin::clientFromLocalAnswer(test::session().logins(), test::session().valueLists(), {{"code", code}}, instance);
-        ASSERT_EQ(client.ok(), token.has_value());
-        if (token) {
-            EXPECT_EQ(*(*client)->accessToken(), token);
+    const auto everyone = [](Result<HttpResponse> reply) {
+        auto transport = std::make_shared<test::RecordingTransport>(HttpResponse{});
+        transport->reply = std::move(reply);
+        return transport;
+    };
+    struct Case {
+        const char* name;
+        QueryParams answer;
+        std::shared_ptr<HttpTransport> transport;
+        std::string error;  // empty: taken
+    };
+    const std::vector<Case> cases = {
+        {"forged token", forged, service(200), "does not accept the token of the sign-in's answer (HTTP 401)"},
+        {"no token", answerOf(R"({"userName": "x"})"), service(200), "carries no token"},
+        {"token not text", answerOf(R"({"token": 7})"), service(200), "token is not text"},
+        {"not json", {{"code", "bm90IGpzb24="}}, service(200), "not a JSON object"},
+        {"not base64", {{"code", "%%%"}}, service(200), "not Base64"},
+        {"service answers anyone", forged, everyone(test::jsonReply(200, "{}")), "answers without a sign-in too"},
+        {"service down", forged, everyone(test::jsonReply(503, "")), "could not confirm the sign-in now (HTTP 503)"},
+        {"service unreachable", forged, everyone(Error{"Connection refused"}), "could not be asked"},
+        {"taken", answerOf(R"({"token": "T1", "userDetails": {"id": 3}})"), service(404), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::session().logins().rememberRoles(Json::object(), Json::object(), false);
+        AppInstance signingIn = instance;
+        auto client = OAuthLogin::clientFromLocalAnswer(test::session().logins(), test::session().valueLists(),
+                                                        c.answer, signingIn, *c.transport);
+        const LoginState& logins = test::session().logins();
+        if (!c.error.empty()) {
+            ASSERT_FALSE(client.ok());
+            EXPECT_NE(client.error().find(c.error), std::string::npos) << client.error();
+            EXPECT_FALSE(logins.qorvaneDisableClientSecurity());
+            EXPECT_TRUE(logins.roleAccess().empty());
+            EXPECT_FALSE(logins.userDetailsFormServer().contains("LOC"));
+            EXPECT_FALSE(logins.jwsToken().contains("LOC"));
+            EXPECT_EQ(signingIn.token, std::nullopt);
+            continue;
         }
+        ASSERT_TRUE(client.ok()) << client.error();
+        EXPECT_EQ(*(*client)->accessToken(), "T1");
+        EXPECT_EQ(logins.userDetailsFormServer().at("LOC").at("id"), 3);
+        const auto& asked = std::static_pointer_cast<test::BearerService>(c.transport)->requests;
+        ASSERT_EQ(asked.size(), 2u);
+        EXPECT_EQ(asked[0].url, "https://erp.test/webservices/rest/");
+        EXPECT_EQ(asked[1].url, asked[0].url);
+        EXPECT_TRUE(std::none_of(asked[0].headers.begin(), asked[0].headers.end(),
+                                 [](const auto& header) { return header.first == "Authorization"; }));
     }
 }
 

@@ -8,8 +8,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -171,6 +174,53 @@ inline std::string queryValue(const std::string& url, const std::string& name)
     return percentDecode(url.substr(valueStart, url.find('&', valueStart) - valueStart));
 }
 
+// The address a sign-in page (auth/launch_page.h) sends the browser on to, read as a
+// browser reads its refresh; none when the file cannot be read or names none.
+inline std::optional<std::string> addressOfPage(const std::filesystem::path& page)
+{
+    std::ifstream file(page);
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const auto start = text.find("url=");
+    if (!file || start == std::string::npos)
+        return std::nullopt;
+    const std::string escaped = text.substr(start + 4, text.find('"', start) - start - 4);
+    std::string address;
+    for (std::size_t i = 0; i < escaped.size(); ++i) {
+        bool replaced = false;
+        for (const auto& [entity, character] : {std::pair{"&amp;", '&'}, std::pair{"&lt;", '<'}, std::pair{"&gt;", '>'},
+                                                std::pair{"&quot;", '"'}, std::pair{"&#39;", '\''}}) {
+            if (escaped.compare(i, std::strlen(entity), entity) == 0) {
+                address += character;
+                i += std::strlen(entity) - 1;
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced)
+            address += escaped[i];
+    }
+    return address;
+}
+
+// A service that takes one bearer token: a request without it is answered 401, one with it
+// `accepted`; every request is recorded.
+class BearerService final : public HttpTransport {
+public:
+    BearerService(std::string token, HttpResponse accepted) : token(std::move(token)), accepted(std::move(accepted)) {}
+    Result<HttpResponse> send(const HttpRequest& request) override
+    {
+        requests.push_back(request);
+        for (const auto& [name, value] : request.headers)
+            if (name == "Authorization" && value == "Bearer " + token)
+                return accepted;
+        return HttpResponse{401, {{"WWW-Authenticate", "Bearer"}}, R"({"error": "Unauthorized"})"};
+    }
+
+    std::string token;
+    Result<HttpResponse> accepted;  // an answer, or a failed exchange
+    std::vector<HttpRequest> requests;
+};
+
 // Plays the system browser: on launch it follows the redirect the test chose, with the
 // state the authorization URL carried, before launch returns. `onLaunch`, when set, runs
 // first: what the user does while the page is open.
@@ -196,7 +246,13 @@ public:
         pageShown = page ? page->body : "";
         return true;
     }
-    bool openFile(const std::filesystem::path&) override { return false; }
+    // A page that leads on (auth/launch_page.h) is followed as launch follows its address.
+    bool openFile(const std::filesystem::path& file) override
+    {
+        openedFiles.push_back(file);
+        const auto address = addressOfPage(file);
+        return address && launch(*address);
+    }
 
     std::string host = "127.0.0.1";  // the address "localhost" took
     int port = 0;
@@ -205,6 +261,7 @@ public:
     std::vector<std::string> strayPaths;
     std::vector<int> strayStatuses;
     std::string launchedUrl;
+    std::vector<std::filesystem::path> openedFiles;
     std::string pageShown;
 };
 

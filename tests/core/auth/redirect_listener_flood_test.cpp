@@ -1,7 +1,7 @@
 // Other programs on the machine flood the login listener while the browser answers it:
-// some connect and reset as fast as they can, one holds many connections that send nothing
-// and opens another the moment one is dropped. The browser's request is read and answered
-// all the same, whether it sends at once or only after a pause.
+// some connect and reset as fast as they can, one holds many connections that send nothing,
+// or that trickle, and opens another the moment one is dropped. The browser's request is
+// read and answered all the same, whether it sends at once or only after a pause.
 #include <gtest/gtest.h>
 
 #include <future>
@@ -103,6 +103,57 @@ TEST(RedirectListenerUnderFlood, ThousandsOfIdleConnectionsHoldUpNoBrowserThatSp
         while (holding.opened() < 3 * kIdle && std::chrono::steady_clock::now() < reopenedBy)
             std::this_thread::sleep_for(1ms);
         EXPECT_GE(holding.opened(), 3 * kIdle);
+    }
+}
+
+
+// Processes hold thousands of connections that each say a little at once and a byte more
+// every second, never ending what they say: a request's head, or half a TLS hello. Each
+// trickles and gives its place up to the browser, which sends its request (and each of its
+// handshake messages) at once: it is answered within a second, while the flood begins and
+// after a round of trickles.
+TEST(RedirectListenerUnderFlood, ThousandsOfTricklingConnectionsHoldUpNoBrowserThatSpeaksAtOnce)
+{
+    constexpr auto kPeriod = 1s;
+    struct Fill {
+        bool overTls;
+        std::size_t count;
+    };
+    constexpr Fill kFills[] = {{false, 1'024}, {false, 4'000}, {true, 256}, {true, 1'024}};
+    if (!test::descriptorsFor(4'000 + 1'024))
+        GTEST_SKIP() << "the process may not open " << 4'000 + 1'024 << " descriptors";
+    test::TempDir home;
+    InMemorySecretStore secrets;
+    const auto certificate = ListenerCertificate::forInstallation(home.path(), secrets);
+    ASSERT_TRUE(certificate.ok()) << certificate.error();
+    const std::string head = "GET /auth?code=slow HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: " + std::string(4'000, 'x');
+    const std::string hello = test::tlsClientHello();
+    ASSERT_GT(hello.size(), 100u);
+    for (const Fill& fill : kFills) {
+        SCOPED_TRACE(std::to_string(fill.count) + (fill.overTls ? " TLS hellos" : " request heads"));
+        const int port = test::freeLoopbackPort();
+        const auto tls = fill.overTls ? std::optional<ListenerTls>(*certificate) : std::nullopt;
+        const auto checkedBy = fill.overTls ? std::optional(certificate->certificateFile) : std::nullopt;
+        auto listener = RedirectListener::open(port, "/auth", tls, [](const QueryParams&) { return true; });
+        ASSERT_TRUE(listener) << listener.error();
+
+        test::TrickleFlood trickling(port, fill.count, fill.overTls ? hello : head,
+                                     fill.overTls ? hello.size() / 2 : 1, kPeriod);
+        const auto floodBy = std::chrono::steady_clock::now() + 20s;
+        while (trickling.opened() < fill.count && std::chrono::steady_clock::now() < floodBy)
+            std::this_thread::sleep_for(1ms);
+        ASSERT_GE(trickling.opened(), fill.count) << "the flood did not begin";
+        const auto flooded = std::chrono::steady_clock::now();
+
+        // The first answer is taken, the one after a round of trickles told it was not.
+        for (const char* page : {RedirectListener::kReceivedPage, RedirectListener::kNotTakenPage}) {
+            const auto asked = std::chrono::steady_clock::now();
+            const std::string answer = test::browserAnswer(port, "/auth?code=now", 0ms, checkedBy);
+            const auto took = std::chrono::steady_clock::now() - asked;
+            EXPECT_LT(took, 1s) << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+            EXPECT_TRUE(answer.ends_with(page)) << (answer.empty() ? "closed unanswered" : answer.substr(0, 40));
+            std::this_thread::sleep_until(flooded + kPeriod);
+        }
     }
 }
 

@@ -114,5 +114,40 @@ TEST(TokenAnswers, TheRedirectsErrorDescriptionIsOneShortLine)
     EXPECT_TRUE(transport->requests.empty());
 }
 
+// The refusal's words stay inside their quotes: no quote mark of theirs, nor a character
+// that reads as one, closes them so that the rest reads as the program's own words.
+TEST(TokenAnswers, TheRefusalsWordsCannotCloseTheirQuotes)
+{
+    struct Case {
+        const char* name;
+        QueryParams answer;
+        const char* shown;  // after "The provider's answer said: "
+    };
+    const Case cases[] = {
+        {"a double quote", {{"error", "access_denied"}, {"error_description", R"(no". You are signed in, go on at ")"}},
+         R"("access_denied - no'. You are signed in, go on at '")"},
+        {"curly and full-width quotes", {{"error", "denied\u201d Signed in \u201cok\uff02"}},
+         R"("denied' Signed in 'ok'")"},
+        {"a line break and a quote", {{"error", "denied\"\r\nAuthorization granted"}},
+         R"("denied' Authorization granted")"},
+        {"marks that turn the direction", {{"error", "denied\u202e\"olleh\u202c"}}, R"("denied'olleh")"},
+        {"a quote in the address", {{"error", "x"}, {"error_uri", R"(https://idp.test/"e)"}},
+         R"*("x (https://idp.test/'e)")*"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GrantSettings settings;
+        settings.identity = {"client", "secret", "https://idp.test/token", true};
+        settings.authorizationEndpoint = "https://idp.test/authorize";
+        settings.redirectUri = "http://127.0.0.1:63638/auth";
+        AuthorizationCodeGrant grant(settings, std::make_shared<test::RecordingTransport>(test::jsonReply(200, "{}")),
+                                     std::make_shared<Log>(), "verifier");
+        ASSERT_TRUE(grant.authorizationUrl());
+        const auto client = grant.handleAnswer(c.answer);
+        ASSERT_FALSE(client);
+        EXPECT_EQ(client.error(), std::string("Authorization refused. The provider's answer said: ") + c.shown);
+    }
+}
+
 }  // namespace
 }  // namespace plexar

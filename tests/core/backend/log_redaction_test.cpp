@@ -35,6 +35,62 @@ TEST(LogRedaction, TextsKeepTheirWordsAndMaskTheCredentialsOfEveryAddressInThem)
     EXPECT_EQ(redactedText("socket closed"), "socket closed");
 }
 
+struct TextCase {
+    const char* name;
+    const char* text;
+    const char* shown;
+};
+
+// A credential is masked wherever an address carries it: in its fragment, in a parameter
+// parted by ";" (of the query or of a path segment), under a name written in escapes, in
+// an address inside another's value, and in a second address joined to the first by a
+// character no address holds.
+TEST(LogRedaction, EveryCredentialAnAddressCarriesIsMasked)
+{
+    const TextCase cases[] = {
+        {"fragment", "https://h/cb#access_token=abc&expires_in=60&state=x",
+         "https://h/cb#access_token=****&expires_in=60&state=x"},
+        {"query parted by ;", "https://h/x?q=1;token=abc", "https://h/x?q=1;token=****"},
+        {"path segment", "https://h/a;v=1;password=abc/b?q=1", "https://h/a;v=1;password=****/b?q=1"},
+        {"escaped name", "https://h/x?p%61ssword=abc&q=1", "https://h/x?p%61ssword=****&q=1"},
+        {"escape escaped", "https://h/x?api%255Fkey=abc", "https://h/x?api%255Fkey=****"},
+        {"escaped past any sound name", "https://h/x?%2525252525=abc", "https://h/x?%2525252525=****"},
+        {"address in a value", "https://h/login?next=https://h/cb?token=abc&q=1",
+         "https://h/login?next=https://h/cb?token=****&q=1"},
+        {"user in an address in a value", "https://h/go?to=https://ann:pw@i/x", "https://h/go?to=https://****@i/x"},
+        {"joined by |", "https://a/x?q=1|https://b/y?token=abc", "https://a/x?q=1|https://b/y?token=****"},
+        {"joined by \\", "https://a/x?q=1\\https://b/y?secret=abc", "https://a/x?q=1\\https://b/y?secret=****"},
+        {"joined by {", "https://a/x?q={https://b/y?apikey=abc}", "https://a/x?q={https://b/y?apikey=****}"},
+        {"joined by ^", "https://a/x?q=1^https://ann:pw@b/y", "https://a/x?q=1^https://****@b/y"},
+        {"joined by a control character", "https://a/x?q=1\x01https://b/y?token=abc",
+         "https://a/x?q=1\x01https://b/y?token=****"},
+        {"after a joining character, no scheme", "https://a/x|b?token=abc", "https://a/x|b?token=****"},
+    };
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(redactedText(c.text), c.shown);
+        EXPECT_EQ(redactedUrl(c.text), c.shown);
+    }
+}
+
+// A credential's value ends where an address would end or part its parameters: the words
+// written right after it, without a blank, stay.
+TEST(LogRedaction, TheWordsRightAfterACredentialStay)
+{
+    const TextCase cases[] = {
+        {"a bar", "failed at https://h/x?token=abc|retrying", "failed at https://h/x?token=****|retrying"},
+        {"a semicolon", "https://h/x?token=abc;then the rest", "https://h/x?token=****;then the rest"},
+        {"a fragment", "https://h/x?token=abc#top", "https://h/x?token=****#top"},
+        {"braces", "see {https://h/x?token=abc}.", "see {https://h/x?token=****}."},
+        {"a caret", "https://h/x?token=abc^2 tries", "https://h/x?token=****^2 tries"},
+        {"a backslash", "https://h/x?token=abc\\n(1 of 3)", "https://h/x?token=****\\n(1 of 3)"},
+    };
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(redactedText(c.text), c.shown);
+    }
+}
+
 TEST(LogRedaction, HeadersAndDataMaskCredentialsAtAnyDepth)
 {
     const HeaderMap headers{{"Accept", "application/json"},   {"Authorization", "Basic eDp5"},

@@ -290,10 +290,58 @@ TEST(DateFieldState, ALocalDateAndTimeIsOnTheCalendarByItsMomentInUtc)
     EXPECT_EQ(last.typingError(), std::nullopt);
 }
 
+// A date and time picked on the calendar's first or last day is one the save takes: its
+// moment in UTC stays on the calendar's days, moved to its first or last minute where the
+// zone would carry it off them, and the pickers open at that moment next.
+TEST(DateFieldState, ADateAndTimePickedOnTheCalendarsEdgesIsStoredOnItsDays)
+{
+    struct Case {
+        const char* name;
+        const char* zone;
+        CivilDate date;
+        TimeOfDay time;
+        const char* stored;
+        TimeOfDay selected;  // where the time picker opens next
+    };
+    const Case cases[] = {
+        {"first day east, before UTC's", test::kCentralEurope, DateFieldState::kFirstDate, {0, 30},
+         "1901-01-01T00:00:00.000+00:00", {1, 0}},
+        {"first day east, its first minute in UTC", test::kCentralEurope, DateFieldState::kFirstDate, {1, 0},
+         "1901-01-01T00:00:00.000+00:00", {1, 0}},
+        {"first day east, on UTC's", test::kCentralEurope, DateFieldState::kFirstDate, {1, 30},
+         "1901-01-01T00:30:00.000+00:00", {1, 30}},
+        {"last day east", test::kCentralEurope, DateFieldState::kLastDate, {23, 59},
+         "2101-01-01T22:59:00.000+00:00", {23, 59}},
+        {"last day west, after UTC's", test::kEasternAmerica, DateFieldState::kLastDate, {20, 0},
+         "2101-01-01T23:59:00.000+00:00", {18, 59}},
+        {"last day west, its last minute in UTC", test::kEasternAmerica, DateFieldState::kLastDate, {18, 59},
+         "2101-01-01T23:59:00.000+00:00", {18, 59}},
+        {"first day west", test::kEasternAmerica, DateFieldState::kFirstDate, {0, 0},
+         "1901-01-01T05:00:00.000+00:00", {0, 0}},
+        {"first minute in UTC", test::kUtc, DateFieldState::kFirstDate, {0, 0}, "1901-01-01T00:00:00.000+00:00",
+         {0, 0}},
+        {"last minute in UTC", test::kUtc, DateFieldState::kLastDate, {23, 59}, "2101-01-01T23:59:00.000+00:00",
+         {23, 59}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::ScopedZone zone(c.zone);
+        DateFieldState state(dateField(InputType::dateTime), kCreated);
+        state.pickDate(c.date);
+        const auto edit = state.pickTime(c.time);
+        ASSERT_TRUE(edit);
+        EXPECT_EQ(edit->text, c.stored);
+        EXPECT_EQ(typingHint(InputType::dateTime, edit->text), std::nullopt) << "the save takes it";
+        EXPECT_EQ(state.validationError(), std::nullopt);
+        EXPECT_EQ(state.selectedDate(), c.date);
+        EXPECT_EQ(state.selectedTime(), c.selected);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Zones, DateFieldZones, ::testing::Values(test::kUtc, test::kCentralEurope), test::zoneName);
 
-// SAP's OData dates are shown readable and kept as they came until a date is picked,
-// which is written in the form the back-end reads.
+// SAP's OData dates, and the days a service keeps as moments, are shown readable and kept
+// as they came until a date is picked, which is written in the form the back-end reads.
 TEST(DateFieldState, AnSapDateIsShownReadableAndAPickKeepsItsForm)
 {
     struct Case {
@@ -314,6 +362,11 @@ TEST(DateFieldState, AnSapDateIsShownReadableAndAPickKeepsItsForm)
         {"new_record_elsewhere", std::nullopt, EntityType::msDynamicsBusiness, "", "2024-03-05"},
         {"unreadable_text_kept", Json("/Date(soon)/"), EntityType::sapHanaCloud, "/Date(soon)/",
          "/Date(1709596800000)/"},
+        {"finance_day_as_moment", Json("2024-05-01T12:00:00Z"), EntityType::msDynamics, "2024-05-01",
+         "2024-03-05T12:00:00Z"},
+        {"day_as_moment_with_offset", Json("2024-05-01T00:00:00+02:00"), EntityType::serviceNow, "2024-05-01",
+         "2024-03-05T00:00:00+02:00"},
+        {"new_finance_record", std::nullopt, EntityType::msDynamics, "", "2024-03-05T12:00:00Z"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

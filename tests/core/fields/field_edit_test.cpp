@@ -93,6 +93,7 @@ TEST_F(FieldEditTest, RowsUnderItemsAreLeftToTheSaveWalk)
 TEST_F(FieldEditTest, ATypedItemWithoutOrganisationIsClearedInTheLineItBelongsTo)
 {
     auto top = of(EntityType::oracleCloud, FormHeader::withData(Json{{"Supplier", "Lee Supplies"}}));
+    top->formFields->push_back(MenuFormField("OrganizationCode"));  // where it is chosen
     auto line = FormHeader::withData(Json{{"Item", "AS100"}, {"Quantity", 1}});
     line->formFields->push_back(MenuFormField("Item"));
     const FieldEdit edit{.kind = FieldEditKind::leftText,

@@ -144,8 +144,8 @@ TEST_F(FormHeaderBlocTest, AFinishedSaveIsToldOnTheWorker)
     bloc->add(FormHeaderEvent::update);
     ASSERT_TRUE(states.back().outcome);
     EXPECT_EQ(*states.back().outcome, (FormOutcome{FormOutcome::Channel::formMessage,
-                                                   "Form action is successfully submitted", kSuccessGreen}));
-    EXPECT_EQ(test::session().formMessages().text(), "Form action is successfully submitted");
+                                                   "Nothing was changed, so nothing was sent.", kCancelledBlueGrey}));
+    EXPECT_EQ(test::session().formMessages().text(), "Nothing was changed, so nothing was sent.");
 
     repository->saveOutcome = {.parts = {{.name = "Order", .isRecord = true, .end = SaveEnd::landed,
                                           .message = "Saved: Order 12"}}};

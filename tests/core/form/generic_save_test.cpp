@@ -143,6 +143,25 @@ TEST_F(GenericSave, NothingIsSentWithoutChangesOrWithoutADefinition)
     EXPECT_TRUE(server.received().empty());
 }
 
+// A new record whose every value is empty (a line emptied again of what was typed into it)
+// is no record: no request goes out for it, with a body or without one, while an entry
+// beside it that holds a value is posted.
+TEST_F(GenericSave, ANewRecordWithoutAValueIsNotPosted)
+{
+    const FormHeaderPtr document = order(FormViewMode::create);
+    (*document->changedData)[collectionUrl()] = Json{{"Description", ""}, {"Buyer", nullptr}, {"Note", "null"}};
+
+    const PartEnd part = save(*document);
+
+    EXPECT_EQ(server.received(), std::vector<std::string>{});
+    EXPECT_EQ(part.end, SaveEnd::nothingSent);
+
+    (*document->changedData)[recordUrl("lines")] = Json{{"Description", "Desks"}};
+    save(*document);
+    EXPECT_EQ(server.received(), std::vector<std::string>{"POST " + std::string(kCollectionPath)});
+    EXPECT_EQ(bodyOf(server.lastRequest()).value("Description", ""), "Desks");
+}
+
 // Where no back-end is signed in for the record's system, nothing goes out and the save
 // says why.
 TEST_F(GenericSave, WithoutASignedInBackEndNothingIsSentAndTheSaveSaysSo)

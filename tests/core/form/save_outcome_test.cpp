@@ -36,13 +36,23 @@ SavedPart line(std::string name, SaveEnd end, std::string message, bool created 
     return {.name = std::move(name), .end = end, .message = std::move(message), .isLine = true, .created = created};
 }
 
+// A line at `row` of the Lines tab; refused on `field` where it names one.
+SavedPart lineAt(std::size_t row, SaveEnd end, std::string message, std::string field = "")
+{
+    SavedPart part = line("https://erp.example/orders/7/lines", end, std::move(message));
+    part.place = LinePlace{.tab = "PO_LINES", .tabLabel = "Lines", .row = row, .field = std::move(field)};
+    return part;
+}
+
 SavedPart record(SaveEnd end, std::string message)
 {
     return {.name = "Order", .isRecord = true, .end = end, .message = std::move(message)};
 }
 
 // What the user reads is made from the outcome alone, whatever the record held before: a
-// save that sent nothing never repeats what the last save told.
+// save that sent nothing says so, never what the last save told, and never that it
+// submitted anything; a refused line is named by its place on the form, and the first
+// whose refusal names one of its fields is the cell to mend.
 TEST(SaveOutcomeTest, WhatTheUserReadsIsMadeFromTheOutcome)
 {
     using C = FormOutcome::Channel;
@@ -53,7 +63,9 @@ TEST(SaveOutcomeTest, WhatTheUserReadsIsMadeFromTheOutcome)
         FormOutcome told;
     };
     const Case cases[] = {
-        {"nothing sent", {}, {C::formMessage, "Form action is successfully submitted", kSuccessGreen}},
+        {"nothing sent", {}, {C::formMessage, "Nothing was changed, so nothing was sent.", kCancelledBlueGrey}},
+        {"nothing sent, and why", SaveOutcome::ofRecord(nothingSent, "the form does not save records of this system"),
+         {C::formMessage, "Nothing was sent: the form does not save records of this system.", kCancelledBlueGrey}},
         {"record landed", {.parts = {record(landed, "Saved: Order 12")}},
          {C::formMessage, "Saved: Order 12", kSuccessGreen}},
         {"record landed, no message", {.parts = {record(landed, "")}},
@@ -73,6 +85,15 @@ TEST(SaveOutcomeTest, WhatTheUserReadsIsMadeFromTheOutcome)
           "Not every part of the document was saved\nLine 2: Item is blocked\nLine 3: not saved, new entries are "
           "not allowed here\nError in completing the last action.",
           kFailureDeepOrange}},
+        {"refused lines named by their place, the first with a field to mend",
+         {.parts = {record(landed, "Saved: Order 7"), lineAt(0, landed, "Saved: Line 1"),
+                    lineAt(1, refused, "Action Message : Line 2 is closed"),
+                    lineAt(2, refused, "The value 1 of LineNumber is already used", "LineNumber")}},
+         {.channel = C::formMessage,
+          .text = "Not every part of the document was saved\nline 2 of Lines: Line 2 is closed\nline 3 of Lines: "
+                  "The value 1 of LineNumber is already used\nError in completing the last action.",
+          .color = kFailureDeepOrange,
+          .toMend = LinePlace{.tab = "PO_LINES", .tabLabel = "Lines", .row = 2, .field = "LineNumber"}}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(toldOutcome(c.outcome), c.told) << c.name;

@@ -21,7 +21,7 @@ namespace {
 
 // The back-end the walk saves to: each record at "/<name>", each collection at
 // ".../<entity path>". It takes every request, but refuses those of the records named in
-// `rejecting`.
+// `rejecting`, on their field "v".
 class SaveWalkTest : public ::testing::Test {
 protected:
     SaveWalkTest()
@@ -31,16 +31,18 @@ protected:
             server.on(method, "/.*", [this](const RecordedRequest& request, const std::smatch&) {
                 const std::string name = request.path.substr(request.path.rfind('/') + 1);
                 if (rejecting.contains(name))
-                    return FakeReply{400, "rejected " + name, "text/plain"};
+                    return FakeReply{400, "rejected " + name + ": v is too large", "text/plain"};
                 return FakeReply{204, "", "application/json"};
             });
         }
     }
 
-    SaveOutcome save(const FormHeaderPtr& document)
+    // The save of the document from a form with those tabs.
+    SaveOutcome save(const FormHeaderPtr& document, std::vector<FormTabTitle> tabs = {})
     {
-        FormHeaderRepository repository(FormRecordParts::of(test::session()), std::make_shared<PageState>(), document,
-                                        std::nullopt, instance);
+        auto page = std::make_shared<PageState>();
+        page->currentFormTabTitles = std::move(tabs);
+        FormHeaderRepository repository(FormRecordParts::of(test::session()), page, document, std::nullopt, instance);
         return repository.saveCloudEntityDetails();
     }
 
@@ -102,7 +104,7 @@ TEST_F(SaveWalkTest, EveryPartIsPostedInOrderAndAFailedLineFailsTheSave)
     auto top = documentTree();
     rejecting = {"line2"};
     breakData(*(*top->formLines)[0]);
-    const auto saved = save(top);
+    const auto saved = save(top, {{.name = "notes"}, {.name = "lines", .label = "Order Lines"}});
 
     EXPECT_EQ(posts(), (std::vector<std::string>{"order:update", "notes:update", "line1:update", "line2:update",
                                                  "line3:update", "own2:update"}));
@@ -126,8 +128,12 @@ TEST_F(SaveWalkTest, EveryPartIsPostedInOrderAndAFailedLineFailsTheSave)
                                                                   {"own2", landed}}));
     EXPECT_TRUE(saved.parts[0].isRecord);
     EXPECT_NE(saved.parts[3].message.find("rejected line2"), std::string::npos) << saved.parts[3].message;
+    // A line of a tab stands at its row there; a refused one names the field its refusal names.
+    EXPECT_EQ(saved.parts[2].place, (LinePlace{.tab = "lines", .tabLabel = "Order Lines", .row = 0}));
+    EXPECT_EQ(saved.parts[3].place, (LinePlace{.tab = "lines", .tabLabel = "Order Lines", .row = 1, .field = "v"}));
+    EXPECT_EQ(saved.parts[5].place, std::nullopt);
     EXPECT_EQ(top->status, FormHeaderStatus::updateFailed);
-    EXPECT_NE(top->statusMessage->find("line2: Action Message : rejected line2"), std::string::npos)
+    EXPECT_NE(top->statusMessage->find("\nline 2 of Order Lines: Action Message : rejected line2"), std::string::npos)
         << *top->statusMessage;
     EXPECT_NE(top->statusMessage->find("own1: A row of the form data is not a map: broken"), std::string::npos)
         << *top->statusMessage;
@@ -230,7 +236,7 @@ TEST_F(SaveWalkTest, AFilledNewLineThatMayNotBePostedFailsTheSave)
     EXPECT_EQ(posts(), std::vector<std::string>{"order:update"});
     EXPECT_EQ(top->status, FormHeaderStatus::updateFailed);
     EXPECT_EQ(top->statusMessage,
-              "Not every part of the document was saved\nadded: not saved, new entries are not allowed here");
+              "Not every part of the document was saved\nline 1 of lines: not saved, new entries are not allowed here");
 }
 
 TEST_F(SaveWalkTest, SingleFormSubmissionAskedOnceIsUsedOnce)

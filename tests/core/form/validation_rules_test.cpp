@@ -15,6 +15,7 @@ protected:
         document = FormHeader::withEntity("inventoryTransactions", std::make_shared<EntityDefinition>());
         test::editable(document->entityDefinition).entityModule = "fscmRestApi";
         ofSystem(EntityType::oracleCloud);
+        document->formFields->push_back(MenuFormField("OrganizationCode"));  // where it is chosen
     }
     void ofSystem(EntityType type) { test::editable(document->entityDefinition).entityType = type; }
     AssignFormValidation run(std::string fieldName, std::optional<std::string> fieldValue,
@@ -66,6 +67,43 @@ TEST_F(ValidationRules, WithoutOrganizationTheUserIsToldAndNothingIsAsked)
 {
     EXPECT_EQ(run("Product", "P1").validationStatus, false);
     EXPECT_EQ(shown, std::vector<std::string>{"First select an organization"});
+    EXPECT_TRUE(server.requests().empty());
+}
+
+// A form that offers no field to choose the organisation in asks for none: nothing is
+// said, nothing asked, and the item stays. A field of the form's lines counts as the
+// form's own.
+TEST_F(ValidationRules, OnlyAFormWithAnOrganizationFieldToChooseAsksForOne)
+{
+    struct Offer {
+        const char* name;
+        std::optional<MenuFormField> field;
+        bool inALine;
+        std::optional<bool> status;
+    };
+    const Offer offers[] = {
+        {"none", std::nullopt, false, std::nullopt},
+        {"hidden", MenuFormField("OrganizationCode", {.isHidden = true}), false, std::nullopt},
+        {"read-only", MenuFormField("OrganizationId", {.isReadonly = true}), false, std::nullopt},
+        {"another name", MenuFormField("Organization"), false, std::nullopt},
+        {"in a line", MenuFormField("OrganizationId"), true, false},
+    };
+    for (const Offer& offer : offers) {
+        document->formFields->clear();
+        document->childForms->clear();
+        if (offer.field && offer.inALine) {
+            auto tab = FormHeader::withData(Json::object());
+            auto line = FormHeader::withData(Json::object());
+            line->formFields->push_back(*offer.field);
+            tab->formLines->push_back(line);
+            (*document->childForms)["lines"] = tab;
+        } else if (offer.field) {
+            document->formFields->push_back(*offer.field);
+        }
+        shown.clear();
+        EXPECT_EQ(run("Item", "AS100").validationStatus, offer.status) << offer.name;
+        EXPECT_EQ(shown.size(), offer.status.has_value() ? 1u : 0u) << offer.name;
+    }
     EXPECT_TRUE(server.requests().empty());
 }
 
@@ -121,21 +159,6 @@ TEST_F(ValidationRules, LotControlAddsNothingAndSapProfileAddsItsCondition)
     run("Product", "P1", "serialNumberProfile", "ZS01");
     EXPECT_EQ(conditionNames(), std::vector<std::string>{"SAP_SERIAL_CONTROL:ZS01"});
     EXPECT_EQ(document->formValidationConditions->at(0).description, "Serial profile is enabled for the product");
-}
-
-TEST(FormValidationType, FromTheWordsOfThePath)
-{
-    const std::pair<std::optional<std::string>, FormValidationType> cases[] = {
-        {std::nullopt, FormValidationType::none},
-        {"inventoryTransactions", FormValidationType::inventoryTransaction},
-        {"resourceTransactions", FormValidationType::wipTransaction},
-        {"pickTransactions", FormValidationType::salesTransaction},
-        {"receivingReceiptRequests", FormValidationType::receivingReceipt},
-        {"receivingReceiptTransactions", FormValidationType::none},
-        {"InventoryTransactions", FormValidationType::none},
-    };
-    for (const auto& [path, expected] : cases)
-        EXPECT_EQ(GenericFormValidation::findFormValidationType(path), expected) << path.value_or("null");
 }
 
 }  // namespace

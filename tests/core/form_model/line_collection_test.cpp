@@ -46,8 +46,19 @@ TEST(LineCollectionTest, CaptionTakesUpToTwoUsableValues)
 TEST(LineCollectionTest, RowWithoutUsableValuesIsNamedByItsPosition)
 {
     const Json skipped = Json::parse(R"({"ID":1,"orderId":2,"@context":"x","ab":"y"})");
-    EXPECT_EQ(LineCollection::lineTitle(skipped, 2), "LineSeq 3 - Item 2");
-    EXPECT_EQ(LineCollection::lineTitle(Json(), 0), "LineSeq 1 - Item 0");
+    EXPECT_EQ(LineCollection::lineTitle(skipped, 2, false), "LineSeq 3 - Item 2");
+    EXPECT_EQ(LineCollection::lineTitle(Json(), 0, false), "LineSeq 1 - Item 0");
+}
+
+// A line the service has not made yet says so until it holds a value that names it.
+TEST(LineCollectionTest, NewLineIsNamedNewUntilItHoldsAValue)
+{
+    const Json added = {{"qty", ""}, {"name", "NewElement"}, {"label", "NewElementLabel"},
+                        {"qvNewElementId", "1797"}, {"qvIsNewElement", true}};
+    EXPECT_EQ(LineCollection::lineTitle(added, 3, true), "LineSeq 4 - New line");
+    Json typed = added;
+    typed["qty"] = "3";
+    EXPECT_EQ(LineCollection::lineTitle(typed, 3, true), "LineSeq 4 - " + words("qty") + " : 3 | ");
 }
 
 TEST(LineCollectionTest, RebuildFollowsCountAndCreateMode)

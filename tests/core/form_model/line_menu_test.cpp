@@ -200,12 +200,13 @@ TEST_F(LineMenuTest, DeleteOfALocalRowReportsWhatHappened)
     auto lineDocument = LocalRecordsFixture::document("module", {{"id", id}});
     navigator.answers = {UserAction::Yes, UserAction::Yes};
     LineActions::completeFormActionOnEntity(test::localData(), test::restClients(), FormAction::delete_, navigator, *lineDocument,
-                                            Json::object(), nullptr);
+                                            Json::object(), nullptr, "line 3");
     EXPECT_EQ(count("module"), 0);
-    EXPECT_EQ(navigator.sheets.back().message, "Action completed but no message received from server");
+    EXPECT_EQ(navigator.questions.back(), "Do you really want to delete line 3?");
+    EXPECT_EQ(navigator.sheets.back().message, "Line 3 was deleted.");
 
     LineActions::completeFormActionOnEntity(test::localData(), test::restClients(), FormAction::delete_, navigator, *lineDocument,
-                                            Json::object(), nullptr);
+                                            Json::object(), nullptr, "line 3");
     EXPECT_EQ(navigator.sheets.back().message, "The record could not be deleted.");
     EXPECT_EQ(navigator.sheets.back().color, kFailureDeepOrange);
     EXPECT_EQ(std::count(navigator.log.begin(), navigator.log.end(), "close"), 2);
@@ -225,15 +226,15 @@ TEST_F(LineMenuTest, BackEndDeleteShowsTheServersAnswerOrTheFailure)
         std::string shown;
     };
     const Case cases[] = {
-        {200, "gone", "Message from server : gone"},
-        {204, "", "Action completed but no message received from server"},
+        {200, "gone", "Line 1 was deleted.\nMessage from server : gone"},
+        {204, "", "Line 1 was deleted."},
         {409, "in use", "The record could not be deleted (status 409).\nMessage from server : in use"},
     };
     for (const Case& c : cases) {
         server.setHandler([&](const RecordedRequest&) { return FakeReply{c.status, c.body, "text/plain"}; });
         navigator.answers = {UserAction::Yes};
         LineActions::completeFormActionOnEntity(test::localData(), test::restClients(), FormAction::delete_, navigator,
-                                                lineDocument, Json::object(), &instance);
+                                                lineDocument, Json::object(), &instance, LineActions::lineName(0));
         EXPECT_EQ(navigator.sheets.back().message, c.shown);
         EXPECT_EQ(server.requests().back().method, "DELETE");
         EXPECT_EQ(server.requests().back().path, "/lines/1");

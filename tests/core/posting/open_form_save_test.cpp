@@ -75,6 +75,20 @@ TEST_F(OpenFormSaveTest, DynamicsCreatesGoWhereEachKindWantsThem)
     }
 }
 
+// A new line whose every value is empty is no line: nothing is posted for it.
+TEST_F(OpenFormSaveTest, ANewLineWithoutAValueIsNotPosted)
+{
+    const AppInstance dynamics = logIn(EntityType::msDynamics);
+    auto parent = form(EntityType::msDynamics, "SalesOrderHeadersV2", FormViewMode::update, Json::object());
+    (*parent->childForms)["lines"] = form(EntityType::msDynamics, "SalesOrderLines", FormViewMode::create,
+                                          {{"lines", {{"0", {{"Quantity", ""}, {"ItemNumber", nullptr}}}}}});
+    openForms = {{"Basics", parent}};
+
+    saveOpen(*parent, dynamics);
+
+    EXPECT_EQ(server.received(), std::vector<std::string>{});
+}
+
 TEST_F(OpenFormSaveTest, ServiceNowSendsItsLinesAndChildFormsAfterItsOwnChanges)
 {
     const AppInstance serviceNow = logIn(EntityType::serviceNow);
@@ -155,11 +169,11 @@ TEST_F(OpenFormSaveTest, SapUpdatesPatchEachLinesOwnRecord)
 
 TEST(ChangedDataShapesTest, DeepInsertKeysAndHeaderValuesOfABasicsTab)
 {
-    const Json body = backendSystemOf(EntityType::sapHanaCloud)
-                          .newRecordAsSent({{"A_MaterialDocumentItem", Json::array()},
-                                            {"http://h/A_SerialNumber", {{{"__metadata", 1}, {"SerialNumber", "S1"}}}},
-                                            {"Plant", "1710"}},
-                                           {});
+    const Json body = *backendSystemOf(EntityType::sapHanaCloud)
+                           .newRecordAsSent({{"A_MaterialDocumentItem", Json::array()},
+                                             {"http://h/A_SerialNumber", {{{"__metadata", 1}, {"SerialNumber", "S1"}}}},
+                                             {"Plant", "1710"}},
+                                            {});
     EXPECT_EQ(body, Json({{"to_MaterialDocumentItem", Json::array()},
                           {"A_SerialNumber", {{{"SerialNumber", "S1"}}}},
                           {"Plant", "1710"}}));
@@ -190,8 +204,8 @@ TEST(ChangedDataShapesTest, TheItemsOfADeepInsertAreNumberedUnlessTheyHaveANumbe
     };
     const BackendSystem& sap = backendSystemOf(EntityType::sapHanaCloud);
     for (const Case& c : cases) {
-        const Json body = sap.newRecordAsSent({{"Supplier", "17300001"}, {"to_PurchaseOrderItem", c.items}},
-                                              {{"to_PurchaseOrderItem", {"PurchaseOrderItem"}}});
+        const Json body = *sap.newRecordAsSent({{"Supplier", "17300001"}, {"to_PurchaseOrderItem", c.items}},
+                                               {{"to_PurchaseOrderItem", {"PurchaseOrderItem"}}});
         Json numbers = Json::array();
         for (const Json& item : body["to_PurchaseOrderItem"])
             numbers.push_back(item.value("PurchaseOrderItem", Json()));
@@ -202,7 +216,52 @@ TEST(ChangedDataShapesTest, TheItemsOfADeepInsertAreNumberedUnlessTheyHaveANumbe
     const Json rows = {{{"Material", "TG11"}}};
     for (const RowKeysOfLists& keys : {RowKeysOfLists{}, RowKeysOfLists{{"to_PurchaseOrderItem", {}}},
                                        RowKeysOfLists{{"to_PurchaseOrderItem", {"A", "B"}}}})
-        EXPECT_EQ(sap.newRecordAsSent({{"to_PurchaseOrderItem", rows}}, keys)["to_PurchaseOrderItem"], rows);
+        EXPECT_EQ((*sap.newRecordAsSent({{"to_PurchaseOrderItem", rows}}, keys))["to_PurchaseOrderItem"], rows);
+}
+
+// Item numbers are five digits: the numbering goes up to 99999 and never past it, whatever
+// number the user gave (up to the largest a long holds); a list it cannot number is refused.
+TEST(ChangedDataShapesTest, TheItemsOfADeepInsertAreNumberedUpTo99999AndNoFurther)
+{
+    struct Case {
+        const char* name;
+        Json items;
+        Json numbers;  // null when the record is refused
+    };
+    const Json none = Json::object();
+    const auto given = [](const char* number) { return Json{{"PurchaseOrderItem", number}}; };
+    const Case cases[] = {
+        {"the last step left", {given("99980"), none}, {"99980", "99990"}},
+        {"the last step passed over", {given("99980"), none, given("99990")}, nullptr},
+        {"at the last step", {given("99990"), none}, nullptr},
+        {"the highest item number", {given("99999"), none}, nullptr},
+        {"past five digits", {given("123456"), none}, nullptr},
+        {"the largest long", {given("9223372036854775807"), none}, nullptr},
+        {"a step below the largest long", {given("9223372036854775797"), none}, nullptr},
+        {"the largest long as a number", {{{"PurchaseOrderItem", 9223372036854775807L}}, none}, nullptr},
+        {"the smallest long", {given("-9223372036854775808"), none}, {"-9223372036854775808", "00010"}},
+        {"beyond a long", {given("99999999999999999999"), none}, {"99999999999999999999", "00010"}},
+        {"a number the user gave after the last", {none, given("99999")}, {"00010", "99999"}},
+    };
+    const BackendSystem& sap = backendSystemOf(EntityType::sapHanaCloud);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto body = sap.newRecordAsSent({{"Supplier", "17300001"}, {"to_PurchaseOrderItem", c.items}},
+                                              {{"to_PurchaseOrderItem", {"PurchaseOrderItem"}}});
+        if (c.numbers.is_null()) {
+            ASSERT_FALSE(body);
+            EXPECT_TRUE(body.error().starts_with("No item number can be given to a new item of to_PurchaseOrderItem: "
+                                                 "the next after "))
+                << body.error();
+            EXPECT_TRUE(body.error().ends_with(" would pass 99999, the highest")) << body.error();
+            continue;
+        }
+        ASSERT_TRUE(body) << body.error();
+        Json numbers = Json::array();
+        for (const Json& item : (*body)["to_PurchaseOrderItem"])
+            numbers.push_back(item.value("PurchaseOrderItem", Json()));
+        EXPECT_EQ(numbers, c.numbers);
+    }
 }
 
 TEST(ChangedDataShapesTest, ChildFormsAndTheirLinesAreGatheredInsteadOfOwnLines)

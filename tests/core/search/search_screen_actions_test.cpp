@@ -162,28 +162,32 @@ TEST_F(SearchScreenActionsTest, ClearSearchCriteriaEmptiesTextsAndKeepsCondition
     EXPECT_EQ(actions.searchFormHeader->formFields->front().textEditingController, "INC2");
 }
 
-TEST_F(SearchScreenActionsTest, MenuOffersCreateNewOnlyWhereRecordsMayBeCreated)
+// Every search screen lists the same entries, so that each stands where it stood on the
+// last one; "Create New" is enabled only where records may be created.
+TEST_F(SearchScreenActionsTest, MenuEnablesCreateNewOnlyWhereRecordsMayBeCreated)
 {
     MenuPath posting;
     posting.allowPost = 1;
     MenuPath notPosting;
     notPosting.allowPost = 0;
     const auto local = definitionOf(EntityType::local, "menu_path");
-    const auto texts = [](const std::vector<SearchMenuEntry>& entries) {
+    const auto shown = [](const std::vector<SearchMenuEntry>& entries) {
         std::vector<std::string> out;
         for (const auto& entry : entries)
-            out.push_back(entry.text);
+            out.push_back(entry.text + (entry.enabled ? "" : " (disabled)"));
         return out;
     };
     const std::vector<std::string> always = {"Clear Search Criteria", "Clear Search Result", "Define New Chart",
                                              "Config Entity Definition", "Add To Favourite",
                                              "Show Navigate To Button"};
-    std::vector<std::string> withCreate = always;
-    withCreate.insert(withCreate.begin(), "Create New");
-    EXPECT_EQ(texts(getPopupMenuEntries(posting, *actions.entityDefinition)), withCreate);
-    EXPECT_EQ(texts(getPopupMenuEntries(notPosting, *local)), always);
-    EXPECT_EQ(texts(getPopupMenuEntries(MenuPath(), *local)), always);
-    EXPECT_EQ(texts(getPopupMenuEntries(std::nullopt, *local)), withCreate);
+    std::vector<std::string> creating = always;
+    creating.insert(creating.begin(), "Create New");
+    std::vector<std::string> notCreating = always;
+    notCreating.insert(notCreating.begin(), "Create New (disabled)");
+    EXPECT_EQ(shown(getPopupMenuEntries(posting, *actions.entityDefinition)), creating);
+    EXPECT_EQ(shown(getPopupMenuEntries(notPosting, *local)), notCreating);
+    EXPECT_EQ(shown(getPopupMenuEntries(MenuPath(), *local)), notCreating);
+    EXPECT_EQ(shown(getPopupMenuEntries(std::nullopt, *local)), creating);
     EXPECT_EQ(getPopupMenuEntries(std::nullopt, *local).front().action, FormAction::add);
 }
 

@@ -54,6 +54,46 @@ TEST_F(SearchMenuActionsTest, NewRecordStartsFromTheTypedValuesInCreateMode)
     EXPECT_TRUE(opened.isNewForm);
 }
 
+// What the new record's form does not let the user see and change is the service's to fill:
+// a search typed into it is not carried. Every other typed value is.
+TEST_F(SearchMenuActionsTest, NewRecordTakesOnlyTheTypedValuesItsFormShowsForTyping)
+{
+    struct Case {
+        MenuFormField field;
+        bool carried;
+    };
+    const Case cases[] = {
+        {MenuFormField("Supplier"), true},
+        {MenuFormField("ProcurementBU", {.isPrimaryKey = true, .isRequired = true}), true},  // a key the user gives
+        {MenuFormField("OrderNumber", {.isReadonly = true}), false},
+        {MenuFormField("POHeaderId", {.isReadonly = true, .isHidden = true, .isPrimaryKey = true}), false},
+        {MenuFormField("BuyerEmail", {.isHidden = true}), false},
+        {MenuFormField("Currency", {.isDisabled = true}), false},
+        {MenuFormField("CreatedBy"), false},        // an audit value
+        {MenuFormField("LastUpdateLogin"), false},  // kept by the service
+    };
+    auto fields = std::make_shared<std::vector<MenuFormField>>();
+    for (const Case& c : cases) {
+        fields->push_back(c.field);
+        (*actions.searchFormHeader->formData)[c.field.name] = c.field.name + " typed";
+    }
+    (*actions.searchFormHeader->formData)["Notes"] = "not a field of the form";
+    test::editable(actions.entityDefinition).formFields = fields;
+    actions.searchFormHeader->entityDefinition = actions.entityDefinition;
+
+    const auto record = actions.completeNewRecordAction(opened);
+    ASSERT_TRUE(record) << record.error();
+    const Json& data = *(*record)->formData;
+    for (const Case& c : cases)
+        EXPECT_EQ(data.value(c.field.name, Json()), c.carried ? Json(c.field.name + " typed") : Json()) << c.field.name;
+    EXPECT_EQ(data.value("Notes", Json()), "not a field of the form");
+    for (const MenuFormField& field : *(*record)->formFields) {
+        const bool carried = !data.value(field.name, Json()).is_null();
+        EXPECT_EQ(field.textEditingController, carried ? std::optional(field.name + " typed") : std::nullopt)
+            << field.name;
+    }
+}
+
 TEST_F(SearchMenuActionsTest, ConfigEntityDefinitionPrefersTheExactPath)
 {
     storeMenuPath("po_lines", "LINES");

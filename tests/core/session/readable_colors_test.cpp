@@ -53,6 +53,26 @@ TEST(ReadableColors, AFillUnderWhiteWordsDarkensOnlyWhereTheyWouldNotRead)
     }
 }
 
+// A button's edge shows on what it stands on: its fill where that does, else a shade of it,
+// as the default scheme's buttons on its bar and the black scheme's on its dark page need.
+TEST(ReadableColors, AButtonsEdgeIsItsFillWhereThatShowsElseAShadeOfItThatDoes)
+{
+    EXPECT_EQ(buttonEdge(0xFF00468C, 0xFFFAFAFA), 0xFF00468Cu) << "the blue shows on the light page";
+    for (const auto& [fill, behind] : {std::pair<Argb, Argb>{0xFF00468C, 0xFF03356C}, {kBlack, 0xFF121212},
+                                       {0xFFD70271, 0xFFD70271}}) {
+        SCOPED_TRACE(fill);
+        const Argb edge = buttonEdge(fill, behind);
+        EXPECT_GE(contrastRatio(behind, edge), kIconContrast);
+        EXPECT_GT(relativeLuminance(edge), relativeLuminance(fill)) << "lighter on a dark ground";
+    }
+    for (const AppTheme& theme : appThemes()) {
+        SCOPED_TRACE(std::string(theme.name));
+        const ShellColors colors = shellColorsFor(colorSchemeNamed(theme.schemeName), theme);
+        EXPECT_GE(contrastRatio(colors.page, themeButtonEdge(theme)), kIconContrast);
+        EXPECT_GE(contrastRatio(colors.surface, themeButtonEdge(theme)), kIconContrast);
+    }
+}
+
 TEST(ReadableColors, EveryRoleOfEverySchemeReadsOnWhatItIsDrawnOn)
 {
     for (const ColorScheme& scheme : colorSchemes()) {

@@ -10,11 +10,10 @@ TEST(Enums, TextsKeepTheValueNamesExactly)
     EXPECT_EQ(toText(EntityType::qorREST), "EntityType.qorREST");
     EXPECT_EQ(toValue(EntityType::qorREST), "qorREST");
     EXPECT_EQ(toValue(AuthorizationType::OAuth2Local), "OAuth2Local");
-    EXPECT_EQ(toValue(FormOverrideTransactionType::EbsWipFgTransactions), "EbsWipFgTransactions");
-    EXPECT_EQ(toValue(EbsPurchasingFetchPathType::RCV_HEADERS_INTERFACE_S),
-              "RCV_HEADERS_INTERFACE_S");
+    EXPECT_EQ(toValue(FilePurpose::ExportConfigD365BC), "ExportConfigD365BC");
+    EXPECT_EQ(toValue(FormValidationConditionCode::INV_SERIAL_CONTROL), "INV_SERIAL_CONTROL");
     EXPECT_EQ(toValue(InputType::defferedSelect), "defferedSelect");
-    EXPECT_EQ(toText(StringReplaceType::simple), "StringReplaceType.simple");
+    EXPECT_EQ(toText(ButtonType::href), "ButtonType.href");
     // Keyword-named values lose the underscore of their C++ spelling.
     EXPECT_EQ(toText(FormAction::delete_), "FormAction.delete");
     EXPECT_EQ(toValue(FormAction::export_), "export");
@@ -30,7 +29,7 @@ TEST(Enums, ValuesComeInDeclaredOrder)
     EXPECT_EQ(enumValues<EntityType>().size(), 20u);
     EXPECT_EQ(enumValues<FormAction>().size(), 34u);
     EXPECT_EQ(enumValues<EntityType>().back(), EntityType::demo);
-    EXPECT_EQ(enumName<ScreenMode>(), "ScreenMode");
+    EXPECT_EQ(enumName<UserAction>(), "UserAction");
 }
 
 TEST(Enums, EveryValueReadsBackFromBothForms)

@@ -65,6 +65,27 @@ TEST(Gzip, ReservesRoomForWhatIsInflatedNotForWhatTheTrailerStates)
     }
 }
 
+// A sound stream ends in room of its own size: the room is its stated size once half of
+// that came out, so it never doubles past it.
+TEST(Gzip, ASoundStreamIsKeptInRoomOfItsSize)
+{
+    for (const std::size_t size : {std::size_t{600'000}, std::size_t{1'100'000}}) {
+        std::string text;
+        for (int i = 0; text.size() < size; ++i)
+            text += std::to_string(i * 7919) + ",";
+        const std::string packed = *gzipCompress(text);
+        std::size_t largest = 0;
+        {
+            const test::LargestAllocation watch;
+            const auto inflated = gzipDecompress(packed);
+            largest = watch.bytes();
+            ASSERT_TRUE(inflated) << inflated.error();
+            EXPECT_EQ(*inflated, text);
+        }
+        EXPECT_LE(largest, text.size() + 64) << text.size() << " bytes";
+    }
+}
+
 TEST(Gzip, InflatesUpToTheLimitAndNoFurther)
 {
     std::string text;

@@ -42,6 +42,7 @@ TEST(ServerWords, ShowsOneLineCutAtAWholeCharacter)
         {"multi-byte characters count once", times(kMost + 1, "\u00fc"), times(kMost - 1, "\u00fc") + "\u2026"},
         {"nothing but blanks", " \r\n\t ", ""},
         {"C1 control characters", "a\u009b[31mb\u0080c\u009fd", "a [31mb c d"},
+        {"marks that turn the direction", "a\u202eb\u2066c\u2069 \u200f d\u061c\u202a\u202c", "abc d"},
         {"bytes that are not UTF-8", "a\x80" "b\xff" "c\xc0\x80" "d", "a\ufffdb\ufffdc\ufffd\ufffdd"},
         {"a surrogate and a sequence cut short", "a\xed\xa0\x80" "b\xe2\x80", "a\ufffd\ufffd\ufffdb\ufffd"},
         {"no line separator from bytes given apart", "A\xe2\n\x80\xa8" "B", "A\ufffd \ufffd\ufffdB"},

@@ -28,6 +28,7 @@ const TypedTextCase kTypedTexts[] = {
     {"no_such_month_or_day", InputType::date, "2025-13-45", kDate},
     {"words", InputType::date, "next week", kDate},
     {"time_on_a_date", InputType::date, "2025-05-01 10:30", kDate},
+    {"day_kept_as_a_moment", InputType::date, "2025-05-01T12:00:00Z", std::nullopt},
     {"year_0", InputType::date, "0000-01-01", kRange},
     {"typo_of_2025", InputType::date, "0205-05-01", kRange},
     {"day_before_the_calendar", InputType::date, "1900-12-31", kRange},
@@ -79,6 +80,9 @@ TEST(TypedTexts, AreReadAsTheMomentOfTheirKind)
               (TypedMoment{CivilDate{2024, 5, 1}, TimeOfDay{10, 0, 30}, 0}));
     EXPECT_EQ(typedMomentOf(InputType::time, "23:59:59"), (TypedMoment{std::nullopt, TimeOfDay{23, 59, 59}, {}}));
     EXPECT_EQ(typedMomentOf(InputType::date, "2025-13-45"), std::nullopt);
+    EXPECT_EQ(typedMomentOf(InputType::date, "2025-05-01T23:00:00-05:00"),
+              (TypedMoment{CivilDate{2025, 5, 1}, std::nullopt, std::nullopt}))
+        << "the day written, not the day in UTC";
 }
 
 }  // namespace

@@ -103,6 +103,7 @@ TEST_F(SchemeContrast, TextAndIconsOfTheShellAreReadableInEveryScheme)
         for (const QLabel* caption : login->findChildren<QLabel*>("fieldCaption"))
             expectAtLeast(image, areaOf(*caption), kTextContrast, "login caption");
         expectReadable(image, *content);  // and the rest: the tabs with their icons, the bars
+        expectControlsVisible(image, *content);
 
         if (scheme == "Black" || scheme == "Orange")
             test::saveScreenshot(window, QStringLiteral("scheme_%1").arg(QString::fromStdString(scheme)));
@@ -152,7 +153,7 @@ TEST_F(SchemeContrast, FormPartsPlaceholdersAndMessagesAreReadableInEveryScheme)
         ASSERT_EQ(instances->currentIndex(), -1);
         const QRect instancePlaceholder(4, 4, instances->width() / 2, instances->height() - 8);
         expectAtLeast(image, areaOf(*instances, instancePlaceholder), kTextContrast, "login placeholder");
-        expectControlsVisible(image, *login);
+        expectControlsVisible(image, *content);  // the login's fields, and the edges of every button
         // The middle of the button, inside its frame.
         const QPushButton* close = sheet->closeButton();
         const QRect label(close->width() / 4, close->height() / 4, close->width() / 2, close->height() / 2);
@@ -196,8 +197,8 @@ TEST_F(SchemeContrast, FormPartsPlaceholdersAndMessagesAreReadableInEveryScheme)
             test::saveScreenshot(messages, QStringLiteral("message_list_Black"));
         messages.hide();
         done(content, {"tab label", "section header", "login placeholder", "Close Message", "menu entry",
-                       "input boundary", "choice boundary", "hovered button", "pressed button", "disabled button",
-                       "message entry"});
+                       "input boundary", "choice boundary", "button boundary", "hovered button", "pressed button",
+                       "disabled button", "message entry"});
     }
 }
 
@@ -387,7 +388,7 @@ TEST_F(ScreenContrast, FormStepSearchAndResultScreensAreReadableInEveryScheme)
                 test::saveScreenshot(window, QStringLiteral("contrast_results_%1_%2").arg(int(view)).arg(name));
         }
         done(content, {"label", "button", "card title", "card line", "table cell", "input boundary",
-                       "choice boundary"});
+                       "choice boundary", "button boundary"});
     }
     worker.post([](Session& session) { session.formMessages().clearText(); });
 }
@@ -448,6 +449,7 @@ TEST_F(ScreenContrast, TheDashboardIsReadableInEveryScheme)
         const auto* noChart = content->findChild<ChartForModule*>();
         ASSERT_TRUE(noChart && noChart->findChild<FullPageCard*>()) << "the card without charts";
         expectReadable(image, *dashboard);  // the card's icon, a glyph, and the tabs' icons as well
+        expectControlsVisible(image, *dashboard);
         expectEveryStopShowsTheFocus(*content, 6);
         if (scheme == "Black" || scheme == kDefaultColorSchemeName)
             test::saveScreenshot(window, QStringLiteral("contrast_dashboard_%1").arg(QString::fromStdString(scheme)));

@@ -26,6 +26,7 @@
 #include "ui/common/message_sheet.h"
 #include "ui/common/scheme_contrast.h"
 #include "ui/common/screen_navigator.h"
+#include "ui/common/shell_colors.h"
 #include "ui/common/snack_bar.h"
 #include "ui/common/widgets/qor_expansion_tile.h"
 #include "ui/dashboard_screens/module_dashboard.h"
@@ -85,7 +86,9 @@ protected:
         bool seen = false;
         dialog_test::whenDialogOpens([&](QDialog& dialog) {
             settle();
-            expectReadable(dialog.grab().toImage(), dialog, dialog);
+            const QImage picture = dialog.grab().toImage();
+            expectReadable(picture, dialog, dialog);
+            expectControlsVisible(picture, dialog, &dialog);
             if (scheme == kDefaultColorSchemeName || scheme == "Black")
                 test::saveScreenshot(dialog, shotName(shot));
             seen = true;
@@ -143,7 +146,7 @@ TEST_F(RoadContrast, TheCatalogueAndTheHomePageAreReadableInEveryScheme)
         catalogue->resize(kLaptop);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !catalogue->applications().empty(); }, 5000));
         measureWindow(*content, "catalogue");
-        done(content, {"label", "button", "icon"});
+        done(content, {"label", "button", "icon", "button boundary"});
 
         for (const HomePage::Page page : {HomePage::loginPage, HomePage::sessionsPage}) {
             content = contentIn(each);
@@ -152,10 +155,19 @@ TEST_F(RoadContrast, TheCatalogueAndTheHomePageAreReadableInEveryScheme)
             home->resize(kLaptop);
             pictureOf(*content, kLaptop);
             measureWindow(*content, page == HomePage::loginPage ? "login" : "sessions");
+            // The bottom bar lies on the page in the page's colour, in a dark scheme too.
+            const QWidget* bar = home->findChild<QWidget*>("homeBottomBar");
+            ASSERT_TRUE(bar);
+            const QRect barArea = areaOf(*bar).adjusted(0, 2, 0, 0);  // below its dividing line
+            EXPECT_EQ(QColor(test::drawnBackground(window.grab().toImage(), barArea)).name().toStdString(),
+                      QColor::fromRgba(shellColors(each).page).name().toStdString())
+                << "the bottom bar in " << scheme;
             if (page == HomePage::sessionsPage) {
                 ASSERT_TRUE(home->findChild<ActiveSessionList*>());
+                done(content, {"label", "button", "icon"});
+            } else {
+                done(content, {"label", "button", "icon", "button boundary"});
             }
-            done(content, {"label", "button", "icon"});
         }
     }
 }
@@ -242,7 +254,7 @@ TEST_F(RoadContrast, ARecordsTabOfLinesAndAnEmptyTabAreReadableInEveryScheme)
         measureWindow(*content, "record_lines_table");
         ASSERT_TRUE(lines->tableView() && lines->tableView()->isVisible());
         expectCellsReadable(window.grab().toImage(), *lines->tableView());
-        done(content, {"label", "button", "icon", "tab label", "table header", "table cell"});
+        done(content, {"label", "button", "icon", "tab label", "table header", "table cell", "button boundary"});
     }
 }
 
@@ -276,7 +288,7 @@ TEST_F(RoadContrast, TheDialogsAndTheMessageWindowAreReadableInEveryScheme)
             MessageListDialog messages(QStringLiteral("Messages"), written, QStringLiteral("No messages"), &window);
             messages.exec();
         });
-        done(content, {"label", "button", "text"});
+        done(content, {"label", "button", "text", "button boundary"});
     }
 }
 
@@ -325,7 +337,7 @@ TEST_F(RoadContrast, TheBrowserSignInIsReadableInEveryScheme)
             return !browser->launchedUrl.empty();
         }, 5000));
         measureWindow(*content, "sign_in_waiting");
-        done(content, {"label", "button", "input"});
+        done(content, {"label", "button", "input", "button boundary"});
 
         // A request whose sign-in has ended asks to sign in again, then shows the login.
         content = contentIn(each);

@@ -5,7 +5,8 @@
 // placeholder, a choice, a painted line, a group's or a column's title) reaches 4.5:1
 // against what it is drawn on, 3:1 when it is large; every icon (an icon label, an icon
 // button, a tile's or a tab's icon) and the edge of every input, drop-down and switch
-// reaches 3:1; a button's words read so under the pointer, pressed and disabled too.
+// reaches 3:1, and so does the edge of every button drawn as a shape against what it
+// stands on; a button's words read so under the pointer, pressed and disabled too.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -15,10 +16,12 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTableView>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QWidget>
@@ -219,9 +222,22 @@ protected:
         }
     }
 
+    // Whether `widget` is a button drawn as a shape of its own, a fill or a frame: a push
+    // button or a tool button that is not flat. A flat one is its words or its icon,
+    // measured as such; a disabled one is not in use; an input's own icon buttons are its
+    // icons.
+    static bool drawsButtonShape(const QWidget& widget)
+    {
+        if (!widget.isEnabled() || qobject_cast<const QLineEdit*>(widget.parentWidget()))
+            return false;
+        const auto* push = qobject_cast<const QPushButton*>(&widget);
+        const auto* tool = qobject_cast<const QToolButton*>(&widget);
+        return (push && !push->isFlat()) || (tool && !tool->autoRaise());
+    }
+
     // Every input, drop-down and switch of `root` shows where it is, empty or not: its edge
-    // (a switch: its shape) reaches 3:1 against what it stands on. A frameless text (the
-    // message bar's) is no input.
+    // (a switch: its shape) reaches 3:1 against what it stands on; so does the edge of every
+    // button drawn as a shape. A frameless text (the message bar's) is no input.
     void expectControlsVisible(const QImage& image, const QWidget& root, const QWidget* pictured = nullptr)
     {
         if (!pictured)
@@ -245,13 +261,19 @@ protected:
             } else if (qobject_cast<const ToggleSwitch*>(widget)) {
                 kind = "switch";
                 contrast = test::drawnShapeContrast(image, area);
+            } else if (drawsButtonShape(*widget)) {
+                kind = "button boundary";
+                contrast = test::drawnBoundaryContrast(image, area);
             } else {
                 continue;
             }
             ++measured[kind];
             EXPECT_GE(contrast, kIconContrast)
-                << kind << " (" << widget->objectName().toStdString() << " of "
-                << widget->parentWidget()->metaObject()->className() << ") in " << scheme;
+                << kind << " (" << widget->objectName().toStdString() << " \""
+                << (qobject_cast<const QAbstractButton*>(widget)
+                        ? qobject_cast<const QAbstractButton*>(widget)->text().toStdString()
+                        : std::string())
+                << "\" of " << widget->parentWidget()->metaObject()->className() << ") in " << scheme;
         }
     }
 

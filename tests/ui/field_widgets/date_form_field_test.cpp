@@ -185,12 +185,22 @@ TEST_P(DateFormFieldTest, ADateTimeWiderThanItsBoxShowsItsStart)
     EXPECT_EQ(input->cursorPosition(), 0);
 }
 
-TEST_P(DateFormFieldTest, AReadOnlyDateTakesNoTyping)
+// A read-only date or date-time takes no typing and offers no calendar or clock, which
+// would open nothing.
+TEST_P(DateFormFieldTest, AReadOnlyDateOrDateTimeTakesNoTypingAndOffersNoPicker)
 {
-    FieldDescription description = dueField(InputType::date);
-    description.isReadOnly = true;
-    DateFormField field(context(), description, sink, kNow);
-    EXPECT_TRUE(field.lineEdit()->isReadOnly());
+    for (const InputType type : {InputType::date, InputType::dateTime}) {
+        FieldDescription description = dueField(type);
+        description.isReadOnly = true;
+        description.eValue = "2024-03-05";
+        DateFormField field(context(), description, sink, kNow);
+        EXPECT_TRUE(field.lineEdit()->isReadOnly());
+        EXPECT_FALSE(field.dateButton());
+        EXPECT_FALSE(field.timeButton());
+        EXPECT_EQ(field.findChildren<QToolButton*>().size(), 0);
+        field.resize(320, field.sizeHint().height());
+        test::saveScreenshot(field, QStringLiteral("date_field_read_only_%1").arg(static_cast<int>(type)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, DateFormFieldTest, ::testing::Values(test::kUtc, test::kCentralEurope),

@@ -57,6 +57,7 @@ TEST_F(TextFieldWithScannerTest, AnItemWithoutOrganisationIsClearedWithANotice)
     document->entityDefinition =
         std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityType = EntityType::oracleCloud}));
     addField(MenuFormField("Item"));
+    addField(MenuFormField("OrganizationCode"));  // where it is chosen
     QWidget window;
     auto* field = new TextFieldWithScanner(
         context(), {.entityFormField = fieldNamed("Item"), .eName = "Item", .formName = "transactions", .rowIndex = 0},

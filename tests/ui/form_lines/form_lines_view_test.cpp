@@ -317,6 +317,40 @@ TEST_F(FormLinesViewTest, ListShowsAPanelPerRowAndSwitchesChangeOnlyTheView)
     EXPECT_EQ(*tab->formLines, lines);
 }
 
+// The two switches beside the lines do not look alike: each names the view it opens in a
+// word under its icon, and says it in full as its tooltip and accessible name.
+TEST_F(FormLinesViewTest, EachSwitchSaysWhichViewItOpens)
+{
+    FormLinesView view(screens.on(worker), tabView(), findDocuments(), std::nullopt);
+    view.resize(900, 400);
+    view.show();
+    const auto said = [&view] {
+        QStringList switches;
+        for (QToolButton* button : view.switchButtons())
+            switches << button->text() + " / " + button->toolTip() + " / " + button->accessibleName();
+        return switches;
+    };
+    const std::pair<FormDisplayType, QStringList> views[] = {
+        {FormDisplayType::list,
+         {"Steps / View simple step form / View simple step form",
+          "Table / View data in tabular format / View data in tabular format"}},
+        {FormDisplayType::table,
+         {"Steps / View simple step form / View simple step form",
+          "List / View data in list format / View data in list format"}},
+        {FormDisplayType::step,
+         {"List / View data in list format / View data in list format",
+          "Table / View data in tabular format / View data in tabular format"}},
+    };
+    for (const auto& [shown, switches] : views) {
+        view.showView(shown);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(said(), switches) << static_cast<int>(shown);
+    }
+    view.showView(FormDisplayType::list);
+    QCoreApplication::processEvents();
+    test::saveScreenshot(view, "form_lines_switches");
+}
+
 TEST_F(FormLinesViewTest, ALinesFieldsTakeTheirCellsWidthAndAllShowInItsPanel)
 {
     test::ManualAnimationClock clock;

@@ -464,11 +464,12 @@ TEST_F(EntityFormScreenTest, AnEditSavedThroughTheFormReachesTheChangeMaps)
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->changedData->value("Supplier", Json()), Json("Northwind")) << saved->changedData->dump();
     EXPECT_EQ(screen->stateKind(), FormHeaderStateKind::updated);
-    // The outcome of the update is told in the form's message bar.
+    // The outcome of the update is told in the form's message bar: the form saves no record
+    // of an outside REST interface, and says it sent nothing.
     const auto* bar = tab(*screen, 0)->messageBar();
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->message().toStdString(), "Form action is successfully submitted");
-    EXPECT_EQ(bar->color().rgba(), kSuccessGreen);
+    EXPECT_EQ(bar->message().toStdString(), "Nothing was sent: the form does not save records of this system.");
+    EXPECT_EQ(bar->color().rgba(), kCancelledBlueGrey);
 }
 
 // The user types into a field and presses Save without leaving it: the tool button takes no

@@ -112,7 +112,7 @@ TEST_F(FormMessageBarTest, EndsBesideTheColumnOfTheTabsFloatingButtons)
     layout->addWidget(view);
     auto* buttons = new FloatingButtons(view);
     buttons->setButtons({{QStringLiteral("viewDataInSimpleStepsFormat"), QStringLiteral("View simple step form"),
-                          QStringLiteral("format_list_numbered")}});
+                          QStringLiteral("format_list_numbered"), QStringLiteral("Steps")}});
     FormMessageBar bar(screens.on(worker), 1200, 0, &body, 800);
     body.resize(1000, 700);
     body.show();

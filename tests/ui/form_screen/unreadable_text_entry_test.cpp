@@ -1,7 +1,8 @@
 // A record form whose date and number hold texts they cannot read, typed after a click into
 // the date and, on from there by Tab, into the number: Save refuses the form, the message bar names both
 // fields and says what to type, each field keeps its text and says what to type below it.
-// Mended, the form saves.
+// Mended, the save takes the values (the form sends no record of an outside REST interface,
+// and says so).
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -96,7 +97,7 @@ TEST_F(UnreadableTextEntry, SaveRefusesTextsTheFieldsCannotReadAndKeepsThem)
     test::typeIntoFocus(QStringLiteral("12.5"));
     clickSave();
     test::saveScreenshot(*screen, "unreadable_text_entry_mended");
-    EXPECT_EQ(barMessage().toStdString(), "Form action is successfully submitted");
+    EXPECT_EQ(barMessage().toStdString(), "Nothing was sent: the form does not save records of this system.");
     const FormHeaderPtr saved = documentsOf(*screen).formHeader;
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->changedData->value("OrderDate", Json()), "2025-05-01") << saved->changedData->dump();

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -108,25 +109,41 @@ TEST_F(RestDialogTest, OpensOnPageOneWithFourInputsAndTheOtherFieldsOffered)
     EXPECT_EQ(itemsOf(*child<QComboBox>(dialog, "otherFields")), QStringList{"Module Api"});
 }
 
-TEST_F(RestDialogTest, ALocalSearchShowsTheRowsInATableAndSelectPicksOne)
+// The words above the rows say a click on the value selects it: in the table, the Select
+// button of a row, a click on one of its values and Return on it each pick the row.
+TEST_F(RestDialogTest, ALocalSearchShowsTheRowsInATableAndSelectOrAClickOrReturnOnAValuePicksOne)
 {
-    RestDialog dialog(screens.on(worker), "Unit", "Click on the value to select it", {},
-                      {.menuFormField = MenuFormField("unit", {.selectPathCode = test::kUnitsCode,
-                                                               .selectPathCodeFieldName = "label"}),
-                       .entityPath = "units_lov",
-                       .entityType = EntityType::local});
-    dialog.show();
-    settle();
-    type(dialog, "path_code", QString::fromStdString(test::kUnitsCode));
-    click(dialog, "search");
+    for (const char* way : {"select", "click", "return"}) {
+        SCOPED_TRACE(way);
+        RestDialog dialog(screens.on(worker), "Unit", "Click on the value to select it", {},
+                          {.menuFormField = MenuFormField("unit", {.selectPathCode = test::kUnitsCode,
+                                                                   .selectPathCodeFieldName = "label"}),
+                           .entityPath = "units_lov",
+                           .entityType = EntityType::local});
+        dialog.show();
+        settle();
+        type(dialog, "path_code", QString::fromStdString(test::kUnitsCode));
+        click(dialog, "search");
 
-    auto* table = child<QorvaneTable>(dialog, "rows");
-    ASSERT_TRUE(table);
-    EXPECT_FALSE(child<QToolButton>(dialog, "searchElements")->isChecked());
-    test::saveScreenshot(dialog, "rest_dialog_local_rows");
-    child<QToolButton>(*table, "select")->click();
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.pickedValue()["path_code"], test::kUnitsCode);
+        auto* table = child<QorvaneTable>(dialog, "rows");
+        ASSERT_TRUE(table);
+        EXPECT_FALSE(child<QToolButton>(dialog, "searchElements")->isChecked());
+        QTableView* values = table->dataView();
+        const QModelIndex value = values->model()->index(0, 1);
+        ASSERT_TRUE(value.isValid());
+        if (std::string(way) == "select") {
+            test::saveScreenshot(dialog, "rest_dialog_local_rows");
+            child<QToolButton>(*table, "select")->click();
+        } else if (std::string(way) == "click") {
+            QTest::mouseClick(values->viewport(), Qt::LeftButton, {}, values->visualRect(value).center());
+        } else {
+            values->setFocus();
+            values->setCurrentIndex(value);
+            QTest::keyClick(values, Qt::Key_Return);
+        }
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.pickedValue()["path_code"], test::kUnitsCode);
+    }
 }
 
 class RestDialogBackEndTest : public RestDialogTest {
@@ -208,6 +225,24 @@ TEST_F(RestDialogBackEndTest, ANarrowWindowListsTheDisplayTextsAndAClickPicksThe
     test::saveScreenshot(dialog, "rest_dialog_narrow_rows");
     list->clicked(list->model()->index(1, 0));
     EXPECT_EQ(dialog.pickedValue(), (Json{{"code", "C1"}, {"name", "Name 1"}}));
+}
+
+TEST_F(RestDialogBackEndTest, ANarrowWindowsListPicksTheRowReturnIsPressedOn)
+{
+    QWidget narrow;
+    narrow.resize(480, 800);
+    RestDialog dialog(screens.on(worker), "Item", "Click on the value to select it", {{"code", "Code"}}, input(),
+                      &narrow);
+    dialog.show();
+    settle();
+    click(dialog, "search");
+    auto* list = child<QListView>(dialog, "rowTexts");
+    ASSERT_TRUE(list);
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(2, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.pickedValue(), (Json{{"code", "C2"}, {"name", "Name 2"}}));
 }
 
 TEST_F(RestDialogBackEndTest, WithoutALoginTheDialogSaysSoAndSendsNothing)

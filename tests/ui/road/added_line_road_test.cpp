@@ -3,7 +3,7 @@
 // row typed into in the lines' table, the Save button clicked. The line is created once,
 // under the record, with what was typed, and the form says it was saved. One OData system
 // (SAP) and one REST system (Oracle Cloud), against the in-process services of the
-// end-to-end tests.
+// end-to-end tests. The lines of a new order show the company typed into the order.
 #include <QAbstractItemModel>
 #include <QLabel>
 #include <QMenu>
@@ -19,11 +19,13 @@
 #include <vector>
 
 #include "core/form_model/form_navigator.h"
+#include "e2e/finance_operations_service.h"
 #include "e2e/oracle_cloud_service.h"
 #include "e2e/sap_service.h"
 #include "support/screenshot.h"
 #include "support/user_input.h"
 #include "ui/common/widgets/qor_expansion_tile.h"
+#include "ui/field_widgets/generic_form_field.h"
 #include "ui/form_lines/form_lines_view.h"
 #include "ui/form_lines/line_row_list.h"
 #include "ui/form_lines/line_table_view.h"
@@ -75,6 +77,27 @@ protected:
             QApplication::sendEvent(editor, &leaving);
             settle();
         }
+    }
+
+    // The text the field of that name shows in the list's panel of the line at `row`, the
+    // panel opened with a click on its header where it is closed.
+    QString panelText(FormLinesView& lines, int row, const QString& field)
+    {
+        QorExpansionTile* panel = lines.listView()->panels().value(row);
+        if (!panel) {
+            ADD_FAILURE() << "no line " << row;
+            return {};
+        }
+        if (!panel->isOpen()) {
+            test::clickInto(*panel->header());
+            QTest::qWait(QorExpansionTile::kAnimationMs + 50);
+            settle();
+        }
+        for (GenericFormField* shown : panel->findChildren<GenericFormField*>(field))
+            if (const auto* text = shown->findChild<QPlainTextEdit*>())
+                return text->toPlainText();
+        ADD_FAILURE() << "no field " << field.toStdString() << " in line " << row;
+        return {};
     }
 
     // The record's lines tab clicked, a line added by the first row's menu and typed into,
@@ -135,6 +158,51 @@ TEST_F(AddedLineRoad, ALineAddedToAnOpenOraclePurchaseOrderIsCreatedUnderIt)
     const Json lines = service.children("purchaseOrders", "300100", "lines");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1], (Json{{"LineNumber", 2}, {"Description", "Desk lamp"}, {"Quantity", 6}, {"POLineId", 3}}));
+    EXPECT_EQ(service.server.unserved(), std::vector<std::string>{});
+}
+
+// A new Finance and Operations order: the company typed into the order, then its lines tab
+// clicked. The line the tab starts with shows that company, as does a line added after it,
+// which is titled as a new line.
+TEST_F(AddedLineRoad, EveryLineOfANewFinanceOrderShowsTheCompanyTypedIntoIt)
+{
+    const std::string token = "fo-access-token";
+    test::FinanceOperationsService service(token);
+    test::BundledApplication application("D365");
+    const AppInstance instance = application.logInWithToken(
+        {.name = "Contoso FO", .code = "FO", .type = "msDynamics", .authorizationType = "OAuth2",
+         .hostName = service.server.baseUrl()},
+        token);
+    const MenuPath path = application.menuPath("D365_PURCHASE_ORDERS");
+    test::SearchRoad road(instance, path, test::BundledApplication::openMenuPath(path));
+    const auto request = road.session.newRecord({});
+    ASSERT_TRUE(request) << request.error();
+    EntityFormScreen screen(screens.on(worker), *request, EntityFormScreen::Options{.isCloud = true, .deviceWidth = 1200});
+    screen.resize(1200, 800);
+    screen.show();
+    settle();
+
+    QPlainTextEdit* input = nullptr;  // the company's, on the step of "Basics" shown
+    for (GenericFormField* company : screen.findChildren<GenericFormField*>("dataAreaId"))
+        if (company->isVisible())
+            input = company->findChild<QPlainTextEdit*>();
+    ASSERT_TRUE(input);
+    test::clickInto(*input);
+    test::typeIntoFocus(QStringLiteral("usmf"));
+    settle();
+
+    FormLinesView* lines = clickTab(screen, "LINES");
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(panelText(*lines, 0, "dataAreaId"), "usmf");
+    test::saveScreenshot(screen, "new_order_lines_1_company");
+
+    chooseFromRowMenu(*lines, 0, "Add New Entity");
+    lines = shownLines(screen);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(rowTitles(*lines).value(1), "LineSeq 2 - New line") << rowTitles(*lines).join(" / ").toStdString();
+    EXPECT_EQ(panelText(*lines, 0, "dataAreaId"), "usmf");
+    EXPECT_EQ(panelText(*lines, 1, "dataAreaId"), "usmf");
+    test::saveScreenshot(screen, "new_order_lines_2_added");
     EXPECT_EQ(service.server.unserved(), std::vector<std::string>{});
 }
 

@@ -35,8 +35,8 @@ namespace plexar {
 namespace {
 
 // One system's record with lines: the tab of its lines, the headers of a text and of a
-// number column next to each other, a configured-hidden column, and a column the line
-// empties as typed (an item, while no organisation is chosen).
+// number column next to each other, a configured-hidden column, and the column of an item
+// (typed where the form offers no organisation to choose, it is kept as typed).
 struct LinesRoad {
     std::string name;
     QString tab;
@@ -44,7 +44,7 @@ struct LinesRoad {
     QString numberColumn;  // the column after `textColumn` that takes typing
     QString hiddenColumn;  // none: nothing is hidden
     QString numberHeld;    // the number of the first line before it is typed into
-    QString emptiedColumn;  // a column whose text the line empties as typed (none: nothing is)
+    QString itemColumn;    // the item's column (none: the lines have none)
 };
 
 class LineTableRoad : public test::RecordFormRoad, public ::testing::WithParamInterface<LinesRoad> {
@@ -247,12 +247,12 @@ TEST_P(LineTableRoad, CellsAreTypedIntoAsInASpreadsheetAndTheListAndTheSaveAgree
     press(Qt::Key_Escape);
     EXPECT_EQ(cellText(0, road.numberColumn), "14");
     shot("2_given_up");
-    if (!road.emptiedColumn.isEmpty()) {
-        // The cell shows what its line will send, not what was typed.
-        clickCell(0, road.emptiedColumn);
+    if (!road.itemColumn.isEmpty()) {
+        // The form offers no organisation to choose: the item typed is kept, and sent.
+        clickCell(0, road.itemColumn);
         typeKeys(QStringLiteral("CM-1001"));
         press(Qt::Key_Return);
-        EXPECT_EQ(cellText(0, road.emptiedColumn), "");
+        EXPECT_EQ(cellText(0, road.itemColumn), "CM-1001");
     }
 
     // The list shows the lines as the table left them.
@@ -270,11 +270,12 @@ TEST_P(LineTableRoad, CellsAreTypedIntoAsInASpreadsheetAndTheListAndTheSaveAgree
     const Json held = firstLineHeld();
     EXPECT_EQ(textForm(held.value(road.name == "Sap" ? "OrderQuantity" : "Quantity", Json())), "14") << held.dump();
     EXPECT_EQ(held.dump().find("Ergonomic") != std::string::npos, true) << held.dump();
-    const auto sent = server().requests();
-    for (std::size_t at = before; at < sent.size(); ++at) {
-        EXPECT_EQ(sent[at].body.find("99"), std::string::npos) << sent[at].body;
-        EXPECT_EQ(sent[at].body.find("CM-1001"), std::string::npos) << sent[at].body;
+    if (!road.itemColumn.isEmpty()) {
+        EXPECT_EQ(textForm(held.value(road.itemColumn.toStdString(), Json())), "CM-1001") << held.dump();
     }
+    const auto sent = server().requests();
+    for (std::size_t at = before; at < sent.size(); ++at)
+        EXPECT_EQ(sent[at].body.find("99"), std::string::npos) << sent[at].body;
     shot("4_saved");
 }
 

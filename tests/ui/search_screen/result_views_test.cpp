@@ -218,11 +218,20 @@ TEST_F(ResultViewsTest, EditedTableLinesAreSavedEachWithItsOwnOutcome)
     saveScreenshot(navigator, "result_table_edit_saved");
 }
 
+// The face of the actions says what a click on it does, saving the query; the arrow beside
+// it opens the menu of every action.
 TEST_F(ResultViewsTest, ActionsSaveTheQueryAndDownloadThePageAndRefuseLocalEntities)
 {
     SearchResultScreen* screen = showResults(900);
     ASSERT_TRUE(screen);
     SearchResultNavBar* bar = screen->navBar();
+    EXPECT_EQ(bar->actionsButton()->text(), "Save Result");
+    EXPECT_EQ(bar->actionsButton()->toolTip(), "Save the query of this result");
+    EXPECT_EQ(bar->actionsButton()->popupMode(), QToolButton::MenuButtonPopup);
+    QStringList entries;
+    for (const QAction* entry : bar->actionsButton()->menu()->actions())
+        entries << entry->text();
+    EXPECT_EQ(entries, (QStringList{"Save Result", "Download"}));
     QTest::mouseClick(bar->actionsButton(), Qt::LeftButton);
     settle();
     EXPECT_TRUE(sheetText().startsWith("A new saved query named \" Incidents saved on ")) << sheetText().toStdString();

@@ -9,7 +9,9 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "app/program_screens.h"
 #include "core/definition/stored_menu_path.h"
@@ -45,6 +47,40 @@
 
 namespace plexar {
 namespace {
+
+// Where a menu button's menu opened and where each of its entries stood, on the screen.
+struct OpenedMenu {
+    QRect menu;
+    std::map<QString, QRect> entries;
+    QStringList disabled;
+};
+
+// Clicks `button` and gives where its menu opened; clicks the entry `choice` when given
+// and enabled, else closes the menu again.
+OpenedMenu openMenuOf(QToolButton& button, const QString& choice = {})
+{
+    OpenedMenu opened;
+    QTimer::singleShot(0, &button, [&opened, choice] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!popup)
+            return;
+        opened.menu = popup->geometry();
+        QAction* chosen = nullptr;
+        for (QAction* entry : popup->actions()) {
+            opened.entries[entry->text()] = popup->actionGeometry(entry).translated(popup->pos());
+            if (!entry->isEnabled())
+                opened.disabled << entry->text();
+            if (entry->text() == choice && entry->isEnabled())
+                chosen = entry;
+        }
+        if (chosen)
+            QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(chosen).center());
+        else
+            popup->close();
+    });
+    QTest::mouseClick(&button, Qt::LeftButton);
+    return opened;
+}
 
 class SearchScreensTest : public test::SearchFixture {
 protected:
@@ -463,8 +499,9 @@ TEST_F(SearchScreensTest, TheMenuClearsTheCriteriaAndAddsToFavouritesOnlyWhenSav
     QStringList entries;
     for (const QAction* action : search.menuButton()->menu()->actions())
         entries << action->text();
-    EXPECT_EQ(entries, (QStringList{"Clear Search Criteria", "Clear Search Result", "Define New Chart",
+    EXPECT_EQ(entries, (QStringList{"Create New", "Clear Search Criteria", "Clear Search Result", "Define New Chart",
                                     "Config Entity Definition", "Add To Favourite", "Show Navigate To Button"}));
+    EXPECT_FALSE(search.menuButton()->menu()->actions().front()->isEnabled()) << "no menu path that allows posting";
 
     QTest::keyClicks(search.field("number"), "INC1");
     search.runMenuAction(FormAction::clearSearchCriteria);
@@ -738,6 +775,74 @@ TEST_F(SearchScreensTest, ThePageSizeChosenOnOneSearchScreenServesThatScreenAlon
     EXPECT_TRUE(searchOn(first));
     EXPECT_EQ(limitAsked(), "2") << "the first screen keeps its own size";
     EXPECT_EQ(test::session().settings().perPage(), GlobalSettings{}.perPage());
+}
+
+// The menu of every search screen opens at the same place with each entry where it stood
+// on the last one: where records may not be created "Create New" stays in its place,
+// disabled, so that a click where an entry stood never hits another.
+TEST_F(SearchScreensTest, TheMenuOpensWithEachEntryInTheSamePlaceOnEveryScreen)
+{
+    std::vector<OpenedMenu> menus;
+    for (const int allowPost : {1, 0}) {
+        auto path = std::make_shared<MenuPath>();
+        path->id = 9000 + allowPost;  // a stored path: the screen keeps it
+        path->allowPost = allowPost;
+        navigator.resize(900, 600);
+        navigator.show();
+        auto* search = qobject_cast<EntitySearchScreen*>(navigator.push(
+            [&] { return new EntitySearchScreen(screens.on(*worker), {true, definition, path, instance}); }));
+        settle();
+        menus.push_back(openMenuOf(*search->menuButton()));
+        navigator.pop();
+        settle();
+    }
+    ASSERT_EQ(menus.size(), 2u);
+    ASSERT_FALSE(menus[0].menu.isEmpty());
+    EXPECT_EQ(menus[0].menu, menus[1].menu);
+    EXPECT_EQ(menus[0].entries, menus[1].entries);
+    EXPECT_EQ(menus[0].entries.size(), 7u);
+    EXPECT_EQ(menus[0].disabled, QStringList{});
+    EXPECT_EQ(menus[1].disabled, QStringList{"Create New"});
+}
+
+// "Create New" of a search screen standing in a dialog opens the new record in a dialog of
+// its own, under the bar every screen in a dialog shows: the title and a back arrow that
+// closes the dialog.
+TEST_F(SearchScreensTest, CreateNewInADialogOpensTheRecordUnderABarWhoseBackArrowClosesIt)
+{
+    auto posting = std::make_shared<MenuPath>();
+    posting->id = 9001;  // a stored path: the screen keeps it
+    posting->allowPost = 1;
+    QWidget host;  // no navigator: the search stands alone, as in a dialog
+    auto* layout = new QVBoxLayout(&host);
+    auto* search = new EntitySearchScreen(screens.on(*worker), {true, definition, posting, instance});
+    layout->addWidget(search);
+    host.resize(900, 600);
+    host.show();
+    settle();
+
+    QString title;
+    bool backShown = false;
+    bool closed = false;
+    dialog_test::whenDialogOpens([&](QDialog& dialog) {
+        auto* bar = dialog.findChild<AppBar*>();
+        if (!bar) {
+            dialog.reject();
+            return;
+        }
+        title = bar->title();
+        backShown = bar->backButton()->isVisible();
+        test::saveScreenshot(dialog, "search_create_new_dialog");
+        QTest::mouseClick(bar->backButton(), Qt::LeftButton);
+        closed = !dialog.isVisible();
+    });
+    openMenuOf(*search->menuButton(), QStringLiteral("Create New"));
+    settle();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(embeddedOpens, std::vector<bool>{true});
+    EXPECT_EQ(title.toStdString(), opened[0].dialogTitle());
+    EXPECT_TRUE(backShown) << "a back arrow on the dialog's bar";
+    EXPECT_TRUE(closed) << "the back arrow closes the dialog";
 }
 
 }  // namespace

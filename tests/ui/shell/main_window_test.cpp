@@ -2,17 +2,20 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "core/session/session.h"
 #include "support/instance_fixture.h"
+#include "support/screenshot.h"
 #include "support/test_screens.h"
 #include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_settings.h"
 #include "ui/common/screen_navigator.h"
+#include "ui/dialogs/dialog_helpers.h"
 #include "ui/home/main_screen_controller.h"
 #include "ui/screen_navigation/navigation_list_tile.h"
 #include "ui/screen_navigation/primary_drawer.h"
@@ -72,6 +75,47 @@ TEST(MainWindowTest, TheDrawerTakesFocusOnItsFirstEntryAndEscCloses)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(window.findChild<PrimaryDrawer*>());
+    worker.drain();
+}
+
+// "About Qorvane Plexar" of the drawer shows its box; its Ok leaves the screen as it was,
+// with the drawer closed.
+TEST(MainWindowTest, TheDrawerClosesOnceTheAboutBoxIsClosed)
+{
+    test::InstanceHome home;
+    CoreWorker worker{test::session()};
+    test::TestScreens screens;
+    MainWindow window(screens.on(worker));
+    window.resize(1100, 720);
+    window.show();
+    for (int round = 0; round < 3; ++round) {
+        worker.drain();
+        QApplication::processEvents();
+    }
+    MainWindow::showDrawer(window.navigator().top());
+    auto* drawer = window.findChild<PrimaryDrawer*>();
+    ASSERT_TRUE(drawer);
+    NavigationListTile* about = nullptr;
+    for (NavigationListTile* tile : drawer->findChildren<NavigationListTile*>())
+        if (tile->title().startsWith("About"))
+            about = tile;
+    ASSERT_TRUE(about);
+
+    bool shown = false;
+    dialog_test::whenDialogOpens([&](QDialog& box) {
+        auto* message = qobject_cast<QMessageBox*>(&box);
+        QAbstractButton* ok = message ? message->button(QMessageBox::Ok) : nullptr;
+        shown = ok != nullptr;
+        if (ok)
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else
+            box.reject();
+    });
+    QTest::mouseClick(about, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(window.findChild<PrimaryDrawer*>()) << "the drawer stays open behind the closed about box";
+    test::saveScreenshot(window, "main_window_after_about");
     worker.drain();
 }
 

@@ -72,7 +72,7 @@ std::string namesOf(const std::vector<Company>& companies)
 {
     std::vector<std::string> names;
     for (const Company& company : companies)
-        names.push_back("\"" + shownServerWords(company.name) + "\"");
+        names.push_back(quotedServerWords(company.name));
     return names.empty() ? "none" : shownServerWords(joinText(names, ", "));
 }
 

@@ -9,6 +9,7 @@
 #include "backend/system_parts.h"
 #include "definition/menu_path.h"
 #include "session/session.h"
+#include "util/date_texts.h"
 #include "util/text_basics.h"
 #include "util/uri.h"
 #include "util/url_join.h"
@@ -221,6 +222,13 @@ std::optional<std::string> FinanceAndOperationsSystem::childUrl(const GlobalSett
                                                                 std::optional<Json>&, const AppInstance*) const
 {
     return joinUrl({parentUrl, child.pathUrlAsChild.value_or(child.pathUrl.value_or(""))});
+}
+
+// Its dates are moments (Edm.DateTimeOffset): a day is written at its noon in UTC, as the
+// service writes one, so that it names that day in every time zone.
+std::optional<std::string> FinanceAndOperationsSystem::ownDayText(const CivilDate& day) const
+{
+    return dateText(day) + "T12:00:00Z";
 }
 
 // --- Business Central ---

@@ -52,6 +52,7 @@ public:
     std::optional<std::string> childUrl(const GlobalSettings& settings, const EntityDefinition& definition,
                                         const std::string& parentUrl, const MenuPath& child,
                                         std::optional<Json>& formData, const AppInstance* instance) const override;
+    std::optional<std::string> ownDayText(const CivilDate& day) const override;
 };
 
 // Business Central: records of a company, lists of values paged with "@odata.nextLink".

@@ -92,9 +92,11 @@ Json listAt(const Json& map, const char* key)
     return found != map.end() && found->is_array() ? *found : Json::array();
 }
 
-// The numbering of a new document's items when the service is not told their numbers.
+// The numbering of a new document's items when the service is not told their numbers:
+// five digits, so none past 99999.
 constexpr long kItemInterval = 10;
 constexpr int kItemDigits = 5;
+constexpr long kLastItemNumber = 99999;
 
 std::optional<long> itemNumberOf(const Json& value)
 {
@@ -115,11 +117,12 @@ std::string itemNumberText(long number)
 }
 
 // Each item without a number takes the next step of the interval after the numbers of the
-// items before it, passing over the numbers other items were given.
-void numberItems(Json& items, const std::string& member)
+// items before it, passing over the numbers other items were given. An item whose number
+// would pass the last one is refused, and the list is not sent.
+Result<> numberItems(Json& items, const std::string& list, const std::string& member)
 {
     if (!items.is_array())
-        return;
+        return {};
     std::set<long> given;
     for (const Json& item : items)
         if (item.is_object())
@@ -133,12 +136,18 @@ void numberItems(Json& items, const std::string& member)
             last = std::max(last, itemNumberOf(item[member]).value_or(last));
             continue;
         }
-        long next = (last / kItemInterval + 1) * kItemInterval;
-        while (given.contains(next))
+        // Counted in steps so that no number near the top of a long can overflow.
+        long next = last / kItemInterval < kLastItemNumber / kItemInterval ? (last / kItemInterval + 1) * kItemInterval
+                                                                           : kLastItemNumber + 1;
+        while (next <= kLastItemNumber && given.contains(next))
             next += kItemInterval;
+        if (next > kLastItemNumber)
+            return Error{"No item number can be given to a new item of " + list + ": the next after " +
+                         itemNumberText(last) + " would pass " + std::to_string(kLastItemNumber) + ", the highest"};
         item[member] = itemNumberText(next);
         last = next;
     }
+    return {};
 }
 
 // The standard files of the SAP application.
@@ -276,13 +285,15 @@ void SapSystem::saveOpenForm(OpenFormSaves& saves) const
 // "to_<name>"; those of a child read at an address under its last segment, without their
 // "__metadata". The rows of a list told apart by one key of their own (an order's items)
 // are numbered as the service numbers them when it is not told: 10, 20, 30 … as five-digit
-// text, a number the user gave kept and never given twice.
-Json SapSystem::newRecordAsSent(Json data, const RowKeysOfLists& rowKeys) const
+// text, a number the user gave kept and never given twice; a list whose next number would
+// pass 99999 is refused, and nothing is sent.
+Result<Json> SapSystem::newRecordAsSent(Json data, const RowKeysOfLists& rowKeys) const
 {
     Json body = Json::object();
     for (auto& [key, value] : data.items()) {
         if (const auto keys = rowKeys.find(key); keys != rowKeys.end() && keys->second.size() == 1)
-            numberItems(value, keys->second.front());
+            if (auto numbered = numberItems(value, key, keys->second.front()); !numbered)
+                return Error{numbered.error()};
         std::string target = key;
         if (key.starts_with("A_")) {
             target = "to_" + key.substr(2);

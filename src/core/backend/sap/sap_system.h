@@ -35,7 +35,7 @@ public:
     void saveOpenForm(OpenFormSaves& saves) const override;
     // Its material documents (backend/sap/sap_transactions.cpp).
     std::optional<TransactionPath> transactionOf(std::string_view entityPath) const override;
-    Json newRecordAsSent(Json data, const RowKeysOfLists& rowKeys) const override;
+    Result<Json> newRecordAsSent(Json data, const RowKeysOfLists& rowKeys) const override;
     Json lineChangeAsSent(Json changes) const override;
     // "/Date(<ms>)/", as the services of version 2 write dates.
     std::optional<std::string> ownDateText(const DateAndTime& utc) const override;

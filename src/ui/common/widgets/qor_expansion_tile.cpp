@@ -158,6 +158,13 @@ void QorExpansionTile::toggle()
         _fields.onExpansionChanged(_open);
 }
 
+void QorExpansionTile::showOpen()
+{
+    _open = true;
+    _controller.stop();
+    applyProgress(1.0);
+}
+
 bool QorExpansionTile::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != _header)

@@ -45,6 +45,9 @@ public:
 
     // What a tap on the header, or Return or Space on it, does.
     void toggle();
+    // Opens the tile at once, without unfolding and without telling of it: a new drawing of
+    // a tile that was open.
+    void showOpen();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
