@@ -359,7 +359,8 @@ TEST_P(LineTableRoad, TabLeavesTheTableAfterItsLastStopAndCtrlTabAtOnce)
     settle();
     EXPECT_EQ(place(), inside.front()) << "entered with Tab, the table starts at its first stop";
 
-    QStringList reached = QStringList{place()} + placesAfter(int(inside.size()));
+    QStringList reached{place()};
+    reached += placesAfter(int(inside.size()));
     EXPECT_EQ(reached.join(", ").toStdString(), (inside + QStringList{"out"}).join(", ").toStdString());
     QWidget* after = QApplication::focusWidget();
     ASSERT_TRUE(after && screen->isAncestorOf(after));
@@ -382,6 +383,10 @@ TEST_P(LineTableRoad, TabLeavesTheTableAfterItsLastStopAndCtrlTabAtOnce)
     EXPECT_EQ(QApplication::focusWidget(), before) << place().toStdString();
 
     // From the last cell being typed into, Tab leaves, and the cell keeps what was typed.
+    press(Qt::Key_Tab);
+    ASSERT_EQ(place(), inside.front());
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(QApplication::focusWidget(), after) << place().toStdString();
     press(Qt::Key_Tab, Qt::ShiftModifier);
     ASSERT_EQ(place(), inside.back());
     const QString lastHeader = inside.back().section(':', 1);
