@@ -1,21 +1,21 @@
 #include "ui/common/pending_edit.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
-#include <QPointer>
 #include <QWidget>
 
 namespace plexar {
 
 void commitPendingEdit(QWidget& scope)
 {
-    const QPointer<QWidget> focused = QApplication::focusWidget();
+    QWidget* focused = QApplication::focusWidget();
     if (!focused || !(focused == &scope || scope.isAncestorOf(focused)))
         return;
-    focused->clearFocus();
-    // The keyboard stays where it was: on the button that ran the command, in the field.
-    // A cell's editor closes as it hands its edit on, and takes the focus no more.
-    if (focused && focused->isVisible() && focused->isEnabled())
-        focused->setFocus(Qt::OtherFocusReason);
+    // Only a control that takes typed text holds an edit back; the keyboard stays on any
+    // other (the button that ran the command, the tab bar), where the user goes on from.
+    const bool takesText = focused->testAttribute(Qt::WA_InputMethodEnabled) && !qobject_cast<QAbstractItemView*>(focused);
+    if (takesText)
+        focused->clearFocus();
 }
 
 }  // namespace plexar
