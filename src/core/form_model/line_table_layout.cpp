@@ -47,6 +47,8 @@ LineTableLayout LineTableLayout::of(const CellSources& sources, FormHeader& tabD
         const std::string label = field.label.value_or(getCapitalWords(field.name).value_or(field.name));
         layout.columns.push_back({field.name, std::string(trimText(label)), field.isHidden.value_or(false)});
     }
+    // "Expand All" opens every line's panel as it opens every section of the form.
+    const bool allOpen = tab.topLevelFormHeader && tab.topLevelFormHeader->formExpanded.value_or(false);
     const FormHeaderList& lines = *tabDocument.formLines;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         LineRowLayout row;
@@ -54,7 +56,7 @@ LineTableLayout LineTableLayout::of(const CellSources& sources, FormHeader& tabD
         FieldDocuments edited = tab;
         edited.formHeader = line;
         row.documents = documents.add(edited);
-        row.startsOpen = tab.page && LineCollection::panelStartsOpen(*tab.page, i);
+        row.startsOpen = allOpen || (tab.page && LineCollection::panelStartsOpen(*tab.page, i));
         if (line) {
             LineCollection::alignLine(*line, tabDocument);
             row.values = line->formData && line->formData->is_object() ? *line->formData : Json::object();

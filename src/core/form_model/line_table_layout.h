@@ -27,7 +27,7 @@ struct LineRowLayout {
     std::vector<std::optional<CellLayout>> cells;  // one per column; none for a hidden field
     std::vector<ChildLineMenuEntry> listMenu;       // the list view's row menu
     Json values = Json::object();                   // the line document's data
-    bool startsOpen = false;                        // the list view's panel opened last
+    bool startsOpen = false;                        // the list view's panel opened last, or every one expanded
     DocumentId documents = kNoDocument;  // where the row's edits go (its line document), found on the worker
     FormHeaderSnapshot lineSnapshot;  // the line document as it was drawn
 };

@@ -7,8 +7,9 @@ class QWidget;
 
 namespace plexar {
 
-// Takes the keyboard focus from the control inside `scope` that has it, so that the
-// control hands its pending edit on now. Nothing happens while the focus is elsewhere.
+// Takes the keyboard focus from the control inside `scope` that has it, where it is one
+// that takes typed text, so that the control hands its pending edit on now. Nothing
+// happens while the focus is on another control or elsewhere.
 void commitPendingEdit(QWidget& scope);
 
 }  // namespace plexar

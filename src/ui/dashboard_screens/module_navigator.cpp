@@ -8,6 +8,7 @@
 
 #include "core/dashboard/menu_entry.h"
 #include "core/form/form_screen_utils.h"
+#include "ui/common/activation_key.h"
 #include "ui/charts/chart_for_module.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/clear_layout.h"
@@ -56,13 +57,15 @@ QColor groupColor(int index, const GlobalSettings& settings)
     return color;
 }
 
-// A group label of the wide column: a click shows the group beside the column.
+// A group label of the wide column: a click, or Return or Space while it has the focus,
+// shows the group beside the column.
 class GroupLabel final : public QLabel {
 public:
     GroupLabel(const QString& text, std::function<void()> onClick) : QLabel(text), _onClick(std::move(onClick))
     {
         setCursor(Qt::PointingHandCursor);
         setContentsMargins(16, 16, 16, 16);
+        setFocusPolicy(Qt::StrongFocus);
     }
 
 protected:
@@ -70,6 +73,13 @@ protected:
     {
         if (event->button() == Qt::LeftButton)
             _onClick();
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!isActivationKey(*event))
+            return QLabel::keyPressEvent(event);
+        event->accept();
+        _onClick();
     }
 
 private:

@@ -110,6 +110,9 @@ void QuickSearchScreen::showHits(Result<std::vector<QuickSearchHit>> hits)
         scroll->setObjectName(QStringLiteral("quickSearchHits"));
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
+        // Tab goes from the bar straight to the hits, each a stop that shows its focus; the
+        // list's frame would be a stop between them where Return opens nothing.
+        scroll->setFocusPolicy(Qt::NoFocus);
         scroll->setWidget(list);
         showInBody(scroll);
     }

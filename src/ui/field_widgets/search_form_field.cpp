@@ -25,8 +25,8 @@ SearchFormField::SearchFormField(const ScreenContext& screens, const FieldDescri
       _state(description),
       _sink(std::move(sink)),
       _place{description.eName.value_or(""), description.formName.value_or(""), description.rowIndex.value_or(0)},
-      _condition(new QComboBox(this)),
-      _editor(new QLineEdit(this))
+      _editor(new QLineEdit(this)),
+      _condition(new QComboBox(this))
 {
     _description.lovHrefPath = lovHrefPathOf(description);
     const FieldLayout layout = layoutFor(description.isTableCell(), parent);

@@ -2,7 +2,8 @@
 // One text criterion of an entity's search screen: a condition selector ("=", "Starts",
 // "Null", ...), the text searched for, the list-of-values arrow and the camera. Typed
 // texts go to the search form, chosen conditions to the criteria form, both under the
-// criterion's row; a pick only fills the text.
+// criterion's row; a pick only fills the text. Tab reaches the text first, then the
+// condition and the list-of-values arrow; never the camera.
 #include <memory>
 #include <string>
 
@@ -45,8 +46,10 @@ private:
     TextFieldState _state;
     std::shared_ptr<FieldEditSink> _sink;
     CriterionPlace _place;
-    QComboBox* _condition;
+    // Made in this order, the order of the focus chain: the field's focus goes to its
+    // text, and Tab goes on from the text to the condition, Shift+Tab back the same way.
     QLineEdit* _editor;
+    QComboBox* _condition;
     QToolButton* _pickArrow = nullptr;
     QToolButton* _scan = nullptr;
 };

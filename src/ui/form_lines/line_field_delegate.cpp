@@ -118,10 +118,18 @@ bool LineFieldDelegate::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+    if (tab && (key->modifiers() & Qt::ControlModifier) && !(key->modifiers() & Qt::AltModifier)) {
+        event->accept();
+        emit commitData(editor);
+        emit closeEditor(editor, NoHint);
+        emit tableLeft(!back);
+        return true;
+    }
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return false;
-    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-        const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+    if (tab) {
         event->accept();
         emit commitData(editor);
         emit closeEditor(editor, back ? EditPreviousItem : EditNextItem);

@@ -2,8 +2,9 @@
 // Edits a cell of the line table through the field control of its field. The control
 // hands its edits to the row's line document on the core worker; what the line then holds
 // is written back into the table: a pick at once, a text once the cell is left. Tab and
-// Shift+Tab in the control end the cell's edit and go on to the next or last cell; Escape
-// gives the edit up, and the line keeps what it held.
+// Shift+Tab in the control end the cell's edit and go on to the next or last cell;
+// Ctrl+Tab and Ctrl+Shift+Tab end it and leave the table (`tableLeft`); Escape gives the
+// edit up, and the line keeps what it held.
 #include <QStyledItemDelegate>
 #include <memory>
 
@@ -23,6 +24,10 @@ public:
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+signals:
+    // A cell's edit ended with Ctrl+Tab (`forwards`) or Ctrl+Shift+Tab: the focus leaves the table.
+    void tableLeft(bool forwards);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

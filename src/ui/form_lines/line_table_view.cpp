@@ -1,9 +1,11 @@
 #include "ui/form_lines/line_table_view.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QToolButton>
 
+#include "ui/common/tab_stops.h"
 #include "ui/form_lines/line_field_delegate.h"
 #include "ui/form_lines/line_row_menu.h"
 #include "ui/form_lines/line_rows_model.h"
@@ -27,6 +29,11 @@ QWidget* keyTaker(QWidget* editor)
     return editor;
 }
 
+bool isTabKey(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+}
+
 }  // namespace
 
 LineTableView::LineTableView(const ScreenContext& screens, LineTableLayout layout, FindViewDocuments findDocuments,
@@ -34,7 +41,9 @@ LineTableView::LineTableView(const ScreenContext& screens, LineTableLayout layou
     : QTableView(parent), _model(new LineRowsModel(std::move(layout), this)), _onRowAction(std::move(onRowAction))
 {
     setModel(_model);
-    setItemDelegate(new LineFieldDelegate(screens, std::move(findDocuments), this));
+    auto* delegate = new LineFieldDelegate(screens, std::move(findDocuments), this);
+    setItemDelegate(delegate);
+    connect(delegate, &LineFieldDelegate::tableLeft, this, &LineTableView::leave);
     // A click chooses a cell, as in a spreadsheet; a second click on it does not open it,
     // lest the keys typed right after it wait for the click to count as no double click.
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -60,6 +69,9 @@ void LineTableView::addMenuButtons()
         return;
     for (int row = 0; row < _model->rowCount(); ++row) {
         QToolButton* button = rowMenuButton(QStringLiteral("Row actions"), this);
+        // A stop of the table's own, reached from the cells: the window's Tab order passes
+        // it by, lest Shift+Tab into the table start on a button.
+        button->setFocusPolicy(Qt::ClickFocus);
         button->setMenu(menuOf(row, button));
         setIndexWidget(_model->index(row, 0), button);
     }
@@ -149,22 +161,90 @@ void LineTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditH
     const QModelIndex next = typedCellAfter(current.row() * _model->columnCount() + current.column(), !onwards);
     QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
     if (!next.isValid())
-        return;
+        return leave(onwards);
     setCurrentIndex(next);
     scrollTo(next);
     edit(next, AllEditTriggers, nullptr);
 }
 
+bool LineTableView::focusNextPrevChild(bool next)
+{
+    const QModelIndex stop = stopAfter(focusPosition(), !next);
+    if (stop.isValid())
+        focusStop(stop);
+    else
+        leave(next);
+    return true;
+}
+
+void LineTableView::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    const bool forwards = event->reason() == Qt::TabFocusReason;
+    if (!forwards && event->reason() != Qt::BacktabFocusReason)
+        return;
+    const QModelIndex first = stopAfter(forwards ? -1 : _model->rowCount() * _model->columnCount(), !forwards);
+    if (first.isValid())
+        focusStop(first);
+}
+
+void LineTableView::keyPressEvent(QKeyEvent* event)
+{
+    if (isTabKey(*event) && (event->modifiers() & Qt::ControlModifier)) {
+        event->accept();
+        return leave(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+    }
+    QTableView::keyPressEvent(event);
+}
+
 QModelIndex LineTableView::typedCellAfter(int position, bool backwards) const
+{
+    return cellAfter(position, backwards, false);
+}
+
+QModelIndex LineTableView::stopAfter(int position, bool backwards) const
+{
+    return cellAfter(position, backwards, true);
+}
+
+QModelIndex LineTableView::cellAfter(int position, bool backwards, bool menus) const
 {
     const int columns = _model->columnCount();
     const int cells = _model->rowCount() * columns;
     for (int at = position + (backwards ? -1 : 1); at >= 0 && at < cells; at += backwards ? -1 : 1) {
         const QModelIndex index = _model->index(at / columns, at % columns);
+        if (menus && index.column() == 0 && menuButton(index.row()))
+            return index;
         if (!isColumnHidden(index.column()) && (_model->flags(index) & Qt::ItemIsEditable))
             return index;
     }
     return {};
+}
+
+int LineTableView::focusPosition() const
+{
+    const QWidget* focused = QApplication::focusWidget();
+    for (int row = 0; focused && row < _model->rowCount(); ++row)
+        if (const QToolButton* button = menuButton(row); button && button == focused)
+            return row * _model->columnCount();
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() * _model->columnCount() + current.column() : -1;
+}
+
+void LineTableView::focusStop(const QModelIndex& stop)
+{
+    setCurrentIndex(stop);
+    scrollTo(stop);
+    if (QToolButton* button = stop.column() == 0 ? menuButton(stop.row()) : nullptr)
+        button->setFocus(Qt::OtherFocusReason);
+    else
+        setFocus(Qt::OtherFocusReason);
+}
+
+void LineTableView::leave(bool forwards)
+{
+    if (QWidget* beside = tabStopBeside(*this, forwards))
+        beside->setFocus(forwards ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 }  // namespace plexar

@@ -26,6 +26,7 @@
 #include "ui/common/pinned_windows.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/common/snack_bar.h"
+#include "ui/common/tab_stops.h"
 #include "ui/common/window_device.h"
 #include "ui/dialogs/qor_dialog.h"
 #include "ui/form_screen/form_header_bloc_signals.h"
@@ -336,7 +337,12 @@ void EntityFormScreen::buildView()
 
 void EntityFormScreen::showView(FormScreenView view)
 {
-    const int currentTab = _tabs ? _tabs->currentIndex() : 0;
+    const int currentTab = _tabs ? _tabs->currentIndex() : _tabToShowAgain.value_or(0);
+    _tabToShowAgain.reset();
+    // The keyboard's place, in the tabs drawn anew: the tab bar, or the first stop of the tab.
+    const QWidget* focused = QApplication::focusWidget();
+    const bool focusOnTabBar = _tabs && focused == _tabs->tabBar();
+    const bool focusInTab = _tabs && !focusOnTabBar && _tabs->isAncestorOf(focused);
     _view = std::move(view);
     _tabTitles.clear();
     for (const auto& tab : _view.tabs)
@@ -378,6 +384,10 @@ void EntityFormScreen::showView(FormScreenView view)
         kept->showOn(*_tabs);
     } else {
         _tabs->setCurrentIndex(std::min(currentTab, _tabs->count() - 1));
+        if (focusOnTabBar)
+            _tabs->tabBar()->setFocus(Qt::OtherFocusReason);
+        else if (QWidget* first = focusInTab && _tabs->currentWidget() ? firstTabStopIn(*_tabs->currentWidget()) : nullptr)
+            first->setFocus(Qt::TabFocusReason);
     }
     if (_view.recordIsNew)
         connect(_tabs, &QTabWidget::currentChanged, this, &EntityFormScreen::drawLinesAnew);
@@ -454,6 +464,8 @@ void EntityFormScreen::refreshScreen()
 void EntityFormScreen::toggleExpandAll()
 {
     _expanded = !_expanded;
+    if (_tabs)
+        _tabToShowAgain = _tabs->currentIndex();
     onWorker([expanded = _expanded](FormWorkerSide& side) { side.bloc->formHeaderService().expandAll(expanded); });
     _signals->add(FormHeaderEvent::fetch);
 }

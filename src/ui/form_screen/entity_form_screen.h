@@ -109,6 +109,7 @@ private:
     FormHeaderStateKind _stateKind = FormHeaderStateKind::initial;
     std::uint64_t _generation = 0;  // a view made for an older state is not shown
     bool _expanded = false;
+    std::optional<int> _tabToShowAgain;  // the tab "Expand All" was chosen on, while the record loads again
     QPointer<QWidget> _focusedLast;  // the control of the record that had the focus last
     bool _asking = false;            // the unsaved-changes question is on its way or open
     std::map<std::string, FormDisplayType> _tabViews;  // by tab name, as the user chose them

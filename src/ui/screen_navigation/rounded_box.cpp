@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/form/form_screen_utils.h"
+#include "ui/common/activation_key.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/shell_colors.h"
 #include "ui/common/widgets/screen_metrics.h"
@@ -27,6 +28,8 @@ RoundedBox::RoundedBox(RoundedBoxFields fields, const ColorScheme& scheme, const
     setStyleSheet(QStringLiteral("#roundedBox { border: 1px solid %1; border-radius: 5px; }")
                       .arg(border.name(QColor::HexArgb)));
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(_name);
 
     auto* column = new QVBoxLayout(this);
     column->setAlignment(Qt::AlignCenter);
@@ -58,6 +61,15 @@ void RoundedBox::mouseReleaseEvent(QMouseEvent* event)
 {
     QFrame::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && _onTap)
+        _onTap();
+}
+
+void RoundedBox::keyPressEvent(QKeyEvent* event)
+{
+    if (!isActivationKey(*event))
+        return QFrame::keyPressEvent(event);
+    event->accept();
+    if (_onTap)
         _onTap();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A menu entry drawn as a rounded box: a large icon over a label of at most two lines,
-// in the scheme's header colour or, in multi-colour mode, the colour of its index.
+// in the scheme's header colour or, in multi-colour mode, the colour of its index. A
+// click, or Return or Space while it has the focus (it takes it with Tab), runs its tap.
 #include <QFrame>
 #include <functional>
 #include <optional>
@@ -31,6 +32,7 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString _name;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "core/definition/local_data_repository.h"
+#include "support/focus_walk.h"
 #include "support/instance_fixture.h"
 #include "support/screenshot.h"
 #include "ui/dialogs/dialog_helpers.h"
@@ -91,6 +92,33 @@ TEST_F(QuickSearchScreenTest, TheFourthLetterSearchesAndAHitOpensItsPath)
     QTest::mouseClick(shown, Qt::LeftButton);
     settle(scene.worker);
     EXPECT_EQ(scene.opened, std::vector<std::string>{"search purchase_orders"});
+}
+
+// Tab from the field goes past the bar's buttons straight to the first hit, with no
+// unseen stop between (the list's scroll area), and the first Return or Space opens it;
+// Shift+Tab visits the same stops in reverse, and each shows its focus.
+TEST_F(QuickSearchScreenTest, TabReachesTheHitsAndTheFirstReturnOrSpaceOpensOne)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        QApplication::setActiveWindow(&scene.window);
+        screen->field()->setFocus(Qt::TabFocusReason);
+        screen->field()->clear();
+        QTest::keyClicks(screen->field(), QStringLiteral("find purchase orders"));
+        settle(scene.worker);
+        ASSERT_EQ(hitNames().size(), 1);
+        if (key == Qt::Key_Return)
+            test::expectFocusWalkMirroredAndShown([this] { settle(scene.worker); }, "quick search");
+        QWidget* stop = test::tabUntil(
+            [this](QWidget& at) { return screen->isAncestorOf(&at) && at.parentWidget() != screen->field()->parentWidget(); },
+            [this] { settle(scene.worker); });
+        ASSERT_TRUE(stop);
+        ASSERT_TRUE(qobject_cast<NavigationListTile*>(stop)) << test::focusStopName(stop).toStdString();
+        scene.opened.clear();
+        dialog_test::whenDialogOpens([](QDialog& dialog) { dialog.reject(); });  // wide windows search in a dialog
+        QTest::keyClick(stop, key);
+        settle(scene.worker);
+        EXPECT_EQ(scene.opened, std::vector<std::string>{"search purchase_orders"}) << key;
+    }
 }
 
 TEST_F(QuickSearchScreenTest, CommandWordsClearTheFieldAndEmptyOrFailedSearchesSaySo)

@@ -79,8 +79,9 @@ TEST_F(SearchFormFieldTest, AScannedCodeIsRecordedAsTypedTextIs)
     EXPECT_EQ((*document->changedData)["items"]["2"]["itemNumber"], "AS54888");
 }
 
-// Tab goes from a criterion's text to the next criterion, never to the camera between
-// them; F9 in the text scans as the camera does.
+// Tab goes from a criterion's text to its condition and on to the next criterion's text,
+// never to the camera between them, and Shift+Tab back the same way; F9 in the text scans
+// as the camera does.
 TEST_F(SearchFormFieldTest, TabPassesTheCameraAndF9Scans)
 {
     FieldDescription second = itemNumber();
@@ -96,9 +97,15 @@ TEST_F(SearchFormFieldTest, TabPassesTheCameraAndF9Scans)
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     first->editor()->setFocus();
-    QTest::keyClick(first->editor(), Qt::Key_Tab);
-    ASSERT_TRUE(QApplication::focusWidget());
-    EXPECT_EQ(QApplication::focusWidget()->parentWidget(), next) << "the next criterion, not this one's camera";
+    QComboBox* condition = first->conditionSelector();
+    const QList<QWidget*> walked{condition, next->editor(), condition, first->editor()};
+    for (int step = 0; step < walked.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, step < 2 ? Qt::NoModifier : Qt::ShiftModifier);
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget(), walked[step])
+            << step << ": " << QApplication::focusWidget()->metaObject()->className() << " "
+            << QApplication::focusWidget()->objectName().toStdString();
+    }
 
     test::ScopedFrameSource camera(screens.parts, {{"rear", LensDirection::back}});
     test::scanOnTheNextPage(camera, "AS54889");

@@ -5,6 +5,7 @@
 // (SAP) and one REST system (Oracle Cloud), against the in-process services of the
 // end-to-end tests. The lines of a new order show the company typed into the order.
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -204,6 +205,55 @@ TEST_F(AddedLineRoad, EveryLineOfANewFinanceOrderShowsTheCompanyTypedIntoIt)
     EXPECT_EQ(panelText(*lines, 1, "dataAreaId"), "usmf");
     test::saveScreenshot(screen, "new_order_lines_2_added");
     EXPECT_EQ(service.server.unserved(), std::vector<std::string>{});
+}
+
+// A new Finance and Operations order, its tabs chosen by keys on the tab bar: the arrow
+// keys and Ctrl+Tab choose the lines tab, which is drawn anew, and the keyboard stays on
+// the tab bar, from which the next arrow key goes on.
+TEST_F(AddedLineRoad, ANewOrdersLinesTabChosenByKeysKeepsTheKeyboardOnTheTabBar)
+{
+    const std::string token = "fo-access-token";
+    test::FinanceOperationsService service(token);
+    test::BundledApplication application("D365");
+    const AppInstance instance = application.logInWithToken(
+        {.name = "Contoso FO", .code = "FO", .type = "msDynamics", .authorizationType = "OAuth2",
+         .hostName = service.server.baseUrl()},
+        token);
+    const MenuPath path = application.menuPath("D365_PURCHASE_ORDERS");
+    test::SearchRoad road(instance, path, test::BundledApplication::openMenuPath(path));
+    const auto request = road.session.newRecord({});
+    ASSERT_TRUE(request) << request.error();
+    EntityFormScreen screen(screens.on(worker), *request, EntityFormScreen::Options{.isCloud = true, .deviceWidth = 1200});
+    screen.resize(1200, 800);
+    screen.show();
+    screen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    settle();
+    int linesTab = -1;
+    for (int index = 0; index < screen.tabs()->count(); ++index)
+        if (screen.tabs()->tabText(index).compare("LINES", Qt::CaseInsensitive) == 0)
+            linesTab = index;
+    ASSERT_GT(linesTab, 0);
+
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const Step step : {Step{Qt::Key_Right, Qt::NoModifier}, Step{Qt::Key_Tab, Qt::ControlModifier}}) {
+        screen.tabs()->setCurrentIndex(linesTab - 1);
+        settle();
+        screen.tabs()->tabBar()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(screen.tabs()->tabBar(), step.key, step.modifiers);
+        settle();
+        EXPECT_EQ(screen.tabs()->currentIndex(), linesTab) << step.key;
+        EXPECT_TRUE(screen.tabs()->currentWidget()->findChild<FormLinesView*>()) << step.key;
+        EXPECT_EQ(QApplication::focusWidget(), screen.tabs()->tabBar())
+            << step.key << ": the focus is on "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+    }
+    QTest::keyClick(screen.tabs()->tabBar(), Qt::Key_Left);
+    settle();
+    EXPECT_EQ(screen.tabs()->currentIndex(), linesTab - 1);
 }
 
 }  // namespace

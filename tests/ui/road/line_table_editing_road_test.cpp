@@ -7,10 +7,14 @@
 // checked on the service.
 #include <QAbstractItemModel>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,8 +22,10 @@
 
 #include "e2e/oracle_cloud_service.h"
 #include "e2e/sap_service.h"
+#include "support/focus_walk.h"
 #include "support/screenshot.h"
 #include "ui/common/widgets/qor_expansion_tile.h"
+#include "ui/field_widgets/generic_form_field.h"
 #include "ui/field_widgets/text_field_with_scanner.h"
 #include "ui/form_lines/line_table_view.h"
 #include "ui/road/record_form_road.h"
@@ -134,6 +140,55 @@ protected:
             texts << field->text();
         return texts;
     }
+    // Where the keyboard is, as the table's stops are named: "menu <row>" on a row's menu
+    // button, "<row>:<header>" on a cell (also while it is typed into), "out" elsewhere.
+    QString place()
+    {
+        QWidget* focused = QApplication::focusWidget();
+        LineTableView* shown = table();
+        if (!focused || !(focused == shown || shown->isAncestorOf(focused)))
+            return QStringLiteral("out");
+        for (int row = 0; row < shown->model()->rowCount(); ++row)
+            if (shown->menuButton(row) == focused)
+                return QStringLiteral("menu %1").arg(row);
+        const QModelIndex current = shown->currentIndex();
+        return QStringLiteral("%1:%2").arg(current.row()).arg(
+            shown->model()->headerData(current.column(), Qt::Horizontal).toString());
+    }
+    // The table's stops in reading order: each row's menu button, then its cells open for
+    // typing.
+    QStringList stops()
+    {
+        QStringList named;
+        const QAbstractItemModel* model = table()->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (table()->menuButton(row))
+                named << QStringLiteral("menu %1").arg(row);
+            for (int at = 0; at < model->columnCount(); ++at)
+                if (!table()->isColumnHidden(at) && (model->flags(model->index(row, at)) & Qt::ItemIsEditable))
+                    named << QStringLiteral("%1:%2").arg(row).arg(model->headerData(at, Qt::Horizontal).toString());
+        }
+        return named;
+    }
+    // The places Tab (or Shift+Tab) goes through, from where the keyboard is, `presses` times.
+    QStringList placesAfter(int presses, Qt::KeyboardModifiers modifiers = {})
+    {
+        QStringList places;
+        for (int step = 0; step < presses; ++step) {
+            press(Qt::Key_Tab, modifiers);
+            places << place();
+        }
+        return places;
+    }
+    // A cell of the table is open for typing: its field control is shown in it.
+    bool editing()
+    {
+        for (const GenericFormField* editor : table()->viewport()->findChildren<GenericFormField*>())
+            if (editor->isVisible())
+                return true;
+        return false;
+    }
+
     void shot(const QString& step)
     {
         test::saveScreenshot(*screen,
@@ -285,6 +340,137 @@ TEST_P(LineTableRoad, TheTableOffersTheRowMenuAndARowAddedOpensForTyping)
     typeKeys(QStringLiteral("7"));
     EXPECT_EQ(editedText(), "7");
     shot("6_row_added");
+}
+
+// The table is no trap: Tab goes from stop to stop (each row's menu button, then its cells
+// open for typing) and, past the last, leaves the table for the control after it, also from
+// a cell being typed into, whose text is kept; Shift+Tab comes back the same way and leaves
+// before the first; Ctrl+Tab and Ctrl+Shift+Tab leave at once. Escape ends the edit of a
+// cell, and the record, in the dialog the results show it in, stays open.
+TEST_P(LineTableRoad, TabLeavesTheTableAfterItsLastStopAndCtrlTabAtOnce)
+{
+    open();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(switchView(*screen, QStringLiteral("viewDataInTabularFormat")));
+    const QStringList inside = stops();
+    ASSERT_GT(inside.size(), 3) << inside.join(", ").toStdString();
+    QApplication::setActiveWindow(screen.get());
+    table()->setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_EQ(place(), inside.front()) << "entered with Tab, the table starts at its first stop";
+
+    QStringList reached{place()};
+    reached += placesAfter(int(inside.size()));
+    EXPECT_EQ(reached.join(", ").toStdString(), (inside + QStringList{"out"}).join(", ").toStdString());
+    QWidget* after = QApplication::focusWidget();
+    ASSERT_TRUE(after && screen->isAncestorOf(after));
+    QStringList back = placesAfter(int(inside.size()) + 1, Qt::ShiftModifier);
+    QStringList reversed = inside;
+    std::reverse(reversed.begin(), reversed.end());
+    EXPECT_EQ(back.join(", ").toStdString(), (reversed + QStringList{"out"}).join(", ").toStdString());
+    QWidget* before = QApplication::focusWidget();
+    ASSERT_TRUE(before && before != after);
+
+    // Ctrl+Tab and Ctrl+Shift+Tab leave at once, from a cell or from a menu button.
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    ASSERT_NE(place(), "out");
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), after) << place().toStdString();
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(place(), inside.back());
+    press(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), before) << place().toStdString();
+
+    // From the last cell being typed into, Tab leaves, and the cell keeps what was typed.
+    press(Qt::Key_Tab);
+    ASSERT_EQ(place(), inside.front());
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(QApplication::focusWidget(), after) << place().toStdString();
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(place(), inside.back());
+    const QString lastHeader = inside.back().section(':', 1);
+    const int lastRow = inside.back().section(':', 0, 0).toInt();
+    typeKeys(QStringLiteral("8"));
+    ASSERT_TRUE(editing());
+    press(Qt::Key_Tab);
+    EXPECT_FALSE(editing());
+    EXPECT_EQ(QApplication::focusWidget(), after) << place().toStdString();
+    EXPECT_EQ(cellText(lastRow, lastHeader), "8");
+
+    // From a cell being typed into, Ctrl+Tab leaves at once and keeps what was typed.
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    const QString typedInto = place();
+    ASSERT_NE(typedInto, "out");
+    ASSERT_FALSE(typedInto.startsWith("menu"));
+    typeKeys(QStringLiteral("9"));
+    ASSERT_TRUE(editing());
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_FALSE(editing());
+    EXPECT_EQ(QApplication::focusWidget(), after) << place().toStdString();
+    EXPECT_EQ(cellText(typedInto.section(':', 0, 0).toInt(), typedInto.section(':', 1)), "9");
+    shot("7_left_by_keys");
+
+    // In the dialog the results show a record in, Escape ends the edit and nothing more.
+    QDialog dialog;
+    auto* column = new QVBoxLayout(&dialog);
+    screen->setParent(&dialog);
+    const auto giveBack = qScopeGuard([this] { screen->setParent(nullptr); });
+    column->addWidget(screen.get());
+    dialog.resize(1200, 800);
+    bool closed = false;
+    QObject::connect(&dialog, &QDialog::finished, [&closed] { closed = true; });
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    settle();
+    table()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Tab);
+    ASSERT_FALSE(place().startsWith("menu"));
+    const QString given = place();
+    const QString held = cellText(given.section(':', 0, 0).toInt(), given.section(':', 1));
+    typeKeys(QStringLiteral("77"));
+    ASSERT_TRUE(editing());
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(editing());
+    EXPECT_FALSE(closed) << "Escape in a cell closed the record's dialog";
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(place(), given);
+    EXPECT_EQ(cellText(given.section(':', 0, 0).toInt(), given.section(':', 1)), held);
+}
+
+// A line's card folds and opens by keys on its header, which Tab reaches; "Expand All",
+// pressed by key on the tab of the lines, opens every card there and stays on that tab.
+TEST_P(LineTableRoad, CardsOpenByKeysAndExpandAllOpensEveryCardOfTheTab)
+{
+    open();
+    ASSERT_FALSE(HasFatalFailure());
+    QApplication::setActiveWindow(screen.get());
+    const int linesTab = screen->tabs()->currentIndex();
+    ASSERT_GT(linesTab, 0);
+    screen->tabs()->tabBar()->setFocus(Qt::TabFocusReason);
+    const QList<QorExpansionTile*> cards = shownLines(*screen)->listView()->panels();
+    ASSERT_FALSE(cards.isEmpty());
+    for (QorExpansionTile* card : cards) {
+        ASSERT_TRUE(test::tabUntil([card](QWidget& stop) { return &stop == card->header(); }, [this] { settle(); }));
+        const bool wasOpen = card->isOpen();
+        press(Qt::Key_Return);
+        EXPECT_NE(card->isOpen(), wasOpen);
+        if (card->isOpen())
+            press(Qt::Key_Space);
+        EXPECT_FALSE(card->isOpen());
+    }
+    shot("8_cards_folded");
+
+    screen->expandButton()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    EXPECT_EQ(screen->tabs()->currentIndex(), linesTab) << "Expand All stays on the tab it was chosen on";
+    FormLinesView* lines = shownLines(*screen);
+    ASSERT_TRUE(lines);
+    for (const QorExpansionTile* card : lines->listView()->panels())
+        EXPECT_TRUE(card->isOpen());
+    EXPECT_EQ(QApplication::focusWidget(), screen->expandButton());
+    shot("9_expanded");
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, LineTableRoad,

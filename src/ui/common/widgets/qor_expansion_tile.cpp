@@ -3,9 +3,11 @@
 #include <QEasingCurve>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include "ui/common/activation_key.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/widgets/page_storage.h"
 #include "ui/common/widgets/turning_icon.h"
@@ -94,6 +96,8 @@ QorExpansionTile::QorExpansionTile(QorExpansionTileFields fields, QWidget* paren
     headerRow->addWidget(_icon);
     _header->setFixedHeight(qRound(_fields.headerHeight.value_or(kDefaultHeaderHeight)));
     _header->setCursor(Qt::PointingHandCursor);
+    // A stop of the Tab order, as a button is: Return or Space opens or folds the tile.
+    _header->setFocusPolicy(Qt::StrongFocus);
     _header->installEventFilter(this);
 
     auto* column = new QVBoxLayout(_block);
@@ -163,12 +167,15 @@ void QorExpansionTile::showOpen()
 
 bool QorExpansionTile::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == _header && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        toggle();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
+    if (watched != _header)
+        return QWidget::eventFilter(watched, event);
+    const bool clicked = event->type() == QEvent::MouseButtonRelease
+                         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    const bool pressed = event->type() == QEvent::KeyPress && isActivationKey(*static_cast<QKeyEvent*>(event));
+    if (!clicked && !pressed)
+        return QWidget::eventFilter(watched, event);
+    toggle();
+    return true;
 }
 
 void QorExpansionTile::changeEvent(QEvent* event)

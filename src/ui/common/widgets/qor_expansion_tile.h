@@ -1,6 +1,8 @@
 #pragma once
-// A header row that opens and closes a block of children with a short animation. The
-// page storage, when given, keeps the open state while the tile is off screen.
+// A header row that opens and closes a block of children with a short animation, on a
+// click or, while the header has the keyboard focus (it is a stop of the Tab order), on
+// Return or Space. The page storage, when given, keeps the open state while the tile is
+// off screen.
 #include <QColor>
 #include <QList>
 #include <QVariantAnimation>
@@ -41,7 +43,7 @@ public:
     // 0 when closed, 1 when open.
     double progress() const { return _progress; }
 
-    // What a tap on the header does.
+    // What a tap on the header, or Return or Space on it, does.
     void toggle();
     // Opens the tile at once, without unfolding and without telling of it: a new drawing of
     // a tile that was open.

@@ -1,6 +1,8 @@
 #include "ui/common/widgets/qor_expansion_tile.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -93,6 +95,44 @@ TEST(QorExpansionTileTest, HeaderIs32HighUnlessGivenAndColoursFollowTheOpenState
     const Argb page = orange.palette().color(QPalette::Window).rgba();
     EXPECT_GE(contrastRatio(page, orange.headerTextColor().rgba()), kTextContrast);
     EXPECT_NEAR(orange.headerTextColor().hue(), QColor(0xFFE9692C).hue(), 2) << "still orange";
+}
+
+// The header is a stop of the Tab order between the controls around it, and Return, Enter
+// or Space on it opens or folds the tile, as a click does; a key with a modifier does not.
+TEST(QorExpansionTileTest, TheHeaderTakesTheFocusByTabAndItsKeysOpenAndFoldTheTile)
+{
+    test::ManualAnimationClock clock;
+    QWidget page;
+    auto* column = new QVBoxLayout(&page);
+    auto* before = new QLineEdit(&page);
+    auto* tile = new QorExpansionTile(tileFields(false), &page);
+    auto* after = new QLineEdit(&page);
+    column->addWidget(before);
+    column->addWidget(tile);
+    column->addWidget(after);
+    page.show();
+    QApplication::setActiveWindow(&page);
+    before->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), tile->header());
+
+    struct Press {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool openAfter;
+    };
+    for (const Press& press : {Press{Qt::Key_Return, Qt::NoModifier, true}, Press{Qt::Key_Space, Qt::NoModifier, false},
+                               Press{Qt::Key_Enter, Qt::KeypadModifier, true},
+                               Press{Qt::Key_Return, Qt::ControlModifier, true}, Press{Qt::Key_Space, {}, false}}) {
+        QTest::keyClick(tile->header(), press.key, press.modifiers);
+        clock.advanceBy(std::chrono::milliseconds(QorExpansionTile::kAnimationMs));
+        EXPECT_EQ(tile->isOpen(), press.openAfter) << press.key << " with " << press.modifiers.toInt();
+        EXPECT_EQ(tile->showsChildren(), press.openAfter) << press.key;
+    }
+    QTest::keyClick(tile->header(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+    QTest::keyClick(after, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), tile->header());
 }
 
 TEST(QorExpansionTileTest, Screenshot)
