@@ -17,11 +17,20 @@
 #   it: "getAllRecordsAsObjects" is no system's);
 # - a short member name of one system's replies or records, or a service's name, as a whole
 #   text ("d", "A_"): inside a longer text it is no system's;
-# - an alias that reaches a system in place of a role.
+# - an alias that reaches a system in place of a role;
+# - a word of one system's own lists, read from its folder (SYSTEMS_LISTS), as a text or
+#   at the start of a text (after a "/" too) before a character that is no name's: the
+#   paths of its transaction list and the members of its audit list (the first text of
+#   each entry of kTransactions and kKeptByTheService), and the members its transactions
+#   write with the service's underscore ("to_...", "A_...": the texts of its
+#   *_transactions.cpp). The maker's ERP's paths (MAKERS_FOLDER) every system answers, so
+#   they are no one system's.
 # Names each line it refuses, by file and line; touches STAMP when there is none.
 
 set(SHARED_FOLDERS "lov")
-set(SYSTEMS_OWN "erp_system\\.h|odata_records\\.h|system_parts\\.h|criteria_queries\\.h|record_urls\\.h|external_rest\\.h|local_system\\.h")
+set(MAKERS_FOLDER "qor_rest")
+set(SYSTEMS_LISTS kTransactions kKeptByTheService)
+set(SYSTEMS_OWN "flagged_answer_system\\.h|odata_system\\.h|system_parts\\.h|criteria_queries\\.h|record_urls\\.h")
 set(NO_SYSTEM_TYPES local webLocal Others chart scan modulePath demo)
 
 set(wire_words "(^|[^a-z0-9_])sobjects|microsoft\\.nav|queryresponse|freeformnumber|__metadata|__deferred|@odata\\.|synctoken|sys_id|sysparm_|display_value|q=select|fscmrestapi|itemsv2|errorsexistflag|returnstatus|errorexplanation|errormessages|vnd\\.oracle")
@@ -39,6 +48,35 @@ foreach(child IN LISTS children)
         list(APPEND system_folders "${child}")
     endif()
 endforeach()
+
+# The words of the systems' own lists.
+set(own_words)
+foreach(folder IN LISTS system_folders)
+    if(folder STREQUAL MAKERS_FOLDER)
+        continue()
+    endif()
+    file(GLOB sources "${ROOT}/${HOME}${folder}/*.cpp")
+    foreach(source IN LISTS sources)
+        file(READ "${source}" text)
+        foreach(list_name IN LISTS SYSTEMS_LISTS)
+            string(REGEX MATCHALL "${list_name}[^A-Za-z0-9_=;][^=;]*=[^;]*" lists "${text}")
+            string(REGEX MATCHALL "{[ \t\r\n]*\"[A-Za-z0-9_ -]+\"" keys "${lists}")
+            list(APPEND own_words ${keys})
+        endforeach()
+        if(source MATCHES "_transactions\\.cpp$")
+            string(REGEX MATCHALL "\"[A-Za-z]+_[A-Za-z0-9_]+\"" members "${text}")
+            list(APPEND own_words ${members})
+        endif()
+    endforeach()
+endforeach()
+list(TRANSFORM own_words REPLACE "^{[ \t\r\n]*\"|\"$|^\"" "")
+list(REMOVE_DUPLICATES own_words)
+list(JOIN own_words "|" own_words)
+set(listed_words "")
+if(own_words)
+    set(listed_words "|\"/?(${own_words})([^a-z0-9_\"][^\"\n]*)?\"")
+endif()
+
 list(JOIN system_folders "|" system_folders)
 set(includes "[<\"]([^\">]*/)?backend/(${SYSTEMS_OWN}|(${system_folders})/)")
 
@@ -58,7 +96,7 @@ set(system_types "(^|[^A-Za-z0-9_])(${types})([^A-Za-z0-9_]|$)")
 
 # Everything is matched in lower case; what the compiler reads in one case only is refused
 # in any other too.
-string(TOLOWER "${includes}|${wire_words}|${whole_texts}|${aliases}" refused)
+string(TOLOWER "${includes}|${wire_words}|${whole_texts}|${aliases}${listed_words}" refused)
 string(TOLOWER "${system_types}" refused_names)
 
 set(faults "")

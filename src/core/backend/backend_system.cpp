@@ -8,7 +8,8 @@
 #include "backend/default_systems.h"
 #include "backend/entity_urls.h"
 #include "backend/login_urls.h"
-#include "backend/oracle_cloud/oracle_cloud_rest.h"
+#include "backend/oracle/oracle_cloud_rest.h"
+#include "backend/qor_rest/qor_rest_transactions.h"
 #include "backend/search_fetch.h"
 #include "backend/search_query.h"
 #include "backend/system_parts.h"
@@ -27,9 +28,8 @@
 namespace plexar {
 namespace {
 
-// The message of the answer's "error" member: {"message": {"value": text}} as OData version
-// 2 writes it, {"message": text} as version 4 and the other services do; none when it has
-// neither.
+// The message of the answer's "error" member, given as text ({"message": text}) or as a
+// map holding it ({"message": {"value": text}}); none when it has neither.
 std::optional<std::string> errorMemberMessage(const Json& reply)
 {
     const Json& error = reply.at("error");
@@ -364,6 +364,17 @@ AnsweredLinks BackendSystem::answeredLinks(const Json&) const
     return {};
 }
 
+std::optional<TransactionPath> BackendSystem::transactionOf(std::string_view entityPath) const
+{
+    return qorRestTransactionOf(entityPath);
+}
+
+const KeyRenames& BackendSystem::lineFieldsFromSelectedRows() const
+{
+    static const KeyRenames kNone;
+    return kNone;
+}
+
 // A POST to the link without its action segment, the action's name in the body.
 Result<> BackendSystem::shapeActionCall(ActionCall& call, const std::optional<std::string>&,
                                         const std::optional<Json>&) const
@@ -456,6 +467,13 @@ std::optional<std::string> authorizationRefusal(const AppInstance& instance)
     return "An instance of type " + std::string(toValue(*instance.type))
            + " signs in with JWT (its Login Url answers a token and the user's roles) or with OAuth2Local: choose "
              "one of them as its Authorization Type. Basic authorization cannot serve its requests.";
+}
+
+std::optional<TransactionPath> transactionOf(const EntityDefinition& definition)
+{
+    if (!definition.entityPath)
+        return std::nullopt;
+    return backendSystemOf(definition.entityType).transactionOf(*definition.entityPath);
 }
 
 std::string queryPagingWords(const BackendProfile& profile, std::int64_t pageSize, std::int64_t offset)

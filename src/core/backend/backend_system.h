@@ -8,11 +8,13 @@
 // do; it never asks which system it is.
 //
 // The base class reaches a service as the maker's ERP does (the ERP's own object,
-// backend/erp_system.h, adds the answers it writes); the protocol decisions a record's
-// service makes (its versions, the links and errors of its answers, its date form) the
-// base answers only as every service would, and each system answers for its own. A
-// system overrides what it does differently, and behaviour that several systems share is
-// a class or function of backend that their objects use.
+// backend/qor_rest/qor_rest_system.h, adds what it answers); the protocol decisions a
+// record's service makes (its versions, the links and errors of its answers, its date
+// form, its transaction paths) the base answers only as every service would, and each
+// system answers for its own. A system overrides what it does differently, and behaviour
+// that several systems share is a class or function of backend that their objects use:
+// what the OData systems share, backend/odata_system.h; what the systems that answer a
+// write as the maker's ERP does share, backend/flagged_answer_system.h.
 #include <map>
 #include <memory>
 #include <optional>
@@ -383,16 +385,17 @@ public:
     // The business error an accepted write's answer `reply` reports in place of the record:
     // the service's explanation, one entry per message it gives (there may be none); none
     // when the answer reports no error. Unless a system says otherwise: an answer holding
-    // an "error" member reports one, explained by that member's message
-    // ({"message": text} or {"message": {"value": text}}).
+    // an "error" member reports one, explained by that member's message, given as text or
+    // as a map holding it ({"message": text}, {"message": {"value": text}}).
     virtual std::optional<std::vector<std::string>> businessErrorOf(const Json& reply) const;
     // The addresses an accepted write's answer `reply` names in its links. Unless a system
     // says otherwise: none.
     virtual AnsweredLinks answeredLinks(const Json& reply) const;
     // What the entity path is among the system's transactions; none when it is no
-    // transaction. Unless a system says otherwise: the maker's ERP's, which a system that
-    // has transactions of its own answers for the paths that are not its own
-    // (backend/erp_transactions.cpp).
+    // transaction. Unless a system says otherwise: the maker's ERP's, which the
+    // configuration of every application may carry and which a system with transactions of
+    // its own answers for the paths that are not its own
+    // (backend/qor_rest/qor_rest_transactions.h).
     virtual std::optional<TransactionPath> transactionOf(std::string_view entityPath) const;
     // The line fields of a new transaction that, holding no value, take a column of the
     // selected row at the line's position (column -> line field). Unless a system says
@@ -480,10 +483,6 @@ std::vector<LinkQueryForm> linkQueryForms();
 // The standard configuration files of an application of the type: those of the first
 // system of that application type that names any; none for a type without.
 std::span<const StandardFile> standardFilesOf(ApplicationType type);
-
-// The profile of the maker's ERP: searched through its own pages, its replies read as
-// they are, its records not kept by the REST service.
-BackendProfile erpProfile();
 
 // Why the instance cannot sign in with its authorization type, saying how it signs in:
 // basic for a system whose requests need the token of a login; none when it can.

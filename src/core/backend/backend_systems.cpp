@@ -5,25 +5,18 @@
 
 #include "backend/backend_system.h"
 #include "backend/default_systems.h"
-#include "backend/erp_system.h"
-#include "backend/external_rest.h"
-#include "backend/local_system.h"
+#include "backend/external_rest/external_rest_system.h"
+#include "backend/local/local_system.h"
 #include "backend/ms_dynamics/ms_dynamics_system.h"
-#include "backend/oracle_cloud/oracle_system.h"
+#include "backend/oracle/oracle_cloud_system.h"
 #include "backend/oracle_cloud_similar/oracle_cloud_similar_system.h"
+#include "backend/qor_rest/qor_rest_system.h"
 #include "backend/quick_books/quick_books_system.h"
 #include "backend/sales_force/sales_force_system.h"
 #include "backend/sap/sap_system.h"
 #include "backend/service_now/service_now_system.h"
 
 namespace plexar {
-
-BackendProfile erpProfile()
-{
-    return {.search = {.filterKey = "q", .shortestFilter = 2, .collectsCriteria = false},
-            .paging = profile_parts::kPlainPaging,
-            .probe = profile_parts::kCloudProbe};
-}
 
 // The objects are built once, on first use, and never change.
 const BackendSystem& backendSystemOf(std::optional<EntityType> type)
@@ -41,7 +34,7 @@ const BackendSystem& backendSystemOf(std::optional<EntityType> type)
     static const QuickBooksSystem quickBooks;
     static const ExternalRestSystem externalRest;
     static const LocalSystem local;
-    static const ErpSystem erp(erpProfile());
+    static const QorRestSystem qorRest;
     switch (type.value_or(EntityType::Others)) {
     case EntityType::oracleCloud: return oracleCloud;
     case EntityType::oracleEBS: return oracleEbs;
@@ -56,7 +49,7 @@ const BackendSystem& backendSystemOf(std::optional<EntityType> type)
     case EntityType::quickBooks: return quickBooks;
     case EntityType::externalREST: return externalRest;
     case EntityType::local: return local;
-    default: return erp;
+    default: return qorRest;
     }
 }
 

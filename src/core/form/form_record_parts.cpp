@@ -11,7 +11,7 @@ ChildTabParts FormRecordParts::childTabs() const
 
 ValueListReads FormRecordParts::valueListReads() const
 {
-    return {valueLists, save.tokens.settings, save.clients, services.log};
+    return {valueLists, {save.tokens.logins, save.tokens.settings, save.clients, services.log}};
 }
 
 LocalDataRepository FormRecordParts::local() const

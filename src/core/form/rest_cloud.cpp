@@ -45,8 +45,7 @@ void putRowsInFormOrder(const EntityDefinition* child, Json& answer)
 
 RestCloudParts RestCloudParts::of(Session& session)
 {
-    return RestCloudParts{session.logins(), session.settings(), RestClients::of(session), localData(session),
-                          session.ids(), session.clock(), session.services().log};
+    return RestCloudParts{BackendParts::of(session), localData(session), session.ids(), session.clock()};
 }
 
 RestCloud::RestCloud(RestCloudParts parts, RestCloudDocument& formHeader, RestCloudDocument* childFormHeader,
@@ -108,7 +107,7 @@ Result<Json> RestCloud::getAndSetCloudEntityDataAsMap()
 void RestCloud::_findAppInstance()
 {
     const auto& menuPath = _formHeader.header.menuPath;
-    const auto& loaded = _parts.logins.loadedAppInstanceList();
+    const auto& loaded = _parts.backend.logins.loadedAppInstanceList();
     if (!menuPath || !loaded)
         return;
     for (const auto& instance : *loaded)

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/rest_service.h"
+#include "backend/backend_parts.h"
 #include "definition/app_instance.h"
 #include "definition/entity_definition.h"
 #include "definition/local_data_repository.h"
@@ -24,25 +24,19 @@
 
 namespace plexar {
 
-class GlobalSettings;
 class IssuedIds;
-class Log;
-class LoginState;
 class Session;
 class SessionClock;
 
-// What a load reads with: the logins whose instances and headers it uses, the settings of
-// the entity URLs, the REST clients that send its reads, the local tables of the menu paths
-// and local links, the ids and clock a new line's id is issued at, and the log that takes
-// what a read could not use. They outlive the load.
+// What a load reads with: the back-end's parts (the logins whose instances and headers it
+// uses, the settings of the entity URLs, the REST clients that send its reads, the log that
+// takes what a read could not use), the local tables of the menu paths and local links,
+// and the ids and clock a new line's id is issued at. They outlive the load.
 struct RestCloudParts {
-    const LoginState& logins;
-    const GlobalSettings& settings;
-    RestClients clients;
+    BackendParts backend;
     LocalDataRepository localTables;
     IssuedIds& ids;
     const SessionClock& clock;
-    std::shared_ptr<const Log> log;
 
     // The session's.
     static RestCloudParts of(Session& session);

@@ -86,7 +86,7 @@ Result<Json> RestCloud::_getFormData(const std::optional<std::string>& link, con
     const bool localTable = system.profile().address.localTable;
     std::optional<AppInstance> instance = _appInstance;
     if (!localTable && !instance)
-        instance = _parts.logins.getAppInstance(child ? child->entityType : std::nullopt);
+        instance = _parts.backend.logins.getAppInstance(child ? child->entityType : std::nullopt);
     if (instance && beginsWithHttp(link))
         if (auto refused = elsewhere(*link, *instance))
             return Error{*refused};
@@ -105,7 +105,7 @@ Result<Json> RestCloud::_getFormData(const std::optional<std::string>& link, con
 Result<Json> RestCloud::_getReplyAt(std::optional<std::string> path)
 {
     if (!_appInstance)
-        _appInstance = _parts.logins.getAppInstance(parentType());
+        _appInstance = _parts.backend.logins.getAppInstance(parentType());
     if (!beginsWithHttp(path)) {
         const auto* definition = _childFormHeader ? _childFormHeader->header.entityDefinition.get() : nullptr;
         path = definition ? definition->entityPath : std::nullopt;
@@ -113,7 +113,7 @@ Result<Json> RestCloud::_getReplyAt(std::optional<std::string> path)
     if (!_appInstance)
         return Error{"No login of the back-end to read the child data from"};
     auto read =
-        successBody(*_parts.log, _parts.clients.clientOf(*_appInstance)->get(path), "reply");
+        successBody(*_parts.backend.log, _parts.backend.clients.clientOf(*_appInstance)->get(path), "reply");
     if (!read)
         return Error{read.error()};
     return std::move(*read).value_or(Json());
@@ -123,12 +123,12 @@ Result<Json> RestCloud::_getFormDataAtEntityUrl(std::optional<std::string> path,
                                                           const EntityDefinition* child)
 {
     if (!_appInstance)
-        _appInstance = _parts.logins.getAppInstance(parentType());
+        _appInstance = _parts.backend.logins.getAppInstance(parentType());
     if (!_appInstance)
         return Error{"No login of the back-end to read the child data from"};
     if (!beginsWithHttp(path))
-        path = EntityUrls::getFullEntityUrl(_parts.settings, &*_appInstance, child, {.entityPath = path});
-    const auto read = successBody(*_parts.log, _parts.clients.clientOf(*_appInstance)->get(path),
+        path = EntityUrls::getFullEntityUrl(_parts.backend.settings, &*_appInstance, child, {.entityPath = path});
+    const auto read = successBody(*_parts.backend.log, _parts.backend.clients.clientOf(*_appInstance)->get(path),
                                   "entity URL");
     if (!read)
         return Error{read.error()};
@@ -148,7 +148,7 @@ Result<Json> RestCloud::_getFormDataUnderParentRecord(std::optional<std::string>
     if (!instance)
         return Error{"No login of the back-end to read the child data from"};
     const auto read =
-        successBody(*_parts.log, _parts.clients.clientOf(*instance)->get(path), "child collection");
+        successBody(*_parts.backend.log, _parts.backend.clients.clientOf(*instance)->get(path), "child collection");
     if (!read)
         return Error{read.error()};
     const std::optional<Json>& body = *read;
@@ -182,17 +182,18 @@ Result<Json> RestCloud::_getFormDataByUrl(const std::optional<std::string>& path
 {
     if (!beginsWithHttp(path))
         return Json::object();
-    const auto login = loginInstance(_parts.logins, loginType);
+    const auto login = loginInstance(_parts.backend.logins, loginType);
     if (login)
         if (auto refused = elsewhere(*path, *login))
             return Error{*refused};
     const auto url = parseUri(*path);
     if (!url)
         return Error{"The child data could not be read: " + url.error()};
-    auto sent = _parts.clients.getAddress(*url, getRESTHeaderForJson(_parts.logins, true), login ? &*login : nullptr);
+    auto sent = _parts.backend.clients.getAddress(*url, getRESTHeaderForJson(_parts.backend.logins, true),
+                                                  login ? &*login : nullptr);
     const RestAnswer answer = sent ? RestAnswer(std::optional<HttpResponse>(std::move(*sent)))
                                    : RestAnswer(Error{sent.error()});
-    const auto read = successBody(*_parts.log, answer, "direct request");
+    const auto read = successBody(*_parts.backend.log, answer, "direct request");
     if (!read)
         return Error{read.error()};
     const std::optional<Json>& body = *read;

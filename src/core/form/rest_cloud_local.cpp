@@ -78,7 +78,7 @@ Result<Json> RestCloud::_getFormDataForLocal(const std::optional<std::string>& p
                 return Error{read.error()};
             rows = std::move(*read);
         } else {
-            _parts.log->write("RestCloud local: " + query.error());
+            _parts.backend.log->write("RestCloud local: " + query.error());
         }
     }
     if (rows.empty() && _childFormHeader)

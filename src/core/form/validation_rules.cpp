@@ -17,7 +17,7 @@ namespace plexar {
 
 ItemLookupParts ItemLookupParts::of(Session& session)
 {
-    return {session.logins(), RestClients::of(session), session.services().log};
+    return {BackendParts::of(session)};
 }
 namespace {
 
@@ -124,9 +124,10 @@ void AssignFormValidation::_createFormValidationConditionForItems(const Json& or
     const std::optional<std::string> module =
         formHeader->entityDefinition ? formHeader->entityDefinition->entityModule : std::nullopt;
     const auto rule = backendSystemOf(formHeader.get())
-                          .serialRuleOfItem(_items.logins, _items.clients, {.number = number, .organization = organization, .module = module});
+                          .serialRuleOfItem(_items.backend.logins, _items.backend.clients,
+                                            {.number = number, .organization = organization, .module = module});
     if (!rule)
-        _items.log->write("AssignFormValidation: " + rule.error());
+        _items.backend.log->write("AssignFormValidation: " + rule.error());
     else if (*rule)
         addCondition(conditionOf(std::move(**rule)));
 }

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <utility>
 
-#include "backend/rest_service.h"
+#include "backend/backend_parts.h"
 #include "form/form_header.h"
 #include "util/argb.h"
 #include "util/enums.h"
@@ -21,16 +21,12 @@
 
 namespace plexar {
 
-class Log;
-class LoginState;
 class Session;
 
-// What looks a typed item up: the logins it signs in with, the REST clients that send it
-// and the log its failures go to. They outlive the look-up.
+// What looks a typed item up: the back-end's parts (the logins it signs in with, the REST
+// clients that send it, the log its failures go to). They outlive the look-up.
 struct ItemLookupParts {
-    const LoginState& logins;
-    RestClients clients;
-    std::shared_ptr<const Log> log;
+    BackendParts backend;
 
     // The session's; its services must be installed.
     static ItemLookupParts of(Session& session);

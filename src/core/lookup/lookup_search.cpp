@@ -24,8 +24,7 @@ namespace plexar {
 
 LookupReads LookupReads::of(Session& session)
 {
-    return {localData(session), session.logins(), session.settings(), RestClients::of(session),
-            session.services().log};
+    return {localData(session), BackendParts::of(session)};
 }
 namespace {
 
@@ -172,7 +171,7 @@ Json LookupSearch::fetchRows(const LookupReads& reads, int pageNo, std::string& 
     if (_failure)
         return errorRows(*_failure);
     if (backendSystemOf(_entityType).profile().address.localTable)
-        return localRows(reads.local, *reads.log);
+        return localRows(reads.local, *reads.backend.log);
     return backEndRows(reads, pageNo, url);
 }
 
@@ -196,18 +195,18 @@ Json LookupSearch::localRows(const LocalDataRepository& local, const Log& log) c
 Json LookupSearch::backEndRows(const LookupReads& reads, int pageNo, std::string& url) const
 {
     const std::optional<AppInstance> instance =
-        _input.appInstance ? _input.appInstance : reads.logins.getAppInstance(_entityType);
+        _input.appInstance ? _input.appInstance : reads.backend.logins.getAppInstance(_entityType);
     if (!instance)
         return errorRows(std::string(kLoginToTheInstance));
     std::optional<std::string> base;
     if (_input.entityPath && _input.entityPath->starts_with("http"))
         base = _input.entityPath;
     else
-        base = EntityUrls::getEntitySearchUrl(reads.settings, &*instance, _entityDefinition.get());
+        base = EntityUrls::getEntitySearchUrl(reads.backend.settings, &*instance, _entityDefinition.get());
     if (!base)
         return nullptr;
     url = lookupPageUrl(_entityType, *base, _criteria, pageNo);
-    const auto answer = reads.clients.clientOf(*instance)->get(url);
+    const auto answer = reads.backend.clients.clientOf(*instance)->get(url);
     if (!answer || !*answer || (*answer)->statusCode != 200)
         return nullptr;
     const Json reply = boundedJsonOrDiscarded((*answer)->body);

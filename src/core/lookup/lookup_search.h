@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "backend/rest_service.h"
+#include "backend/backend_parts.h"
 #include "definition/app_instance.h"
 #include "definition/entity_definition.h"
 #include "definition/local_data_repository.h"
@@ -21,20 +21,15 @@
 
 namespace plexar {
 
-class GlobalSettings;
 class Log;
-class LoginState;
 class Session;
 
-// What a lookup reads rows with: the local tables (and the log of what they could not
-// give), the logins that find the back-end's instance, the settings of its URLs and the
-// REST clients that fetch its pages. They outlive the read.
+// What a lookup reads rows with: the local tables, and the back-end's parts (the logins
+// that find its instance, the settings of its URLs, the REST clients that fetch its pages,
+// the log of what the tables could not give). They outlive the read.
 struct LookupReads {
     LocalDataRepository local;
-    const LoginState& logins;
-    const GlobalSettings& settings;
-    RestClients clients;
-    std::shared_ptr<const Log> log;
+    BackendParts backend;
 
     // The session's; its services must be installed.
     static LookupReads of(Session& session);

@@ -14,8 +14,7 @@ namespace plexar {
 
 FormOverrideParts FormOverrideParts::of(Session& session)
 {
-    return FormOverrideParts{session.logins(), session.settings(), RestClients::of(session), session.clock(),
-                             session.services().log};
+    return FormOverrideParts{BackendParts::of(session), session.clock()};
 }
 
 Result<> FormOverrideController::override()
@@ -61,7 +60,7 @@ std::string FormOverrideController::today() const
 
 std::optional<std::string> FormOverrideController::defaultEmployeeName() const
 {
-    const auto& name = _parts.settings.defaultEmployeeName();
+    const auto& name = _parts.backend.settings.defaultEmployeeName();
     return name && name->size() > 1 ? name : std::nullopt;
 }
 
@@ -83,18 +82,18 @@ std::string FormOverrideController::sourceName() const
 std::optional<std::string> FormOverrideController::sourceUrl(std::optional<std::string_view> module,
                                                              std::string_view path) const
 {
-    return getEntityFullURL(_parts.logins, module, path, sourceLogin());
+    return getEntityFullURL(_parts.backend.logins, module, path, sourceLogin());
 }
 
 Result<std::optional<Json>> FormOverrideController::fetchRecord(const std::optional<std::string>& url) const
 {
     const EntityType type = sourceLogin();
-    const auto instance = _parts.logins.getAppInstance(type);
+    const auto instance = _parts.backend.logins.getAppInstance(type);
     if (!instance)
         return Error{"No " + sourceName() + " login to read the record from"};
     if (!url)
         return Error{"No address to read the record from"};
-    RestAnswer answer = _parts.clients.clientOf(*instance)->get(url);
+    RestAnswer answer = _parts.backend.clients.clientOf(*instance)->get(url);
     if (!answer)
         return Error{"The record could not be read: " + answer.error()};
     // An error body is no record: it never becomes a transaction line.
@@ -111,7 +110,7 @@ Result<std::optional<Json>> FormOverrideController::fetchRecord(const std::optio
 void FormOverrideController::addSerialRule(std::string fieldName, std::optional<std::string> fieldValue,
                                            std::string member, const Json& value)
 {
-    AssignFormValidation validation({_parts.logins, _parts.clients, _parts.log});
+    AssignFormValidation validation(ItemLookupParts{_parts.backend});
     validation.formHeader = formHeaderService->formHeader;
     validation.fieldName = std::move(fieldName);
     validation.fieldValue = std::move(fieldValue);

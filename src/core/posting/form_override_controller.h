@@ -13,7 +13,7 @@
 #include <string_view>
 #include <utility>
 
-#include "backend/rest_service.h"
+#include "backend/backend_parts.h"
 #include "backend/transaction_path.h"
 #include "definition/entity_definition.h"
 #include "form/form_header_service.h"
@@ -24,21 +24,16 @@
 namespace plexar {
 
 class GlobalSettings;
-class Log;
-class LoginState;
 class Session;
 class SessionClock;
 
-// What a pre-fill reads: the logins whose back-ends serve the records it fetches, the
-// clients it fetches them with, the settings that name the default employee, the clock of
-// today's date and the log of the serial-number look-ups that failed. They outlive the
-// controller.
+// What a pre-fill reads: the back-end's parts (the logins whose back-ends serve the records
+// it fetches, the settings that name the default employee, the clients it fetches them
+// with, the log of the serial-number look-ups that failed) and the clock of today's date.
+// They outlive the controller.
 struct FormOverrideParts {
-    const LoginState& logins;
-    const GlobalSettings& settings;
-    RestClients clients;
+    BackendParts backend;
     const SessionClock& clock;
-    std::shared_ptr<const Log> log;
 
     // The session's.
     static FormOverrideParts of(Session& session);
@@ -75,7 +70,7 @@ private:
     const Json& selection() const override { return selectedRows; }
     const std::optional<std::string>& pathCode() const override { return target().entityPathCode; }
     const EntityDefinition* searchedDefinition() const override { return entityDefinition.get(); }
-    const GlobalSettings& settings() const override { return _parts.settings; }
+    const GlobalSettings& settings() const override { return _parts.backend.settings; }
     std::chrono::system_clock::time_point now() const override;
     std::string today() const override;
     std::optional<std::string> defaultEmployeeName() const override;

@@ -70,13 +70,14 @@ Result<FormOpenRequest> loadErpRecord(const RecordOpenParts& parts,
     const auto id = erpRowId(*definition, row);
     if (!id)
         return Error{std::string(kErpRowWithoutId)};
-    const auto url = erpRecordUrl(parts.settings, *definition, *id, searchPage);
+    const auto url = erpRecordUrl(parts.backend.settings, *definition, *id, searchPage);
     if (!url)
         return Error{url.error()};
     const auto uri = parseUri(*url);
     if (!uri)
         return Error{std::string(kErpRecordNotLoaded) + uri.error()};
-    const auto response = parts.clients.getAddress(*uri, getRESTHeaderForJson(parts.logins, false), nullptr);
+    const auto response =
+        parts.backend.clients.getAddress(*uri, getRESTHeaderForJson(parts.backend.logins, false), nullptr);
     if (!response)
         return Error{std::string(kErpRecordNotLoaded) + response.error()};
     if (!response->isSuccess() || !isJsonReply(*response))

@@ -6,7 +6,7 @@ namespace plexar {
 
 RecordOpenParts RecordOpenParts::of(Session& session)
 {
-    return {session.settings(), session.logins(), RestClients::of(session), session.documents()};
+    return {BackendParts::of(session), session.documents()};
 }
 
 }  // namespace plexar

@@ -1,20 +1,16 @@
 #pragma once
-// What opening a result row's record works with: the settings and logins its address is
-// made from, the REST clients that load a record asked for by id, and the documents the
-// loaded record is kept among. They outlive the opening.
-#include "backend/rest_service.h"
+// What opening a result row's record works with: the back-end's parts (the settings and
+// logins its address is made from, the REST clients that load a record asked for by id),
+// and the documents the loaded record is kept among. They outlive the opening.
+#include "backend/backend_parts.h"
 
 namespace plexar {
 
 class DocumentCache;
-class GlobalSettings;
-class LoginState;
 class Session;
 
 struct RecordOpenParts {
-    const GlobalSettings& settings;
-    const LoginState& logins;
-    RestClients clients;
+    BackendParts backend;
     DocumentCache& documents;
 
     // The session's; its services must be installed.

@@ -35,7 +35,7 @@ Result<FormOpenRequest> recordToOpen(const RecordOpenParts& parts,
 {
     if (!opensRowsByLink(definition->entityType))
         return loadErpRecord(parts, definition, menuPath, row, searchPage);
-    return recordOfRow(parts.settings, parts.logins, definition, menuPath, appInstance, row);
+    return recordOfRow(parts.backend.settings, parts.backend.logins, definition, menuPath, appInstance, row);
 }
 
 }  // namespace plexar

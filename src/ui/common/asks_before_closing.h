@@ -1,8 +1,9 @@
 #pragma once
 // A screen that may hold changes the user has not saved is asked before it goes: the
 // dialog it stands in (Esc, its close button), the back arrow of its navigator, a screen
-// that shows another record in its place and the program's window close it only on its
-// answer.
+// that shows another record or its content anew in its place, a navigator that replaces
+// all its screens (a dashboard, the home page), the program's restart and its window close
+// it only on its answer.
 #include <functional>
 
 class QWidget;

@@ -1,6 +1,7 @@
 #include "ui/common/screen_navigator.h"
 
 #include <QPointer>
+#include <utility>
 
 #include "ui/common/asks_before_closing.h"
 #include "ui/common/error_boundary.h"
@@ -52,6 +53,14 @@ QWidget* ScreenNavigator::replaceAll(const ScreenBuilder& build)
     while (count() > 1)
         discard(0);
     return screen;
+}
+
+void ScreenNavigator::replaceAllWhenAgreed(ScreenBuilder build)
+{
+    askScreensWithin(*this, [navigator = QPointer<ScreenNavigator>(this), build = std::move(build)](bool mayClose) {
+        if (mayClose && navigator)
+            navigator->replaceAll(build);
+    });
 }
 
 bool ScreenNavigator::pop()

@@ -26,6 +26,11 @@ public:
     QWidget* replace(const ScreenBuilder& build);
     // Shows the built screen and removes every earlier one.
     QWidget* replaceAll(const ScreenBuilder& build);
+    // The user's way to another start (a dashboard, the home page): asks every screen of
+    // the stack, and the screens and dialogs within them that ask before closing
+    // (askScreensWithin), and replaces them all with the built one once they agree. While
+    // one keeps its changes, every screen stays and nothing is built.
+    void replaceAllWhenAgreed(ScreenBuilder build);
     // Removes the top screen and shows the one below; the last screen stays, and then
     // nothing happens and false is given.
     bool pop();

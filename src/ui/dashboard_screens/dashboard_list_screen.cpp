@@ -31,7 +31,7 @@ void DashboardListScreen::open(const DashboardListEntry& entry)
         return;
     const ScreenContext& screens = _screens;
     if (entry.userDashboard) {
-        navigator->replaceAll([screens, entry]() -> QWidget* {
+        navigator->replaceAllWhenAgreed([screens, entry]() -> QWidget* {
             return new UserDashboardScreen(screens, entry.instance, *entry.userDashboard);
         });
         return;
@@ -39,7 +39,7 @@ void DashboardListScreen::open(const DashboardListEntry& entry)
     DashboardRoute route;
     route.kind = DashboardKind::erpDefault;
     route.instance = entry.instance.value_or(AppInstance());
-    navigator->replaceAll([screens, route]() -> QWidget* { return new DefaultDashboardErp(screens, route); });
+    navigator->replaceAllWhenAgreed([screens, route]() -> QWidget* { return new DefaultDashboardErp(screens, route); });
 }
 
 }  // namespace plexar

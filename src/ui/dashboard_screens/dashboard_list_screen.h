@@ -1,7 +1,8 @@
 #pragma once
 // Every dashboard as a list: first the default dashboard of each loaded instance, then
-// the user dashboards. A tap opens the dashboard in place of every page, so going back
-// does not return here. The title bar "All Dashboards" has a search of the dashboards.
+// the user dashboards. A tap opens the dashboard in place of every page, once the records
+// with typed changes among them agree to go, so going back does not return here. The
+// title bar "All Dashboards" has a search of the dashboards.
 #include "ui/common/screen_context.h"
 #include "ui/config_lists/config_list_screen.h"
 

@@ -40,10 +40,10 @@ void openDashboard(const ScreenContext& screens, const AppInstance& instance, QW
                     if (navigator->depth() <= 1)
                         navigator->push(build);
                     else
-                        navigator->replaceAll(build);
+                        navigator->replaceAllWhenAgreed(build);
                     break;
                 case DashboardPlacement::replaceAll:
-                    navigator->replaceAll(build);
+                    navigator->replaceAllWhenAgreed(build);
                     break;
             }
         });

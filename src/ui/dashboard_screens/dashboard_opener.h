@@ -1,7 +1,8 @@
 #pragma once
 // Opens the dashboard a login leads to. The route is chosen on the core worker (which also
 // queues the preload of the instance's lists of values, run right after); the screen
-// then goes onto the navigator of `context`.
+// then goes onto the navigator of `context`, or in place of all its screens once they
+// agree (ScreenNavigator::replaceAllWhenAgreed).
 #include "ui/common/screen_context.h"
 class QWidget;
 

@@ -89,7 +89,7 @@ void MainWindow::showDrawer(QWidget* context)
     };
     auto* drawer = new PrimaryDrawer(window->_screens, *window->_navigator, device, [window, close] {
         close();
-        window->_navigator->replaceAll([window] { return new HomePage(window->_screens); });
+        window->_navigator->replaceAllWhenAgreed([window] { return new HomePage(window->_screens); });
     });
     connect(drawer, &PrimaryDrawer::served, shade, close);
     drawer->setAutoFillBackground(true);
@@ -125,8 +125,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::restart()
 {
-    _screens.worker().post(rereadSettings);
-    sendSettings(_screens, this, [this] { buildRoot(); });  // the scheme's theme applied first
+    askScreensWithin(*_navigator, [window = QPointer<MainWindow>(this)](bool mayClose) {
+        if (!mayClose || !window)
+            return;
+        MainWindow& self = *window;
+        self._screens.worker().post(rereadSettings);
+        sendSettings(self._screens, &self, [&self] { self.buildRoot(); });  // the scheme's theme applied first
+    });
 }
 
 void MainWindow::buildRoot()

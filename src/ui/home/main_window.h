@@ -4,9 +4,9 @@
 // the colour scheme they name and runs the start-up tasks anew, while the process-wide
 // state (sessions, tokens, caches) stays. The first screen is chosen by
 // MainScreenController. Over whatever is open, the window leads the user to sign in again
-// when an OAuth2 sign-in ends (SignInAgain). Closed by the user, it first asks every open
-// record that holds typed changes, wherever it is (askScreensWithin), and stays open with
-// them while one is kept.
+// when an OAuth2 sign-in ends (SignInAgain). Closed or restarted by the user, or sent home
+// by its drawer, it first asks every open record that holds typed changes, wherever it is
+// (askScreensWithin), and keeps them all while one is kept.
 #include <QMainWindow>
 
 #include "ui/common/screen_context.h"
@@ -27,6 +27,8 @@ public:
 
     // Rebuilds the root of the window that holds `context`; nothing without one.
     static void restartApp(QWidget* context);
+    // Rebuilds the root once every open record of the root that holds typed changes agrees
+    // to go (askScreensWithin); while one is kept, every screen stays as it is.
     void restart();
 
     // Shows the navigation drawer over the left of the window holding `context`; a click

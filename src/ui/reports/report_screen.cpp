@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -10,6 +11,7 @@
 #include "core/output/report_service.h"
 #include "core/output/report_tab_heading.h"
 #include "ui/common/app_bar.h"
+#include "ui/common/asks_before_closing.h"
 #include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
@@ -55,8 +57,13 @@ void ReportScreen::compute(std::function<void()> done)
 
 void ReportScreen::refresh()
 {
-    QDialog* progress = QorDialog::showProgressPopUp(this, tr(kRefreshing));
-    compute([progress] { progress->close(); });
+    // The new tabs take the place of the old ones, with the records open beside their results.
+    askScreensWithin(*this, [report = QPointer<ReportScreen>(this)](bool mayClose) {
+        if (!mayClose || !report)
+            return;
+        QDialog* progress = QorDialog::showProgressPopUp(report, tr(kRefreshing));
+        report->compute([progress] { progress->close(); });
+    });
 }
 
 void ReportScreen::showTabs(Result<std::vector<MenuAndSearchResult>> read)

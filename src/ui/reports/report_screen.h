@@ -36,7 +36,8 @@ public:
     static QString titleFor(const std::optional<std::string>& reportName);
     // The tab view, when the report has tabs.
     QTabWidget* tabs() const { return _tabs; }
-    // Computes the report again under a progress pop-up, then shows the new tabs.
+    // Computes the report again under a progress pop-up, then shows the new tabs; first,
+    // when a record open in the tabs holds typed changes, once the user agrees to drop it.
     void refresh();
 
 signals:

@@ -95,7 +95,7 @@ void navigateToSystemDashboard(const ScreenContext& screens, QWidget* context, c
         return;
     const DashboardRoute route{DashboardKind::systemDefault, DashboardPlacement::replaceAll, instance, std::nullopt,
                                systemOfDefaultDashboard(dashboard)};
-    navigator->replaceAll([&] { return screens.launchers().routeDashboard(screens, route); });
+    navigator->replaceAllWhenAgreed([screens, route] { return screens.launchers().routeDashboard(screens, route); });
 }
 
 void navigateToModuleDashboard(const ScreenContext& screens, QWidget* context, const ModuleDashboardRequest& request)

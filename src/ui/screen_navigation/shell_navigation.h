@@ -37,7 +37,7 @@ void navigateToEntityForm(const ScreenContext& screens, QWidget* context, const 
 void navigateToHomePage(const ScreenContext& screens, QWidget* context);
 void navigateToUserGuide(const ScreenContext& screens, QWidget* context);
 // Shows the default dashboard named `dashboard` (that of a system's profile) for
-// `instance` as the only page.
+// `instance` as the only page, once the pages it replaces agree to go.
 void navigateToSystemDashboard(const ScreenContext& screens, QWidget* context, const AppInstance& instance,
                                std::string_view dashboard);
 // Pushes the dashboard of the requested module.

@@ -4,32 +4,48 @@
 // wide window shows the results in. "Keep Editing", the question's default, keeps every
 // typed character and the focus; "Discard", drawn as the destructive choice, drops the
 // record and sends nothing. Nothing is asked when nothing was typed or everything typed was
-// saved. On an OData and a REST system, against the in-process services.
+// saved. The roads that replace what the window shows ask the same: the drawer's way home,
+// "Restart", a dashboard chosen from All Dashboards (which replace every screen on the
+// window) and a report's refresh (which makes its tabs anew), taken from a user dashboard
+// whose report shows a record beside its results. On an OData and a REST system, against
+// the in-process services.
+#include <QCoreApplication>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/search/saved_search_naming.h"
 #include "e2e/oracle_cloud_service.h"
 #include "support/screenshot.h"
+#include "support/test_services.h"
 #include "support/user_input.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/screen_navigator.h"
+#include "ui/dashboard_screens/dashboard_list_screen.h"
+#include "ui/dashboard_screens/default_dashboard_erp.h"
+#include "ui/dashboard_screens/screen_title.h"
+#include "ui/dashboard_screens/user_dashboard_screen.h"
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/dialogs/qor_dialog.h"
 #include "ui/field_widgets/generic_form_field.h"
+#include "ui/home/home_page.h"
 #include "ui/home/main_screen_controller.h"
 #include "ui/home/main_window.h"
 #include "ui/road/record_form_road.h"
+#include "ui/screen_navigation/navigation_list_tile.h"
+#include "ui/screen_navigation/primary_drawer.h"
 #include "ui/search_screen/search_result_screen.h"
 
 namespace plexar {
@@ -69,6 +85,15 @@ QColor fillOf(QPushButton* button)
 {
     return button ? button->grab().toImage().pixelColor(4, button->height() / 2) : QColor();
 }
+
+// A way to replace what the window shows, taken from the user dashboard that holds the
+// record; whether it got where it leads.
+struct ReplacingRoad {
+    const char* name;
+    std::function<void(UserDashboardScreen&)> take;
+    std::function<bool()> arrived;
+    bool leavesTheRecordShown = true;  // the question kept the record on screen, not below another
+};
 
 class RecordBesideResultsRoad : public test::RecordFormRoad, public ::testing::WithParamInterface<AskingSystem> {
 protected:
@@ -192,8 +217,9 @@ protected:
         std::vector<AskedQuestion> asked;
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
+            // Neither the dialog the results stand in nor a progress pop-up, which asks nothing.
             auto* question = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!question || question->findChild<SearchResultScreen*>())
+            if (!question || question->findChild<SearchResultScreen*>() || !question->findChild<QPushButton*>())
                 return;
             QPushButton* keep = dialog_test::buttonLabelled(*question, QStringLiteral("Keep Editing"));
             QPushButton* discard = dialog_test::buttonLabelled(*question, QStringLiteral("Discard"));
@@ -214,9 +240,10 @@ protected:
         road();
         settle();
         // A desktop makes the window active again once the question over it closes; the
-        // offscreen platform may leave no window active.
+        // offscreen platform may leave no window active, also after the question's window
+        // is gone, so the window is asked to be the active one as a window system is.
         if (host && host->isVisible() && !host->isActiveWindow()) {
-            QApplication::setActiveWindow(host);
+            host->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(host));
         }
         return asked;
@@ -230,6 +257,176 @@ protected:
         EXPECT_TRUE(asked[0].keepIsDefaultAndFocused);
         EXPECT_TRUE(looksRed(asked[0].discardFill)) << asked[0].discardFill.name().toStdString();
         EXPECT_FALSE(looksRed(asked[0].keepFill)) << asked[0].keepFill.name().toStdString();
+    }
+
+    // Stores a user dashboard whose one tab shows a report of one saved query: the search
+    // of the system's two orders, run again from the service whenever the report shows.
+    void storeDashboardWithReport()
+    {
+        const MenuPath path = application->menuPath(GetParam().pathCode);
+        test::SearchRoad road(instance, path, test::BundledApplication::openMenuPath(path));
+        const ResultPageView page = road.search();
+        ASSERT_TRUE(page.service);
+        const auto saved =
+            saveSearchResult(test::localData(), std::chrono::system_clock::now(), *page.service->searchResult, path);
+        ASSERT_TRUE(saved) << saved.error();
+        LocalDataRepository data = test::localData();
+        ASSERT_TRUE(data.executeSQL("INSERT INTO report_header (id, report_name, report_code)"
+                                    " VALUES (70, 'Open Orders', 'ROAD_REPORT')"));
+        ASSERT_TRUE(data.executeSQL("INSERT INTO report_line (report_header_id, line_entity_type, line_entity_code)"
+                                    " VALUES (70, 'SAVED_QUERY', ?)",
+                                    {Json(*saved->savedResultCode)}));
+        ASSERT_TRUE(data.executeSQL("INSERT INTO tab_header (id, tab_name, tab_code, content_type, sequence)"
+                                    " VALUES (71, 'Orders', 'ROAD_TAB', 'X', 1)"));
+        ASSERT_TRUE(data.executeSQL("INSERT INTO tab_line (tab_header_id, sequence, line_code, display_region,"
+                                    " report_code) VALUES (71, 1, 'L', 'contentTop', 'ROAD_REPORT')"));
+    }
+    // That dashboard on the window, the first order opened beside the report's results.
+    UserDashboardScreen* dashboardWithRecord()
+    {
+        auto* dashboard = qobject_cast<UserDashboardScreen*>(window->navigator().push([&] {
+            return new UserDashboardScreen(screens.on(worker), instance,
+                                           UserDashboard::fromMap({{"dashboard_name", "Orders"}, {"tab1", "ROAD_TAB"}}));
+        }));
+        SearchResultScreen* results = nullptr;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                settle();
+                results = dashboard ? dashboard->findChild<SearchResultScreen*>() : nullptr;
+                return results && results->list()->model()->rowCount() == 2;
+            },
+            10000);
+        if (!shown) {
+            ADD_FAILURE() << "the dashboard's report shows no results";
+            return nullptr;
+        }
+        test::scrollIntoView(*results->list());
+        doubleClickRow(*results, 0);
+        if (!recordBeside(*results))
+            ADD_FAILURE() << "no record beside the report's results";
+        return dashboard;
+    }
+    static EntityFormScreen* recordOf(const UserDashboardScreen& dashboard)
+    {
+        const auto* results = dashboard.findChild<SearchResultScreen*>();
+        return results ? recordBeside(*results) : nullptr;
+    }
+    // The deleted screens gone, the roads' checks run.
+    static void dropDeletedScreens() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    NavigationListTile* drawerEntry(const QString& title) const
+    {
+        auto* drawer = window->findChild<PrimaryDrawer*>();
+        for (NavigationListTile* entry : drawer ? drawer->findChildren<NavigationListTile*>() : QList<NavigationListTile*>())
+            if (entry->title() == title)
+                return entry;
+        ADD_FAILURE() << "no drawer entry " << title.toStdString();
+        return nullptr;
+    }
+    // The first dashboard of All Dashboards, once the list shows.
+    NavigationListTile* firstListedDashboard()
+    {
+        NavigationListTile* first = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                settle();
+                auto* list = qobject_cast<DashboardListScreen*>(window->navigator().top());
+                first = list ? list->findChild<NavigationListTile*>() : nullptr;
+                return first != nullptr;
+            },
+            5000));
+        return first;
+    }
+    // Space on a button that took the focus as Tab gives it.
+    static void pressSpaceOn(QWidget* button)
+    {
+        ASSERT_TRUE(button);
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+    }
+    bool windowShowsOnly(const char* className) const
+    {
+        const QWidget* top = window->navigator().top();
+        return window->navigator().depth() == 1 && top && top->inherits(className);
+    }
+    bool restarted()
+    {
+        return QTest::qWaitFor(
+            [&] {
+                settle();
+                auto* start = qobject_cast<MainScreenController*>(window->navigator().top());
+                return window->navigator().depth() == 1 && start && start->outcome();
+            },
+            10000);
+    }
+
+    // Each road by mouse and by keyboard.
+    std::vector<ReplacingRoad> replacingRoads()
+    {
+        const auto home = [this] { return windowShowsOnly("plexar::HomePage"); };
+        const auto otherDashboard = [this] { return windowShowsOnly("plexar::DefaultDashboardErp"); };
+        // The report made anew: the dashboard still there, its results without a record beside.
+        const auto refreshed = [this] {
+            const auto* dashboard = qobject_cast<UserDashboardScreen*>(window->navigator().top());
+            return QTest::qWaitFor(
+                [&] {
+                    settle();
+                    const auto* results = dashboard ? dashboard->findChild<SearchResultScreen*>() : nullptr;
+                    return results && results->list()->model()->rowCount() == 2 && !recordBeside(*results);
+                },
+                5000);
+        };
+        return {
+            {"the drawer's Home Screen by mouse",
+             [this](UserDashboardScreen& dashboard) {
+                 test::clickInto(*dashboard.findChild<QToolButton*>(QStringLiteral("openDrawer")));
+                 if (NavigationListTile* entry = drawerEntry(QStringLiteral("Home Screen")))
+                     test::clickInto(*entry);
+             },
+             home},
+            {"the drawer's Home Screen by keyboard",
+             [](UserDashboardScreen& dashboard) {
+                 pressSpaceOn(dashboard.findChild<QToolButton*>(QStringLiteral("openDrawer")));
+                 auto* entry = qobject_cast<NavigationListTile*>(QApplication::focusWidget());
+                 ASSERT_TRUE(entry && entry->title() == QStringLiteral("Home Screen")) << "the drawer's first entry";
+                 QTest::keyClick(entry, Qt::Key_Return);
+             },
+             home},
+            {"Restart by mouse",
+             [](UserDashboardScreen& dashboard) { test::clickInto(*dashboard.screenTitle()->restartButton()); },
+             [this] { return restarted(); }},
+            {"Restart by keyboard",
+             [](UserDashboardScreen& dashboard) { pressSpaceOn(dashboard.screenTitle()->restartButton()); },
+             [this] { return restarted(); }},
+            {"the report's refresh by mouse",
+             [](UserDashboardScreen& dashboard) {
+                 auto* refresh = dashboard.findChild<QToolButton*>(QStringLiteral("reportRefresh"));
+                 test::scrollIntoView(*refresh);
+                 test::clickInto(*refresh);
+             },
+             refreshed},
+            {"the report's refresh by keyboard",
+             [](UserDashboardScreen& dashboard) {
+                 pressSpaceOn(dashboard.findChild<QToolButton*>(QStringLiteral("reportRefresh")));
+             },
+             refreshed},
+            {"a dashboard of All Dashboards by mouse",
+             [this](UserDashboardScreen& dashboard) {
+                 test::clickInto(*dashboard.screenTitle()->allDashboardsButton());
+                 if (NavigationListTile* entry = firstListedDashboard())
+                     test::clickInto(*entry);
+             },
+             otherDashboard, false},
+            {"a dashboard of All Dashboards by keyboard",
+             [this](UserDashboardScreen& dashboard) {
+                 pressSpaceOn(dashboard.screenTitle()->allDashboardsButton());
+                 if (NavigationListTile* entry = firstListedDashboard()) {
+                     entry->setFocus(Qt::TabFocusReason);
+                     QTest::keyClick(entry, Qt::Key_Return);
+                 }
+             },
+             otherDashboard, false},
+        };
     }
 
     std::unique_ptr<test::BundledApplication> application;
@@ -371,6 +568,68 @@ TEST_P(RecordBesideResultsRoad, NothingIsAskedWhenNothingWasTypedOrAllWasSaved)
     EXPECT_TRUE(answering(QuestionAnswer::keepByClick, [&] { test::closeByTitleBar(*window); }).empty());
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(test::writesSince(*server, 0).size(), 1u);
+}
+
+TEST_P(RecordBesideResultsRoad, RoadsThatReplaceTheWindowsScreensAskAndKeepEditingKeepsTheRecord)
+{
+    storeDashboardWithReport();
+    const QPointer<UserDashboardScreen> dashboard = dashboardWithRecord();
+    ASSERT_TRUE(dashboard);
+    const QPointer<EntityFormScreen> record = recordOf(*dashboard);
+    QPlainTextEdit* typed = typeIntoRecord(record);
+    ASSERT_TRUE(typed);
+    shot(*window, QStringLiteral("typed_on_dashboard"));
+
+    bool byKeyboard = true;
+    for (const ReplacingRoad& road : replacingRoads()) {
+        SCOPED_TRACE(road.name);
+        expectAskedOnce(answering(byKeyboard ? QuestionAnswer::keepByReturn : QuestionAnswer::keepByClick,
+                                  [&] { road.take(*dashboard); }));
+        byKeyboard = !byKeyboard;
+        dropDeletedScreens();
+        ASSERT_TRUE(dashboard);
+        ASSERT_TRUE(record);
+        EXPECT_GE(window->navigator().indexOf(dashboard), 0);
+        EXPECT_EQ(recordOf(*dashboard), record);
+        EXPECT_EQ(typed->toPlainText().toStdString(), GetParam().typed);
+        if (road.leavesTheRecordShown) {
+            EXPECT_EQ(window->navigator().top(), dashboard);
+            EXPECT_EQ(QApplication::focusWidget(), typed);
+        } else {  // the user stays on the list the road was taken from, the record below it
+            EXPECT_TRUE(qobject_cast<DashboardListScreen*>(window->navigator().top()));
+            shot(*window, QStringLiteral("kept_below_all_dashboards"));
+            window->navigator().pop();
+            settle();
+        }
+    }
+    shot(*window, QStringLiteral("kept_on_dashboard"));
+    EXPECT_EQ(test::writesSince(*server, 0), std::vector<std::string>{});
+}
+
+TEST_P(RecordBesideResultsRoad, RoadsThatReplaceTheWindowsScreensGoOnDiscardOrWhenNothingWasTyped)
+{
+    storeDashboardWithReport();
+    for (const ReplacingRoad& road : replacingRoads())
+        for (const bool typing : {true, false}) {
+            SCOPED_TRACE(std::string(road.name) + (typing ? ", typed and discarded" : ", nothing typed"));
+            UserDashboardScreen* dashboard = dashboardWithRecord();
+            ASSERT_TRUE(dashboard);
+            const QPointer<EntityFormScreen> record = recordOf(*dashboard);
+            if (typing) {
+                ASSERT_TRUE(typeIntoRecord(record));
+            }
+            const std::vector<AskedQuestion> asked =
+                answering(QuestionAnswer::discardByClick, [&] { road.take(*dashboard); });
+            if (typing)
+                expectAskedOnce(asked);
+            else
+                EXPECT_TRUE(asked.empty());
+            EXPECT_TRUE(road.arrived());
+            dropDeletedScreens();
+            EXPECT_FALSE(record);
+        }
+    shot(*window, QStringLiteral("discarded_for_another_dashboard"));
+    EXPECT_EQ(test::writesSince(*server, 0), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, RecordBesideResultsRoad, ::testing::ValuesIn(kAskingSystems),

@@ -18,7 +18,7 @@ namespace plexar {
 
 ValueListReads ValueListReads::of(Session& session)
 {
-    return {session.valueLists(), session.settings(), RestClients::of(session), session.services().log};
+    return {session.valueLists(), BackendParts::of(session)};
 }
 namespace {
 
@@ -94,7 +94,7 @@ Result<LovValues> LovCloud::_getLovValueForOthers(const std::string& formFieldNa
             options.entityPathOfLov = record->entityPath;
             options.dbFieldName = record->dbFieldName;
         } else {
-            _reads.log->write("LovCloud: no list_of_value record for the field " + formFieldName);
+            _reads.backend.log->write("LovCloud: no list_of_value record for the field " + formFieldName);
         }
     }
     const std::string entityPathOfLov = options.entityPathOfLov.value_or(formFieldName);
@@ -151,14 +151,15 @@ std::optional<std::string> LovCloud::lovUrl(const std::string& entityPathOfLov, 
     const std::optional<EntityType> type = appInstance->type;
     const LookupRules& rules = backendSystemOf(type).profile().lookup;
     if (entityDefinition && rules.lovByQuery)
-        return EntityUrls::getLovSearchUrl(_reads.settings, &*appInstance, entityDefinition.get(), entityPathOfLov);
+        return EntityUrls::getLovSearchUrl(_reads.backend.settings, &*appInstance, entityDefinition.get(),
+                                           entityPathOfLov);
     std::optional<std::string> module;
     if (entityDefinition && entityDefinition->entityModule)
         module = entityDefinition->entityModule;
     else if (!rules.lovModule.empty())
         module = std::string(rules.lovModule);
     const auto url = EntityUrls::getFullEntityUrl(
-        _reads.settings, &*appInstance, entityDefinition.get(),
+        _reads.backend.settings, &*appInstance, entityDefinition.get(),
         {.dontUseEntityModule = rules.lovModuleOnlyInMenus && !menuPath,
          .entityModule = module,
          .entityPath = entityPathOfLov,
@@ -174,7 +175,7 @@ Result<std::optional<Json>> LovCloud::fetchDecoded(const std::optional<std::stri
 {
     if (!appInstance || !url)
         return std::optional<Json>{};
-    auto answer = _reads.clients.clientOf(*appInstance)->get(url);
+    auto answer = _reads.backend.clients.clientOf(*appInstance)->get(url);
     if (!answer)
         return Error{answer.error()};
     if (!*answer)

@@ -17,6 +17,7 @@
 #include <string>
 #include <utility>
 
+#include "backend/backend_parts.h"
 #include "backend/lov/lov_cache.h"
 #include "backend/rest_service.h"
 #include "definition/app_instance.h"
@@ -28,19 +29,15 @@
 
 namespace plexar {
 
-class GlobalSettings;
-class Log;
 class Session;
 class ValueListCache;
 
-// What reads lists of values: the lists kept, the settings that complete a list's URL, the
-// REST clients that fetch it and the log of a field without a list record. They outlive
-// the reading.
+// What reads lists of values: the lists kept, and the back-end's parts (the settings that
+// complete a list's URL, the REST clients that fetch it, the log of a field without a list
+// record). They outlive the reading.
 struct ValueListReads {
     ValueListCache& lists;
-    const GlobalSettings& settings;
-    RestClients clients;
-    std::shared_ptr<const Log> log;
+    BackendParts backend;
 
     // The session's; its services must be installed.
     static ValueListReads of(Session& session);

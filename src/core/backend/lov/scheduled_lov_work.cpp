@@ -11,7 +11,7 @@ namespace plexar {
 LocalScheduleProgram::Parts scheduledLovWork(Session& session)
 {
     const ValueListReads reads = ValueListReads::of(session);
-    const std::shared_ptr<const Log> log = reads.log;
+    const std::shared_ptr<const Log> log = reads.backend.log;
     auto fetch = [reads, log](const LovFetchRequest& request) {
         LovCloud cloud(reads);
         cloud.appInstance = request.instance;

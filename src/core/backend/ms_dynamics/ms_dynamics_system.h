@@ -3,7 +3,7 @@
 // "$filter" (asking "contains"), "$top" and "$skip", replies keeping their rows in
 // "value", records addressed by their key values, changed at their own record and acted
 // on through bound actions ("<record>/Microsoft.NAV.<action>").
-#include "backend/odata_records.h"
+#include "backend/odata_system.h"
 
 namespace plexar {
 

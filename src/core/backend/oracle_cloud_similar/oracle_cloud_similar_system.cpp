@@ -91,7 +91,7 @@ constexpr StandardFile kEbsFiles[] = {
 }  // namespace
 
 OracleCloudSimilarSystem::OracleCloudSimilarSystem()
-    : ErpSystem(BackendProfile{
+    : FlaggedAnswerSystem(BackendProfile{
           .search = kOracleSearch,
           .paging = kOraclePaging,
           .reply = rowsUnder("items"),

@@ -3,11 +3,11 @@
 // entities on the login's host under the definition's prefix, searched with the
 // definition's element values and the criteria, records saved as one record at their
 // entity, actions called with the form's data, role access checked on the client.
-#include "backend/erp_system.h"
+#include "backend/flagged_answer_system.h"
 
 namespace plexar {
 
-class OracleCloudSimilarSystem final : public ErpSystem {
+class OracleCloudSimilarSystem final : public FlaggedAnswerSystem {
 public:
     OracleCloudSimilarSystem();
 

@@ -32,7 +32,7 @@ std::optional<TransactionPath> OracleCloudSimilarSystem::transactionOf(std::stri
         {"MtlCcEntriesInterfaceInvQveo", {.prefill = cycleCountEntryLine}},
     };
     const auto found = kTransactions.find(entityPath);
-    return found != kTransactions.end() ? found->second : ErpSystem::transactionOf(entityPath);
+    return found != kTransactions.end() ? found->second : BackendSystem::transactionOf(entityPath);
 }
 
 }  // namespace plexar

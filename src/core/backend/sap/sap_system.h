@@ -4,7 +4,7 @@
 // record in "d", whose rows name their record in "__metadata"."uri", and whose records link
 // their children as navigation properties. Records are read with the SAP HANA cloud
 // login unless the reader holds an instance.
-#include "backend/odata_records.h"
+#include "backend/odata_system.h"
 
 namespace plexar {
 

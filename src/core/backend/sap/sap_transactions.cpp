@@ -1,5 +1,7 @@
 // SAP's material documents: the serial number moved to the item it belongs to before a
 // post, and a new document pre-filled from a selected product row.
+#include <map>
+
 #include "backend/sap/sap_system.h"
 #include "util/value_text.h"
 
@@ -50,10 +52,12 @@ Result<> materialDocumentLine(TransactionPrefill& prefill)
 
 std::optional<TransactionPath> SapSystem::transactionOf(std::string_view entityPath) const
 {
-    if (entityPath == "A_MaterialDocumentHeader")
-        return TransactionPath{
-            .rewrite = materialDocumentAsSent, .postsAsOneForm = true, .prefill = materialDocumentLine};
-    return ODataSystem::transactionOf(entityPath);
+    static const std::map<std::string_view, TransactionPath, std::less<>> kTransactions = {
+        {"A_MaterialDocumentHeader",
+         {.rewrite = materialDocumentAsSent, .postsAsOneForm = true, .prefill = materialDocumentLine}},
+    };
+    const auto found = kTransactions.find(entityPath);
+    return found != kTransactions.end() ? found->second : BackendSystem::transactionOf(entityPath);
 }
 
 }  // namespace plexar

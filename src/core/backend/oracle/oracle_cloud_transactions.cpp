@@ -1,13 +1,13 @@
 // Oracle Cloud's supply chain transactions: each path once, with the rewrite of its data
 // before a post (fields the resource refuses removed, or only those it accepts kept) and
 // the pre-fill of a new transaction from selected rows.
-#include "backend/oracle_cloud/oracle_cloud_transactions.h"
+#include "backend/oracle/oracle_cloud_transactions.h"
 
 #include <algorithm>
 #include <array>
 #include <map>
 
-#include "backend/oracle_cloud/oracle_system.h"
+#include "backend/oracle/oracle_cloud_system.h"
 #include "definition/value_list_cache.h"
 #include "util/value_text.h"
 
@@ -116,7 +116,7 @@ std::optional<TransactionPath> OracleCloudSystem::transactionOf(std::string_view
         {"cycleCountTransactions-countLines", {.linesNamedByPath = true}},
     };
     const auto found = kTransactions.find(entityPath);
-    return found != kTransactions.end() ? found->second : OracleSystem::transactionOf(entityPath);
+    return found != kTransactions.end() ? found->second : BackendSystem::transactionOf(entityPath);
 }
 
 const KeyRenames& OracleCloudSystem::lineFieldsFromSelectedRows() const

@@ -3,7 +3,6 @@
 // path only post and delete carry headers (the instance-code headers); get, put and
 // patch send none of the program's own. get fetches only URLs beginning with "http" and
 // gives no answer when the exchange fails.
-#include "backend/erp_system.h"
 #include "backend/rest_service.h"
 
 namespace plexar {
@@ -23,15 +22,6 @@ public:
 private:
     // PUT or PATCH of the data as it is.
     RestAnswer writeUnchanged(std::string_view method, const std::string& url, const Json& data);
-};
-
-// The outside REST interfaces: the maker's ERP's rules, sent through ExternalRest.
-class ExternalRestSystem final : public ErpSystem {
-public:
-    ExternalRestSystem();
-
-    std::unique_ptr<RestService> restClient(const RestClientParts& parts, AppInstance instance,
-                                            std::shared_ptr<HttpTransport> transport) const override;
 };
 
 }  // namespace plexar

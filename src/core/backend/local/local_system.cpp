@@ -1,11 +1,13 @@
-#include "backend/local_system.h"
+#include "backend/local/local_system.h"
+
+#include "backend/qor_rest/qor_rest_system.h"
 
 namespace plexar {
 
 // A local entity's rows are the reply itself.
 LocalSystem::LocalSystem()
     : BackendSystem([] {
-          BackendProfile profile = erpProfile();
+          BackendProfile profile = qorRestProfile();
           profile.reply = profile_parts::rowsUnder("");
           profile.address.opensRowsByLink = true;
           profile.address.localTable = true;

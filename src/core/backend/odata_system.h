@@ -1,7 +1,8 @@
 #pragma once
-// What the OData services keep in a record beside its values, which their systems read:
-// the version (ETag) of the record, in "__metadata" (version 2) or "@odata.etag" (version
-// 4), and the links of navigation properties that were not expanded ("__deferred").
+// What every OData system does (SAP's, version 2; Dynamics', version 4): it reads what
+// the services keep in a record beside its values, the version (ETag) of the record, in
+// "__metadata" (version 2) or "@odata.etag" (version 4), and the links of navigation
+// properties that were not expanded ("__deferred").
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "backend/odata_records.h"
+#include "backend/odata_system.h"
 
 #include "util/bounded_json.h"
 #include "util/value_text.h"

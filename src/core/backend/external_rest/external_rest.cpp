@@ -1,4 +1,4 @@
-#include "backend/external_rest.h"
+#include "backend/external_rest/external_rest.h"
 
 #include "backend/log_redaction.h"
 #include "backend/oauth2_client.h"
@@ -57,17 +57,6 @@ RestAnswer ExternalRest::writeUnchanged(std::string_view method, const std::stri
 RestAnswer ExternalRest::delete_(const std::string& url)
 {
     return sendOnRoad("DELETE", url, instanceCodeHeaders());
-}
-
-ExternalRestSystem::ExternalRestSystem()
-    : ErpSystem(profile_parts::playing(erpProfile(), {.readsOutsideAddresses = true}))
-{
-}
-
-std::unique_ptr<RestService> ExternalRestSystem::restClient(const RestClientParts& parts, AppInstance instance,
-                                                            std::shared_ptr<HttpTransport> transport) const
-{
-    return std::make_unique<ExternalRest>(parts, std::move(instance), std::move(transport));
 }
 
 }  // namespace plexar

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "backend/oracle_cloud/oracle_cloud_transactions.h"
+#include "backend/oracle/oracle_cloud_transactions.h"
 #include "util/value_text.h"
 
 namespace plexar::oracle_cloud {

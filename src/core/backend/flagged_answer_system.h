@@ -1,13 +1,13 @@
 #pragma once
-// The maker's ERP, the system of every type without one of its own, and what the systems
-// that answer a write as it does share (Oracle's, those shaped like Oracle Cloud, the
-// outside REST interfaces): a business error flagged in the answer, the record's links in
-// the answer's "links" list.
+// What the systems that answer a write as the maker's ERP does share (the maker's ERP,
+// backend/qor_rest/, Oracle's, those shaped like Oracle Cloud, the outside REST
+// interfaces): a business error flagged in the answer, the record's links in the answer's
+// "links" list.
 #include "backend/backend_system.h"
 
 namespace plexar {
 
-class ErpSystem : public BackendSystem {
+class FlaggedAnswerSystem : public BackendSystem {
 public:
     using BackendSystem::BackendSystem;
 

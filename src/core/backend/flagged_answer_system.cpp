@@ -1,4 +1,4 @@
-#include "backend/erp_system.h"
+#include "backend/flagged_answer_system.h"
 
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -35,7 +35,7 @@ std::vector<std::string> lineErrorMessages(const Json& reply)
 
 }  // namespace
 
-std::optional<std::vector<std::string>> ErpSystem::businessErrorOf(const Json& reply) const
+std::optional<std::vector<std::string>> FlaggedAnswerSystem::businessErrorOf(const Json& reply) const
 {
     if (!reply.is_object() || !(isFlagged(reply) || reply.contains("error")))
         return std::nullopt;
@@ -46,7 +46,7 @@ std::optional<std::vector<std::string>> ErpSystem::businessErrorOf(const Json& r
     return lineErrorMessages(reply);
 }
 
-AnsweredLinks ErpSystem::answeredLinks(const Json& reply) const
+AnsweredLinks FlaggedAnswerSystem::answeredLinks(const Json& reply) const
 {
     AnsweredLinks links;
     const auto list = reply.is_object() ? reply.find("links") : reply.end();

@@ -1,7 +1,5 @@
-// The transaction paths of the maker's ERP, which every system's service may carry: its
-// system report and the cancellations of its documents.
-#include "backend/backend_system.h"
-#include "definition/entity_definition.h"
+#include "backend/qor_rest/qor_rest_transactions.h"
+
 #include "util/value_text.h"
 
 namespace plexar {
@@ -18,26 +16,13 @@ Json systemReportAsSent(Json data, const TransactionPost&)
 
 }  // namespace
 
-std::optional<TransactionPath> BackendSystem::transactionOf(std::string_view entityPath) const
+std::optional<TransactionPath> qorRestTransactionOf(std::string_view entityPath)
 {
     if (entityPath == "QvSysReport")
         return TransactionPath{.rewrite = systemReportAsSent};
     if (entityPath == "CancelItem" || entityPath == "Cancel")
         return TransactionPath{.postsAsOneForm = true};
     return std::nullopt;
-}
-
-const KeyRenames& BackendSystem::lineFieldsFromSelectedRows() const
-{
-    static const KeyRenames kNone;
-    return kNone;
-}
-
-std::optional<TransactionPath> transactionOf(const EntityDefinition& definition)
-{
-    if (!definition.entityPath)
-        return std::nullopt;
-    return backendSystemOf(definition.entityType).transactionOf(*definition.entityPath);
 }
 
 }  // namespace plexar

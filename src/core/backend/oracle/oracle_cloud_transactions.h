@@ -1,6 +1,6 @@
 #pragma once
 // The pre-fills of Oracle Cloud's supply chain transactions, started from selected
-// result rows (backend/oracle_cloud/oracle_cloud_transactions.cpp lists the paths).
+// result rows (backend/oracle/oracle_cloud_transactions.cpp lists the paths).
 #include "backend/transaction_path.h"
 
 namespace plexar::oracle_cloud {

@@ -1,4 +1,4 @@
-#include "backend/oracle_cloud/oracle_cloud_rest.h"
+#include "backend/oracle/oracle_cloud_rest.h"
 
 #include "backend/log_redaction.h"
 #include "backend/oauth2_client.h"

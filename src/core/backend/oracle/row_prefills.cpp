@@ -2,7 +2,7 @@
 // receiving, shipment and cycle-count transactions.
 #include <stdexcept>
 
-#include "backend/oracle_cloud/oracle_cloud_transactions.h"
+#include "backend/oracle/oracle_cloud_transactions.h"
 #include "definition/entity_definition.h"
 #include "session/global_settings.h"
 #include "util/value_text.h"
