@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kTitleHeight = 50;
 constexpr double kItemHeight = 24;
-constexpr double kItemWidth = 256;
+constexpr double kHeaderItemWidth = 256;
 constexpr double kMinimumLogoSize = 49;
 // A taller logo would leave the pages no room for the body.
 constexpr double kMaximumLogoSize = 300;
@@ -72,7 +72,7 @@ PrintBand pageHeaderBand(const PageHeaderContent& content, double width, const T
                   content.title, measurer);
     double textHeight = kTitleHeight;
     if (!content.items.empty()) {
-        const double cellWidth = std::min(kItemWidth, half - 32);
+        const double cellWidth = std::min(kHeaderItemWidth, half - 32);
         const double boxHeight = 16 + kItemHeight * static_cast<double>(content.items.size());
         band.items.push_back(PlacedBox{{textX, kTitleHeight, cellWidth + 32, boxHeight}, print_palette::kAccent, 2});
         double y = kTitleHeight + 8;

@@ -12,8 +12,8 @@
 namespace plexar {
 namespace {
 
-std::shared_ptr<EntityDefinition> definitionOf(EntityType type, std::string path,
-                                               std::vector<MenuFormField> fields = {})
+std::shared_ptr<EntityDefinition> copyDefinitionOf(EntityType type, std::string path,
+                                                   std::vector<MenuFormField> fields = {})
 {
     auto definition =
         std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityPath = path, .entityType = type}));
@@ -74,9 +74,9 @@ TEST(RecordCopy, ACopiedLineCarriesNoneOfTheServicesOwnMembers)
     };
     for (const RowCase& c : cases) {
         SCOPED_TRACE(c.name);
-        auto record = FormHeader::withEntity("https://h/records/1", definitionOf(c.type, "records", c.recordFields));
+        auto record = FormHeader::withEntity("https://h/records/1", copyDefinitionOf(c.type, "records", c.recordFields));
         record->formData = Json::object();
-        auto lines = FormHeader::withEntity("lines", definitionOf(c.type, "lines", c.lineFields));
+        auto lines = FormHeader::withEntity("lines", copyDefinitionOf(c.type, "lines", c.lineFields));
         lines->formData = Json{{"items", {c.line}}};
         (*record->childForms)["LINES"] = lines;
 
@@ -94,9 +94,9 @@ TEST(RecordCopy, ATrailingSlashDoesNotChangeWhichCollectionTheLinesGoIn)
                                       "https://h/resources/purchaseOrders/1/child/lines//?limit=25"}) {
         SCOPED_TRACE(address);
         auto record =
-            FormHeader::withEntity("https://h/resources/purchaseOrders/1", definitionOf(EntityType::oracleCloud, "purchaseOrders"));
+            FormHeader::withEntity("https://h/resources/purchaseOrders/1", copyDefinitionOf(EntityType::oracleCloud, "purchaseOrders"));
         record->formData = Json::object();
-        auto lineDefinition = definitionOf(EntityType::oracleCloud, address);
+        auto lineDefinition = copyDefinitionOf(EntityType::oracleCloud, address);
         lineDefinition->initialEntityPath = address;
         auto lines = FormHeader::withEntity(address, lineDefinition);
         lines->fullEntityPath = address;
