@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -101,6 +102,31 @@ protected:
         return {};
     }
 
+    static constexpr const char* kFinanceToken = "fo-access-token";
+
+    // The form Create New of the Finance and Operations orders' search opens, shown at
+    // 1200 x 800 on the service signed in with kFinanceToken; none when it does not open.
+    std::unique_ptr<EntityFormScreen> newFinanceOrder(test::BundledApplication& application,
+                                                      test::FinanceOperationsService& service)
+    {
+        const AppInstance instance = application.logInWithToken(
+            {.name = "Contoso FO", .code = "FO", .type = "msDynamics", .authorizationType = "OAuth2",
+             .hostName = service.server.baseUrl()},
+            kFinanceToken);
+        const MenuPath path = application.menuPath("D365_PURCHASE_ORDERS");
+        test::SearchRoad road(instance, path, test::BundledApplication::openMenuPath(path));
+        const auto request = road.session.newRecord({});
+        if (!request) {
+            ADD_FAILURE() << request.error();
+            return nullptr;
+        }
+        auto screen = std::make_unique<EntityFormScreen>(
+            screens.on(worker), *request, EntityFormScreen::Options{.isCloud = true, .deviceWidth = 1200});
+        screen->resize(1200, 800);
+        screen->show();
+        return screen;
+    }
+
     // The record's lines tab clicked, a line added by the first row's menu and typed into,
     // the Save button clicked; the road's pictures saved as `road` 1 (added) and 2 (saved).
     void addLineAndSave(EntityFormScreen& screen, const QString& tab, const TypedCells& typed, const QString& road)
@@ -167,20 +193,11 @@ TEST_F(AddedLineRoad, ALineAddedToAnOpenOraclePurchaseOrderIsCreatedUnderIt)
 // which is titled as a new line.
 TEST_F(AddedLineRoad, EveryLineOfANewFinanceOrderShowsTheCompanyTypedIntoIt)
 {
-    const std::string token = "fo-access-token";
-    test::FinanceOperationsService service(token);
+    test::FinanceOperationsService service(kFinanceToken);
     test::BundledApplication application("D365");
-    const AppInstance instance = application.logInWithToken(
-        {.name = "Contoso FO", .code = "FO", .type = "msDynamics", .authorizationType = "OAuth2",
-         .hostName = service.server.baseUrl()},
-        token);
-    const MenuPath path = application.menuPath("D365_PURCHASE_ORDERS");
-    test::SearchRoad road(instance, path, test::BundledApplication::openMenuPath(path));
-    const auto request = road.session.newRecord({});
-    ASSERT_TRUE(request) << request.error();
-    EntityFormScreen screen(screens.on(worker), *request, EntityFormScreen::Options{.isCloud = true, .deviceWidth = 1200});
-    screen.resize(1200, 800);
-    screen.show();
+    const std::unique_ptr<EntityFormScreen> made = newFinanceOrder(application, service);
+    ASSERT_TRUE(made);
+    EntityFormScreen& screen = *made;
     settle();
 
     QPlainTextEdit* input = nullptr;  // the company's, on the step of "Basics" shown
@@ -212,20 +229,11 @@ TEST_F(AddedLineRoad, EveryLineOfANewFinanceOrderShowsTheCompanyTypedIntoIt)
 // the tab bar, from which the next arrow key goes on.
 TEST_F(AddedLineRoad, ANewOrdersLinesTabChosenByKeysKeepsTheKeyboardOnTheTabBar)
 {
-    const std::string token = "fo-access-token";
-    test::FinanceOperationsService service(token);
+    test::FinanceOperationsService service(kFinanceToken);
     test::BundledApplication application("D365");
-    const AppInstance instance = application.logInWithToken(
-        {.name = "Contoso FO", .code = "FO", .type = "msDynamics", .authorizationType = "OAuth2",
-         .hostName = service.server.baseUrl()},
-        token);
-    const MenuPath path = application.menuPath("D365_PURCHASE_ORDERS");
-    test::SearchRoad road(instance, path, test::BundledApplication::openMenuPath(path));
-    const auto request = road.session.newRecord({});
-    ASSERT_TRUE(request) << request.error();
-    EntityFormScreen screen(screens.on(worker), *request, EntityFormScreen::Options{.isCloud = true, .deviceWidth = 1200});
-    screen.resize(1200, 800);
-    screen.show();
+    const std::unique_ptr<EntityFormScreen> made = newFinanceOrder(application, service);
+    ASSERT_TRUE(made);
+    EntityFormScreen& screen = *made;
     screen.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
     settle();

@@ -20,6 +20,24 @@ namespace {
 
 class UnsavedChangesRoad : public test::RecordFormRoad {
 protected:
+    // The order US164 of the service, found and opened in `dialog`, which asks it before it
+    // closes; null when it could not be opened.
+    EntityFormScreen* openOrderIn(DialogFrame& dialog, test::BundledApplication& application,
+                                  test::OracleCloudService& service)
+    {
+        const AppInstance instance = logInToOracle(application, service.server.baseUrl());
+        auto opened = openFound(application, instance, "ORA_PURCHASE_ORDERS", {{"OrderNumber", "US164"}});
+        if (!opened)
+            return nullptr;
+        EntityFormScreen* form = opened.release();
+        dialog.body()->addWidget(form, 1);
+        dialog.askBeforeClosing(form);
+        dialog.resize(1200, 800);
+        dialog.show();
+        settle();
+        return form;
+    }
+
     // Clicks into the text of the record's field of that name and types there.
     void clickAndType(EntityFormScreen& form, const char* name, const QString& text)
     {
@@ -61,16 +79,10 @@ TEST_F(UnsavedChangesRoad, EscAsksBeforeDroppingTypedChangesAndNotOnceTheyAreSav
 {
     test::OracleCloudService service;
     test::BundledApplication application("ORACLE");
-    const AppInstance instance = logInToOracle(application, service.server.baseUrl());
-    auto opened = openFound(application, instance, "ORA_PURCHASE_ORDERS", {{"OrderNumber", "US164"}});
-    ASSERT_TRUE(opened);
     DialogFrame dialog;
-    EntityFormScreen& form = *opened.release();
-    dialog.body()->addWidget(&form, 1);
-    dialog.askBeforeClosing(&form);
-    dialog.resize(1200, 800);
-    dialog.show();
-    settle();
+    EntityFormScreen* opened = openOrderIn(dialog, application, service);
+    ASSERT_TRUE(opened);
+    EntityFormScreen& form = *opened;
 
     // Nothing typed: nothing to ask.
     EXPECT_EQ(pressEscapeAndAnswer(dialog, {}), QStringList{});
@@ -107,16 +119,10 @@ TEST_F(UnsavedChangesRoad, ASaveThatSendsNothingAfterOneThatLandedDoesNotSayTheR
 {
     test::OracleCloudService service;
     test::BundledApplication application("ORACLE");
-    const AppInstance instance = logInToOracle(application, service.server.baseUrl());
-    auto opened = openFound(application, instance, "ORA_PURCHASE_ORDERS", {{"OrderNumber", "US164"}});
-    ASSERT_TRUE(opened);
     DialogFrame dialog;
-    EntityFormScreen& form = *opened.release();
-    dialog.body()->addWidget(&form, 1);
-    dialog.askBeforeClosing(&form);
-    dialog.resize(1200, 800);
-    dialog.show();
-    settle();
+    EntityFormScreen* opened = openOrderIn(dialog, application, service);
+    ASSERT_TRUE(opened);
+    EntityFormScreen& form = *opened;
     std::vector<Json> saved;
     QObject::connect(&form, &EntityFormScreen::recordSaved, [&saved](const Json& record) { saved.push_back(record); });
 
