@@ -33,7 +33,8 @@
 set(SHARED_FOLDERS "lov")
 set(MAKERS_FOLDER "qor_rest")
 set(SYSTEMS_LISTS kTransactions kKeptByTheService)
-set(SYSTEMS_OWN "flagged_answer_system\\.h|odata_system\\.h|system_parts\\.h|criteria_queries\\.h|record_urls\\.h")
+string(CONCAT SYSTEMS_OWN "flagged_answer_system\\.h|odata_system\\.h|system_parts\\.h|criteria_queries\\.h"
+       "|record_urls\\.h|default_rest\\.h")
 set(NO_SYSTEM_TYPES local webLocal Others chart scan modulePath demo)
 
 set(wire_words "(^|[^a-z0-9_])sobjects|microsoft\\.nav|queryresponse|freeformnumber|__metadata|__deferred|@odata\\.|synctoken|sys_id|sysparm_|display_value|q=select|fscmrestapi|itemsv2|errorsexistflag|returnstatus|errorexplanation|errormessages|vnd\\.oracle")
