@@ -56,7 +56,7 @@ struct OAuthLogin::AwaitedState {
 OAuthLogin::OAuthLogin(AppInstance instance, OAuthLoginContext context)
     : _instance(std::move(instance)),
       _context(std::move(context)),
-      _redirect(OAuthRedirect::forInstance(_instance, makeCodeVerifier())),
+      _redirect(OAuthRedirect::forInstance(_instance, makeCodeVerifier(), _context.localListenerPort)),
       _awaited(std::make_shared<AwaitedState>())
 {
 }
@@ -151,7 +151,7 @@ Result<LoginStart> OAuthLogin::start()
         return Error{"ClientId and ClientSecret must be not empty. "};
 
     // Each attempt sends a state of its own: an answer to an earlier one is not taken.
-    _redirect = OAuthRedirect::forInstance(_instance, makeCodeVerifier());
+    _redirect = OAuthRedirect::forInstance(_instance, makeCodeVerifier(), _context.localListenerPort);
     GrantSettings settings;
     settings.identity = {*_instance.identifier, *_instance.secret, _instance.tokenEndPoint.value_or(""), true};
     settings.authorizationEndpoint = _instance.authorizationEndPoint.value_or("");

@@ -44,6 +44,8 @@ struct OAuthLoginContext {
     // URL (LaunchPage): a folder of this user alone. Without one no browser is opened for
     // it, and the user opens the address shown.
     std::filesystem::path pageFolder{};
+    // The port the local variant listens at (OAuthRedirect::forInstance).
+    int localListenerPort = OAuthRedirect::kDefaultPort;
 };
 
 class OAuthLogin {

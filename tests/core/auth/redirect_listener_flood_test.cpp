@@ -72,8 +72,7 @@ TEST(RedirectListenerUnderFlood, TheBrowsersAnswerIsTakenEveryTime)
 TEST(RedirectListenerUnderFlood, ThousandsOfIdleConnectionsHoldUpNoBrowserThatSpeaksAtOnce)
 {
     constexpr std::size_t kIdle = 2'000;
-    if (!test::descriptorsFor(2 * kIdle))
-        GTEST_SKIP() << "the process may not open " << 2 * kIdle << " descriptors";
+    ASSERT_TRUE(test::descriptorsFor(2 * kIdle)) << "the process may not open " << 2 * kIdle << " descriptors";
     test::TempDir home;
     InMemorySecretStore secrets;
     const auto certificate = ListenerCertificate::forInstallation(home.path(), secrets);
@@ -120,8 +119,7 @@ TEST(RedirectListenerUnderFlood, ThousandsOfTricklingConnectionsHoldUpNoBrowserT
         std::size_t count;
     };
     constexpr Fill kFills[] = {{false, 1'024}, {false, 4'000}, {true, 256}, {true, 1'024}};
-    if (!test::descriptorsFor(4'000 + 1'024))
-        GTEST_SKIP() << "the process may not open " << 4'000 + 1'024 << " descriptors";
+    ASSERT_TRUE(test::descriptorsFor(4'000 + 1'024)) << "the process may not open " << 4'000 + 1'024 << " descriptors";
     test::TempDir home;
     InMemorySecretStore secrets;
     const auto certificate = ListenerCertificate::forInstallation(home.path(), secrets);
