@@ -22,6 +22,8 @@ std::vector<std::string> scopesOf(const AppInstance& instance)
     return splitText(*instance.authScopes, ",");
 }
 
+constexpr const char* kNoBrowserStarted = "No browser could be started.";
+
 bool carriesState(const QueryParams& answer, const std::string& state)
 {
     const auto found = answer.find("state");
@@ -171,18 +173,19 @@ Result<LoginStart> OAuthLogin::start()
     _page.reset();
     if (_instance.authorizationType != AuthorizationType::OAuth2Local) {
         const bool opened = _context.launcher->canLaunch(*url) && _context.launcher->launch(*url);
-        return LoginStart{*url, opened};
+        return LoginStart{*url, opened, opened ? "" : kNoBrowserStarted};
     }
     // Its answer is the login itself: the state goes to the browser in a page only this
     // user can read. Without one the user opens the address shown.
-    if (!_context.pageFolder.empty()) {
-        if (auto page = LaunchPage::write(_context.pageFolder, *url))
-            _page.emplace(std::move(*page));
-        else if (_context.log)
-            _context.log->write(page.error());
-    }
-    const bool opened = _page && _context.launcher->openFile(_page->path());
-    return LoginStart{*url, opened};
+    if (_context.pageFolder.empty())
+        return LoginStart{*url, false, "The program has no data folder for the sign-in page, so no browser was started."};
+    auto page = LaunchPage::write(_context.pageFolder, *url);
+    if (!page)
+        return LoginStart{*url, false, "No browser was started: the sign-in page could not be written. " + page.error()
+                                           + "."};
+    _page.emplace(std::move(*page));
+    const bool opened = _context.launcher->openFile(_page->path());
+    return LoginStart{*url, opened, opened ? "" : kNoBrowserStarted, true};
 }
 
 std::optional<QueryParams> OAuthLogin::waitForAnswer()

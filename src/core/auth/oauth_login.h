@@ -30,6 +30,11 @@ class ValueListCache;
 struct LoginStart {
     std::string authorizationUrl;
     bool browserOpened = false;
+    // Why no browser was opened, as a sentence for the user; empty when one was.
+    std::string notOpened{};
+    // Whether the browser was handed the local variant's page (LaunchPage) rather than the
+    // address: a browser that may not read the program's files shows no sign-in then.
+    bool throughPage = false;
 };
 
 struct OAuthLoginContext {
