@@ -385,6 +385,69 @@ TEST_F(OracleEbsEndToEnd, AForgedLocalSignInAnswerOpensNoSessionAndTheGenuineOne
     EXPECT_EQ(server.lastRequest().header("Authorization"), kEbsBearer);
 }
 
+// While the local sign-in server is stopped, a program of another user of the machine
+// listens at its port, or nothing does: the browser is never sent there (no page is written,
+// nothing is opened) and the login page says why. With the user's own server back, the
+// sign-in goes through.
+TEST_F(OracleEbsEndToEnd, ASignInServerPortNotHeldByTheUsersOwnProgramIsNeverHandedTheBrowser)
+{
+    using namespace std::chrono_literals;
+    const int port = test::freeLoopbackPort();
+    const std::string stopped = "http://127.0.0.1:" + std::to_string(port);
+    LocalSignInServer signInServer({{"token", kEbsToken}, {"userName", "OPERATIONS"}});
+    struct Case {
+        const char* name;
+        std::string signInAt;  // the sign-in server's address
+        bool anotherUser;
+        std::string refusal;  // empty: the sign-in goes through
+    };
+    const Case cases[] = {
+        {"another user's program", stopped, true,
+         "The local sign-in server's port 127.0.0.1:" + std::to_string(port)
+             + " is held by a program of another user of this computer (user id 65534), which would receive the "
+               "sign-in: the browser is not sent there"},
+        {"nothing", stopped, false, "Nothing listens at 127.0.0.1:" + std::to_string(port)},
+        {"the user's own server", signInServer.server.baseUrl(), false, ""},
+    };
+    int made = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<test::PortOfAnotherUser> other;
+        if (c.anotherUser) {
+            other.emplace(port);
+            ASSERT_TRUE(other->held) << "holding a port as another user takes a process that may change its user";
+        }
+        ++made;
+        const AppInstance local = application.store({.name = "EBS Local " + std::to_string(made),
+                                                     .code = "EBSP" + std::to_string(made),
+                                                     .type = "oracleCloudSimilar",
+                                                     .authorizationType = "OAuth2Local",
+                                                     .hostName = server.baseUrl(),
+                                                     .identifier = LocalSignInServer::kClientId,
+                                                     .secret = LocalSignInServer::kClientSecret,
+                                                     .authorizationEndPoint = c.signInAt + "/authorize",
+                                                     .redirectUrl = c.signInAt + "/signed-in"});
+        const auto browser = std::make_shared<SigningInBrowser>();
+        test::TempDir home;
+        OAuthLogin login(local, {.transport = test::session().services().transport, .launcher = browser,
+                                 .tlsFiles = {}, .timeLimit = 10s, .log = test::session().services().log,
+                                 .pageFolder = home.path() / "sign-in", .localListenerPort = test::freeLoopbackPort()});
+        ASSERT_TRUE(login.openListener()) << login.listenerFailure();
+        const auto signedIn = login.run(test::session().logins(), test::session().valueLists());
+        if (c.refusal.empty()) {
+            EXPECT_TRUE(signedIn.ok()) << signedIn.error();
+            EXPECT_EQ(browser->openedFiles.size(), 1u);
+            continue;
+        }
+        ASSERT_FALSE(signedIn.ok());
+        EXPECT_NE(signedIn.error().find(c.refusal), std::string::npos) << signedIn.error();
+        EXPECT_TRUE(browser->openedFiles.empty());
+        EXPECT_TRUE(browser->launched.empty());
+        EXPECT_FALSE(std::filesystem::exists(home.path() / "sign-in")) << "a page was written";
+        EXPECT_FALSE(test::session().logins().oAuthValues().contains(*local.id));
+    }
+}
+
 // A search whose answer the program cannot read says so, and one the gateway refuses for
 // its login says that the login is not accepted; none shows an empty result.
 TEST_F(OracleEbsEndToEnd, ASearchTheProgramCannotReadSaysSo)

@@ -1,5 +1,7 @@
 #include "auth/oauth_login.h"
 
+#include <unistd.h>
+
 #include "auth/after_login.h"
 #include "auth/local_sign_in_answer.h"
 #include "auth/open_in_browser.h"
@@ -169,6 +171,9 @@ Result<LoginStart> OAuthLogin::start()
         return Error{url.error()};
     if (!OpenInBrowser::isWebAddress(*url))
         return Error{"Could not launch " + *url};
+    if (_instance.authorizationType == AuthorizationType::OAuth2Local)
+        if (auto own = checkOwnSignInServer(); !own)
+            return Error{own.error()};
     _awaited->await(_redirect.state);
     _page.reset();
     if (_instance.authorizationType != AuthorizationType::OAuth2Local) {
@@ -186,6 +191,26 @@ Result<LoginStart> OAuthLogin::start()
     _page.emplace(std::move(*page));
     const bool opened = _context.launcher->openFile(_page->path());
     return LoginStart{*url, opened, opened ? "" : kNoBrowserStarted, true};
+}
+
+Result<> OAuthLogin::checkOwnSignInServer() const
+{
+    std::optional<std::vector<ListeningSocket>> sockets;  // read once, and only when needed
+    for (const auto& address : {_instance.authorizationEndPoint, _instance.redirectUrl}) {
+        if (!address || !namesLoopbackHost(*address))
+            continue;
+        if (!sockets) {
+            auto read = _context.listeningSockets ? _context.listeningSockets()
+                                                  : Result<std::vector<ListeningSocket>>(Error{"No one to ask"});
+            if (!read)
+                return Error{"The local sign-in server is on this computer, and who holds its port cannot be told ("
+                             + read.error() + "): the browser is not sent there"};
+            sockets = std::move(*read);
+        }
+        if (auto own = checkOwnLoopbackServer(*address, *sockets, ::geteuid()); !own)
+            return own;
+    }
+    return {};
 }
 
 std::optional<QueryParams> OAuthLogin::waitForAnswer()
