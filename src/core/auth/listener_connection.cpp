@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <string_view>
 
 
 namespace plexar {
@@ -24,6 +25,64 @@ bool wouldBlock()
     return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
 }
 
+// The longest client hello waited for; a browser's is a few KiB at most.
+constexpr std::size_t kLongestHello = 16 * 1024;
+
+enum class HelloBytes {
+    Partial,           // a hello, not whole yet
+    Whole,             // a whole hello, in one record or more
+    ChangeCipherSpec,  // a record TLS 1.3 sends for middleboxes and asks to be dropped
+    Other,             // anything else: TLS refuses it
+};
+
+constexpr std::size_t kRecordHead = 5;
+
+std::size_t byteAt(std::string_view bytes, std::size_t at)
+{
+    return static_cast<unsigned char>(bytes[at]);
+}
+
+// The length of the record whose head starts at `at`.
+std::size_t recordLength(std::string_view bytes, std::size_t at)
+{
+    return byteAt(bytes, at + 3) << 8 | byteAt(bytes, at + 4);
+}
+
+// What the bytes at the start of a TLS connection hold.
+HelloBytes helloIn(std::string_view bytes)
+{
+    constexpr std::size_t kChangeCipherSpec = 20;
+    constexpr std::size_t kHandshake = 22;
+    constexpr std::size_t kClientHello = 1;
+    if (bytes.size() < kRecordHead)
+        return HelloBytes::Partial;
+    if (byteAt(bytes, 0) == kChangeCipherSpec)
+        return bytes.size() >= kRecordHead + recordLength(bytes, 0) ? HelloBytes::ChangeCipherSpec
+                                                                    : HelloBytes::Partial;
+    // The hello's bytes, gathered from the records that carry it.
+    std::size_t messageBytes = 0;
+    std::size_t messageLength = 0;
+    for (std::size_t at = 0; at + kRecordHead <= bytes.size();) {
+        if (byteAt(bytes, at) != kHandshake)
+            return HelloBytes::Other;
+        const std::size_t length = recordLength(bytes, at);
+        const std::size_t payload = at + kRecordHead;
+        if (at == 0 && length >= 4) {
+            if (byteAt(bytes, payload) != kClientHello)
+                return HelloBytes::Other;
+            messageLength = 4 + (byteAt(bytes, payload + 1) << 16 | byteAt(bytes, payload + 2) << 8
+                                 | byteAt(bytes, payload + 3));
+        }
+        if (payload + length > bytes.size())
+            return HelloBytes::Partial;
+        messageBytes += length;
+        if (messageLength != 0 && messageBytes >= messageLength)
+            return HelloBytes::Whole;
+        at = payload + length;
+    }
+    return HelloBytes::Partial;
+}
+
 }  // namespace
 
 ListenerConnection::ListenerConnection(FileHandle socket, TlsSession tls, Clock::time_point opened,
@@ -32,7 +91,8 @@ ListenerConnection::ListenerConnection(FileHandle socket, TlsSession tls, Clock:
       _tls(std::move(tls)),
       _deadline(deadline),
       _turnBegan(opened),
-      _awaited(POLLIN)
+      _awaited(POLLIN),
+      _stage(_tls ? Stage::Hello : Stage::Reading)
 {
 }
 
@@ -43,16 +103,17 @@ ListenerConnection::~ListenerConnection()
 
 std::uint64_t ListenerConnection::bytesHeard() const
 {
-    return _tls ? BIO_number_read(SSL_get_rbio(_tls.get())) : _plainBytesHeard;
+    return _tls ? BIO_number_read(SSL_get_rbio(_tls.get())) - _heardUntilRetry + _helloSoFar : _plainBytesHeard;
 }
 
 ListenerConnection::Progress ListenerConnection::proceed()
 {
-    const bool reading = _stage == Stage::Reading;
+    const bool reading = _stage == Stage::Hello || _stage == Stage::Reading;
     const std::uint64_t written = _tls ? BIO_number_written(SSL_get_wbio(_tls.get())) : 0;
     const Progress progress = proceedStage();
-    // The handshake answered what the client said: its turn is over, and a new one begins.
-    if (reading && _tls && BIO_number_written(SSL_get_wbio(_tls.get())) != written) {
+    // The handshake answered what the client said (a retry aside): its turn is over, and a
+    // new one begins.
+    if (reading && _stage != Stage::Hello && _tls && BIO_number_written(SSL_get_wbio(_tls.get())) != written) {
         _spokeWhole = true;
         _turnBegan = Clock::now();
     }
@@ -62,6 +123,7 @@ ListenerConnection::Progress ListenerConnection::proceed()
 ListenerConnection::Progress ListenerConnection::proceedStage()
 {
     switch (_stage) {
+    case Stage::Hello: return readHello();
     case Stage::Reading: return readHead();
     case Stage::Answering: return Progress::Waiting;
     case Stage::Sending: return sendAnswer();
@@ -129,6 +191,41 @@ ListenerConnection::Progress ListenerConnection::waitFor(Io io)
     }
     _awaited = io == Io::WantsWrite ? POLLOUT : POLLIN;
     return Progress::Waiting;
+}
+
+ListenerConnection::Progress ListenerConnection::readHello()
+{
+    std::array<char, kLongestHello> bytes;
+    while (true) {
+        const auto peeked = ::recv(socket(), bytes.data(), bytes.size(), MSG_PEEK);
+        if (peeked <= 0)
+            return waitFor(peeked < 0 && wouldBlock() ? Io::WantsRead : Io::Ended);
+        _helloSoFar = static_cast<std::size_t>(peeked);
+        const HelloBytes hello = helloIn(std::string_view(bytes.data(), _helloSoFar));
+        if (hello == HelloBytes::ChangeCipherSpec) {  // dropped unheard, as the client asks
+            const std::size_t record = kRecordHead + recordLength(std::string_view(bytes.data(), kRecordHead), 0);
+            if (::recv(socket(), bytes.data(), record, 0) != static_cast<ssize_t>(record))
+                return waitFor(Io::Ended);
+            _helloSoFar = 0;
+            continue;
+        }
+        if (hello == HelloBytes::Partial)
+            return waitFor(_helloSoFar < bytes.size() ? Io::WantsRead : Io::Ended);
+        // Whole (or something TLS refuses): TLS reads it now.
+        _helloSoFar = 0;
+        ERR_clear_error();
+        const int stateless = SSL_stateless(_tls.get());
+        if (stateless == 1) {
+            _stage = Stage::Reading;  // the hello brought the cookie back: the handshake goes on
+            return readHead();
+        }
+        if (stateless != 0)
+            return waitFor(Io::Ended);
+        // Answered with a retry that keeps nothing: the client's next hello is awaited as
+        // if it had said nothing yet.
+        _heardUntilRetry = BIO_number_read(SSL_get_rbio(_tls.get()));
+        return waitFor(Io::WantsRead);
+    }
 }
 
 ListenerConnection::Progress ListenerConnection::readHead()

@@ -1,6 +1,9 @@
 #pragma once
 // One connection to the login listener, served without a thread of its own: the listener
-// polls its socket and the connection goes on as far as the bytes at hand allow. It reads
+// polls its socket and the connection goes on as far as the bytes at hand allow. With TLS it
+// first waits for a whole hello and hands it to TLS, which may answer it with a retry that
+// keeps nothing of it (ListenerTlsContext): the connection then waits for the client's
+// next hello as if it had said nothing. It reads
 // the request's head (through TLS when the listener has a certificate), sends the answer
 // the listener gives it, closes, and reads what the client still sends until the client
 // closes too (so that no reset takes the answer from it). All of it within one deadline,
@@ -42,7 +45,8 @@ public:
     Clock::time_point deadline() const { return _deadline; }
     // What to poll the socket for: POLLIN or POLLOUT.
     short awaitedEvents() const { return _awaited; }
-    // The bytes the client has sent so far (with TLS, its handshake and records as they came).
+    // The bytes the client has sent so far (with TLS, its handshake and records as they came,
+    // from its last hello answered with a retry on).
     std::uint64_t bytesHeard() const;
     // Whether the answer went out whole: only the client's close is awaited.
     bool answered() const { return _stage == Stage::Draining; }
@@ -63,7 +67,7 @@ public:
 
 private:
     enum class Io { Moved, WantsRead, WantsWrite, Ended };
-    enum class Stage { Reading, Answering, Sending, Draining, Done };
+    enum class Stage { Hello, Reading, Answering, Sending, Draining, Done };
 
     Progress proceedStage();
     Io tlsOutcome(int result) const;
@@ -71,6 +75,7 @@ private:
     Io send(const char* from, std::size_t size, std::size_t& sent);
     // Done when the connection ended, else Waiting for the direction asked.
     Progress waitFor(Io io);
+    Progress readHello();
     Progress readHead();
     Progress sendAnswer();
     Progress drain();
@@ -81,8 +86,10 @@ private:
     Clock::time_point _turnBegan;
     bool _spokeWhole = false;
     std::uint64_t _plainBytesHeard = 0;
+    std::uint64_t _heardUntilRetry = 0;  // with TLS, the bytes of the hellos answered with a retry
+    std::uint64_t _helloSoFar = 0;       // with TLS, the bytes of a hello not yet whole
     short _awaited;
-    Stage _stage = Stage::Reading;
+    Stage _stage;
     std::string _received;
     RequestHeadEnd _headEnd;
     std::size_t _headLength = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The TLS side of the login listener: the certificate chain and the decrypted key, loaded
 // once, and a TLS session for each connection it accepts. OpenSSL, TLS 1.2 and later.
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,6 +25,11 @@ struct TlsSessionFree {
 };
 using TlsSession = std::unique_ptr<ssl_st, TlsSessionFree>;
 
+// TLS 1.3 only, whose hello the listener can answer without keeping anything of it: a
+// hello without the listener's cookie is answered with a HelloRetryRequest that carries one,
+// and only a hello that brings it back, on the same connection, costs a handshake. A
+// connection that sends a hello and then waits (or replays one) so holds no handshake and
+// costs the listener little; a browser sends its second hello at once.
 class ListenerTlsContext {
 public:
     // Fails when the files cannot be read or the key does not open with its password.
@@ -36,9 +42,15 @@ private:
     struct ContextFree {
         void operator()(ssl_ctx_st* context) const;
     };
-    explicit ListenerTlsContext(std::unique_ptr<ssl_ctx_st, ContextFree> context) : _context(std::move(context)) {}
+    // The key of the cookies, drawn for each listener; where OpenSSL's callbacks find it.
+    using CookieKey = std::array<unsigned char, 32>;
+    ListenerTlsContext(std::unique_ptr<ssl_ctx_st, ContextFree> context, std::unique_ptr<CookieKey> cookieKey)
+        : _context(std::move(context)), _cookieKey(std::move(cookieKey))
+    {
+    }
 
     std::unique_ptr<ssl_ctx_st, ContextFree> _context;
+    std::unique_ptr<CookieKey> _cookieKey;
 };
 
 }  // namespace plexar
