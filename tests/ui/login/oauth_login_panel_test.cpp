@@ -255,6 +255,44 @@ TEST_F(OAuthLoginPanelTest, ALocalSignInLeadsOnWhereItsPageCannotServe)
     }
 }
 
+// The local sign-in server is on this computer, and a program of another user holds its
+// port: the page says so plainly, and no browser is sent there.
+TEST_F(OAuthLoginPanelTest, ALocalSignInServerPortOfAnotherUserIsSaidPlainly)
+{
+    instance.authorizationType = AuthorizationType::OAuth2Local;
+    instance.authorizationEndPoint = "http://127.0.0.1:8080/authorize";
+    test::TempDir home;
+    const auto confined = std::make_shared<BrowserKeptFromFiles>(browser);
+    const ListeningSocket held{{127, 0, 0, 1}, false, 8080, 65534};
+    auto panel = std::make_unique<OAuthLoginPanel>(screens.on(worker), instance, [&](Session& session) {
+        return OAuthLoginContext{.transport = transport, .launcher = confined, .tlsFiles = {},
+                                 .log = session.services().log, .pageFolder = home.path() / "sign-in",
+                                 .localListenerPort = browser->port,
+                                 .listeningSockets = [held] { return Result<std::vector<ListeningSocket>>({held}); }};
+    });
+    panel->resize(640, 380);
+    panel->show();
+    worker.drain();
+    QApplication::processEvents();
+    QTest::mouseClick(dialog_test::buttonLabelled(*panel, "Login to Vision ERP"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        worker.drain();
+        return statusText(*panel).contains("Unable to login");
+    }, 5000));
+    EXPECT_TRUE(statusText(*panel).contains(
+        "The local sign-in server's port 127.0.0.1:8080 is held by a program of another user of this computer "
+        "(user id 65534), which would receive the sign-in: the browser is not sent there."))
+        << statusText(*panel).toStdString();
+    EXPECT_TRUE(confined->pages.empty());
+    EXPECT_TRUE(browser->launchedUrl.empty());
+    EXPECT_FALSE(panel->addressField()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        worker.drain();
+        return dialog_test::buttonLabelled(*panel, "Login to Vision ERP")->isEnabled();
+    }, 5000)) << "the button serves again";
+    test::saveScreenshot(*panel, "oauth_login_panel_local_port_of_another_user");
+}
+
 // After a failed attempt the page listens again at once. A stray request, the late answer
 // of the failed attempt, or one more of either while the next attempt waits are each
 // answered that they were not taken; the next attempt takes its own answer.
