@@ -103,7 +103,21 @@ ListenerConnection::~ListenerConnection()
 
 std::uint64_t ListenerConnection::bytesHeard() const
 {
-    return _tls ? BIO_number_read(SSL_get_rbio(_tls.get())) - _heardUntilRetry + _helloSoFar : _plainBytesHeard;
+    return _tls ? BIO_number_written(SSL_get_rbio(_tls.get())) : _plainBytesHeard;
+}
+
+bool ListenerConnection::hearHello()
+{
+    return !_tls || _stage != Stage::Hello || hear() != Io::Ended;
+}
+
+bool ListenerConnection::holdsHello() const
+{
+    if (!_tls || _stage != Stage::Hello)
+        return false;
+    char* bytes = nullptr;
+    const auto length = static_cast<std::size_t>(BIO_get_mem_data(SSL_get_rbio(_tls.get()), &bytes));
+    return helloIn(std::string_view(bytes, length)) != HelloBytes::Partial;
 }
 
 ListenerConnection::Progress ListenerConnection::proceed()
@@ -152,12 +166,29 @@ ListenerConnection::Io ListenerConnection::tlsOutcome(int result) const
     }
 }
 
+ListenerConnection::Io ListenerConnection::hear()
+{
+    std::array<char, kLongestHello> bytes;
+    const auto read = ::recv(socket(), bytes.data(), bytes.size(), 0);
+    if (read > 0) {
+        BIO_write(SSL_get_rbio(_tls.get()), bytes.data(), static_cast<int>(read));
+        return Io::Moved;
+    }
+    return read < 0 && wouldBlock() ? Io::WantsRead : Io::Ended;
+}
+
 ListenerConnection::Io ListenerConnection::receive(char* into, std::size_t size, std::size_t& got)
 {
-    if (_tls) {
+    while (_tls) {
         ERR_clear_error();
         const int result = SSL_read_ex(_tls.get(), into, size, &got);
-        return result == 1 ? Io::Moved : tlsOutcome(result);
+        if (result == 1)
+            return Io::Moved;
+        const Io io = tlsOutcome(result);
+        if (io != Io::WantsRead)
+            return io;
+        if (const Io heard = hear(); heard != Io::Moved)
+            return heard;
     }
     const auto read = ::recv(socket(), into, size, 0);
     if (read > 0) {
@@ -170,10 +201,16 @@ ListenerConnection::Io ListenerConnection::receive(char* into, std::size_t size,
 
 ListenerConnection::Io ListenerConnection::send(const char* from, std::size_t size, std::size_t& sent)
 {
-    if (_tls) {
+    while (_tls) {
         ERR_clear_error();
         const int result = SSL_write_ex(_tls.get(), from, size, &sent);
-        return result == 1 ? Io::Moved : tlsOutcome(result);
+        if (result == 1)
+            return Io::Moved;
+        const Io io = tlsOutcome(result);
+        if (io != Io::WantsRead)
+            return io;
+        if (const Io heard = hear(); heard != Io::Moved)
+            return heard;
     }
     const auto written = ::send(socket(), from, size, kSendFlags);
     if (written >= 0) {
@@ -195,24 +232,26 @@ ListenerConnection::Progress ListenerConnection::waitFor(Io io)
 
 ListenerConnection::Progress ListenerConnection::readHello()
 {
-    std::array<char, kLongestHello> bytes;
+    BIO* heard = SSL_get_rbio(_tls.get());
     while (true) {
-        const auto peeked = ::recv(socket(), bytes.data(), bytes.size(), MSG_PEEK);
-        if (peeked <= 0)
-            return waitFor(peeked < 0 && wouldBlock() ? Io::WantsRead : Io::Ended);
-        _helloSoFar = static_cast<std::size_t>(peeked);
-        const HelloBytes hello = helloIn(std::string_view(bytes.data(), _helloSoFar));
-        if (hello == HelloBytes::ChangeCipherSpec) {  // dropped unheard, as the client asks
-            const std::size_t record = kRecordHead + recordLength(std::string_view(bytes.data(), kRecordHead), 0);
-            if (::recv(socket(), bytes.data(), record, 0) != static_cast<ssize_t>(record))
+        char* bytes = nullptr;
+        const auto length = static_cast<std::size_t>(BIO_get_mem_data(heard, &bytes));
+        const HelloBytes hello = helloIn(std::string_view(bytes, length));
+        if (hello == HelloBytes::ChangeCipherSpec) {  // dropped, as the client asks
+            std::array<char, kRecordHead + 256> record;
+            const std::size_t size = kRecordHead + recordLength(std::string_view(bytes, length), 0);
+            if (size > record.size() || BIO_read(heard, record.data(), static_cast<int>(size)) != static_cast<int>(size))
                 return waitFor(Io::Ended);
-            _helloSoFar = 0;
             continue;
         }
-        if (hello == HelloBytes::Partial)
-            return waitFor(_helloSoFar < bytes.size() ? Io::WantsRead : Io::Ended);
+        if (hello == HelloBytes::Partial) {
+            if (length >= kLongestHello)
+                return waitFor(Io::Ended);
+            if (const Io io = hear(); io != Io::Moved)
+                return waitFor(io);
+            continue;
+        }
         // Whole (or something TLS refuses): TLS reads it now.
-        _helloSoFar = 0;
         ERR_clear_error();
         const int stateless = SSL_stateless(_tls.get());
         if (stateless == 1) {
@@ -221,10 +260,18 @@ ListenerConnection::Progress ListenerConnection::readHello()
         }
         if (stateless != 0)
             return waitFor(Io::Ended);
-        // Answered with a retry that keeps nothing: the client's next hello is awaited as
-        // if it had said nothing yet.
-        _heardUntilRetry = BIO_number_read(SSL_get_rbio(_tls.get()));
-        return waitFor(Io::WantsRead);
+        // Answered with a retry that keeps nothing: the client's next hello is awaited in a
+        // fresh session, as if the client had said nothing yet; what came after the hello,
+        // if anything, is read there.
+        std::string after(static_cast<std::size_t>(BIO_ctrl_pending(heard)), '\0');
+        BIO_read(heard, after.data(), static_cast<int>(after.size()));
+        _tls = ListenerTlsContext::freshSession(_tls, socket());
+        if (!_tls)
+            return waitFor(Io::Ended);
+        _retried = true;
+        if (after.empty())
+            return waitFor(Io::WantsRead);
+        BIO_write(SSL_get_rbio(_tls.get()), after.data(), static_cast<int>(after.size()));
     }
 }
 

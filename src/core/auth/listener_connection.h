@@ -50,6 +50,9 @@ public:
     std::uint64_t bytesHeard() const;
     // Whether the answer went out whole: only the client's close is awaited.
     bool answered() const { return _stage == Stage::Draining; }
+    // Whether the client's hello was answered with a retry, and nothing came since: it
+    // holds no TLS state, only its socket.
+    bool retried() const { return _retried && _stage == Stage::Hello && bytesHeard() == 0; }
     // Whether the client has said something whole that the listener answered before the
     // request: with TLS, a handshake message (its hello). A plain request has nothing of
     // the kind: its head is answered once it is whole.
@@ -57,6 +60,12 @@ public:
     // When the client's turn to send began: the accept, or the listener's last handshake
     // message. A browser takes its turns at once; a connection that trickles holds its turn.
     Clock::time_point turnBegan() const { return _turnBegan; }
+
+    // With TLS, before its hello is answered: takes what the client has sent so far without
+    // answering it (proceed() does); false when the client has gone.
+    bool hearHello();
+    // Whether a whole hello, or something else than one, waits to be answered (proceed()).
+    bool holdsHello() const;
 
     // Goes on after poll() found the socket ready.
     Progress proceed();
@@ -72,6 +81,8 @@ private:
     Progress proceedStage();
     Io tlsOutcome(int result) const;
     Io receive(char* into, std::size_t size, std::size_t& got);
+    // With TLS: what the socket holds, handed to TLS (its memory BIO), a record's worth at most.
+    Io hear();
     Io send(const char* from, std::size_t size, std::size_t& sent);
     // Done when the connection ended, else Waiting for the direction asked.
     Progress waitFor(Io io);
@@ -86,8 +97,7 @@ private:
     Clock::time_point _turnBegan;
     bool _spokeWhole = false;
     std::uint64_t _plainBytesHeard = 0;
-    std::uint64_t _heardUntilRetry = 0;  // with TLS, the bytes of the hellos answered with a retry
-    std::uint64_t _helloSoFar = 0;       // with TLS, the bytes of a hello not yet whole
+    bool _retried = false;  // a hello was answered with a retry
     short _awaited;
     Stage _stage;
     std::string _received;

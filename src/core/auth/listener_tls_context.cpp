@@ -32,7 +32,7 @@ bool cookieFor(SSL* session, unsigned char* cookie, std::size_t size)
     const auto* key = static_cast<const std::array<unsigned char, 32>*>(SSL_CTX_get_app_data(SSL_get_SSL_CTX(session)));
     sockaddr_storage peer{};
     socklen_t length = sizeof(peer);
-    if (!key || size < kCookieLength || ::getpeername(SSL_get_fd(session), reinterpret_cast<sockaddr*>(&peer), &length) != 0)
+    if (!key || size < kCookieLength || ::getpeername(SSL_get_wfd(session), reinterpret_cast<sockaddr*>(&peer), &length) != 0)
         return false;
     unsigned char mac[EVP_MAX_MD_SIZE];
     std::size_t macLength = 0;
@@ -101,9 +101,28 @@ Result<ListenerTlsContext> ListenerTlsContext::load(const ListenerTls& files)
 
 TlsSession ListenerTlsContext::sessionFor(int socket) const
 {
-    TlsSession session(SSL_new(_context.get()));
-    if (!session || SSL_set_fd(session.get(), socket) != 1)
+    return sessionOn(_context.get(), socket);
+}
+
+TlsSession ListenerTlsContext::freshSession(const TlsSession& used, int socket)
+{
+    return sessionOn(SSL_get_SSL_CTX(used.get()), socket);
+}
+
+TlsSession ListenerTlsContext::sessionOn(ssl_ctx_st* context, int socket)
+{
+    TlsSession session(SSL_new(context));
+    if (!session)
         return nullptr;
+    BIO* heard = BIO_new(BIO_s_mem());
+    BIO* said = BIO_new_socket(socket, BIO_NOCLOSE);
+    if (!heard || !said) {
+        BIO_free(heard);
+        BIO_free(said);
+        return nullptr;
+    }
+    BIO_set_mem_eof_return(heard, -1);  // nothing heard yet is no end
+    SSL_set_bio(session.get(), heard, said);  // the session owns both from here
     SSL_set_accept_state(session.get());
     return session;
 }

@@ -35,13 +35,19 @@ public:
     // Fails when the files cannot be read or the key does not open with its password.
     static Result<ListenerTlsContext> load(const ListenerTls& files);
 
-    // The server side of a TLS session on the connected socket; none when OpenSSL cannot make one.
+    // The server side of a TLS session on the connected socket; none when OpenSSL cannot
+    // make one. It writes to the socket and reads what its connection hands it from there
+    // (SSL_get_rbio, a memory BIO), so that the connection sees a hello whole before TLS does.
     TlsSession sessionFor(int socket) const;
+    // A new session of the listener that made `used`, on the same socket: what a connection
+    // whose hello was answered with a retry waits with, instead of all `used` holds.
+    static TlsSession freshSession(const TlsSession& used, int socket);
 
 private:
     struct ContextFree {
         void operator()(ssl_ctx_st* context) const;
     };
+    static TlsSession sessionOn(ssl_ctx_st* context, int socket);
     // The key of the cookies, drawn for each listener; where OpenSSL's callbacks find it.
     using CookieKey = std::array<unsigned char, 32>;
     ListenerTlsContext(std::unique_ptr<ssl_ctx_st, ContextFree> context, std::unique_ptr<CookieKey> cookieKey)

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <future>
-#include <iostream>
 
 #include "auth/listener_certificate.h"
 #include "auth/redirect_listener.h"
@@ -156,11 +155,6 @@ TEST(RedirectListenerUnderFlood, ThousandsOfTricklingConnectionsHoldUpNoBrowserT
     }
 }
 
-}  // namespace
-}  // namespace plexar
-
-namespace plexar {
-namespace {
 
 // Processes hold thousands of connections that each send a whole TLS hello, the same one
 // over and over, and nothing after it, reopening each one the moment it is dropped. The
@@ -197,9 +191,7 @@ TEST(RedirectListenerUnderFlood, ThousandsOfWholeTlsHellosHoldUpNoBrowser)
             EXPECT_TRUE(answer.ends_with(RedirectListener::kNotTakenPage))
                 << "browser " << browser << ": " << (answer.empty() ? "closed unanswered" : answer.substr(0, 40));
         }
-        EXPECT_LT(slowest, 1s) << slowest.count() << " ms";
-        std::cout << count << " whole hellos: the slowest of " << kBrowsers << " browsers answered in "
-                  << slowest.count() << " ms\n";
+        EXPECT_LT(slowest, 1s) << "the slowest of " << kBrowsers << " browsers: " << slowest.count() << " ms";
     }
 }
 

@@ -80,11 +80,6 @@ TEST(RedirectListenerTest, WrongKeyPasswordIsRefused)
         RedirectListener::open(test::freeLoopbackPort(), "/auth", *tls, [](const QueryParams&) { return true; }).ok());
 }
 
-}  // namespace
-}  // namespace plexar
-
-namespace plexar {
-namespace {
 
 // The hellos of a TLS client on its own memory, its bytes handed over by the test.
 class HelloWriter {

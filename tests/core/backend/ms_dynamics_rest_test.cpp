@@ -274,11 +274,6 @@ TEST_F(MsDynamicsRestTest, NextLinksToAnotherHostGoWithoutCredentials)
     EXPECT_EQ(other.requests()[0].header("authorization"), std::nullopt);
 }
 
-}  // namespace
-}  // namespace plexar
-
-namespace plexar {
-namespace {
 
 // The service's company names, shown when the chosen company is not among them: each name
 // whole in its closed quotes however long, on one line of readable length, those that do
