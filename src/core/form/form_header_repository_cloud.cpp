@@ -6,6 +6,7 @@
 #include "backend/rest_service.h"
 #include "backend/backend_system.h"
 #include "form/created_record_address.h"
+#include "form/line_identity.h"
 #include "form/outgoing_data.h"
 #include "form/record_version.h"
 #include "form/reply_handling.h"
@@ -90,7 +91,7 @@ Result<Request> requestFor(const TokenSources& tokens, const FormHeader& documen
                            Json entry, const std::string& entityPath)
 {
     const GlobalSettings& settings = tokens.settings;
-    if (document.formViewMode == FormViewMode::create) {
+    if (isNewEntry(document)) {
         Json body = mergeChangedAndFormData(entry, document);
         updateQVConstants(tokens, body);
         auto sent =
@@ -153,7 +154,7 @@ PartEnd FormHeaderRepositoryCloud::saveCloudEntityChangedData()
 PartEnd FormHeaderRepositoryCloud::saveRestData(const AppInstance* instance)
 {
     const bool nothingChanged = !_formHeader.changedData || _formHeader.changedData->empty();
-    if (nothingChanged && _formHeader.formViewMode != FormViewMode::create)
+    if (nothingChanged && !isNewEntry(_formHeader))
         return {};
     return _saveDataUsingRest(instance, _formHeader.entityPath);
 }
@@ -184,7 +185,7 @@ PartEnd FormHeaderRepositoryCloud::_saveDataUsingRest(const AppInstance* instanc
         if (request.method == Method::post && sendsNoValue(request.body))
             continue;  // an empty record: nothing to send
 
-        const bool creating = _formHeader.formViewMode == FormViewMode::create;
+        const bool creating = isNewEntry(_formHeader);
         const RestAnswer answer = sendRequest(_parts.clients, instance, request, _formHeader);
         address = request.url.substr(0, request.url.find('?'));
         PartEnd ended = examineAnswer(_parts.replies, _formHeader, answer, *entityPath, request.url);

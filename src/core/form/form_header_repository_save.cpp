@@ -1,7 +1,8 @@
 // The save walk of a back-end document: the document is posted first, then each child
 // form (or each of its lines, one after another), then each of its own lines. Every part
-// decides for itself whether it may be posted, whether it is a new record and whether it
-// goes out as one merged single-form post. The walk waits for every post in order and
+// decides for itself whether it may be posted, whether it goes out as a new entry (a line by
+// its life alone, line_identity.h: isNewEntry) and whether it goes out as one merged
+// single-form post. The walk waits for every post in order and
 // gathers how each part ended into the save's outcome. Each part's end is written into
 // that part; the top document then reports the save as failed when a part failed, as it
 // does for a filled new part that may not be posted.
@@ -30,15 +31,6 @@
 namespace plexar {
 namespace {
 
-// A line the user added, or a document whose first line is one.
-bool isAddedPart(const FormHeader& document)
-{
-    if (document.isAddedLine())
-        return true;
-    return document.formLines && !document.formLines->empty() && document.formLines->front() &&
-           document.formLines->front()->isAddedLine();
-}
-
 // A document that is, or holds, a line the user added.
 bool holdsAddedLines(const FormHeader& document)
 {
@@ -48,18 +40,22 @@ bool holdsAddedLines(const FormHeader& document)
             }));
 }
 
+// A part its path takes no new entries of, or no changes: a line by its life, any other
+// document by its form's mode.
 bool isForbidden(const FormHeader& document)
 {
     const auto& definition = document.entityDefinition;
     if (!definition)
         return false;
+    if (document.lineLife)
+        return (document.lineLife->isAdded() ? definition->allowPost : definition->allowPatch) == 0;
     return (definition->allowPost == 0 && document.formViewMode == FormViewMode::create) ||
            (definition->allowPatch == 0 && document.formViewMode == FormViewMode::update);
 }
 
 bool isSingleFormPost(const FormHeader& document)
 {
-    if (document.formViewMode == FormViewMode::create)
+    if (isNewEntry(document))
         return true;
     if (document.menuPath && document.menuPath->enableSingleFormSubmission == 1)
         return true;
@@ -185,8 +181,7 @@ public:
         if (isForbidden(document)) {
             // A part the user filled in as new (a line added) that the service takes no new
             // entries of is not sent, and the save does not say it was.
-            if (&document != _repository.formHeader.get() && document.formViewMode == FormViewMode::create &&
-                !isUnfilledRow(document))
+            if (&document != _repository.formHeader.get() && isNewEntry(document) && !isUnfilledRow(document))
                 _outcome.parts.push_back({.name = partLabel(document),
                                           .isRecord = false,
                                           .end = SaveEnd::heldBack,
@@ -194,9 +189,6 @@ public:
                                           .place = placeOf(document, "")});
             return;
         }
-        if (document.formViewMode == FormViewMode::update && isAddedPart(document))
-            document.formViewMode = FormViewMode::create;
-
         if (isSingleFormPost(document)) {
             const bool linesFollow = createsLinesAfterRecord(document);
             _tracking.updateChangedDataFromFieldsForSingleForm(document);
@@ -285,7 +277,6 @@ private:
                 const FormHeaderPtr& line = (*child->formLines)[row];
                 if (!line || isUnfilledRow(*line))
                     continue;
-                line->formViewMode = FormViewMode::create;
                 takeRecordKeys(*line, record);
                 walkLine(*child, line, placeOnForm(key, row));
             }
@@ -318,7 +309,7 @@ private:
     // Sends the document's changes, adds how that ended to the outcome and tells it.
     SaveEnd post(FormHeader& document)
     {
-        const bool created = document.formViewMode == FormViewMode::create;
+        const bool created = isNewEntry(document);
         // A document that is (or holds) an added line is reached once per line sharing it: its
         // create goes out once in a save.
         const bool guarded = created && holdsAddedLines(document);
@@ -390,7 +381,7 @@ SaveOutcome FormHeaderRepository::saveCloudEntityDetails()
 {
     if (!formHeader)
         return {};
-    const bool creates = formHeader->formViewMode == FormViewMode::create;
+    const bool creates = isNewEntry(*formHeader);
     SaveWalk walk(*this);
     walk.walk(*formHeader);
     SaveOutcome outcome = walk.outcome();

@@ -12,8 +12,7 @@ namespace {
 
 using GivenMember = std::function<bool(std::string_view)>;
 
-// Whether the data holds no value but links, the id of an added row and the members the
-// program gave it (`given`).
+// Whether the data holds no value but links and the members the program gave it (`given`).
 bool holdsNoValue(const Json& data, const GivenMember& given)
 {
     if (data.is_null())
@@ -25,7 +24,7 @@ bool holdsNoValue(const Json& data, const GivenMember& given)
         return std::ranges::all_of(*items, [&given](const Json& row) { return holdsNoValue(row, given); });
     return std::ranges::all_of(data.items(), [&given](const auto& member) {
         const Json& value = member.value();
-        return member.key() == "links" || isAddedLineIdMember(member.key()) || value.is_null() ||
+        return member.key() == "links" || value.is_null() ||
                !StringExtension::isNotNull(textForm(value)) || given(member.key());
     });
 }
@@ -34,7 +33,7 @@ bool holdsNoValue(const Json& data, const GivenMember& given)
 // belongs to (an order's company and number), or the service gives them.
 GivenMember keysOfNewEntry(const FormHeader& document)
 {
-    if (document.formViewMode != FormViewMode::create || !document.formFields)
+    if (!isNewEntry(document) || !document.formFields)
         return [](std::string_view) { return false; };
     return [&fields = *document.formFields](std::string_view member) {
         return std::ranges::any_of(

@@ -75,8 +75,9 @@ Json& itemsOf(FormHeader& tab)
     return data["items"];
 }
 
-// The new row joins the tab's rows with a line document of its own; the rows before it
-// keep theirs, with what was typed in them. The row the menu was opened on stays as it is.
+// The new row joins the tab's rows as the row of an added line, with a line document of its
+// own and an id never given before; the rows before it keep their lines, with what was typed
+// in them. The row the menu was opened on stays as it is.
 Result<> addRow(const LineMenuParts& parts, const LineMenuSelection& selection)
 {
     FormHeader& tab = *selection.tabDocument;
@@ -87,13 +88,13 @@ Result<> addRow(const LineMenuParts& parts, const LineMenuSelection& selection)
     auto links = LineMenu::childLinks(parts.localTables, parts.tokens, *tab.entityDefinition);
     if (!links)
         return Error{links.error()};
-    Json& items = itemsOf(tab);
+    itemsOf(tab);
     tab.formData->erase("error");
     if (!links->empty())
         row["links"] = std::move(*links);
-    items.push_back(std::move(row));
-    LineDocuments::appendLineOfLastRow(parts.tokens.settings, selection.appInstance, tab,
-                                       selection.parentDocument.get());
+    const IssueLineId issue = lineIdsOf(parts.tokens.ids, parts.tokens.clock);
+    LineDocuments::appendAddedLine(parts.tokens.settings, selection.appInstance, tab, std::move(row), issue(),
+                                   selection.parentDocument.get(), issue);
     return {};
 }
 
@@ -122,14 +123,8 @@ std::optional<std::size_t> positionOf(const FormHeader* tab, const FormHeader& l
 // The line leaves the tab: its document, and the row of its tab that stands for it.
 void takeOutOfTab(const LineMenuParts& parts, const LineMenuSelection& selection)
 {
-    FormHeader& tab = *selection.tabDocument;
-    const FormHeader& line = *selection.lineDocument;
-    if (tab.formLines)
-        std::erase_if(*tab.formLines, [&](const FormHeaderPtr& shown) { return shown.get() == &line; });
-    if (!line.lineLife)
-        return;
     const LineAddressing addressing{.settings = &parts.tokens.settings, .appInstance = selection.appInstance};
-    dropRowOfLine(addressing, tab, line.lineLife->id);
+    takeLineOutOfTab(addressing, *selection.tabDocument, *selection.lineDocument);
 }
 
 // A line the user added that the service does not hold yet is no record of the service:
@@ -183,7 +178,6 @@ Result<Json> LineMenu::newRow(const TokenSources& tokens, const LineMenuSelectio
     } else {
         values = copyOfRowKeys(row, selection.action);
     }
-    startAddedLine(values, tokens.ids.getNextUniqueId(tokens.clock.now()));
     return values;
 }
 

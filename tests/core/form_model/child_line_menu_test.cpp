@@ -55,7 +55,7 @@ TEST_F(ChildLineMenuTest, AddNewLineDropsTheErrorAndMarksTheCollectionNew)
     const Json& added = items[1];
     EXPECT_EQ(added["qty"], "");
     EXPECT_EQ(added["order_id"], "O-1");
-    EXPECT_EQ(lineLifeOfRow({}, *collection, added).state, LineState::added);
+    EXPECT_FALSE(added.contains("qvNewElementId"));
     EXPECT_FALSE(collection->formData->contains("error"));
     EXPECT_EQ(collection->formViewMode, FormViewMode::create);
     const auto& entry = (*record->childForms)["orders-lines"];
