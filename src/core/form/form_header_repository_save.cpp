@@ -182,11 +182,10 @@ public:
             // A part the user filled in as new (a line added) that the service takes no new
             // entries of is not sent, and the save does not say it was.
             if (&document != _repository.formHeader.get() && isNewEntry(document) && !isUnfilledRow(document))
-                _outcome.parts.push_back({.name = partLabel(document),
-                                          .isRecord = false,
-                                          .end = SaveEnd::heldBack,
-                                          .message = "not saved, new entries are not allowed here",
-                                          .place = placeOf(document, "")});
+                _outcome.parts.push_back(
+                    {.name = partLabel(document),
+                     .ended = {.end = SaveEnd::heldBack, .message = "not saved, new entries are not allowed here"},
+                     .place = placeOf(document, "")});
             return;
         }
         if (isSingleFormPost(document)) {
@@ -296,49 +295,42 @@ private:
         try {
             walk(part);
         } catch (const std::exception& error) {
-            const PartEnd broken{.end = SaveEnd::refused, .message = error.what()};
-            writePartEnd(part, broken);
-            _outcome.parts.push_back({.name = partLabel(part),
-                                      .isRecord = false,
-                                      .end = broken.end,
-                                      .message = broken.message,
-                                      .place = placeOf(part, broken.message)});
+            PartOutcome broken{.name = partLabel(part),
+                               .ended = {.end = SaveEnd::refused, .message = error.what()},
+                               .place = placeOf(part, error.what())};
+            writePartEnd(part, broken.ended);
+            _outcome.parts.push_back(std::move(broken));
         }
     }
 
     // Sends the document's changes, adds how that ended to the outcome and tells it.
     SaveEnd post(FormHeader& document)
     {
-        const bool created = isNewEntry(document);
         // A document that is (or holds) an added line is reached once per line sharing it: its
         // create goes out once in a save.
-        const bool guarded = created && holdsAddedLines(document);
+        const bool guarded = isNewEntry(document) && holdsAddedLines(document);
         if (guarded && !_sentNew.insert(&document).second)
             return SaveEnd::nothingSent;
-        PartEnd ended = FormHeaderRepositoryCloud(_repository.parts.save, _repository.appInstance, document)
-                            .saveCloudEntityChangedData();
-        if (guarded && ended.end == SaveEnd::heldBack)
+        RequestEnd sent = FormHeaderRepositoryCloud(_repository.parts.save, _repository.appInstance, document)
+                              .saveCloudEntityChangedData();
+        PartOutcome& part = sent.part;
+        if (guarded && part.ended.end == SaveEnd::heldBack)
             _sentNew.erase(&document);
-        if (created && ended.end == SaveEnd::landed)
+        if (part.created && part.ended.end == SaveEnd::landed)
             _created.insert(&document);
-        writePartEnd(document, ended);
-        if (&document == _repository.formHeader.get())
-            _outcome.warning = std::move(ended.warning);
+        writePartEnd(document, part.ended);
         // A line without a name of its own is named by its own address (where it was sent),
         // never by its record's.
-        const bool isLine = &document == _line;
-        const bool byAddress = isLine && !StringExtension::isNotNull(document.name) && !ended.address.empty();
-        PartOutcome part{.name = byAddress ? ended.address : partLabel(document),
-                       .isRecord = &document == _repository.formHeader.get(),
-                       .end = ended.end,
-                       .message = std::move(ended.message),
-                       .isLine = isLine,
-                       .created = created};
-        if (part.failed() && part.message.empty())
-            part.message = "not saved";
-        part.place = placeOf(document, part.failed() ? part.message : "");
+        part.isLine = &document == _line;
+        part.isRecord = &document == _repository.formHeader.get();
+        const bool byAddress = part.isLine && !StringExtension::isNotNull(document.name) && !sent.address.empty();
+        part.name = byAddress ? sent.address : partLabel(document);
+        if (part.failed() && part.ended.message.empty())
+            part.ended.message = "not saved";
+        part.place = placeOf(document, part.failed() ? part.ended.message : "");
+        const SaveEnd end = part.ended.end;
         _outcome.parts.push_back(std::move(part));
-        return ended.end;
+        return end;
     }
 
     // The place of the line at `row` of the record's child form `tab`, on the tab of the
@@ -389,9 +381,9 @@ SaveOutcome FormHeaderRepository::saveCloudEntityDetails()
     // A record made, or one whose lines changed, is shown as the service holds it now: the
     // values it gives (a number, an order's total) and the lines it keeps.
     const bool linesLanded = std::ranges::any_of(
-        outcome.parts, [](const PartOutcome& part) { return part.isLine && part.end == SaveEnd::landed; });
+        outcome.parts, [](const PartOutcome& part) { return part.isLine && part.ended.end == SaveEnd::landed; });
     if (outcome.failedParts().empty()) {
-        if (creates && own && own->end == SaveEnd::landed)
+        if (creates && own && own->ended.end == SaveEnd::landed)
             readBackCreatedRecord(*this);
         else if (!creates && linesLanded)
             readBackSavedRecord(*this);

@@ -307,7 +307,7 @@ SaveOutcome FormHeaderRepositoryLocal::saveLocalEntity(const LocalDataRepository
         return {};
     SaveOutcome saved = SaveOutcome::ofRecord(SaveEnd::landed, savedLocalRecordLine(document, headerIsNew));
     // Asked after the write: the store knows by then whether it kept the secrets.
-    saved.warning = givesSecret(instanceRow) ? local.secrets().warning() : std::nullopt;
+    saved.parts.front().warning = givesSecret(instanceRow) ? local.secrets().warning() : std::nullopt;
     writeSaveOutcome(document, saved);
     return saved;
 }

@@ -148,8 +148,8 @@ TEST_F(FormHeaderBlocTest, AFinishedSaveIsToldOnTheWorker)
                            "Nothing was changed, so nothing was sent.", kCancelledBlueGrey}));
     EXPECT_EQ(test::session().formMessages().text(), "Nothing was changed, so nothing was sent.");
 
-    repository->saveOutcome = {.parts = {{.name = "Order", .isRecord = true, .end = SaveEnd::landed,
-                                          .message = "Saved: Order 12"}}};
+    repository->saveOutcome = {.parts = {{.name = "Order", .isRecord = true,
+                                          .ended = {SaveEnd::landed, "Saved: Order 12"}}}};
     bloc->add(FormHeaderEvent::update);
     EXPECT_EQ(test::session().formMessages().text(), "Saved: Order 12");
 }
@@ -161,8 +161,8 @@ TEST_F(FormHeaderBlocTest, AFinishedSaveIsToldOnTheWorker)
 TEST_F(FormHeaderBlocTest, TheUnsavedChangesMarkFollowsTheSaveAtHand)
 {
     using enum SaveEnd;
-    const PartOutcome order{.name = "Order", .isRecord = true, .end = landed, .message = "Saved: Order 12"};
-    const PartOutcome line{.name = "Line 2", .end = refused, .message = "Item is blocked", .isLine = true};
+    const PartOutcome order{.name = "Order", .isRecord = true, .ended = {landed, "Saved: Order 12"}};
+    const PartOutcome line{.name = "Line 2", .ended = {refused, "Item is blocked"}, .isLine = true};
     struct Case {
         const char* what;
         FormHeaderStatus left;  // by the last save

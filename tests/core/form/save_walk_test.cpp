@@ -120,14 +120,14 @@ TEST_F(SaveWalkTest, EveryPartIsPostedInOrderAndAFailedLineFailsTheSave)
     // The outcome tells every part in the order it was handled.
     std::vector<std::pair<std::string, SaveEnd>> ends;
     for (const PartOutcome& part : saved.parts)
-        ends.emplace_back(part.name, part.end);
+        ends.emplace_back(part.name, part.ended.end);
     using enum SaveEnd;
     EXPECT_EQ(ends, (std::vector<std::pair<std::string, SaveEnd>>{{"order", landed}, {"notes", landed},
                                                                   {"line1", landed}, {"line2", refused},
                                                                   {"line3", landed}, {"own1", refused},
                                                                   {"own2", landed}}));
     EXPECT_TRUE(saved.parts[0].isRecord);
-    EXPECT_NE(saved.parts[3].message.find("rejected line2"), std::string::npos) << saved.parts[3].message;
+    EXPECT_NE(saved.parts[3].ended.message.find("rejected line2"), std::string::npos) << saved.parts[3].ended.message;
     // A line of a tab stands at its row there; a refused one names the field its refusal names.
     EXPECT_EQ(saved.parts[2].place, (LinePlace{.tab = "lines", .tabLabel = "Order Lines", .row = 0}));
     EXPECT_EQ(saved.parts[3].place, (LinePlace{.tab = "lines", .tabLabel = "Order Lines", .row = 1, .field = "v"}));
