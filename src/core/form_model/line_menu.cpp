@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/backend_system.h"
 #include "definition/local_data_repository.h"
 #include "form/line_identity.h"
 #include "form_model/line_actions.h"
@@ -21,8 +22,9 @@ constexpr std::string_view kChildPathsSql =
     "SELECT * FROM menu_path WHERE path_url <> parent_path_url AND (parent_path_code = ? OR parent_path_code = ?)";
 
 // Without defined fields the clicked row's keys are copied: "id" emptied, "error" dropped,
-// the other values kept on duplicate and emptied on add.
-Json copyOfRowKeys(const Json& row, FormAction action)
+// the record's values kept on duplicate and emptied on add; what is no value of the record
+// (its keys, links and version, the audit values the service keeps) is never copied.
+Json copyOfRowKeys(const Json& row, FormAction action, const BackendSystem& system)
 {
     Json values = Json::object();
     if (!row.is_object())
@@ -31,7 +33,8 @@ Json copyOfRowKeys(const Json& row, FormAction action)
         const std::string lower = toLowerText(key);
         if (lower == "error")
             continue;
-        values[key] = lower == "id" ? Json() : action == FormAction::duplicate ? value : Json("");
+        const bool copied = action == FormAction::duplicate && system.recordMember(key, value, row) == RecordMember::value;
+        values[key] = lower == "id" ? Json() : copied ? value : Json("");
     }
     return values;
 }
@@ -176,7 +179,8 @@ Result<Json> LineMenu::newRow(const TokenSources& tokens, const LineMenuSelectio
             return Error{made.error()};
         values = std::move(*made);
     } else {
-        values = copyOfRowKeys(row, selection.action);
+        const FormHeaderPtr& tab = selection.tabDocument;
+        values = copyOfRowKeys(row, selection.action, backendSystemOf(tab ? tab->entityType() : std::nullopt));
     }
     return values;
 }
