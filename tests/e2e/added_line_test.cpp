@@ -21,6 +21,7 @@
 #include "e2e/running_systems.h"
 #include "e2e/sap_service.h"
 #include "form/save_outcome.h"
+#include "form/user_edits.h"
 #include "session/session.h"
 #include "support/test_services.h"
 #include "util/string_extension.h"
@@ -382,12 +383,19 @@ TEST_P(AddedLine, ADuplicatedLineLandsOnceWithoutTheSourcesKeyOrWhatTheServiceKe
     drawForm(form);
     const Json source = shownRows(form, row.openTab).values.at(0);
 
+    const FormHeaderPtr shown = form.formHeaderService().formHeader;
     pressRowMenu(form, row.openTab, 0, FormAction::duplicate);
+    EXPECT_TRUE(holdsUnsavedWork(*shown)) << "the copy is work leaving the record would drop";
     const ShownRows copied = shownRows(form, row.openTab);
     ASSERT_EQ(copied.values.size(), linesBefore.size() + 1);
     for (const std::string& member : row.lineKey)
         EXPECT_FALSE(StringExtension::isNotNull(copied.values.back().value(member, Json())))
             << member << " in " << copied.values.back().dump();
+    if (!row.retypedInCopy.empty()) {  // the source's number, which the service refuses twice
+        pressSave(form);
+        EXPECT_NE(toldOf(form).color, kSuccessGreen) << toldOf(form).text;
+        EXPECT_TRUE(holdsUnsavedWork(*shown)) << "the refused copy is still to be saved";
+    }
     Typed retyped;
     for (const auto& [member, text] : row.second)
         if (std::ranges::find(row.retypedInCopy, member) != row.retypedInCopy.end())
@@ -404,6 +412,7 @@ TEST_P(AddedLine, ADuplicatedLineLandsOnceWithoutTheSourcesKeyOrWhatTheServiceKe
     ASSERT_EQ(lines.size(), linesBefore.size() + 1) << linesText(lines);
     EXPECT_EQ(std::vector<Json>(lines.begin(), lines.begin() + std::ptrdiff_t(linesBefore.size())), linesBefore);
     EXPECT_NE(membersOf(lines.back(), row.lineKey), membersOf(linesBefore[0], row.lineKey)) << linesText(lines);
+    EXPECT_FALSE(holdsUnsavedWork(*shown));
     for (const auto& [member, text] : row.first) {
         if (source.contains(member) && std::ranges::find(row.retypedInCopy, member) == row.retypedInCopy.end()) {
             EXPECT_EQ(textForm(lines.back().value(member, Json())), textForm(source[member])) << member;

@@ -8,6 +8,7 @@
 #include "backend/backend_system.h"
 #include "form/line_identity.h"
 #include "form/unfilled_row.h"
+#include "form/user_edits.h"
 #include "util/object_values.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
@@ -147,7 +148,9 @@ std::optional<Json> ChangeTracking::getChangedValueForUpdateChangedDataFromField
     }
     if (document.formFields) {
         for (const MenuFormField& field : *document.formFields) {
-            if (field.isValueChanged && field.name != kLinksKey && field.textEditingController) {
+            // A field typed back to what it held is no change.
+            if (field.isValueChanged && field.name != kLinksKey && field.textEditingController &&
+                !isTypedBack(document, field)) {
                 const Json typed = withTypedText(row->value(field.name, Json()), *field.textEditingController);
                 changes[field.name] = typed;
                 (*row)[field.name] = typed;

@@ -24,6 +24,7 @@
 #include "form/save_outcome.h"
 #include "form/saved_record_line.h"
 #include "form/unfilled_row.h"
+#include "form/user_edits.h"
 #include "session/session_clock.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
@@ -196,10 +197,12 @@ public:
                 document.entityDefinition = changedCopy(
                     document.entityDefinition, [](EntityDefinition& copy) { copy.singleFormSubmissionEnabled = false; });
             if (end == SaveEnd::landed) {
-                if (linesFollow)
+                if (linesFollow) {
                     createLinesOf(document);
-                else
+                } else {
                     forgetLinesCreatedWith(document);
+                    forgetUserEdits(document, true);  // what it carried is the service's now
+                }
             }
             return;  // the merged post carried the child forms
         }
@@ -216,6 +219,7 @@ public:
         if (document.formLines) {
             for (const FormHeaderPtr& line : *document.formLines)
                 walkLine(document, line, std::nullopt);
+            dropEmptiedLines(document);
         }
     }
 
@@ -247,6 +251,20 @@ private:
                 takeRecordKeys(*line, record);
             walkLine(child, line, placeOnForm(tab, row));
         }
+        dropEmptiedLines(child);
+    }
+
+    // The lines the user added, typed into and emptied again leave the tab: nothing of them
+    // remains. A tab keeps one row to type a line into.
+    void dropEmptiedLines(FormHeader& tab) const
+    {
+        std::vector<const FormHeader*> emptied;
+        for (const FormHeaderPtr& line : *tab.formLines)
+            if (line && line->isAddedLine() && !line->textsBeforeEdits.empty() && isUnfilledRow(*line))
+                emptied.push_back(line.get());
+        for (const FormHeader* line : emptied)
+            if (tab.formLines->size() > 1)
+                takeLineOutOfTab(_addressing, tab, *line);
     }
 
     // A line of a tab (at `place` on the form, where it is known): the save tells how many
@@ -325,6 +343,10 @@ private:
         part.isRecord = &document == _repository.formHeader.get();
         const bool byAddress = part.isLine && !StringExtension::isNotNull(document.name) && !sent.address.empty();
         part.name = byAddress ? sent.address : partLabel(document);
+        // A new entry the user filled that holds no value a client sends ("null" typed alone)
+        // is no record yet, and the save says so.
+        if (part.created && part.ended.end == SaveEnd::nothingSent && !isUnfilledRow(document))
+            part.ended = {.end = SaveEnd::heldBack, .message = "not saved, it holds no value to send"};
         if (part.failed() && part.ended.message.empty())
             part.ended.message = "not saved";
         part.place = placeOf(document, part.failed() ? part.ended.message : "");

@@ -7,6 +7,7 @@
 #include "backend/backend_system.h"
 #include "form/document_system.h"
 #include "form/line_identity.h"
+#include "form/user_edits.h"
 #include "form/load_completion.h"
 #include "form/saved_record_line.h"
 #include "session/session.h"
@@ -67,7 +68,8 @@ void applyLinks(const BackendSystem& system, FormHeader& document, const Json& r
 }
 
 // The record as the back-end answered it: values it computed, update mode, its own link.
-// What was typed is saved now: the next save sends what is typed after it.
+// What was typed is saved now: what the document holds is the service's, and the next save
+// sends what is typed after it.
 void updateFormDataAfterPost(FormHeader& document, const Json& replyMap)
 {
     // A line the user added holds the record the service made of it (its key, its version),
@@ -78,6 +80,7 @@ void updateFormDataAfterPost(FormHeader& document, const Json& replyMap)
             document.formData = Json::object();
         document.formData->update(replyMap);
     }
+    forgetUserEdits(document);
     if (document.formFields) {
         for (MenuFormField& field : *document.formFields) {
             field.isValueChanged = false;

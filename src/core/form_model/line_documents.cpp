@@ -213,6 +213,8 @@ FormHeaderPtr lineForRow(const FormHeader& tab, const RowPath& rowPath, const Js
     line->formData = std::move(data);
     line->changedData = std::make_shared<Json>(Json::object());
     line->lineLife = std::move(life);
+    if (previous)  // what the user changed in the line is still measured against what it held
+        line->textsBeforeEdits = previous->textsBeforeEdits;
     // An added line has no address of its own: it is made in the collection the tab's rows
     // were read from, the record's own lines.
     if (line->isAddedLine() && !rowPath.path && tab.fullEntityPath && tab.fullEntityPath->starts_with("http"))
