@@ -40,6 +40,8 @@
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/dialogs/qor_dialog.h"
 #include "ui/field_widgets/generic_form_field.h"
+#include "ui/form_lines/form_lines_view.h"
+#include "ui/form_lines/line_row_list.h"
 #include "ui/home/home_page.h"
 #include "ui/home/main_screen_controller.h"
 #include "ui/home/main_window.h"
@@ -58,11 +60,16 @@ struct AskingSystem {
     const char* pathCode;
     const char* field;  // a header field of the record, typed into
     const char* typed;  // a value neither of the two records holds
+    const char* linesTab;   // the tab of the record's lines
+    const char* lineField;  // a field of a line, typed into
+    // A copy of a line is refused as it is: it names the number of the line it was copied
+    // from, which the user gives each line. Else the service numbers the lines itself.
+    bool copyRefused;
 };
 
 constexpr AskingSystem kAskingSystems[] = {
-    {"Sap", "SAP", true, "SAP_PURCHASE_ORDERS", "Supplier", "17400001"},
-    {"OracleCloud", "ORACLE", false, "ORA_PURCHASE_ORDERS", "Buyer", "Lee, Morgan"},
+    {"Sap", "SAP", true, "SAP_PURCHASE_ORDERS", "Supplier", "17400001", "Purchase Order Item", "Material", false},
+    {"OracleCloud", "ORACLE", false, "ORA_PURCHASE_ORDERS", "Buyer", "Lee, Morgan", "LINES", "Description", true},
 };
 
 enum class QuestionAnswer { keepByReturn, keepByClick, discardByClick };
@@ -629,6 +636,89 @@ TEST_P(RecordBesideResultsRoad, RoadsThatReplaceTheWindowsScreensGoOnDiscardOrWh
             EXPECT_FALSE(record);
         }
     shot(*window, QStringLiteral("discarded_for_another_dashboard"));
+    EXPECT_EQ(test::writesSince(*server, 0), std::vector<std::string>{});
+}
+
+// A line duplicated by its row menu is work leaving the record would drop, though nothing
+// was typed: every road asks, and "Keep Editing" keeps the copy. Saved, it asks no more; a
+// copy the service refused is still asked about.
+TEST_P(RecordBesideResultsRoad, ADuplicatedLineIsAskedAboutOnEveryRoad)
+{
+    SearchResultScreen& results = resultsInWindow();
+    doubleClickRow(results, 0);
+    EntityFormScreen* record = recordBeside(results);
+    ASSERT_TRUE(record);
+    FormLinesView* lines = clickTab(*record, QString::fromUtf8(GetParam().linesTab));
+    ASSERT_TRUE(lines);
+    const qsizetype before = lines->listView()->panels().size();
+    chooseFromRowMenu(*lines, 0, QStringLiteral("Duplicate Entity"));
+    ASSERT_EQ(shownLines(*record)->listView()->panels().size(), before + 1);
+    shot(*window, QStringLiteral("duplicated"));
+
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"the back arrow", [&] { pressBack(results); }},
+        {"another result's double-click", [&] { doubleClickRow(results, 1); }},
+        {"Return on another result", [&] { returnOnRow(results, Qt::Key_Down); }},
+        {"the window's close", [&] { test::closeByTitleBar(*window); }},
+    };
+    bool byKeyboard = true;
+    for (const auto& [road, take] : roads) {
+        SCOPED_TRACE(road);
+        expectAskedOnce(answering(byKeyboard ? QuestionAnswer::keepByReturn : QuestionAnswer::keepByClick, take));
+        byKeyboard = !byKeyboard;
+        ASSERT_TRUE(window->isVisible());
+        ASSERT_EQ(recordBeside(results), record);
+        EXPECT_EQ(shownLines(*record)->listView()->panels().size(), before + 1) << "the copy is kept";
+    }
+    EXPECT_EQ(test::writesSince(*server, 0), std::vector<std::string>{});
+
+    QTest::mouseClick(record->saveButton(), Qt::LeftButton);
+    settle();
+    shot(*window, QStringLiteral("duplicate_saved"));
+    const bool asks = GetParam().copyRefused;
+    EXPECT_EQ(message(*record).contains(QStringLiteral("Error in completing the last action.")), asks)
+        << message(*record).toStdString();
+    const std::vector<AskedQuestion> asked = answering(QuestionAnswer::keepByClick, [&] { pressBack(results); });
+    if (asks)
+        expectAskedOnce(asked);
+    else
+        EXPECT_TRUE(asked.empty());
+}
+
+// A row added, typed into and emptied again holds nothing: its save sends nothing, the row
+// leaves the tab, and leaving the record asks nothing.
+TEST_P(RecordBesideResultsRoad, NothingIsAskedAfterASaveThatSentNothing)
+{
+    SearchResultScreen& results = resultsInWindow();
+    doubleClickRow(results, 0);
+    EntityFormScreen* record = recordBeside(results);
+    ASSERT_TRUE(record);
+    FormLinesView* lines = clickTab(*record, QString::fromUtf8(GetParam().linesTab));
+    ASSERT_TRUE(lines);
+    const qsizetype before = lines->listView()->panels().size();
+    chooseFromRowMenu(*lines, 0, QStringLiteral("Add New Entity"));
+    lines = shownLines(*record);
+    ASSERT_EQ(lines->listView()->panels().size(), before + 1);
+    QPlainTextEdit* input = nullptr;
+    for (GenericFormField* field :
+         lines->listView()->panels().back()->findChildren<GenericFormField*>(GetParam().lineField))
+        input = field->findChild<QPlainTextEdit*>();
+    ASSERT_TRUE(input) << GetParam().lineField;
+    test::scrollIntoView(*input);
+    test::clickInto(*input);
+    test::typeIntoFocus(QStringLiteral("x"));
+    QTest::keyClick(input, Qt::Key_Backspace);
+    settle();
+    EXPECT_EQ(input->toPlainText(), QString());
+
+    QTest::mouseClick(record->saveButton(), Qt::LeftButton);
+    settle();
+    shot(*window, QStringLiteral("nothing_sent"));
+    EXPECT_EQ(message(*record), QStringLiteral("Nothing was changed, so nothing was sent."));
+    EXPECT_EQ(shownLines(*record)->listView()->panels().size(), before) << "the emptied row is gone";
+    const QPointer<EntityFormScreen> left = record;
+    EXPECT_TRUE(answering(QuestionAnswer::keepByClick, [&] { doubleClickRow(results, 1); }).empty());
+    EXPECT_FALSE(left);
     EXPECT_EQ(test::writesSince(*server, 0), std::vector<std::string>{});
 }
 
