@@ -234,6 +234,26 @@ std::vector<Json> changeLineAndSaveTwice(FormHeaderBloc& form, RunningSystem& sy
     return lines;
 }
 
+// The case's record found, opened and drawn, with the record as the service keeps it and the
+// lines it keeps of it.
+struct OpenedWithLines {
+    OpenRecord open;
+    Json record;
+    std::vector<Json> lines;
+};
+
+OpenedWithLines openWithLines(const LineCase& row)
+{
+    OpenedWithLines opened{.open = openFound(row.record), .record = nullptr, .lines = {}};
+    if (!opened.open.form)
+        return opened;
+    const std::string& path = row.record.menuPath;
+    opened.record = recordWith(opened.open.system->records(path), row.record.source);
+    opened.lines = opened.open.system->linesOf(path, opened.record);
+    drawForm(*opened.open.form);
+    return opened;
+}
+
 class AddedLine : public ::testing::TestWithParam<LineCase> {};
 
 // "Create New", the header and a first line typed, a second line added and typed: the
@@ -297,14 +317,13 @@ TEST_P(AddedLine, ALineAddedAndSavedIsChangedByTheNextSaveAndSentByNoOther)
 TEST_P(AddedLine, ALineAddedToAnOpenRecordLandsOnceUnderItWithOnlyWhatWasTyped)
 {
     const LineCase& row = GetParam();
-    OpenRecord open = openFound(row.record);
-    ASSERT_TRUE(open.form);
-    RunningSystem& system = *open.system;
+    const OpenedWithLines opened = openWithLines(row);
+    ASSERT_TRUE(opened.open.form);
+    RunningSystem& system = *opened.open.system;
     const std::string& path = row.record.menuPath;
-    FormHeaderBloc& form = *open.form;
-    const Json record = recordWith(system.records(path), row.record.source);
-    const std::vector<Json> linesBefore = system.linesOf(path, record);
-    drawForm(form);
+    FormHeaderBloc& form = *opened.open.form;
+    const Json& record = opened.record;
+    const std::vector<Json>& linesBefore = opened.lines;
     const std::size_t shownBefore = shownRows(form, row.openTab).values.size();
     ASSERT_EQ(shownBefore, linesBefore.size());
 
@@ -372,15 +391,12 @@ TEST_P(AddedLine, AChangedLineAndAnAddedLineLandInOneSave)
 TEST_P(AddedLine, ADuplicatedLineLandsOnceWithoutTheSourcesKeyOrWhatTheServiceKeeps)
 {
     const LineCase& row = GetParam();
-    OpenRecord open = openFound(row.record);
-    ASSERT_TRUE(open.form);
-    RunningSystem& system = *open.system;
-    const std::string& path = row.record.menuPath;
-    FormHeaderBloc& form = *open.form;
-    const Json record = recordWith(system.records(path), row.record.source);
-    const std::vector<Json> linesBefore = system.linesOf(path, record);
-    ASSERT_FALSE(linesBefore.empty());
-    drawForm(form);
+    const OpenedWithLines opened = openWithLines(row);
+    ASSERT_TRUE(opened.open.form);
+    ASSERT_FALSE(opened.lines.empty());
+    RunningSystem& system = *opened.open.system;
+    FormHeaderBloc& form = *opened.open.form;
+    const std::vector<Json>& linesBefore = opened.lines;
     const Json source = shownRows(form, row.openTab).values.at(0);
 
     const FormHeaderPtr shown = form.formHeaderService().formHeader;
@@ -408,7 +424,7 @@ TEST_P(AddedLine, ADuplicatedLineLandsOnceWithoutTheSourcesKeyOrWhatTheServiceKe
     const Json body = Json::parse(lastWrite(system.server()).body, nullptr, false);
     for (const std::string& member : row.lineKey)
         EXPECT_FALSE(body.contains(member)) << member << " sent: " << body.dump();
-    const std::vector<Json> lines = system.linesOf(path, record);
+    const std::vector<Json> lines = system.linesOf(row.record.menuPath, opened.record);
     ASSERT_EQ(lines.size(), linesBefore.size() + 1) << linesText(lines);
     EXPECT_EQ(std::vector<Json>(lines.begin(), lines.begin() + std::ptrdiff_t(linesBefore.size())), linesBefore);
     EXPECT_NE(membersOf(lines.back(), row.lineKey), membersOf(linesBefore[0], row.lineKey)) << linesText(lines);

@@ -278,40 +278,11 @@ TEST(LineSave, ANewLineWhoseOnlyTextIsNullIsKeptAndTold)
     EXPECT_EQ(shownLineValues(form, "LINES").size(), added + 1);
 }
 
-// Every line of a new order starts with the company typed into the order; the row added
-// and left empty is not sent, and the order lands with the one line filled.
-TEST(LineSave, EveryNewLineOfANewOrderStartsWithItsCompany)
-{
-    const FoundRecord found = financeOperationsPurchaseOrder();
-    OpenRecord open = openFound(found);
-    ASSERT_TRUE(open.form);
-    RunningSystem& system = *open.system;
-    const std::vector<Json> before = system.records(found.menuPath);
-    const std::shared_ptr<FormHeaderBloc> form = open.road->createNew();
-    ASSERT_TRUE(form);
-    drawForm(*form);
-    typeInto(form->formHeaderService().formHeader, "dataAreaId", "usmf");
-    typeInto(form->formHeaderService().formHeader, "OrderVendorAccountNumber", "US-104");
-
-    EXPECT_EQ(textForm(shownLineValues(*form, "LINES").at(0).value("dataAreaId", Json())), "usmf");
-    typeIntoLine(*form, "LINES", 0, {{"ItemNumber", "D0003"}, {"OrderedPurchaseQuantity", "3"}});
-    pressRowMenu(*form, "LINES", 0, FormAction::add);
-    EXPECT_EQ(textForm(shownLineValues(*form, "LINES").at(1).value("dataAreaId", Json())), "usmf");
-
-    std::vector<std::string> questions;
-    const FormHeaderPtr saved = pressSave(*form, &questions);
-    EXPECT_EQ(questions, std::vector<std::string>{});
-    EXPECT_EQ(toldOf(*form).color, kSuccessGreen) << toldOf(*form).text;
-    const std::vector<Json> made = notIn(system.records(found.menuPath), before);
-    ASSERT_EQ(made.size(), 1u);
-    const std::vector<Json> lines = system.linesOf(found.menuPath, made[0]);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].value("ItemNumber", ""), "D0003");
-}
-
-// The lines of a new order follow its company while the user has not typed one into them:
-// the company changed before the save is the one they show and are created under.
-TEST(LineSave, TheLinesOfANewOrderFollowItsCompanyWhenItChanges)
+// Every line of a new order starts with the company typed into the order, and follows it
+// while the user types none into the line: a company changed before the save is the one the
+// lines show and are created under. The row added and left empty is not sent, and the order
+// lands with the one line filled.
+TEST(LineSave, EveryNewLineOfANewOrderFollowsItsCompany)
 {
     const FoundRecord found = financeOperationsPurchaseOrder();
     OpenRecord open = openFound(found);
@@ -324,20 +295,29 @@ TEST(LineSave, TheLinesOfANewOrderFollowItsCompanyWhenItChanges)
     const FormHeaderPtr order = form->formHeaderService().formHeader;
     typeInto(order, "dataAreaId", "usmf");
     typeInto(order, "OrderVendorAccountNumber", "US-104");
-    typeIntoLine(*form, "LINES", 0, {{"ItemNumber", "D0003"}, {"OrderedPurchaseQuantity", "3"}});
-    EXPECT_EQ(textForm(shownLineValues(*form, "LINES").at(0).value("dataAreaId", Json())), "usmf");
 
+    const auto companyOfLine = [&form](std::size_t index) {
+        return textForm(shownLineValues(*form, "LINES").at(index).value("dataAreaId", Json()));
+    };
+    EXPECT_EQ(companyOfLine(0), "usmf");
+    typeIntoLine(*form, "LINES", 0, {{"ItemNumber", "D0003"}, {"OrderedPurchaseQuantity", "3"}});
+    pressRowMenu(*form, "LINES", 0, FormAction::add);
+    EXPECT_EQ(companyOfLine(1), "usmf");
     typeInto(order, "dataAreaId", "demf");
-    EXPECT_EQ(textForm(shownLineValues(*form, "LINES").at(0).value("dataAreaId", Json())), "demf");
-    pressSave(*form);
-    EXPECT_EQ(toldOf(*form).color, kSuccessGreen) << toldOf(*form).text << "\n" << lastWrite(system.server()).body;
+    EXPECT_EQ(companyOfLine(0), "demf");
+    EXPECT_EQ(companyOfLine(1), "demf");
+
+    std::vector<std::string> questions;
+    pressSave(*form, &questions);
+    EXPECT_EQ(questions, std::vector<std::string>{});
+    EXPECT_EQ(toldOf(*form).color, kSuccessGreen) << toldOf(*form).text;
     const std::vector<Json> made = notIn(system.records(found.menuPath), before);
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(made[0].value("dataAreaId", ""), "demf");
     const std::vector<Json> lines = system.linesOf(found.menuPath, made[0]);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].value("dataAreaId", ""), "demf");
     EXPECT_EQ(lines[0].value("ItemNumber", ""), "D0003");
+    EXPECT_EQ(lines[0].value("dataAreaId", ""), "demf");
 }
 
 }  // namespace

@@ -217,6 +217,55 @@ protected:
         return input;
     }
 
+    // The first result's record opened beside the list, its lines tab clicked and the entry
+    // of that text chosen in its first line's row menu, which adds a line: the record, and
+    // how many lines it showed before. No record, and a test failure, where none was added.
+    std::pair<EntityFormScreen*, qsizetype> firstRecordWithLineAddedBy(SearchResultScreen& results,
+                                                                       const QString& entry)
+    {
+        doubleClickRow(results, 0);
+        EntityFormScreen* record = recordBeside(results);
+        FormLinesView* lines = record ? clickTab(*record, QString::fromUtf8(GetParam().linesTab)) : nullptr;
+        if (!lines) {
+            ADD_FAILURE() << "no lines of the first result beside the list";
+            return {nullptr, 0};
+        }
+        const qsizetype before = lines->listView()->panels().size();
+        chooseFromRowMenu(*lines, 0, entry);
+        if (shownLines(*record)->listView()->panels().size() != before + 1) {
+            ADD_FAILURE() << entry.toStdString() << " added no line";
+            return {nullptr, 0};
+        }
+        return {record, before};
+    }
+
+    // The roads that drop the record beside the results on the window: the back arrow,
+    // another result opened by a double-click and by Return, the window's close.
+    using Road = std::pair<const char*, std::function<void()>>;
+    std::vector<Road> roadsFrom(SearchResultScreen& results)
+    {
+        return {
+            {"the back arrow", [this, &results] { pressBack(results); }},
+            {"another result's double-click", [this, &results] { doubleClickRow(results, 1); }},
+            {"Return on another result", [this, &results] { returnOnRow(results, Qt::Key_Down); }},
+            {"the window's close", [this] { test::closeByTitleBar(*window); }},
+        };
+    }
+
+    // Each road from the results taken, its question answered "Keep Editing" by Return and by
+    // a click in turn; `kept` checks after each what the record kept.
+    void keepEditingOnEveryRoad(SearchResultScreen& results, const std::function<void()>& kept)
+    {
+        bool byKeyboard = true;
+        for (const auto& [road, take] : roadsFrom(results)) {
+            SCOPED_TRACE(road);
+            expectAskedOnce(answering(byKeyboard ? QuestionAnswer::keepByReturn : QuestionAnswer::keepByClick, take));
+            byKeyboard = !byKeyboard;
+            ASSERT_TRUE(window->isVisible());
+            kept();
+        }
+    }
+
     // Takes the road, each question it raises answered as `answer` says; how they showed.
     std::vector<AskedQuestion> answering(QuestionAnswer answer, const std::function<void()>& road)
     {
@@ -453,27 +502,16 @@ TEST_P(RecordBesideResultsRoad, TypedChangesAskOnEveryRoadAndKeepEditingKeepsThe
     ASSERT_TRUE(typed);
     shot(*window, QStringLiteral("typed"));
 
-    const std::pair<const char*, std::function<void()>> roads[] = {
-        {"the back arrow", [&] { pressBack(results); }},
-        {"another result's double-click", [&] { doubleClickRow(results, 1); }},
-        {"Return on another result", [&] { returnOnRow(results, Qt::Key_Down); }},
-        {"the window's close", [&] { test::closeByTitleBar(*window); }},
-    };
     const QPointer<SearchResultScreen> shown = &results;
     const QPointer<EntityFormScreen> kept = record;
-    bool byKeyboard = true;
-    for (const auto& [road, take] : roads) {
-        SCOPED_TRACE(road);
-        expectAskedOnce(answering(byKeyboard ? QuestionAnswer::keepByReturn : QuestionAnswer::keepByClick, take));
-        byKeyboard = !byKeyboard;
-        ASSERT_TRUE(window->isVisible());
+    keepEditingOnEveryRoad(results, [&] {
         ASSERT_EQ(window->navigator().top(), shown);
         ASSERT_TRUE(kept);
         EXPECT_EQ(recordBeside(results), record);
         EXPECT_EQ(typed->toPlainText().toStdString(), GetParam().typed);
         EXPECT_EQ(QApplication::focusWidget(), typed);
         EXPECT_EQ(results.list()->currentIndex().row(), 0);  // the row of the record beside
-    }
+    });
     shot(*window, QStringLiteral("kept"));
 
     walkResultsInDialog([&](QDialog& dialog, SearchResultScreen& inDialog) {
@@ -645,31 +683,14 @@ TEST_P(RecordBesideResultsRoad, RoadsThatReplaceTheWindowsScreensGoOnDiscardOrWh
 TEST_P(RecordBesideResultsRoad, ADuplicatedLineIsAskedAboutOnEveryRoad)
 {
     SearchResultScreen& results = resultsInWindow();
-    doubleClickRow(results, 0);
-    EntityFormScreen* record = recordBeside(results);
+    const auto [record, before] = firstRecordWithLineAddedBy(results, QStringLiteral("Duplicate Entity"));
     ASSERT_TRUE(record);
-    FormLinesView* lines = clickTab(*record, QString::fromUtf8(GetParam().linesTab));
-    ASSERT_TRUE(lines);
-    const qsizetype before = lines->listView()->panels().size();
-    chooseFromRowMenu(*lines, 0, QStringLiteral("Duplicate Entity"));
-    ASSERT_EQ(shownLines(*record)->listView()->panels().size(), before + 1);
     shot(*window, QStringLiteral("duplicated"));
 
-    const std::pair<const char*, std::function<void()>> roads[] = {
-        {"the back arrow", [&] { pressBack(results); }},
-        {"another result's double-click", [&] { doubleClickRow(results, 1); }},
-        {"Return on another result", [&] { returnOnRow(results, Qt::Key_Down); }},
-        {"the window's close", [&] { test::closeByTitleBar(*window); }},
-    };
-    bool byKeyboard = true;
-    for (const auto& [road, take] : roads) {
-        SCOPED_TRACE(road);
-        expectAskedOnce(answering(byKeyboard ? QuestionAnswer::keepByReturn : QuestionAnswer::keepByClick, take));
-        byKeyboard = !byKeyboard;
-        ASSERT_TRUE(window->isVisible());
+    keepEditingOnEveryRoad(results, [&] {
         ASSERT_EQ(recordBeside(results), record);
         EXPECT_EQ(shownLines(*record)->listView()->panels().size(), before + 1) << "the copy is kept";
-    }
+    });
     EXPECT_EQ(test::writesSince(*server, 0), std::vector<std::string>{});
 
     QTest::mouseClick(record->saveButton(), Qt::LeftButton);
@@ -690,18 +711,11 @@ TEST_P(RecordBesideResultsRoad, ADuplicatedLineIsAskedAboutOnEveryRoad)
 TEST_P(RecordBesideResultsRoad, NothingIsAskedAfterASaveThatSentNothing)
 {
     SearchResultScreen& results = resultsInWindow();
-    doubleClickRow(results, 0);
-    EntityFormScreen* record = recordBeside(results);
+    const auto [record, before] = firstRecordWithLineAddedBy(results, QStringLiteral("Add New Entity"));
     ASSERT_TRUE(record);
-    FormLinesView* lines = clickTab(*record, QString::fromUtf8(GetParam().linesTab));
-    ASSERT_TRUE(lines);
-    const qsizetype before = lines->listView()->panels().size();
-    chooseFromRowMenu(*lines, 0, QStringLiteral("Add New Entity"));
-    lines = shownLines(*record);
-    ASSERT_EQ(lines->listView()->panels().size(), before + 1);
     QPlainTextEdit* input = nullptr;
     for (GenericFormField* field :
-         lines->listView()->panels().back()->findChildren<GenericFormField*>(GetParam().lineField))
+         shownLines(*record)->listView()->panels().back()->findChildren<GenericFormField*>(GetParam().lineField))
         input = field->findChild<QPlainTextEdit*>();
     ASSERT_TRUE(input) << GetParam().lineField;
     test::scrollIntoView(*input);
