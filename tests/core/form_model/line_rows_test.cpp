@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "recording_navigator.h"
+#include "session/default_value_tokens.h"
 #include "session/session.h"
 #include "form_model/line_menu_parts.h"
 #include "support/test_services.h"
@@ -24,7 +25,7 @@ protected:
         for (int line = 1; line <= 2; ++line)
             rows.push_back({{"qty", line}, {"links", {{{"rel", "self"}, {"href", "/l/" + std::to_string(line)}}}}});
         tab->formData = Json{{"items", rows}};
-        LineRows::prepare(test::session().settings(), nullptr, *tab, rows, nullptr);
+        LineRows::prepare(TokenSources::of(test::session()), nullptr, *tab, rows, nullptr);
     }
 
     FormHeaderPtr tab;
@@ -36,11 +37,11 @@ TEST_F(LineRowsTest, DrawingAgainKeepsLinesUntilTheRowCountChanges)
 {
     ASSERT_EQ(tab->formLines->size(), 2u);
     const FormHeaderList before = *tab->formLines;
-    LineRows::prepare(test::session().settings(), nullptr, *tab, rows, nullptr);
+    LineRows::prepare(TokenSources::of(test::session()), nullptr, *tab, rows, nullptr);
     EXPECT_EQ(*tab->formLines, before);
 
     rows.push_back({{"qty", 3}});
-    LineRows::prepare(test::session().settings(), nullptr, *tab, rows, nullptr);
+    LineRows::prepare(TokenSources::of(test::session()), nullptr, *tab, rows, nullptr);
     ASSERT_EQ(tab->formLines->size(), 3u);
     EXPECT_NE((*tab->formLines)[0], before[0]);
     EXPECT_EQ(textForm((*(*tab->formLines)[1]->formData)["qty"]), "2");
@@ -63,8 +64,8 @@ TEST_F(LineRowsTest, ARowChoiceRunsOnItsOwnLineOrNotAtAll)
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[2]["qty"], 2);
     ASSERT_EQ(tab->formLines->size(), 3u);
-    EXPECT_NE((*tab->formLines)[1]->formViewMode, FormViewMode::create);
-    EXPECT_EQ((*tab->formLines)[2]->formViewMode, FormViewMode::create);
+    EXPECT_FALSE((*tab->formLines)[1]->isAddedLine());
+    EXPECT_TRUE((*tab->formLines)[2]->isAddedLine());
 }
 
 // A row added by the menu gets a line of its own; the tab's other lines, and what the user
@@ -78,7 +79,7 @@ TEST_F(LineRowsTest, AnAddedRowLeavesTheOtherLinesAsTheyWere)
     LineRows::choose(LineMenuParts::of(test::session()),
                      {.tabDocument = tab, .index = 0, .action = FormAction::add, .row = rows[0]}, navigator, [] {});
     Json shown = (*tab->formData)["items"];
-    LineRows::prepare(test::session().settings(), nullptr, *tab, shown, nullptr);
+    LineRows::prepare(TokenSources::of(test::session()), nullptr, *tab, shown, nullptr);
 
     ASSERT_EQ(tab->formLines->size(), 3u);
     EXPECT_EQ((*tab->formLines)[0], before[0]);
@@ -86,7 +87,7 @@ TEST_F(LineRowsTest, AnAddedRowLeavesTheOtherLinesAsTheyWere)
     EXPECT_EQ((*(*tab->formLines)[0]->formFields)[0].textEditingController, "7");
     EXPECT_TRUE((*(*tab->formLines)[0]->formFields)[0].isValueChanged);
     const FormHeader& added = *(*tab->formLines)[2];
-    EXPECT_EQ(added.formViewMode, FormViewMode::create);
+    EXPECT_TRUE(added.isAddedLine());
     EXPECT_EQ(added.formData->value("qty", Json()), "");
 }
 
