@@ -169,6 +169,7 @@ PartEnd FormHeaderRepositoryCloud::_saveDataUsingRest(const AppInstance* instanc
     std::optional<std::string> savedLine;  // of the last request that landed
     std::string address;                   // of the last request sent
     std::optional<std::string> warning;
+    bool answeredWithoutRecord = false;  // a request landed whose answer held none of the record's values
     for (const auto& [savePath, value] : changedData.items()) {
         if (!entityPath)
             entityPath = savePath;
@@ -193,6 +194,7 @@ PartEnd FormHeaderRepositoryCloud::_saveDataUsingRest(const AppInstance* instanc
             continue;
         }
         savedLine = std::move(ended.message);
+        answeredWithoutRecord = answeredWithoutRecord || ended.answeredWithoutRecord;
         const HttpResponse reply = answer->value_or(HttpResponse{});
         if (const auto version = answeredVersion(_formHeader, reply))
             keepVersion(_formHeader, *version);
@@ -206,7 +208,8 @@ PartEnd FormHeaderRepositoryCloud::_saveDataUsingRest(const AppInstance* instanc
     return {.end = SaveEnd::landed,
             .message = std::move(*savedLine),
             .address = std::move(address),
-            .warning = std::move(warning)};
+            .warning = std::move(warning),
+            .answeredWithoutRecord = answeredWithoutRecord};
 }
 
 std::string getFullUrl(const GlobalSettings& settings, const AppInstance* instance, const FormHeader& document)

@@ -151,7 +151,9 @@ PartEnd logBusinessErrorFromRestReturn(const ReplyParts& parts, FormHeader& docu
         const bool created = document.formViewMode == FormViewMode::create;
         const Json answered = answeredRecord(document, replyMap, replyText);
         updateFormDataAfterPost(document, answered);
-        return {.end = SaveEnd::landed, .message = savedRecordLine(document, answered, created)};
+        return {.end = SaveEnd::landed,
+                .message = savedRecordLine(document, answered, created),
+                .answeredWithoutRecord = answered.empty()};
     } else {
         text = " " + serviceWords(replyText);
     }

@@ -29,6 +29,9 @@ struct PartEnd {
     std::string message;  // the record saved ("Saved: Order 12"), or why the part was not saved
     std::string address{};  // where its last request went, without its query; empty when none went
     std::optional<std::string> warning{};  // what the user must know of a part that landed
+    // A part that landed whose answer held none of its values (a 204): what the service
+    // holds now is known only by reading it.
+    bool answeredWithoutRecord = false;
 
     bool operator==(const PartEnd&) const = default;
 };

@@ -66,6 +66,7 @@ QuickSearchScreen::QuickSearchScreen(const ScreenContext& screens, QWidget* pare
     connect(_search, &QToolButton::clicked, this, [this] { startSearch(_field->text()); });
     connect(_clear, &QToolButton::clicked, _field, &QLineEdit::clear);
     showInitial();
+    _field->setFocus();  // the screen opens to be typed into
 }
 
 void QuickSearchScreen::startSearch(const QString& text)
