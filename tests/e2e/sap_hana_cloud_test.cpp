@@ -240,7 +240,7 @@ TEST_F(SapHanaCloudEndToEnd, SuppliersAreFoundAndANewOrderChangesAfterItsCreate)
 
     typeInto(order, "DocumentCurrency", "EUR");
     EXPECT_EQ(save(*created)->status, FormHeaderStatus::updated) << order->statusMessage.value_or("");
-    const RecordedRequest patch = server.lastRequest();
+    const RecordedRequest patch = lastWrite(server);
     EXPECT_EQ(patch.method + " " + patch.path, "PATCH " + pathOf(set + predicate));
     EXPECT_EQ(patch.header("if-match"), "W/\"datetimeoffset'2024-05-01T10:00:00.1234567Z'\"") << "the version it was made in";
     EXPECT_EQ(service.set(set).rows.size(), 3u) << "created once";

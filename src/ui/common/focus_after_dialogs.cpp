@@ -77,7 +77,13 @@ void FocusAfterDialogs::giveFocusBack(const Opening& opening)
     const QWidget* focused = QApplication::focusWidget();
     if ((focused && focused->isVisible() && focused->window()->isActiveWindow()) || QApplication::activePopupWidget())
         return;
-    QWidget* target = canTakeFocus(opening.opener) ? opening.opener.data() : nullptr;
+    // The control the opener's window holds the focus on now: the opener, unless the
+    // program gave the focus to another control of it while the dialog was open.
+    QWidget* target = nullptr;
+    if (opening.opener && canTakeFocus(opening.opener->window()->focusWidget()))
+        target = opening.opener->window()->focusWidget();
+    else if (canTakeFocus(opening.opener))
+        target = opening.opener;
     if (!target) {
         QWidget* window = opening.below && opening.below->isVisible() && canTakeFocus(opening.below)
                               ? opening.below.data()

@@ -1,6 +1,7 @@
 #pragma once
 // When a dialog closes, the keyboard comes back to the program: to the control that had
-// the focus when the dialog opened (the button that opened it), or, where that is gone,
+// the focus when the dialog opened (the button that opened it), or the one of its window
+// the program gave the focus to while the dialog was open, or, where that is gone,
 // hidden or behind another dialog, to the window below, on the control it had last there,
 // else its first stop. A window system may hand the activation to no window once a dialog
 // closes, and the focus would then be nowhere until the user switches windows; nothing is

@@ -78,6 +78,11 @@ RestDialog::RestDialog(const ScreenContext& screens, const QString& title, const
     _searchToggle->setChecked(true);
     _searchToggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     _searchToggle->setArrowType(Qt::DownArrow);
+    // The heading of the section it folds, in the dialog's words' colour.
+    _searchToggle->setAutoRaise(true);
+    QPalette heading = _searchToggle->palette();
+    heading.setColor(QPalette::ButtonText, heading.color(QPalette::WindowText));
+    _searchToggle->setPalette(heading);
     connect(_searchToggle, &QToolButton::toggled, this, [this](bool expanded) {
         _searchForm->setVisible(expanded);
         _searchToggle->setArrowType(expanded ? Qt::DownArrow : Qt::RightArrow);
@@ -299,6 +304,9 @@ void RestDialog::showRows()
             QToolButton* select = iconButton(QStringLiteral("check_circle"), tr("Select"),
                                              palette().color(QPalette::Text), nullptr);
             select->setObjectName(QStringLiteral("select"));
+            // On the rows' own colour, the current row's highlight around it.
+            select->setBackgroundRole(QPalette::Base);
+            select->setAutoFillBackground(true);
             connect(select, &QToolButton::clicked, this,
                     [this, rowIndex] { pick(_page.entries[std::size_t(rowIndex)].first); });
             return select;

@@ -221,7 +221,7 @@ TEST_F(ReplyLifecycle, ASuccessNamesTheRecordInOneLine)
 
         EXPECT_EQ(logBusinessErrorFromRestReturn(ReplyParts::of(test::session()), *document, readReplyMap(text),
                                                  c.status, "purchaseOrders", text),
-                  (PartEnd{.end = SaveEnd::landed, .message = c.line}));
+                  (PartEnd{.end = SaveEnd::landed, .message = c.line, .answeredWithoutRecord = c.reply.is_null()}));
         EXPECT_FALSE(document->status) << "the save writes how it ended, once";
         EXPECT_TRUE(test::session().formMessages().sessionFormMessages().empty())
             << "the form tells the line once the whole save is done";

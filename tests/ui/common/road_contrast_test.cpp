@@ -292,8 +292,13 @@ TEST_F(RoadContrast, AListOfValuesWithItsRowsIsReadableInEveryScheme)
         ASSERT_FALSE(selects.isEmpty());
         const QImage picture = dialog.grab().toImage();
         expectReadable(picture, dialog, dialog);
+        int shown = 0;
         for (const QToolButton* select : selects)
-            EXPECT_GE(test::drawnContrast(picture, areaIn(dialog, *select)), kIconContrast) << "Select in " << scheme;
+            if (const QRect area = areaIn(dialog, *select); !area.isEmpty()) {
+                ++shown;
+                EXPECT_GE(test::drawnContrast(picture, area), kIconContrast) << "Select in " << scheme;
+            }
+        EXPECT_GT(shown, 1) << "the current row's Select and another are pictured";
         if (scheme == kDefaultColorSchemeName || scheme == "Black")
             test::saveScreenshot(dialog, shotName(QStringLiteral("list_of_values")));
         done(content, {"label", "icon"});

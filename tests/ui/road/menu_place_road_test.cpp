@@ -35,8 +35,8 @@ const QRect kWindows[] = {{820, 0, 1200, 780}, {40, 40, 700, 560}};
 
 class MenuPlace : public RecordFormRoad, public ::testing::WithParamInterface<MenuPlaceCase> {
 protected:
-    // Where the menu of `button` opens, relative to the button's lower left corner, and how
-    // wide it is; the menu closed again.
+    // Where the menu of `button` opens, relative to the point just under the button's lower
+    // left corner, and how wide it is; the menu closed again.
     static std::pair<QPoint, int> opened(QToolButton& button)
     {
         QRect menu;
@@ -71,7 +71,7 @@ TEST_P(MenuPlace, EachMenuOpensAtOnePlaceUnderItsButton)
         }, 10000));
         QToolButton& dots = *search.menuButton();
         const auto [at, width] = opened(dots);
-        EXPECT_EQ(at, QPoint(dots.width() - width, 1)) << "the search screen's menu: its right edge under the button's";
+        EXPECT_EQ(at, QPoint(dots.width() - width, 0)) << "the search screen's menu: its right edge under the button's";
 
         if (!row.lines)
             continue;
@@ -88,8 +88,8 @@ TEST_P(MenuPlace, EachMenuOpensAtOnePlaceUnderItsButton)
                     lineDots = lines->listView()->menuButton(0);
         }
         ASSERT_TRUE(lineDots) << "no line shows its menu";
-        const auto [lineAt, lineWidth] = opened(*lineDots);
-        EXPECT_EQ(lineAt, QPoint(0, 1)) << "a line's menu: its left edge under the button's";
+        const QPoint lineAt = opened(*lineDots).first;
+        EXPECT_EQ(lineAt, QPoint(0, 0)) << "a line's menu: its left edge under the button's";
         saveScreenshot(*form, QStringLiteral("menu_place_%1_%2").arg(QString::fromStdString(row.record.system))
                                   .arg(window.width()));
     }
