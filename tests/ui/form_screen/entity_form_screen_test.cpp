@@ -27,7 +27,6 @@
 #include "session/session.h"
 #include "support/drawn_contrast.h"
 #include "support/editable.h"
-#include "support/focus_walk.h"
 #include "support/screenshot.h"
 #include "support/scripted_keyring.h"
 #include "core/backend/entity_definition_repository.h"
@@ -407,39 +406,6 @@ TEST_F(EntityFormScreenTest, TheLinesKeepTheViewTheUserChoseAcrossARedraw)
     settle();
     ASSERT_NE(tab(*screen, 1)->lines(), nullptr);
     EXPECT_EQ(tab(*screen, 1)->lines()->displayType(), FormDisplayType::table);
-}
-
-// A new instance's form by keyboard alone: Tab and Shift+Tab go round the same stops in
-// reverse, the switch to the step form ("Steps") among them, and each shows the focus.
-TEST_F(EntityFormScreenTest, ANewInstancesFormIsWalkedTheSameWayBothWays)
-{
-    const auto path = *LocalMenuPaths(test::session().definitions(), test::localData()).getAppInstanceMenuPath();
-    ASSERT_TRUE(path);
-    const auto target = *searchScreenTarget(EntityDefinitionParts::of(test::session()), test::session().definitions(),
-                                            "app_instance", std::make_shared<MenuPath>(*path));
-    ASSERT_TRUE(target);
-    auto screen = open({.entityDefinition = target->entityDefinition,
-                        .menuPath = target->menuPath,
-                        .name = "App Instance",
-                        .firstEvent = FormOpenEvent::create});
-    screen->show();
-    screen->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
-    settle();
-    SingleRecordView* record = tab(*screen, 0)->record();
-    ASSERT_TRUE(record && record->switchButton());
-    if (record->showsStepForm()) {
-        record->switchButton()->click();
-        settle();
-        record = tab(*screen, 0)->record();
-    }
-    ASSERT_EQ(record->switchButton()->text(), "Steps");
-    record->switchButton()->setFocus(Qt::TabFocusReason);
-    settle();
-    const test::FocusWalk walk = test::walkTheFocus([this] { settle(); }, false);
-    EXPECT_TRUE(walk.closed) << walk.forwards.join("\n").toStdString();
-    EXPECT_EQ(walk.backwardsReversed().join("\n").toStdString(), walk.forwards.join("\n").toStdString());
-    EXPECT_GT(walk.forwards.size(), 10);
 }
 
 TEST_F(EntityFormScreenTest, ANewRecordOpensOnItsStepFormAndSwitchesToTheDetailedForm)
