@@ -211,7 +211,7 @@ TEST_F(SalesforceEndToEnd, AnAccountsCardAndFormShowNoneOfTheServicesBookkeeping
 
     typeInto(form->formHeaderService().formHeader, "Phone", "(512) 757-9000");
     ASSERT_EQ(pressSave(*form)->status, FormHeaderStatus::updated);
-    EXPECT_EQ(Json::parse(server.lastRequest().body), Json({{"Phone", "(512) 757-9000"}}));
+    EXPECT_EQ(Json::parse(lastWrite(server).body), Json({{"Phone", "(512) 757-9000"}}));
 }
 
 TEST_F(SalesforceEndToEnd, TheListOfValuesDialogPagesThroughAnObjectsQuery)

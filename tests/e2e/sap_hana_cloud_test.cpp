@@ -10,6 +10,7 @@
 #include "backend/rest_service.h"
 #include "e2e/end_to_end_test.h"
 #include "e2e/program_roads.h"
+#include "e2e/running_systems.h"
 #include "e2e/typed_criteria_table.h"
 #include "e2e/sap_service.h"
 #include "e2e/service_server.h"
@@ -183,6 +184,34 @@ TEST_F(SapHanaCloudEndToEnd, AChangeSavedFromAFormNamesTheVersionTheRecordWasRea
     EXPECT_EQ(row.data["Supplier"], "17400001");
 }
 
+// The form shows the record as the service holds it after every save: the change time
+// the service stamps, which a change answered without the record does not carry, after the
+// first save and after the second alike.
+TEST(SapRecordAfterSaves, ShowsTheChangeTimeTheServiceStampedAtEverySave)
+{
+    OpenRecord open = openFound(sapPurchaseOrder());
+    ASSERT_TRUE(open.form);
+    FormHeaderBloc& form = *open.form;
+    drawForm(form);
+    const auto shownChangeTime = [&form] {
+        ViewDocuments documents;
+        for (const SectionLayout& section : showTab(form, tabTitles(form).at(0), documents).sections)
+            for (const CellLayout& cell : section.cells)
+                if (cell.kind == CellLayout::Kind::control && cell.description.eName == "LastChangeDateTime")
+                    return cell.description.eValue.value_or(Json());
+        ADD_FAILURE() << "the form draws no LastChangeDateTime";
+        return Json();
+    };
+    for (const std::string supplier : {"17300002", "17400001"}) {
+        SCOPED_TRACE(supplier);
+        typeInto(form.formHeaderService().formHeader, "Supplier", supplier);
+        ASSERT_EQ(pressSave(form)->status, FormHeaderStatus::updated);
+        const Json held = recordWith(open.system->records("SAP_PURCHASE_ORDERS"), sapPurchaseOrder().source);
+        ASSERT_EQ(held["Supplier"], supplier);
+        EXPECT_EQ(shownChangeTime(), held["LastChangeDateTime"]);
+    }
+}
+
 // A supplier found by its account group on the search screen, with the fields its
 // entity has; a new purchase order whose second save changes the record the first made,
 // at the address the service named.
@@ -211,7 +240,7 @@ TEST_F(SapHanaCloudEndToEnd, SuppliersAreFoundAndANewOrderChangesAfterItsCreate)
 
     typeInto(order, "DocumentCurrency", "EUR");
     EXPECT_EQ(save(*created)->status, FormHeaderStatus::updated) << order->statusMessage.value_or("");
-    const RecordedRequest patch = server.lastRequest();
+    const RecordedRequest patch = lastWrite(server);
     EXPECT_EQ(patch.method + " " + patch.path, "PATCH " + pathOf(set + predicate));
     EXPECT_EQ(patch.header("if-match"), "W/\"datetimeoffset'2024-05-01T10:00:00.1234567Z'\"") << "the version it was made in";
     EXPECT_EQ(service.set(set).rows.size(), 3u) << "created once";

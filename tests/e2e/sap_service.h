@@ -56,6 +56,13 @@ struct EntitySet {
     std::vector<std::string> describedBy = {};
 };
 
+// When the service last changed a row: each version a minute after the one before, as
+// an order's LastChangeDateTime (Edm.DateTimeOffset) reads.
+inline std::string changedAt(const Row& row)
+{
+    return "/Date(" + std::to_string(1714521600000LL + 60000LL * row.version) + "+0000)/";
+}
+
 // Without the %3A escapes of the real service's ETags: the test server hands header
 // values over percent-decoded.
 inline std::string etagOf(const Row& row)
@@ -84,7 +91,7 @@ public:
         _sets["API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder"] = {
             {"PurchaseOrder"},
             texts({"PurchaseOrder", "CompanyCode", "PurchaseOrderType", "Supplier", "PurchasingOrganization",
-                   "PurchasingGroup", "DocumentCurrency", "PurchaseOrderDate"}),
+                   "PurchasingGroup", "DocumentCurrency", "PurchaseOrderDate", "LastChangeDateTime"}),
             {purchaseOrder("4500000001", "17300001"), purchaseOrder("4500000002", "17300002")},
             "to_PurchaseOrderItem",
             "API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrderItem"};
@@ -214,9 +221,17 @@ private:
 
     static Row purchaseOrder(const std::string& number, const std::string& supplier)
     {
-        return {{{"PurchaseOrder", number}, {"CompanyCode", "1710"}, {"PurchaseOrderType", "NB"},
-                 {"Supplier", supplier}, {"PurchasingOrganization", "1710"}, {"DocumentCurrency", "USD"},
-                 {"PurchaseOrderDate", "/Date(1714521600000)/"}}};
+        Row order{{{"PurchaseOrder", number}, {"CompanyCode", "1710"}, {"PurchaseOrderType", "NB"},
+                   {"Supplier", supplier}, {"PurchasingOrganization", "1710"}, {"DocumentCurrency", "USD"},
+                   {"PurchaseOrderDate", "/Date(1714521600000)/"}}};
+        order.data["LastChangeDateTime"] = changedAt(order);
+        return order;
+    }
+    // The service stamps every change of a row of a set that keeps the time.
+    static void stampChange(const EntitySet& set, Row& row)
+    {
+        if (set.properties.contains("LastChangeDateTime"))
+            row.data["LastChangeDateTime"] = changedAt(row);
     }
     static Row item(const std::string& order, const std::string& number, const std::string& material)
     {
@@ -421,6 +436,7 @@ private:
         for (const std::string& key : entitySet.keys)
             data[key] = "45000099" + std::to_string(entitySet.rows.size());
         entitySet.rows.push_back({data});
+        stampChange(entitySet, entitySet.rows.back());
         const Row made = entitySet.rows.back();
         for (Json item : items) {
             EntitySet& target = _sets.at(entitySet.navigationTarget);
@@ -483,6 +499,7 @@ private:
             return *refused;
         row->data.update(changes);
         ++row->version;
+        stampChange(_sets.at(name), *row);
         return FakeReply{204, "", "application/json", {{"ETag", etagOf(*row)}}};
     }
 

@@ -125,15 +125,20 @@ constexpr const char* kCompanyId = "D365bcCompanyId";
 
 StoredSettings readSettings(const PreferenceStore& store, const GlobalSettings& inEffect, FormFields fields)
 {
-    const auto startValue = [&](const std::string& key) -> std::optional<std::string> {
-        if (key == kCompanyName && !inEffect.instanceCompanyName().empty())
-            return inEffect.instanceCompanyName();
+    // The company shows as the requests use it: a half the store lacks may have been
+    // completed from the service's company list since.
+    const auto inEffectValue = [&](const std::string& key) -> std::optional<std::optional<std::string>> {
+        if (key == kCompanyName)
+            return inEffect.instanceCompanyName().empty() ? std::nullopt
+                                                          : std::optional(inEffect.instanceCompanyName());
+        if (key == kCompanyId)
+            return inEffect.instanceCompanyId();
         return std::nullopt;
     };
     StoredSettings stored;
     for (MenuFormField& field : fields) {
-        const std::optional<std::string> value =
-            store.contains(field.name) ? store.getString(field.name) : startValue(field.name);
+        const auto effective = inEffectValue(field.name);
+        const std::optional<std::string> value = effective ? *effective : store.getString(field.name);
         field.defaultValue = value;
         field.textEditingController = value;
         stored.formData[field.name] = value ? Json(*value) : Json(nullptr);
@@ -144,12 +149,15 @@ StoredSettings readSettings(const PreferenceStore& store, const GlobalSettings& 
 
 namespace {
 
-// The changes with the company's id cleared when only its name changed: the id of the
-// company chosen before would not match.
-Json withCompanyIdFollowingName(Json changes)
+// The company's name and id are one choice: the changes with the other half cleared when
+// only one of them changed (typed by hand), for that of the company chosen before would not
+// match. The requests complete it from the service's company list.
+Json withCompanyPairTogether(Json changes)
 {
     if (changes.contains(kCompanyName) && !changes.contains(kCompanyId))
         changes[kCompanyId] = nullptr;
+    else if (changes.contains(kCompanyId) && !changes.contains(kCompanyName))
+        changes[kCompanyName] = nullptr;
     return changes;
 }
 
@@ -161,8 +169,7 @@ void applyCompanyChoice(GlobalSettings& settings, const Json& changes)
     };
     if (!changes.contains(kCompanyName) && !changes.contains(kCompanyId))
         return;
-    if (changes.contains(kCompanyName))
-        settings.chooseCompanyByName(text(kCompanyName));
+    settings.chooseCompanyByName(text(kCompanyName));
     const std::string id = text(kCompanyId);
     settings.chooseCompanyById(id.empty() ? std::nullopt : std::optional(id));
 }
@@ -171,7 +178,7 @@ void applyCompanyChoice(GlobalSettings& settings, const Json& changes)
 
 void saveSettings(PreferenceStore& store, GlobalSettings& settings, const Json& changedValues)
 {
-    const Json changes = withCompanyIdFollowingName(changedValues);
+    const Json changes = withCompanyPairTogether(changedValues);
     applyCompanyChoice(settings, changes);
     for (const auto& [key, value] : changes.items()) {
         if (value.is_null() || (value.is_string() && value.get_ref<const std::string&>().empty())) {

@@ -34,15 +34,16 @@ struct StoredSettings {
     Json formData = Json::object();
 };
 
-// A key the store lacks shows the value in effect where the settings start with one of
-// their own (the company "D365bcCompanyName"), else nothing.
+// The Business Central company (D365bcCompanyName, D365bcCompanyId) shows as it is in
+// effect, as the requests use it; a key the store lacks shows nothing.
 StoredSettings readSettings(const PreferenceStore& store, const GlobalSettings& inEffect, FormFields fields);
 
 // Writes the changed values: an empty text or null removes its key when the store holds
 // it; a boolean is stored as "true"/"false", a number or a list as its JSON text, a text
-// as it is. The Business Central company (D365bcCompanyName, D365bcCompanyId) takes
-// effect at once in `settings`, since every Business Central request reads it; the other
-// settings are read at the next start.
+// as it is. The Business Central company (D365bcCompanyName, D365bcCompanyId) is one
+// choice: both are written together, the one not changed cleared when only the other
+// changed, and take effect at once in `settings`, since every Business Central request
+// reads them; the other settings are read at the next start.
 void saveSettings(PreferenceStore& store, GlobalSettings& settings, const Json& changedValues);
 
 }  // namespace plexar

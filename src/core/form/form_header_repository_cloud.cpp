@@ -174,6 +174,7 @@ RequestEnd FormHeaderRepositoryCloud::_saveDataUsingRest(const AppInstance* inst
         }
         savedLine = std::move(ended.message);
         const HttpResponse reply = (*answer)->value_or(HttpResponse{});
+        told.answeredWithoutRecord = told.answeredWithoutRecord || readReplyMap(reply.body).empty();
         if (const auto version = answeredVersion(_formHeader, reply))
             keepVersion(_formHeader, *version);
         if (creating && instance)

@@ -225,6 +225,8 @@ public:
 
     // How every part ended, in the order the walk handled them.
     const SaveOutcome& outcome() const { return _outcome; }
+    // The record's own change landed, and its answer held none of its values.
+    bool recordUnanswered() const { return _recordUnanswered; }
 
 private:
     // A child without lines is posted itself; a child with lines posts its lines only,
@@ -337,6 +339,8 @@ private:
         if (part.created && part.ended.end == SaveEnd::landed)
             _created.insert(&document);
         writePartEnd(document, part.ended);
+        if (&document == _repository.formHeader.get())
+            _recordUnanswered = part.ended.end == SaveEnd::landed && sent.answeredWithoutRecord;
         // A line without a name of its own is named by its own address (where it was sent),
         // never by its record's.
         part.isLine = &document == _line;
@@ -383,6 +387,7 @@ private:
                                      .appInstance = _repository.appInstance ? &*_repository.appInstance : nullptr};
     std::set<const FormHeader*> _sentNew;  // the creates of added lines sent in this save
     std::set<const FormHeader*> _created;  // the parts the service created in this save
+    bool _recordUnanswered = false;  // the record's change landed, answered without its values
     const FormHeader* _line = nullptr;  // the line being walked
     std::optional<LinePlace> _linePlace;  // where it stands on the form, when it is known
     ChangeTracking _tracking;
@@ -400,14 +405,15 @@ SaveOutcome FormHeaderRepository::saveCloudEntityDetails()
     walk.walk(*formHeader);
     SaveOutcome outcome = walk.outcome();
     const PartOutcome* own = outcome.record();
-    // A record made, or one whose lines changed, is shown as the service holds it now: the
-    // values it gives (a number, an order's total) and the lines it keeps.
+    // A record made, one whose lines changed, or one whose change the service answered
+    // without its values, is shown as the service holds it now: the values it gives (a
+    // number, an order's total, the time of the change) and the lines it keeps.
     const bool linesLanded = std::ranges::any_of(
         outcome.parts, [](const PartOutcome& part) { return part.isLine && part.ended.end == SaveEnd::landed; });
     if (outcome.failedParts().empty()) {
         if (creates && own && own->ended.end == SaveEnd::landed)
             readBackCreatedRecord(*this);
-        else if (!creates && linesLanded)
+        else if (!creates && (linesLanded || walk.recordUnanswered()))
             readBackSavedRecord(*this);
     }
     outcome.savedRecord = savedRecordLine(*formHeader, Json::object(), false);

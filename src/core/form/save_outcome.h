@@ -68,6 +68,9 @@ struct PartOutcome {
 struct RequestEnd {
     PartOutcome part{};
     std::string address{};  // where its last request went, without its query; empty when none went
+    // A change landed whose answer held none of the record's values (a 204): what the
+    // service holds now is known only by reading it.
+    bool answeredWithoutRecord = false;
 };
 
 // What a save did: every part it sent or held back, in the order it handled them.

@@ -53,8 +53,7 @@ void GlobalSettings::readSettings(const PreferenceStore& store)
     readInto(_defaultMainDashboard, text("DefaultMainDashboard"));
     readInto(_defaultEmployeeId, text("DefaultEmployeeId"));
     readInto(_defaultEmployeeName, text("DefaultEmployeeName"));
-    readInto(_instanceCompanyId, text("D365bcCompanyId"));
-    readInto(_instanceCompanyName, text("D365bcCompanyName"));
+    readCompany(store);
     readInto(_quickBookDefaultCompany, text("QuickBookDefaultCompany"));
     readInto(_dataSyncStatus, flag("PathSyncStatus"));
     readInto(_webBaseUrl, text("WebBaseUrl"));
@@ -108,8 +107,7 @@ void GlobalSettings::getSetPreferences(const PreferenceStore& store)
     read("SearchResultDisplayType", [&](const std::string& value) {
         _searchResultDisplayType = CommonUtils::getSearchResultDisplayType(value);
     });
-    text("D365bcCompanyName", _instanceCompanyName);
-    text("D365bcCompanyId", _instanceCompanyId);
+    readCompany(store);
     text("DefaultMainDashboard", _defaultMainDashboard);
     text("DefaultEmployeeName", _defaultEmployeeName);
     text("DefaultEmployeeId", _defaultEmployeeId);
@@ -124,6 +122,19 @@ void GlobalSettings::getSetPreferences(const PreferenceStore& store)
 void GlobalSettings::keepDisplayType(SearchResultDisplayType shown)
 {
     _searchResultDisplayType = shown;
+}
+
+// The company's name and id are one choice, stored together: where the store holds
+// either, both come from it, the one it lacks unset (the service's company list completes
+// it from the other). The start company serves only while none was ever chosen.
+void GlobalSettings::readCompany(const PreferenceStore& store)
+{
+    const std::optional<std::string> name = store.getString("D365bcCompanyName");
+    const std::optional<std::string> id = store.getString("D365bcCompanyId");
+    if (!name && !id)
+        return;
+    _instanceCompanyName = name.value_or("");
+    _instanceCompanyId = id;
 }
 
 void GlobalSettings::chooseCompanyByName(std::string name)

@@ -58,7 +58,9 @@ public:
     // --- Reading the preferences ---
 
     // Copies the preferences the store holds into these settings; a missing or unreadable
-    // one leaves the start value.
+    // one leaves the start value. The Business Central company ("D365bcCompanyName",
+    // "D365bcCompanyId") is read as a pair: where the store holds either, the other is unset
+    // when the store lacks it.
     void readSettings(const PreferenceStore& store);
     // What every start (and every restart) copies from the store, before anything is shown:
     // "PathSyncStatus", "SearchResultLimit", "ShowExpansionTileForMenus", "JavaScriptUrl",
@@ -69,7 +71,8 @@ public:
     // is; a value that does not read as its kind is skipped and the next key is read.
     // Flags are true for "true" and "1" only. The page size takes decimal whole numbers only.
     // The colour scheme falls back to "DarkBlue" when missing or not one of the ten schemes.
-    // "PathSyncStatus" is read only while the sync status is not already true.
+    // "PathSyncStatus" is read only while the sync status is not already true. The company
+    // pair is read as readSettings reads it.
     void getSetPreferences(const PreferenceStore& store);
 
     // --- Choices made while the program runs ---
@@ -84,6 +87,8 @@ public:
     void chooseCompanyById(std::optional<std::string> id);
 
 private:
+    void readCompany(const PreferenceStore& store);
+
     std::int64_t _perPage = 5;                       // "SearchResultLimit"
     std::int64_t _maximumSearchResult = 9999;
     SearchResultDisplayType _searchResultDisplayType = SearchResultDisplayType::LIST;  // "SearchResultDisplayType"

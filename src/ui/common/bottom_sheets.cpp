@@ -9,6 +9,7 @@
 #include "ui/common/argb_color.h"
 #include "ui/common/escape_closes.h"
 #include "ui/common/message_sheet.h"
+#include "ui/common/modal_overlay.h"
 #include "ui/common/overlay_anchor.h"
 #include "ui/common/screen_look.h"
 
@@ -29,9 +30,10 @@ void closeNow(QWidget* overlay)
 }
 
 // Covers the window, dims it and swallows clicks; a click on the shade itself closes it.
-class ModalShade final : public QWidget {
+// The keyboard stays on the sheet while it is open.
+class ModalShade final : public ModalOverlay {
 public:
-    explicit ModalShade(QWidget* window) : QWidget(window)
+    explicit ModalShade(QWidget* window) : ModalOverlay(window)
     {
         setAttribute(Qt::WA_NoMousePropagation);
         new OverlayAnchor(this, OverlayAnchor::Area::Whole);
@@ -80,6 +82,7 @@ MessageSheet* showCustomModalBottomSheet(const ScreenLook& look, QWidget* contex
     closeOnEscape(shade);
     shade->show();
     sheet->show();
+    shade->takeFocus(sheet->closeButton());
     return sheet;
 }
 

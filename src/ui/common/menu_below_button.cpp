@@ -13,7 +13,7 @@ namespace {
 
 class MenuBelowButton final : public QObject {
 public:
-    MenuBelowButton(QToolButton& button, QMenu& menu) : QObject(&menu), _button(&button)
+    MenuBelowButton(QToolButton& button, QMenu& menu, MenuEdge edge) : QObject(&menu), _button(&button), _edge(edge)
     {
         menu.installEventFilter(this);
     }
@@ -29,7 +29,8 @@ public:
 private:
     void place(QMenu& menu) const
     {
-        const QPoint under = _button->mapToGlobal(QPoint(_button->width() - menu.width(), _button->height()));
+        const int left = _edge == MenuEdge::right ? _button->width() - menu.width() : 0;
+        const QPoint under = _button->mapToGlobal(QPoint(left, _button->height()));
         const QScreen* screen = _button->screen();
         const QRect room = screen ? screen->availableGeometry() : QRect(under, menu.size());
         menu.move(std::clamp(under.x(), room.left(), std::max(room.left(), room.right() + 1 - menu.width())),
@@ -37,14 +38,15 @@ private:
     }
 
     QPointer<QToolButton> _button;
+    MenuEdge _edge;
 };
 
 }  // namespace
 
-void dropMenuBelow(QToolButton& button)
+void dropMenuBelow(QToolButton& button, MenuEdge edge)
 {
     if (QMenu* menu = button.menu())
-        new MenuBelowButton(button, *menu);
+        new MenuBelowButton(button, *menu, edge);
 }
 
 }  // namespace plexar

@@ -1,6 +1,8 @@
 #pragma once
 // Keeps an overlay child in place over its parent as the parent resizes: along the bottom
-// edge at its own height, or over the whole parent.
+// edge at its own height, or over the whole parent. The parent keeps the room of the
+// overlays along its bottom free (its bottom contents margin) while they show: what it
+// lays out stands above them, so that no control, and none with the focus, is under one.
 #include <QObject>
 
 class QWidget;
@@ -14,6 +16,7 @@ public:
 
     // Places `overlay` at once, raises it and follows its parent; owned by `overlay`.
     OverlayAnchor(QWidget* overlay, Area area);
+    ~OverlayAnchor() override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -21,6 +24,7 @@ private:
     void place();
 
     QWidget* _overlay;
+    QWidget* _parent;
     Area _area;
 };
 

@@ -2,16 +2,21 @@
 // The application object of the screens: the one QApplication of a run, which main builds
 // (the tests' main builds one too), and the owner of the launchers of the screens, of
 // everything the screens share on the screen thread (SharedScreenParts) and of the error
-// boundary's reporting, of the ring that shows which control has the focus and of the rule
-// that the wheel changes a value only in the control with the focus. Nothing of it
-// outlives the run or exists before it.
+// boundary's reporting, of the ring that shows which control has the focus and of the rules
+// of the keyboard and the wheel: the focus comes back after a dialog, Return presses a
+// button, a page's scroll area passes the focus to what it holds, and the wheel changes a
+// value only in the control with the focus. Nothing of it outlives the run or exists
+// before it.
 #include <QApplication>
 #include <memory>
 
 #include "ui/common/error_boundary.h"
+#include "ui/common/focus_after_dialogs.h"
 #include "ui/common/focus_ring.h"
+#include "ui/common/return_presses_buttons.h"
 #include "ui/common/screen_context.h"
 #include "ui/common/screen_launchers.h"
+#include "ui/common/scroll_areas_pass_focus.h"
 #include "ui/common/shared_screen_parts.h"
 #include "ui/common/wheel_needs_focus.h"
 
@@ -40,6 +45,9 @@ private:
     SharedScreenParts _screenParts;
     ErrorReporting _errorReporting;
     FocusRing _focusRing;
+    FocusAfterDialogs _focusAfterDialogs;
+    ReturnPressesButtons _returnPressesButtons;
+    ScrollAreasPassFocus _scrollAreasPassFocus;
     WheelNeedsFocus _wheelNeedsFocus;
 };
 

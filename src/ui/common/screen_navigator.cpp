@@ -1,14 +1,35 @@
 #include "ui/common/screen_navigator.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <utility>
 
 #include "ui/common/asks_before_closing.h"
 #include "ui/common/error_boundary.h"
+#include "ui/common/tab_stops.h"
 
 namespace plexar {
 
-ScreenNavigator::ScreenNavigator(QWidget* parent) : QStackedWidget(parent) {}
+ScreenNavigator::ScreenNavigator(QWidget* parent) : QStackedWidget(parent)
+{
+    connect(this, &QStackedWidget::currentChanged, this, &ScreenNavigator::focusTop);
+}
+
+// The stack moves the focus onto the new top only from the screen it covers; from anywhere
+// else in the window (the drawer that opened the screen) the focus would stay there, and
+// go nowhere once that closes.
+void ScreenNavigator::focusTop()
+{
+    QWidget* screen = top();
+    QWidget* focused = QApplication::focusWidget();
+    if (!screen || (focused && (screen->isAncestorOf(focused) || focused->window() != window())))
+        return;
+    QWidget* wanted = screen->focusWidget();
+    if (!wanted || !screen->isAncestorOf(wanted) || !wanted->isVisibleTo(screen) || !wanted->isEnabled())
+        wanted = firstTabStopIn(*screen);
+    if (wanted)
+        wanted->setFocus(Qt::OtherFocusReason);
+}
 
 ScreenNavigator* ScreenNavigator::of(const QWidget* widget)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The stack of full-window screens. Screens below the top keep their state; each new
 // screen is built through the error handler, so one that fails to build is replaced by
-// the error screen.
+// the error screen. The screen on top has the keyboard.
 #include <QStackedWidget>
 #include <functional>
 
@@ -43,6 +43,9 @@ public:
     int depth() const { return count(); }
 
 private:
+    // The screen on top takes the keyboard where the focus is not in it or in another
+    // window: on the control it gave the focus last, else on its first stop.
+    void focusTop();
     // Takes the screen at `index` off the stack and deletes it once control returns to
     // the event loop, so a screen may ask for its own removal.
     void discard(int index);

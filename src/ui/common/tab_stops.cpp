@@ -32,6 +32,29 @@ QWidget* firstTabStopIn(QWidget& area)
     return nullptr;
 }
 
+QWidget* tabStopWithin(QWidget& area, QWidget* from, bool forwards)
+{
+    QWidget* start = from && area.isAncestorOf(from) ? from : &area;
+    for (QWidget* stop = forwards ? start->nextInFocusChain() : start->previousInFocusChain(); stop && stop != start;
+         stop = forwards ? stop->nextInFocusChain() : stop->previousInFocusChain())
+        if (area.isAncestorOf(stop) && takesTabFocus(*stop, forwards))
+            return stop;
+    return nullptr;
+}
+
+void followInTabOrder(QWidget& before, QWidget& area)
+{
+    QList<QWidget*> stops;
+    for (QWidget* stop = area.nextInFocusChain(); stop && stop != &area; stop = stop->nextInFocusChain())
+        if (area.isAncestorOf(stop) && stop->focusPolicy() != Qt::NoFocus)
+            stops << stop;
+    QWidget* previous = &before;
+    for (QWidget* stop : stops) {
+        QWidget::setTabOrder(previous, stop);
+        previous = stop;
+    }
+}
+
 QWidget* tabStopBeside(QWidget& area, bool forwards)
 {
     for (QWidget* stop = forwards ? area.nextInFocusChain() : area.previousInFocusChain(); stop && stop != &area;

@@ -8,6 +8,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "core/session/local_data.h"
 #include "core/session/session.h"
 #include "ui/common/app_bar.h"
@@ -66,6 +68,13 @@ QuickSearchScreen::QuickSearchScreen(const ScreenContext& screens, QWidget* pare
     connect(_search, &QToolButton::clicked, this, [this] { startSearch(_field->text()); });
     connect(_clear, &QToolButton::clicked, _field, &QLineEdit::clear);
     showInitial();
+}
+
+void QuickSearchScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!std::exchange(_shownOnce, true))
+        _field->setFocus(Qt::OtherFocusReason);
 }
 
 void QuickSearchScreen::startSearch(const QString& text)

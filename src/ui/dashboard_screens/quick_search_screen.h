@@ -33,6 +33,10 @@ signals:
     // A search has ended and its hits, or its text, are shown.
     void searched();
 
+protected:
+    // The screen opens to be typed into: its field takes the keyboard when it first shows.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void startSearch(const QString& text);
     void showHits(Result<std::vector<QuickSearchHit>> hits);
@@ -45,6 +49,7 @@ private:
     QToolButton* _search;
     QToolButton* _clear;
     QStackedLayout* _body;
+    bool _shownOnce = false;
 };
 
 }  // namespace plexar

@@ -1,5 +1,6 @@
 #include "ui/field_widgets/rest_dialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include "core/session/session.h"
 #include "core/store/search_criteria.h"
 #include "core/util/identifier_labels.h"
+#include "ui/common/activation_key.h"
 #include "ui/common/clear_layout.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/window_device.h"
@@ -27,10 +29,11 @@
 namespace plexar {
 namespace {
 
-QToolButton* iconButton(const QString& icon, const QString& toolTip, QWidget* parent)
+// An icon in the text colour of what it stands on, so that it reads in every scheme.
+QToolButton* iconButton(const QString& icon, const QString& toolTip, const QColor& colour, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
-    button->setIcon(MaterialIcons::icon(icon, QColor(Qt::black)));
+    button->setIcon(MaterialIcons::icon(icon, colour));
     button->setToolTip(toolTip);
     button->setAutoRaise(true);
     return button;
@@ -55,8 +58,10 @@ RestDialog::RestDialog(const ScreenContext& screens, const QString& title, const
       _searchForm(new QWidget(this)),
       _searchRows(new QVBoxLayout(_searchForm)),
       _searchButton(DialogFrame::colouredButton(tr("Search"), kGreen, this)),
-      _previous(iconButton(QStringLiteral("arrow_back"), tr("Previous set of results"), this)),
-      _next(iconButton(QStringLiteral("arrow_forward"), tr("Next set of results"), this)),
+      _previous(iconButton(QStringLiteral("arrow_back"), tr("Previous set of results"),
+                           palette().color(QPalette::WindowText), this)),
+      _next(iconButton(QStringLiteral("arrow_forward"), tr("Next set of results"), palette().color(QPalette::WindowText),
+                       this)),
       _pageLabel(new QLabel(this)),
       _status(new QLabel(this)),
       _results(new QVBoxLayout)
@@ -73,6 +78,11 @@ RestDialog::RestDialog(const ScreenContext& screens, const QString& title, const
     _searchToggle->setChecked(true);
     _searchToggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     _searchToggle->setArrowType(Qt::DownArrow);
+    // The heading of the section it folds, in the dialog's words' colour.
+    _searchToggle->setAutoRaise(true);
+    QPalette heading = _searchToggle->palette();
+    heading.setColor(QPalette::ButtonText, heading.color(QPalette::WindowText));
+    _searchToggle->setPalette(heading);
     connect(_searchToggle, &QToolButton::toggled, this, [this](bool expanded) {
         _searchForm->setVisible(expanded);
         _searchToggle->setArrowType(expanded ? Qt::DownArrow : Qt::RightArrow);
@@ -175,7 +185,7 @@ void RestDialog::addInputRow(SearchInput& input, const std::string& label, bool 
             [this, fieldName](const QString& text) { inputFor(fieldName).value = text.toStdString(); });
     line->addWidget(value, 1);
     if (withCondition) {
-        QToolButton* camera = iconButton(QStringLiteral("camera_alt"), tr("Scan"), row);
+        QToolButton* camera = iconButton(QStringLiteral("camera_alt"), tr("Scan"), palette().color(QPalette::WindowText), row);
         connectScanner(_screens, *camera, *value, [value](const QString& scanned) { value->setText(scanned); });
         line->addWidget(camera);
     }
@@ -207,9 +217,12 @@ void RestDialog::addOtherFieldsChoice()
     _searchRows->addWidget(others);
 }
 
-// A new search starts again at the first page.
+// A new search starts again at the first page; its rows take the keyboard.
 void RestDialog::search()
 {
+    if (_busy)
+        return;
+    _rowsTakeFocus = true;
     _pageNo = 0;
     std::vector<LookupInput> inputs;
     for (const SearchInput& input : _inputs)
@@ -221,6 +234,8 @@ void RestDialog::search()
 
 void RestDialog::turnPage(int step)
 {
+    if (_busy)
+        return;
     _pageNo = std::max(0, _pageNo + step);
     fetch([pageNo = _pageNo](Session& session, LookupSearch& search) {
         return search.page(LookupReads::of(session), pageNo);
@@ -252,11 +267,31 @@ void RestDialog::showPage(LookupPage page)
     }
     showRows();
     updatePaging();
+    placeFocusAfterFetch();
+}
+
+// The rows of a new search take the keyboard, the first one current, so that Return or
+// Space picks it and the arrow keys move along them. A page turned keeps the focus on the
+// arrow that turned it while that arrow can turn again; without rows Search takes it.
+void RestDialog::placeFocusAfterFetch()
+{
+    const bool fromSearch = std::exchange(_rowsTakeFocus, false);
+    QWidget* focused = QApplication::focusWidget();
+    const bool kept = focused && isAncestorOf(focused) && focused->isVisible() && focused->isEnabled();
+    if (_rowsView && _rowsView->model() && _rowsView->model()->rowCount() > 0 && (fromSearch || !kept)) {
+        if (!_rowsView->currentIndex().isValid())
+            _rowsView->setCurrentIndex(_rowsView->model()->index(0, _rowsView == _rowsTable ? 1 : 0));
+        _rowsView->setFocus(Qt::OtherFocusReason);
+    } else if (!kept) {
+        _searchButton->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void RestDialog::showRows()
 {
     clearLayout(*_results);
+    _rowsView = nullptr;
+    _rowsTable = nullptr;
     if (_page.entries.empty())
         return;
     if (_showTable && _page.entityDefinition) {
@@ -264,9 +299,14 @@ void RestDialog::showRows()
         for (const auto& entry : _page.entries)
             rows->push_back(entry.first);
         QorvaneTableOptions options;
+        // The Select buttons are for the mouse: the keyboard picks on the rows themselves.
         options.actionWidget = [this](int rowIndex, const Json&) -> QWidget* {
-            QToolButton* select = iconButton(QStringLiteral("check_circle"), tr("Select"), nullptr);
+            QToolButton* select = iconButton(QStringLiteral("check_circle"), tr("Select"),
+                                             palette().color(QPalette::Text), nullptr);
             select->setObjectName(QStringLiteral("select"));
+            // On the rows' own colour, the current row's highlight around it.
+            select->setBackgroundRole(QPalette::Base);
+            select->setAutoFillBackground(true);
             connect(select, &QToolButton::clicked, this,
                     [this, rowIndex] { pick(_page.entries[std::size_t(rowIndex)].first); });
             return select;
@@ -275,13 +315,10 @@ void RestDialog::showRows()
         auto* table = new QorvaneTable(_appInstance, _page.entityDefinition, std::move(rows),
                                        QorvaneTableType::popUp, std::move(options), this);
         table->setObjectName(QStringLiteral("rows"));
-        // A click on a value, or Return on it, picks its row, as the words above the rows say.
-        const auto pickShown = [this, table](const QModelIndex& index) {
-            if (index.isValid() && table->model())
-                pick(_page.entries[std::size_t(table->model()->shownRowIndexes()[std::size_t(index.row())])].first);
-        };
-        connect(table->dataView(), &QAbstractItemView::clicked, this, pickShown);
-        connect(table->dataView(), &QAbstractItemView::activated, this, pickShown);
+        _rowsView = _rowsTable = table->dataView();
+        // A click on a value picks its row, as the words above the rows say.
+        connect(_rowsView, &QAbstractItemView::clicked, this, &RestDialog::pickShownRow);
+        _rowsView->installEventFilter(this);
         _results->addWidget(table);
         return;
     }
@@ -293,19 +330,48 @@ void RestDialog::showRows()
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setSpacing(4);
     list->setModel(new QStringListModel(texts, list));
-    const auto pickListed = [this](const QModelIndex& index) { pick(_page.entries[std::size_t(index.row())].first); };
-    connect(list, &QListView::clicked, this, pickListed);
-    connect(list, &QListView::activated, this, pickListed);
+    _rowsView = list;
+    connect(list, &QListView::clicked, this, &RestDialog::pickShownRow);
+    list->installEventFilter(this);
     _results->addWidget(list);
+}
+
+// The row of the page that a shown row of the rows view is: the table may filter them.
+void RestDialog::pickShownRow(const QModelIndex& index)
+{
+    if (!index.isValid() || !_rowsView)
+        return;
+    std::size_t row = std::size_t(index.row());
+    if (_rowsView == _rowsTable) {
+        const auto* model = qobject_cast<const TableRowsModel*>(_rowsTable->model());
+        if (!model || row >= model->shownRowIndexes().size())
+            return;
+        row = std::size_t(model->shownRowIndexes()[row]);
+    }
+    if (row < _page.entries.size())
+        pick(_page.entries[row].first);
+}
+
+// Return, Enter or Space on a row picks it.
+bool RestDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == _rowsView && event->type() == QEvent::KeyPress && isActivationKey(*static_cast<QKeyEvent*>(event))) {
+        pickShownRow(_rowsView->currentIndex());
+        return true;
+    }
+    return DialogFrame::eventFilter(watched, event);
 }
 
 void RestDialog::updatePaging()
 {
     _pageLabel->setText(tr("Page %1").arg(_pageNo + 1));
     const bool haveRows = _fetched && _page.rows.is_array() && !_page.rows.empty();
-    _next->setEnabled(!_busy && haveRows);
-    _previous->setEnabled(!_busy && _fetched && _page.rows.is_array() && _page.rows.size() >= 2 && _pageNo > 0);
-    _searchButton->setEnabled(!_busy);
+    // While a page is fetched the buttons stay as they are, the focus with them; a press
+    // then does nothing.
+    if (_busy)
+        return;
+    _next->setEnabled(haveRows);
+    _previous->setEnabled(_fetched && _page.rows.is_array() && _page.rows.size() >= 2 && _pageNo > 0);
 }
 
 void RestDialog::pick(const Json& row)

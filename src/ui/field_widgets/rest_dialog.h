@@ -4,8 +4,8 @@
 // It never searches on its own: the first rows come with the first "Search". Every
 // search and page change runs on the core worker; the rows come back as a page.
 //
-// A click, or Return, on a row's value picks the row (in a wide window also its Select
-// button). It closes with the picked row, or with the text "NoUserActionIsSelected" when
+// A click on a row's value, or Return, Enter or Space on the row, picks the row (in a wide
+// window also a click on its Select button). The rows of a search take the keyboard. It closes with the picked row, or with the text "NoUserActionIsSelected" when
 // the user cancels or closes it otherwise.
 #include <QString>
 #include <functional>
@@ -23,7 +23,9 @@
 #include "ui/common/worker_owned.h"
 #include "ui/dialogs/dialog_frame.h"
 
+class QAbstractItemView;
 class QComboBox;
+class QModelIndex;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -50,6 +52,9 @@ public:
     int pageNo() const { return _pageNo; }
     bool showsTable() const { return _showTable; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct SearchInput {
         std::string fieldName;
@@ -67,6 +72,8 @@ private:
     void fetch(std::function<LookupPage(Session&, LookupSearch&)> work);
     void showPage(LookupPage page);
     void showRows();
+    void placeFocusAfterFetch();
+    void pickShownRow(const QModelIndex& index);
     void updatePaging();
     void pick(const Json& row);
 
@@ -82,6 +89,7 @@ private:
     int _pageNo = 0;
     bool _showTable = true;
     bool _busy = false;
+    bool _rowsTakeFocus = false;  // the page fetched is a new search's
     Json _picked;
 
     QToolButton* _searchToggle;
@@ -93,6 +101,8 @@ private:
     QLabel* _pageLabel;
     QLabel* _status;
     QVBoxLayout* _results;
+    QAbstractItemView* _rowsView = nullptr;  // the rows shown, in the table or the list
+    QAbstractItemView* _rowsTable = nullptr;  // the same when it is the table's
 };
 
 // The list-of-values dialog, searching on the worker of `screens`: the picked row, or the text

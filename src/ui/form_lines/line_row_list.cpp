@@ -129,8 +129,9 @@ QWidget* LineRowList::panel(const ScreenContext& screens, const LineRowLayout& r
     QToolButton* menuButton = nullptr;
     if (!row.listMenu.empty()) {
         menuButton = rowMenuButton(QStringLiteral("Row actions"), holder);
-        menuButton->setMenu(lineRowMenu(
-            row.listMenu, [this, index](FormAction action) { _onRowAction(index, action); }, menuButton));
+        setRowMenu(*menuButton, lineRowMenu(
+                                    row.listMenu, [this, index](FormAction action) { _onRowAction(index, action); },
+                                    menuButton));
         line->addWidget(menuButton, 0, Qt::AlignTop);
     }
     _menuButtons.append(menuButton);

@@ -3,6 +3,7 @@
 #include <QToolButton>
 
 #include "ui/common/material_icons.h"
+#include "ui/common/menu_below_button.h"
 
 namespace plexar {
 
@@ -29,6 +30,12 @@ QToolButton* rowMenuButton(const QString& tooltip, QWidget* parent)
     // the mouse is over the flat button.
     button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
     return button;
+}
+
+void setRowMenu(QToolButton& button, QMenu* menu)
+{
+    button.setMenu(menu);
+    dropMenuBelow(button, MenuEdge::left);
 }
 
 }  // namespace plexar

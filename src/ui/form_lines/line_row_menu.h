@@ -19,4 +19,8 @@ QMenu* lineRowMenu(const std::vector<ChildLineMenuEntry>& entries, std::function
 // would not read. A press opens the menu set on it at once.
 QToolButton* rowMenuButton(const QString& tooltip, QWidget* parent);
 
+// Gives a row's menu button its menu, which drops down under it, its left edge under the
+// button's, wherever the row stands.
+void setRowMenu(QToolButton& button, QMenu* menu);
+
 }  // namespace plexar

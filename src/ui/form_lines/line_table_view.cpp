@@ -72,7 +72,7 @@ void LineTableView::addMenuButtons()
         // A stop of the table's own, reached from the cells: the window's Tab order passes
         // it by, lest Shift+Tab into the table start on a button.
         button->setFocusPolicy(Qt::ClickFocus);
-        button->setMenu(menuOf(row, button));
+        setRowMenu(*button, menuOf(row, button));
         setIndexWidget(_model->index(row, 0), button);
     }
 }

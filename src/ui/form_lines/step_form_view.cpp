@@ -219,7 +219,7 @@ QWidget* StepFormView::closingRow()
             if (entry.value == StepForm::kDuplicateRow)
                 menu->addSeparator();
         }
-        _rowMenu->setMenu(menu);
+        setRowMenu(*_rowMenu, menu);
         line->addWidget(previous);
         line->addWidget(next);
         line->addWidget(_rowMenu);

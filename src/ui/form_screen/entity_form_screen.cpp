@@ -74,12 +74,19 @@ void drawOnTheBar(QToolButton& button, const QWidget& bar)
     button.setPalette(colours);
 }
 
+// A button of words on the bar: its words in the bar's text colour, inside an edge that
+// shows on the bar (3:1), so that it is seen as a button, not a title.
 QToolButton* textButton(const QString& text, const QString& tooltip, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
     button->setText(text);
     button->setToolTip(tooltip);
-    drawOnTheBar(*button, *parent);
+    const Argb bar = parent->palette().window().color().rgba();
+    button->setStyleSheet(
+        QStringLiteral("QToolButton { color: %1; background: transparent; border: 1px solid %2; border-radius: 4px;"
+                       " padding: 3px 10px; } QToolButton:pressed { border-width: 2px; }")
+            .arg(parent->palette().windowText().color().name(),
+                 toQColor(readableShade(bar, kBoundaryGrey, kIconContrast)).name()));
     return button;
 }
 

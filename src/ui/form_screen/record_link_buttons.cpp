@@ -181,12 +181,11 @@ QWidget* RecordLinkButtons::collectionRow(const CollectionPanel& panel, std::siz
     if (index < panel.rowMenus.size() && index < panel.rows.size()) {
         auto* menuButton = rowMenuButton(QStringLiteral("Row actions"), row);
         menuButton->setObjectName(QStringLiteral("collectionRowMenu"));
-        menuButton->setMenu(lineRowMenu(
-            panel.rowMenus[index],
-            [this, collectionKey = panel.collectionKey, values = panel.rows[index]](FormAction action) {
-                chooseRowAction(collectionKey, values, action);
-            },
-            menuButton));
+        setRowMenu(*menuButton, lineRowMenu(
+                                    panel.rowMenus[index],
+                                    [this, collectionKey = panel.collectionKey, values = panel.rows[index]](
+                                        FormAction action) { chooseRowAction(collectionKey, values, action); },
+                                    menuButton));
         line->addWidget(menuButton);
     }
     line->addWidget(new QLabel(QString::fromStdString(panel.rowTitles[index]), row), 1);

@@ -12,6 +12,7 @@
 #include "ui/common/asks_before_closing.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/escape_closes.h"
+#include "ui/common/modal_overlay.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/common/screen_settings.h"
 #include "ui/home/home_page.h"
@@ -32,10 +33,11 @@ void rereadSettings(Session& session)
 }
 
 // Dims the window beside the drawer; a click on it closes both. A press within the drawer
-// is the drawer's: its entry acts on the release, so the shade stays until then.
-class DrawerShade final : public QWidget {
+// is the drawer's: its entry acts on the release, so the shade stays until then. The
+// keyboard stays in the drawer while it is open.
+class DrawerShade final : public ModalOverlay {
 public:
-    explicit DrawerShade(QWidget* window) : QWidget(window)
+    explicit DrawerShade(QWidget* window) : ModalOverlay(window)
     {
         setAttribute(Qt::WA_StyledBackground);
         setObjectName(QStringLiteral("drawerShade"));
@@ -101,8 +103,7 @@ void MainWindow::showDrawer(QWidget* context)
     closeOnEscape(shade);
     shade->show();
     shade->raise();
-    if (auto* first = drawer->findChild<NavigationListTile*>())
-        first->setFocus(Qt::PopupFocusReason);
+    shade->takeFocus(drawer->findChild<NavigationListTile*>());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

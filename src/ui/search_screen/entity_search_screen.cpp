@@ -21,6 +21,7 @@
 #include "ui/common/menu_below_button.h"
 #include "ui/common/message_sheet.h"
 #include "ui/common/pending_edit.h"
+#include "ui/common/tab_stops.h"
 #include "ui/field_widgets/field_edit_sink.h"
 #include "ui/screen_navigation/open_screen.h"
 #include "ui/search_screen/open_form.h"
@@ -73,6 +74,7 @@ EntitySearchScreen::EntitySearchScreen(const ScreenContext& screens, SearchScree
                                                     return session->criteriaDocuments();
                                                 return std::nullopt;
                                             })),
+      _formScroll(new QScrollArea),
       _form(new QVBoxLayout),
       _search(searchBarButton(tr("Search"), QStringLiteral("search"), screens.colorScheme().headerBg)),
       _view(searchBarButton(tr("View"), QStringLiteral("search_off"), screens.colorScheme().headerBg)),
@@ -90,15 +92,14 @@ EntitySearchScreen::EntitySearchScreen(const ScreenContext& screens, SearchScree
     appBar->addAction(_menu);
     layout->addWidget(appBar);
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    _formScroll->setWidgetResizable(true);
+    _formScroll->setFrameShape(QFrame::NoFrame);
     auto* formHost = new QWidget;
     auto* formLayout = new QVBoxLayout(formHost);
     formLayout->addLayout(_form);
     formLayout->addStretch(1);
-    scroll->setWidget(formHost);
-    layout->addWidget(scroll, 1);
+    _formScroll->setWidget(formHost);
+    layout->addWidget(_formScroll, 1);
 
     auto* bar = new QWidget;
     bar->setObjectName(QStringLiteral("searchButtonBar"));
@@ -148,6 +149,7 @@ void EntitySearchScreen::showForm(const SearchFormView& form, std::int64_t perPa
         });
     });
     _form->addWidget(_criteria);
+    followInTabOrder(*_formScroll, *_criteria);  // before the search buttons under it
     _criteria->fitToWidth(width());
 }
 

@@ -16,6 +16,7 @@
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace plexar {
@@ -54,6 +55,7 @@ private:
     SearchScreenRequest _request;
     WorkerOwned<SearchScreenSession> _session;  // made and used on the worker
     std::shared_ptr<FieldEditSink> _sink;  // the criteria's edits, into the session's documents
+    QScrollArea* _formScroll;  // holds the criteria
     QVBoxLayout* _form;
     SearchCriteriaForm* _criteria = nullptr;
     QPushButton* _search;

@@ -3,7 +3,10 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QAbstractScrollArea>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace plexar {
 
@@ -64,6 +67,9 @@ bool FilterHeader::eventFilter(QObject* watched, QEvent* event)
 {
     // Focus coming back from a closed dialog or popup is not the user choosing a filter.
     if (event->type() == QEvent::FocusIn) {
+        const auto input = std::find(_inputs.begin(), _inputs.end(), watched);
+        if (input != _inputs.end())
+            scrollToShow(_firstFilterSection + int(input - _inputs.begin()));
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             QMetaObject::invokeMethod(this, &FilterHeader::filterRequested, Qt::QueuedConnection);
@@ -77,6 +83,21 @@ bool FilterHeader::viewportEvent(QEvent* event)
     if (event->type() == QEvent::Resize)
         placeInputs();
     return handled;
+}
+
+// The view the header belongs to scrolls sideways until the whole section shows.
+void FilterHeader::scrollToShow(int section)
+{
+    auto* view = qobject_cast<QAbstractScrollArea*>(parentWidget());
+    if (!view)
+        return;
+    QScrollBar* bar = view->horizontalScrollBar();
+    const int left = sectionPosition(section);
+    const int right = left + sectionSize(section);
+    if (left < bar->value())
+        bar->setValue(left);
+    else if (right > bar->value() + viewport()->width())
+        bar->setValue(right - viewport()->width());
 }
 
 void FilterHeader::placeInputs()

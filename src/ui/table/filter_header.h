@@ -1,7 +1,8 @@
 #pragma once
 // A horizontal header with two bands: the column labels above and, below them, one
 // borderless text input per filterable column, kept under its column while the view
-// scrolls and columns resize. A filter input that gains focus asks for the filter to run.
+// scrolls and columns resize. A filter input that gains focus asks for the filter to run,
+// and its column scrolls into view, so that the focus shows where Tab took it.
 #include <QHeaderView>
 #include <vector>
 
@@ -33,6 +34,7 @@ protected:
 
 private:
     void placeInputs();
+    void scrollToShow(int section);
 
     int _labelHeight;
     int _filterHeight;

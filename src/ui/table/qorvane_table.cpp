@@ -54,6 +54,8 @@ QTableView* newGridView(const TableMetrics& metrics, QWidget* parent)
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setWordWrap(false);
     view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Tab leaves the table, as it leaves every other control: the arrow keys move in it.
+    view->setTabKeyNavigation(false);
     return view;
 }
 
@@ -163,6 +165,8 @@ void QorvaneTable::buildGrid()
         _fixedView->setItemDelegateForColumn(TableRowsModel::kActionsColumn, new RowMenuMarkDelegate(_fixedView));
         connect(_fixedView, &QTableView::clicked, this, &QorvaneTable::openRowMenu);
     }
+    if (_options.actionWidget)
+        _fixedView->setFocusPolicy(Qt::NoFocus);  // the rows' controls are clicked; the keyboard acts on the rows
     connect(_model, &QAbstractItemModel::modelReset, this, &QorvaneTable::placeActionWidgets);
     placeActionWidgets();
 
@@ -182,8 +186,10 @@ void QorvaneTable::placeActionWidgets()
     const auto& shown = _model->shownRowIndexes();
     for (int row = 0; row < int(shown.size()); ++row) {
         auto* control = _options.actionWidget(shown[std::size_t(row)], _model->shownRow(row));
-        if (control)
-            _fixedView->setIndexWidget(_model->index(row, TableRowsModel::kActionsColumn), control);
+        if (!control)
+            continue;
+        control->setFocusPolicy(Qt::NoFocus);
+        _fixedView->setIndexWidget(_model->index(row, TableRowsModel::kActionsColumn), control);
     }
 }
 

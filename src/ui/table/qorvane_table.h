@@ -31,7 +31,8 @@ class FilterHeader;
 class TableRowsModel;
 
 struct QorvaneTableOptions {
-    // The fixed column holds these controls when given ...
+    // The fixed column holds these controls when given, for the mouse: they take no focus,
+    // and the owner acts on the rows by key ...
     ActionWidgetFactory actionWidget{};
     // ... else a row menu, when both callbacks are given, run through `onRowAction`.
     ButtonAction cloudCompleteButtonAction;

@@ -63,8 +63,9 @@ TEST(AppConfigModel, ReadsStoredTextsAndLeavesMissingKeysEmpty)
     EXPECT_FALSE(stored.fields[0].defaultValue);
 }
 
-// The company a fresh profile works with is the one its settings show; a stored one,
-// the one it chose.
+// The Settings screen shows the company as the requests use it: the start company of a
+// fresh profile, the one chosen, and a half the store lacks once a request completed it
+// from the service's company list.
 TEST(AppConfigModel, TheCompanyShowsAsItIsInEffect)
 {
     InMemoryPreferenceStore store;
@@ -72,10 +73,16 @@ TEST(AppConfigModel, TheCompanyShowsAsItIsInEffect)
     EXPECT_EQ(readSettings(store, fresh, AppConfigModel::getAllFormFields()).formData["D365bcCompanyName"],
               fresh.instanceCompanyName());
     EXPECT_FALSE(fresh.instanceCompanyName().empty());
+
     store.setString("D365bcCompanyName", "My Company");
-    const StoredSettings stored = readSettings(store, fresh, AppConfigModel::getAllFormFields());
-    EXPECT_EQ(stored.formData["D365bcCompanyName"], "My Company");
-    EXPECT_TRUE(stored.formData["D365bcCompanyId"].is_null());
+    GlobalSettings chosen;
+    chosen.readSettings(store);
+    EXPECT_EQ(readSettings(store, chosen, AppConfigModel::getAllFormFields()).formData["D365bcCompanyName"],
+              "My Company");
+    chosen.chooseCompanyById("b7e1");  // as a request completes it
+    const StoredSettings completed = readSettings(store, chosen, AppConfigModel::getAllFormFields());
+    EXPECT_EQ(completed.formData["D365bcCompanyName"], "My Company");
+    EXPECT_EQ(completed.formData["D365bcCompanyId"], "b7e1");
 }
 
 TEST(AppConfigModel, SavingWritesTextsAndRemovesClearedKeys)
@@ -113,6 +120,62 @@ TEST(AppConfigModel, TheBusinessCentralCompanyTakesEffectAtOnce)
 
     saveSettings(store, test::session().changeSettings(), {{"SearchResultLimit", "25"}});
     EXPECT_EQ(test::session().settings().instanceCompanyName(), "My Company") << "other settings wait for the next start";
+}
+
+// The company's name and id are read as one choice, at the start and at a restart alike:
+// where the store holds either, the other comes from it too, unset when it lacks it; the
+// start company is the one of a profile that never chose one.
+TEST(AppConfigModel, TheStoredCompanyIsReadAsAPair)
+{
+    struct Stored {
+        const char* name;
+        std::optional<std::string> storedName, storedId;
+        std::string readName;
+        std::optional<std::string> readId;
+    };
+    const std::string start = GlobalSettings{}.instanceCompanyName();
+    const Stored rows[] = {
+        {"neither", std::nullopt, std::nullopt, start, std::nullopt},
+        {"both", "My Company", "b7e1", "My Company", "b7e1"},
+        {"name alone", "My Company", std::nullopt, "My Company", std::nullopt},
+        {"id alone", std::nullopt, "b7e1", "", "b7e1"},
+    };
+    for (const Stored& row : rows) {
+        SCOPED_TRACE(row.name);
+        InMemoryPreferenceStore store;
+        if (row.storedName)
+            store.setString("D365bcCompanyName", *row.storedName);
+        if (row.storedId)
+            store.setString("D365bcCompanyId", *row.storedId);
+        GlobalSettings started;
+        started.readSettings(store);
+        GlobalSettings restarted;
+        restarted.chooseCompanyByName("Other Company");
+        restarted.chooseCompanyById("c-9");
+        restarted.getSetPreferences(store);
+        for (const GlobalSettings* read : {&started, &restarted}) {
+            EXPECT_EQ(read->instanceCompanyName(), read == &restarted && !row.storedName && !row.storedId
+                                                       ? "Other Company"
+                                                       : row.readName);
+            EXPECT_EQ(read->instanceCompanyId(),
+                      read == &restarted && !row.storedName && !row.storedId ? std::optional<std::string>("c-9")
+                                                                             : row.readId);
+        }
+    }
+}
+
+// An id typed alone stores no other company's name beside it: the name is cleared, stored
+// and in effect, for the requests to complete it from the id.
+TEST(AppConfigModel, AnIdSavedAloneClearsTheNameOfTheCompanyBefore)
+{
+    InMemoryPreferenceStore store;
+    saveSettings(store, test::session().changeSettings(),
+                 {{"D365bcCompanyName", "CRONUS USA, Inc."}, {"D365bcCompanyId", "c-1"}});
+    saveSettings(store, test::session().changeSettings(), {{"D365bcCompanyId", "b7e1"}});
+    EXPECT_FALSE(store.contains("D365bcCompanyName"));
+    EXPECT_EQ(store.getString("D365bcCompanyId"), "b7e1");
+    EXPECT_EQ(test::session().settings().instanceCompanyName(), "");
+    EXPECT_EQ(test::session().settings().instanceCompanyId(), "b7e1");
 }
 
 // A company picked from the list by its name gives its id to the id's field as well, an

@@ -90,7 +90,7 @@ TEST_F(SessionPartsTest, SettingsTakeStoredPreferencesAndKeepStartValuesForTheRe
     EXPECT_EQ(s.actingUserName(), "CLERK");
     EXPECT_EQ(s.selectedColorSchemeName(), "Teal");
     EXPECT_EQ(s.actingUserId(), "1");
-    EXPECT_EQ(s.instanceCompanyName(), "CRONUS UK Ltd.");
+    EXPECT_EQ(s.instanceCompanyName(), "") << "the company is read as a pair: its id alone names no other company";
     EXPECT_EQ(s.defaultMainDashboard(), "DefaultDashboardOracle");
     EXPECT_TRUE(s.showExpansionTileForMenus());
     EXPECT_FALSE(s.dataSyncStatus().has_value());

@@ -37,6 +37,7 @@
 #include "ui/form_lines/form_lines_view.h"
 #include "ui/form_lines/line_table_view.h"
 #include "ui/form_screen/entity_form_screen.h"
+#include "ui/field_widgets/rest_dialog.h"
 #include "ui/form_screen/form_screen_fixture.h"
 #include "ui/home/active_session_list.h"
 #include "ui/home/auth_login.h"
@@ -254,7 +255,53 @@ TEST_F(RoadContrast, ARecordsTabOfLinesAndAnEmptyTabAreReadableInEveryScheme)
         measureWindow(*content, "record_lines_table");
         ASSERT_TRUE(lines->tableView() && lines->tableView()->isVisible());
         expectCellsReadable(window.grab().toImage(), *lines->tableView());
+        // The words of the record's bar are buttons: each shows its edge on the bar.
+        const QImage picture = window.grab().toImage();
+        QStringList edged;
+        for (const QToolButton* button : form->findChildren<QToolButton*>())
+            if (button->isVisibleTo(&window) && (button->text() == "Save" || button->text() == "Expand All")) {
+                edged << button->text();
+                EXPECT_GE(test::drawnBoundaryContrast(picture, areaOf(*button)), kIconContrast)
+                    << button->text().toStdString() << " in " << scheme;
+            }
+        EXPECT_EQ(edged.size(), 2) << edged.join(", ").toStdString();
         done(content, {"label", "button", "icon", "tab label", "table header", "table cell", "button boundary"});
+    }
+}
+
+// A list of values with its rows: the words, the inputs and each row's Select icon read in
+// every scheme.
+TEST_F(RoadContrast, AListOfValuesWithItsRowsIsReadableInEveryScheme)
+{
+    ASSERT_TRUE(test::localData().executeSQL(
+        "INSERT INTO menu_path (path_url, type, module_name, module_api, path_code, rest_table_name, label)"
+        " VALUES ('units_lov', 'local', 'm', 'a', 'UNITS', 'menu_path', 'Units of measure')"));
+    for (const ColorScheme& each : colorSchemes()) {
+        QWidget* content = contentIn(each);
+        RestDialog dialog(screens.on(worker), "Unit", "Click on the value to select it", {},
+                          {.menuFormField = MenuFormField("unit", {.selectPathCode = "UNITS",
+                                                                   .selectPathCodeFieldName = "path_code"}),
+                           .entityPath = "units_lov",
+                           .entityType = EntityType::local},
+                          &window);
+        dialog.show();
+        settle();
+        dialog.findChild<QPushButton*>("search")->click();
+        settle();
+        const QList<QToolButton*> selects = dialog.findChildren<QToolButton*>("select");
+        ASSERT_FALSE(selects.isEmpty());
+        const QImage picture = dialog.grab().toImage();
+        expectReadable(picture, dialog, dialog);
+        int shown = 0;
+        for (const QToolButton* select : selects)
+            if (const QRect area = areaIn(dialog, *select); !area.isEmpty()) {
+                ++shown;
+                EXPECT_GE(test::drawnContrast(picture, area), kIconContrast) << "Select in " << scheme;
+            }
+        EXPECT_GT(shown, 1) << "the current row's Select and another are pictured";
+        if (scheme == kDefaultColorSchemeName || scheme == "Black")
+            test::saveScreenshot(dialog, shotName(QStringLiteral("list_of_values")));
+        done(content, {"label", "icon"});
     }
 }
 

@@ -94,6 +94,24 @@ TEST_F(QuickSearchScreenTest, TheFourthLetterSearchesAndAHitOpensItsPath)
     EXPECT_EQ(scene.opened, std::vector<std::string>{"search purchase_orders"});
 }
 
+// The screen opens to be typed into: the keyboard is in its field, not on its back arrow,
+// where the first word's space would press it.
+TEST_F(QuickSearchScreenTest, OpensWithTheKeyboardInItsField)
+{
+    scene.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&scene.window));
+    screen->field()->setFocus(Qt::TabFocusReason);
+    // Opened again over the first, from its field: this one has a back arrow.
+    screen = qobject_cast<QuickSearchScreen*>(
+        scene.navigator->push([this] { return new QuickSearchScreen(scene.context()); }));
+    settle(scene.worker);
+    EXPECT_EQ(QApplication::focusWidget(), screen->field()) << test::focusStopName(QApplication::focusWidget()).toStdString();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("find purchase"));
+    settle(scene.worker);
+    EXPECT_EQ(scene.navigator->top(), screen) << "the space pressed nothing";
+    EXPECT_EQ(screen->field()->text(), "find purchase");
+}
+
 // Tab from the field goes past the bar's buttons straight to the first hit, with no
 // unseen stop between (the list's scroll area), and the first Return or Space opens it;
 // Shift+Tab visits the same stops in reverse, and each shows its focus.

@@ -1,5 +1,6 @@
 #include "ui/field_widgets/rest_dialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -15,11 +16,13 @@
 #include "core/lookup/lookup_fixture.h"
 #include "core/session/session.h"
 #include "support/fake_http_server.h"
+#include "support/focus_walk.h"
 #include "support/screenshot.h"
 #include "support/test_screens.h"
 #include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/table/qorvane_table.h"
+#include "ui/table/table_rows_model.h"
 
 namespace plexar {
 namespace {
@@ -244,6 +247,82 @@ TEST_F(RestDialogBackEndTest, ANarrowWindowsListPicksTheRowReturnIsPressedOn)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.pickedValue(), (Json{{"code", "C2"}, {"name", "Name 2"}}));
 }
+
+struct KeyboardPick {
+    const char* name;
+    bool table;    // a local lookup's rows in the table, else a back-end's as a list of texts
+    Qt::Key key;   // what picks the current row
+};
+
+class RestDialogKeyboard : public RestDialogBackEndTest, public ::testing::WithParamInterface<KeyboardPick> {
+protected:
+    LookupDialogInput keyboardInput() const
+    {
+        if (!GetParam().table)
+            return input();
+        return {.menuFormField =
+                    MenuFormField("unit", {.selectPathCode = test::kUnitsCode, .selectPathCodeFieldName = "path_code"}),
+                .entityPath = "units_lov",
+                .entityType = EntityType::local};
+    }
+};
+
+// By keyboard alone: Search hands the rows the keyboard, the first one current; Tab and
+// Shift+Tab go round the same stops in reverse, from the inputs through Search and Cancel
+// to the rows and out of them again, each showing the focus; the arrow keys move along the
+// rows, and Return, Enter or Space picks the current one.
+TEST_P(RestDialogKeyboard, ReachesEveryStopLeavesTheRowsAndPicksTheCurrentRow)
+{
+    ASSERT_TRUE(test::localData().executeSQL(
+        "INSERT INTO menu_path (path_url, type, module_name, module_api, path_code, label)"
+        " VALUES ('kg', 'local', 'm', 'a', 'KG', 'Kilo')",
+        {}));
+    QWidget window;
+    window.resize(GetParam().table ? 1000 : 480, 800);
+    RestDialog dialog(screens.on(worker), "Item", "Click on the value to select it", {{"code", "Code"}},
+                      keyboardInput(), &window);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    settle();
+    child<QToolButton>(dialog, "searchElements")->setFocus();
+    ASSERT_TRUE(test::tabUntil([&](QWidget& stop) { return stop.objectName() == "search"; }, [this] { settle(); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    settle();
+
+    auto* rows = qobject_cast<QAbstractItemView*>(QApplication::focusWidget());
+    ASSERT_TRUE(rows) << test::focusStopName(QApplication::focusWidget()).toStdString();
+    const QString rowsName = GetParam().table ? "dataRows" : "rowTexts";
+    EXPECT_EQ(rows->objectName(), rowsName);
+    EXPECT_EQ(rows->currentIndex().row(), 0);
+    ASSERT_GE(rows->model()->rowCount(), 2);
+    test::saveScreenshot(dialog, QStringLiteral("rest_dialog_keyboard_%1").arg(GetParam().name));
+    const test::FocusWalk walk = test::walkTheFocus([this] { settle(); });
+    EXPECT_TRUE(walk.closed) << walk.forwards.join("\n").toStdString();
+    EXPECT_EQ(walk.backwardsReversed(), walk.forwards);
+    EXPECT_TRUE(walk.unseen.isEmpty()) << walk.unseen.join("\n").toStdString();
+    const QString stops = walk.forwards.join("\n");
+    for (const char* stop : {"Search Elements", "\"Search\"", "\"Cancel\"", "Next set of results"})
+        EXPECT_TRUE(stops.contains(QString::fromLatin1(stop))) << stop << " is no stop of\n" << stops.toStdString();
+    EXPECT_EQ(stops.count(rowsName), 1) << "the rows are one stop";
+    EXPECT_FALSE(stops.contains("Select")) << "a row's Select button is for the mouse";
+    EXPECT_EQ(stops.contains("filter1"), GetParam().table) << "the table's filter row is reached";
+
+    ASSERT_EQ(QApplication::focusWidget(), rows);
+    QTest::keyClick(rows, Qt::Key_Down);
+    const Json second = GetParam().table ? qobject_cast<const TableRowsModel*>(rows->model())->shownRow(1)
+                                         : Json{{"code", "C1"}, {"name", "Name 1"}};
+    QTest::keyClick(rows, GetParam().key);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.pickedValue(), second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, RestDialogKeyboard,
+                         ::testing::Values(KeyboardPick{"TableReturn", true, Qt::Key_Return},
+                                           KeyboardPick{"TableSpace", true, Qt::Key_Space},
+                                           KeyboardPick{"ListEnter", false, Qt::Key_Enter},
+                                           KeyboardPick{"ListSpace", false, Qt::Key_Space}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RestDialogBackEndTest, WithoutALoginTheDialogSaysSoAndSendsNothing)
 {

@@ -24,6 +24,7 @@
 #include "definition/local_data_repository.h"
 #include "form/form_header_bloc.h"
 #include "support/editable.h"
+#include "support/focus_walk.h"
 #include "support/screenshot.h"
 #include "support/test_screens.h"
 #include "support/test_services.h"
@@ -480,6 +481,27 @@ TEST_F(SearchScreensTest, ASelectActionOpensTheNewTransactionMadeFromThePickedRo
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(sheetText(), "No transaction is defined for \"Return Order\"");
     EXPECT_EQ(opened.size(), 1u);
+}
+
+// The criteria come before the buttons under them in the Tab order, though they are drawn
+// once the screen's form is prepared: from the bar's menu, Tab passes the criteria before
+// it reaches Search.
+TEST_F(SearchScreensTest, TabReachesTheCriteriaBeforeTheSearchButtons)
+{
+    EntitySearchScreen& screen = open(700);
+    ASSERT_TRUE(screen.criteriaForm());
+    QApplication::setActiveWindow(&navigator);
+    screen.menuButton()->setFocus(Qt::TabFocusReason);
+    QStringList stops;
+    int criteria = 0;
+    for (QWidget* stop = QApplication::focusWidget(); stop && stop != screen.searchButton() && stops.size() < 40;
+         stop = QApplication::focusWidget()) {
+        stops << test::focusStopName(stop);
+        criteria += screen.criteriaForm()->isAncestorOf(stop) ? 1 : 0;
+        QTest::keyClick(stop, Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), screen.searchButton()) << stops.join("\n").toStdString();
+    EXPECT_GT(criteria, 0) << "Search comes before every criterion:\n" << stops.join("\n").toStdString();
 }
 
 TEST_F(SearchScreensTest, SearchWithoutRowsSaysSoAndStays)

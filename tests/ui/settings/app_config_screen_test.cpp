@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -15,6 +16,7 @@
 #include "core/session/session.h"
 #include "e2e/bundled_application.h"
 #include "e2e/business_central_service.h"
+#include "support/focus_walk.h"
 #include "support/screenshot.h"
 #include "support/test_screens.h"
 #include "support/test_services.h"
@@ -30,6 +32,7 @@
 #include "ui/field_widgets/text_field_lookups.h"
 #include "ui/field_widgets/text_field_with_scanner.h"
 #include "ui/field_widgets/toggle_switch.h"
+#include "ui/table/qorvane_table.h"
 
 namespace plexar {
 namespace {
@@ -202,6 +205,113 @@ TEST_F(AppConfigScreenTest, TheBusinessCentralCompanyIsPickedFromTheCompaniesThe
     EXPECT_EQ(test::session().settings().instanceCompanyName(), "My Company");
     EXPECT_EQ(test::session().settings().instanceCompanyId(), picked.toStdString());
 }
+
+// How the company is picked from the list: by a click on its name (the search clicked
+// too), or by keys alone, the arrow reached by Tab from the name's input and the row by
+// the arrow keys.
+struct CompanyPick {
+    const char* name;
+    std::optional<Qt::Key> key;  // presses the arrow, Search and the row; none: the mouse
+};
+
+class CompanyPicked : public AppConfigScreenTest, public ::testing::WithParamInterface<CompanyPick> {};
+
+// The company picked by click, by Return or by Space on its row is stored as a pair, its
+// name and its id, both of the company picked: the other company's id stored before is
+// gone, the requests use the pair at once, and the Settings screen opened again shows it.
+TEST_P(CompanyPicked, StoresItsNameAndIdTogether)
+{
+    namespace bc = test::business_central;
+    store.setString("D365bcCompanyId", bc::kCompanyId);  // the other company's, stored alone
+    test::session().changeSettings().readSettings(store);
+    test::BundledApplication application("D365BC");
+    bc::BusinessCentralService service;
+    application.logInWithToken({.name = "Business Central", .code = "BC", .type = "msDynamicsBusiness",
+                                .hostName = service.server.baseUrl() + bc::kRoot, .applicationCode = "D365BC"},
+                               bc::kToken);
+    AppConfigScreen& screen = open();
+    navigator.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&navigator));
+    auto* name = controlOf<TextFieldWithScanner>(screen, "D365bcCompanyName");
+    ASSERT_TRUE(name && name->lookups() && name->lookups()->pickArrow());
+    EXPECT_EQ(name->text(), "") << "a company stored by its id alone shows no other company's name";
+    const std::optional<Qt::Key> key = GetParam().key;
+    const auto press = [&](QWidget* on) {
+        if (key) {
+            on->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(on, *key);
+        }
+        else {
+            QTest::mouseClick(on, Qt::LeftButton);
+        }
+    };
+
+    dialog_test::whenDialogOpens([&](QDialog& dialog) {
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        auto* search = dialog.findChild<QPushButton*>("search");
+        if (key) {
+            ASSERT_TRUE(test::tabUntil([&](QWidget& stop) { return &stop == search; }, [this] { settle(); }));
+            press(QApplication::focusWidget());
+        } else {
+            press(search);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            settle();
+            return dialog.findChild<QorvaneTable*>("rows") != nullptr;
+        }, 5000));
+        settle();
+        QTableView* rows = dialog.findChild<QorvaneTable*>("rows")->dataView();
+        QModelIndex mine;
+        for (int row = 0; row < rows->model()->rowCount() && !mine.isValid(); ++row)
+            for (int column = 1; column < rows->model()->columnCount(); ++column)
+                if (rows->model()->index(row, column).data().toString() == "My Company")
+                    mine = rows->model()->index(row, column);
+        if (!mine.isValid()) {
+            dialog.reject();
+            FAIL() << "the list shows no company \"My Company\"";
+        }
+        test::saveScreenshot(dialog, QStringLiteral("settings_company_pick_%1").arg(GetParam().name));
+        if (key) {
+            EXPECT_EQ(QApplication::focusWidget(), rows) << "the rows of the search take the keyboard";
+            rows->setFocus();
+            while (rows->currentIndex().row() < mine.row())
+                QTest::keyClick(rows, Qt::Key_Down);
+            press(rows);
+        } else {
+            QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(mine).center());
+        }
+    });
+    if (key) {
+        name->editor()->setFocus();
+        ASSERT_TRUE(test::tabUntil([&](QWidget& stop) { return &stop == name->lookups()->pickArrow(); },
+                                   [this] { settle(); }));
+        press(name->lookups()->pickArrow());
+    } else {
+        press(name->lookups()->pickArrow());
+    }
+    settle();
+    const std::string picked = "b7e1f2a3-2b6e-ee11-8df0-6045bdc8c1a9";
+    EXPECT_EQ(name->text(), "My Company");
+    EXPECT_EQ(controlOf<TextFieldWithScanner>(screen, "D365bcCompanyId")->text().toStdString(), picked);
+    test::saveScreenshot(navigator, QStringLiteral("settings_company_picked_%1").arg(GetParam().name));
+    press(screen.saveButton());
+    settle();
+
+    EXPECT_EQ(store.getString("D365bcCompanyName"), "My Company");
+    EXPECT_EQ(store.getString("D365bcCompanyId"), picked);
+    EXPECT_EQ(test::session().settings().instanceCompanyName(), "My Company");
+    EXPECT_EQ(test::session().settings().instanceCompanyId(), picked);
+    navigator.pop();
+    AppConfigScreen& again = open();
+    EXPECT_EQ(controlOf<TextFieldWithScanner>(again, "D365bcCompanyName")->text(), "My Company");
+    EXPECT_EQ(controlOf<TextFieldWithScanner>(again, "D365bcCompanyId")->text().toStdString(), picked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CompanyPicked,
+                         ::testing::Values(CompanyPick{"Click", std::nullopt}, CompanyPick{"Return", Qt::Key_Return},
+                                           CompanyPick{"Space", Qt::Key_Space}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace plexar

@@ -5,9 +5,11 @@
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "core/session/session.h"
+#include "support/focus_walk.h"
 #include "support/instance_fixture.h"
 #include "support/screenshot.h"
 #include "support/test_screens.h"
@@ -75,6 +77,77 @@ TEST(MainWindowTest, TheDrawerTakesFocusOnItsFirstEntryAndEscCloses)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(window.findChild<PrimaryDrawer*>());
+    worker.drain();
+}
+
+// The drawer is modal while it is open: Tab past its last entry comes round to its first
+// and Shift+Tab the other way, never to the page behind its shade; Escape gives the
+// keyboard back to the ≡ that opened it (pressed with Return), and an entry chosen with
+// Return opens its screen with the keyboard in it, where the focus shows.
+TEST(MainWindowTest, TheDrawerKeepsTheKeyboardInsideAndHandsItOn)
+{
+    test::InstanceHome home;
+    CoreWorker worker{test::session()};
+    test::TestScreens screens;
+    MainWindow window(screens.on(worker));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto settle = [&] {
+        for (int round = 0; round < 4; ++round) {
+            worker.drain();
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    };
+    QToolButton* menu = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        settle();
+        menu = window.navigator().top()->findChild<QToolButton*>("openDrawer");
+        return menu && menu->isVisible();
+    }, 10000));
+    const auto openDrawer = [&] {
+        menu->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(menu, Qt::Key_Return);
+        settle();
+        return window.findChild<PrimaryDrawer*>();
+    };
+
+    PrimaryDrawer* drawer = openDrawer();
+    ASSERT_TRUE(drawer) << "Return on the ≡ opens the drawer";
+    const QList<NavigationListTile*> entries = drawer->findChildren<NavigationListTile*>();
+    ASSERT_EQ(QApplication::focusWidget(), entries.first());
+    QStringList forwards;
+    for (int step = 0; step <= entries.size(); ++step) {
+        forwards << test::focusStopName(QApplication::focusWidget());
+        EXPECT_TRUE(drawer->isAncestorOf(QApplication::focusWidget())) << forwards.join("\n").toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), entries.at(1)) << "Tab comes round past the last entry";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), entries.last()) << "Shift+Tab comes round past the first entry";
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(window.findChild<PrimaryDrawer*>());
+    EXPECT_EQ(QApplication::focusWidget(), menu) << "the keyboard is back on the ≡";
+
+    drawer = openDrawer();
+    ASSERT_TRUE(drawer);
+    NavigationListTile* settings = nullptr;
+    for (NavigationListTile* tile : drawer->findChildren<NavigationListTile*>())
+        if (tile->title() == "Settings")
+            settings = tile;
+    ASSERT_TRUE(settings);
+    settings->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(settings, Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(window.findChild<PrimaryDrawer*>());
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_TRUE(focused) << "the screen the drawer opened has no focus";
+    EXPECT_TRUE(window.navigator().top()->isAncestorOf(focused)) << test::focusStopName(focused).toStdString();
+    EXPECT_TRUE(focused->findChild<QWidget*>("focusRing")) << "the focus shows";
+    test::saveScreenshot(window, "main_window_drawer_opened_settings");
     worker.drain();
 }
 
