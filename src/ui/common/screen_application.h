@@ -2,8 +2,9 @@
 // The application object of the screens: the one QApplication of a run, which main builds
 // (the tests' main builds one too), and the owner of the launchers of the screens, of
 // everything the screens share on the screen thread (SharedScreenParts) and of the error
-// boundary's reporting, of the ring that shows which control has the focus and of the rule
-// that the wheel changes a value only in the control with the focus. Nothing of it
+// boundary's reporting, of the ring that shows which control has the focus, of the rule
+// that the wheel changes a value only in the control with the focus and of the title bar's
+// close reaching a window under a modal dialog. Nothing of it
 // outlives the run or exists before it.
 #include <QApplication>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "ui/common/screen_context.h"
 #include "ui/common/screen_launchers.h"
 #include "ui/common/shared_screen_parts.h"
+#include "ui/common/title_bar_closes.h"
 #include "ui/common/wheel_needs_focus.h"
 
 namespace plexar {
@@ -41,6 +43,7 @@ private:
     ErrorReporting _errorReporting;
     FocusRing _focusRing;
     WheelNeedsFocus _wheelNeedsFocus;
+    TitleBarCloses _titleBarCloses;
 };
 
 }  // namespace plexar
