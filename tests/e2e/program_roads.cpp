@@ -190,7 +190,7 @@ std::shared_ptr<FormHeaderBloc> SearchRoad::open(const Json& row)
 
 std::shared_ptr<FormHeaderBloc> SearchRoad::createNew(const std::map<std::string, std::string>& typed)
 {
-    return opened(session.newRecord(typed));
+    return opened(session.newRecord(test::session(), typed));
 }
 
 std::vector<std::string> tabTitles(FormHeaderBloc& form)

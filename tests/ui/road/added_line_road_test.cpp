@@ -115,7 +115,7 @@ protected:
             kFinanceToken);
         const MenuPath path = application.menuPath("D365_PURCHASE_ORDERS");
         test::SearchRoad road(instance, path, test::BundledApplication::openMenuPath(path));
-        const auto request = road.session.newRecord({});
+        const auto request = road.session.newRecord(test::session(), {});
         if (!request) {
             ADD_FAILURE() << request.error();
             return nullptr;

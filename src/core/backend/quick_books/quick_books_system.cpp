@@ -81,7 +81,8 @@ QuickBooksSystem::QuickBooksSystem()
           .probe = kCloudProbe,
           .write = {.createsAtEntityUrl = true,
                     .answersWithRecord = true,
-                    .linesNamedByService = true},
+                    .linesNamedByService = true,
+                    .keepsFieldShapes = true},
           .session = {.redirectHost = "localhost"},
           .navigation = {.applicationType = ApplicationType::QuickBooks, .standardFiles = kQuickBooksFiles},
           .lookup = {.lovByQuery = true, .lookupQuery = "?query=SELECT+*+from+"}})
