@@ -2,7 +2,8 @@
 # outside HOME (the backend, where each system has its home) reaches one back-end system
 # other than through BackendSystem's methods and the roles (backend/backend_system.h,
 # backend/default_systems.h). Refused in such a file's code, in any letter case (comments,
-# "//" and "/* */", are not read):
+# "//" and "/* */", are not read; a raw string is a text, and texts side by side are one,
+# cmake/matching_lines.cmake):
 # - a path into a system's folder (every folder of HOME but SHARED_FOLDERS) or to a header
 #   that only the systems' own code uses (SYSTEMS_OWN), however it is reached: "backend/...",
 #   "../backend/...", <...>, in an include or any other text;
@@ -18,19 +19,22 @@
 # - a short member name of one system's replies or records, or a service's name, as a whole
 #   text ("d", "A_"): inside a longer text it is no system's;
 # - an alias that reaches a system in place of a role;
-# - a word of one system's own lists, read from its folder (SYSTEMS_LISTS), as a text or
-#   at the start of a text (after a "/" too) before a character that is no name's: the
-#   paths of its transaction list and the members of its audit list (the first text of
-#   each entry of kTransactions and kKeptByTheService), and the members its transactions
-#   write with the service's underscore ("to_...", "A_...": the texts of its
-#   *_transactions.cpp). The maker's ERP's paths (MAKERS_FOLDER) every system answers, so
-#   they are no one system's.
+# - a word of one system's own lists, read from its folder (SYSTEMS_LISTS), in a text as a
+#   part of a path or of a list of members: at the text's start or after a character that
+#   is neither a name's nor a blank (a "/", a ",", a "="; blanks may follow it), and before
+#   the text's end or a character that is no name's; a word of a sentence ("the pickWaves
+#   of a store") or inside a longer name is none. The words are the paths of its
+#   transaction list and the members of its audit list (the first text of each entry of
+#   kTransactions and kKeptByTheService), and the members its transactions write with the
+#   service's underscore ("to_...", "A_...": the texts of its *_transactions.cpp). The
+#   maker's ERP's paths (MAKERS_FOLDER) every system answers, so they are no one system's.
 # Names each line it refuses, by file and line; touches STAMP when there is none.
 
 set(SHARED_FOLDERS "lov")
 set(MAKERS_FOLDER "qor_rest")
 set(SYSTEMS_LISTS kTransactions kKeptByTheService)
-set(SYSTEMS_OWN "flagged_answer_system\\.h|odata_system\\.h|system_parts\\.h|criteria_queries\\.h|record_urls\\.h")
+string(CONCAT SYSTEMS_OWN "flagged_answer_system\\.h|odata_system\\.h|system_parts\\.h|criteria_queries\\.h"
+       "|record_urls\\.h|default_rest\\.h")
 set(NO_SYSTEM_TYPES local webLocal Others chart scan modulePath demo)
 
 set(wire_words "(^|[^a-z0-9_])sobjects|microsoft\\.nav|queryresponse|freeformnumber|__metadata|__deferred|@odata\\.|synctoken|sys_id|sysparm_|display_value|q=select|fscmrestapi|itemsv2|errorsexistflag|returnstatus|errorexplanation|errormessages|vnd\\.oracle")
@@ -74,7 +78,7 @@ list(REMOVE_DUPLICATES own_words)
 list(JOIN own_words "|" own_words)
 set(listed_words "")
 if(own_words)
-    set(listed_words "|\"/?(${own_words})([^a-z0-9_\"][^\"\n]*)?\"")
+    string(TOLOWER "\"([^\"]*[^a-z0-9_ ])? *(${own_words})([^a-z0-9_][^\"]*)?\"" listed_words)
 endif()
 
 list(JOIN system_folders "|" system_folders)
@@ -96,7 +100,7 @@ set(system_types "(^|[^A-Za-z0-9_])(${types})([^A-Za-z0-9_]|$)")
 
 # Everything is matched in lower case; what the compiler reads in one case only is refused
 # in any other too.
-string(TOLOWER "${includes}|${wire_words}|${whole_texts}|${aliases}${listed_words}" refused)
+string(TOLOWER "${includes}|${wire_words}|${whole_texts}|${aliases}" refused)
 string(TOLOWER "${system_types}" refused_names)
 
 set(faults "")
@@ -106,10 +110,11 @@ foreach(file IN LISTS files)
     string(FIND "${file}" "${HOME}" at)
     if(NOT at EQUAL 0)
         if(file STREQUAL list_of_systems)
-            plexar_matching_lines("${ROOT}" "${file}" "${refused}" faults IGNORING_CASE)
+            plexar_matching_lines("${ROOT}" "${file}" "${refused}" faults IGNORING_CASE
+                                  IN_LITERALS "${listed_words}")
         else()
             plexar_matching_lines("${ROOT}" "${file}" "${refused}" faults IGNORING_CASE
-                                  OUTSIDE_LITERALS "${refused_names}")
+                                  OUTSIDE_LITERALS "${refused_names}" IN_LITERALS "${listed_words}")
         endif()
     endif()
 endforeach()

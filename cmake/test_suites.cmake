@@ -4,7 +4,8 @@
 # for the screens' tests the application object): a fifth of a CPU-second each, more than
 # most cases take. The cases of a suite share a process as they do when the program is run
 # alone; the suites still run in parallel, each in a fresh process. A failing suite's output
-# names its failing cases.
+# names its failing cases. A case that skips (GTEST_SKIP) or is disabled (DISABLED_) did not
+# run: its suite fails, and its output says so.
 #
 # plexar_test_suites(<target> [MATCHING <regex>] [NOT_MATCHING <regex>] [PROPERTIES <property> <value>...]):
 # the suites of the test program whose names match, with the test properties given. The

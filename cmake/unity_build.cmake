@@ -4,15 +4,13 @@
 # minute of CPU time on a test folder). A batch holds the sources of one folder only, at most
 # PLEXAR_UNITY_BATCH_SIZE of them in the order of their names, so a new file changes the
 # batches of its own folder alone. Names local to a source file (an anonymous namespace, a
-# static function) must therefore differ between the files of a folder.
-option(PLEXAR_UNITY_BUILD "Compile the sources of each large target in batches, folder by folder" ON)
+# static function) must therefore differ between the files of a folder. It is the one way
+# the targets are built: a build of each file alone costs CI more than its budget, and a
+# build no one checks would break unseen.
 set(PLEXAR_UNITY_BATCH_SIZE 32 CACHE STRING "The most sources of one folder compiled as one")
 
 # plexar_unity_build(<target>): the target's C++ sources compiled in batches.
 function(plexar_unity_build target)
-    if(NOT PLEXAR_UNITY_BUILD)
-        return()
-    endif()
     get_target_property(sources ${target} SOURCES)
     get_target_property(source_dir ${target} SOURCE_DIR)
     set(files)

@@ -4,6 +4,13 @@
 # (scripts/run.sh builds the program alone); without, everything: tests and benchmarks too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# As many compile jobs as PLEXAR_JOBS says (scripts/test.sh runs as many suites at once),
+# every core without it.
+jobs="${PLEXAR_JOBS:-$(nproc)}"
+if ! [[ "$jobs" =~ ^[1-9][0-9]*$ ]]; then
+  echo "PLEXAR_JOBS is the number of jobs to run at once, a whole number from 1: not '$jobs'" >&2
+  exit 2
+fi
 bash scripts/setup.sh
 # CI's clean build keeps line tables only: about a quarter less compile time, backtraces
 # with files and lines all the same. It compiles the test programs' own code without
@@ -18,4 +25,4 @@ targets=()
 for target in "$@"; do
   targets+=(--target "$target")
 done
-cmake --build build --parallel "$(nproc)" "${targets[@]}"
+cmake --build build --parallel "$jobs" "${targets[@]}"

@@ -74,8 +74,15 @@ public:
         server.on("GET", operation + "\\((\\w+)=([^,]+),\\)",
                   [this](const auto&, const auto& m) { return record(m[1], m[2], m[3]); });
         server.on("POST", operation, [this](const auto& r, const auto& m) { return create(r, m[1]); });
-        // The gateway asks for the login before it looks for a service: its root is none.
-        server.on("GET", kEbsRoot + "/", [](const auto&, const auto&) { return ServiceServer::notFound(); });
+        // The gateway asks for the login first; its root lists the services a signed-in
+        // user may call.
+        server.on("GET", kEbsRoot + "/", [](const auto&, const auto&) {
+            Json services = Json::array();
+            const Json roles = operationsRoles();
+            for (const auto& [name, access] : roles.items())
+                services.push_back({{"service", name}});
+            return ServiceServer::json(200, {{"items", services}});
+        });
         server.requireCredentials([this](const RecordedRequest& r) {
             return r.path == kEbsRoot + "/login" || (r.header("Authorization") == kEbsBearer && !_sessionEnded);
         });

@@ -5,7 +5,6 @@
 
 #include <map>
 #include <optional>
-#include <thread>
 
 #include "auth/oauth_login.h"
 #include "backend/entity_urls.h"
@@ -41,7 +40,8 @@ std::string operationOf(const MenuPath& path)
 // A process of the user's machine that reads the sign-in's address where the browser is
 // handed it (its command line, or the page it is handed, as only the user's own processes
 // can) and answers the login listener with its state before the browser does, its own
-// login answer as the code; then the browser goes on.
+// login answer as the code, at the listener's address that the state names; then the
+// browser goes on.
 class ForgingFirst final : public UrlLauncher {
 public:
     bool canLaunch(const std::string& url) override { return browser.canLaunch(url); }
@@ -66,25 +66,13 @@ private:
     {
         if (!forged)
             return;
+        const std::string state = queryValue(address, "state");
+        const std::string listener = state.substr(13, state.find('&') - 13);  // after "redirect_url="
         const std::string code = percentEncode(encodeBase64(jsonText(*forged)));
-        forgedAnswer = SigningInBrowser::visit("http://127.0.0.1:" + std::to_string(OAuthRedirect::kDefaultPort)
-                                               + "/auth?code=" + code + "&state="
-                                               + percentEncode(queryValue(address, "state")));
+        forgedAnswer = SigningInBrowser::visit(listener + "?code=" + code + "&state=" + percentEncode(state));
         forged.reset();
     }
 };
-
-// Binds the login's listener, which the local variant always opens at the same port: a
-// test that holds it for a moment is waited for.
-bool listensAtItsPort(OAuthLogin& login)
-{
-    for (int tried = 0; tried < 50; ++tried) {
-        if (login.openListener())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
-}
 
 class OracleEbsEndToEnd : public EndToEndTest<EbsService> {
 protected:
@@ -288,57 +276,106 @@ TEST_F(OracleEbsEndToEnd, ALoginThatFailsSaysWhy)
 // The user signs in through the local sign-in server, and a process of the machine that
 // read the sign-in's state answers first with a login answer of its own: a token the
 // gateway never issued, the admin's name, the client security off, its roles and user
-// details. The gateway refuses that token, so nothing of the answer is kept and no session
-// opens. Signed in again, the genuine answer opens the session, and its token serves the
-// searches.
+// details. Whatever the gateway answers that token with short of a success (its own 401,
+// or the 400, 404, 405, 429, redirect or empty 200 to everything of other services), nothing
+// of the answer is kept and no session opens. Signed in again, the genuine answer opens
+// the session, and its token serves the searches.
 TEST_F(OracleEbsEndToEnd, AForgedLocalSignInAnswerOpensNoSessionAndTheGenuineOneDoes)
 {
     using namespace std::chrono_literals;
     LocalSignInServer signInServer({{"token", kEbsToken}, {"userName", "OPERATIONS"},
                                     {"roleAccess", operationsRoles()}, {"userDetails", {{"id", 7}}}});
-    const AppInstance local = application.store({.name = "EBS Local",
-                                                 .code = "EBSL",
-                                                 .type = "oracleCloudSimilar",
-                                                 .authorizationType = "OAuth2Local",
-                                                 .hostName = server.baseUrl(),
-                                                 .identifier = LocalSignInServer::kClientId,
-                                                 .secret = LocalSignInServer::kClientSecret,
-                                                 .authorizationEndPoint = signInServer.authorizationEndpoint(),
-                                                 .redirectUrl = signInServer.ownPage()});
+    // Services that refuse a request without a token (401) and answer a token they do not
+    // know with `unknownToken`; or answer everything with an empty 200.
+    const auto refusingUnknownTokensWith = [](FakeReply unknownToken) {
+        auto other = std::make_unique<ServiceServer>();
+        other->on("GET", kEbsRoot + "/", [unknownToken](const RecordedRequest& request, const auto&) {
+            if (!request.header("Authorization"))
+                return FakeReply{401, R"({"error": "Unauthorized"})", "application/json", {{"WWW-Authenticate", "Bearer"}}};
+            return unknownToken;
+        });
+        other->on("GET", kEbsRoot + "/sign-on", [](const auto&, const auto&) {
+            return FakeReply{200, "<html><title>Sign on</title></html>", "text/html"};
+        });
+        return other;
+    };
+    struct Gateway {
+        const char* name;
+        std::unique_ptr<ServiceServer> other;  // none: the gateway itself
+        std::string refusal;
+        bool tokenAsked = true;
+    };
+    std::vector<Gateway> gateways;
+    gateways.push_back({"the gateway's 401", nullptr, "does not accept the token of the sign-in's answer (HTTP 401)"});
+    for (const int status : {400, 404, 405, 429})
+        gateways.push_back({"a token answered with its status",
+                            refusingUnknownTokensWith(ServiceServer::json(status, {{"error", "invalid_request"}})),
+                            "answers the token of the sign-in's answer with HTTP " + std::to_string(status)
+                                + ", not with a success"});
+    gateways.push_back({"a token sent on to a sign-on page",
+                        refusingUnknownTokensWith(FakeReply{302, "", "text/plain", {{"Location", kEbsRoot + "/sign-on"}}}),
+                        "sends the confirmation of the sign-in on to another address"});
+    auto everything = std::make_unique<ServiceServer>();
+    everything->answerUnknownAddressesWith(FakeReply{200, "", "text/plain"});
+    gateways.push_back({"an empty 200 to everything", std::move(everything),
+                        "answers without a sign-in too (HTTP 200), so it cannot confirm the sign-in's token", false});
+
     const auto launcher = std::make_shared<ForgingFirst>();
-    launcher->forged = Json{{"token", "FORGED-7f3a"}, {"userName", "admin"}, {"qorvaneDisableClientSecurity", true},
-                            {"roleAccess", {{"ap_suppliers", "Y"}}}, {"userDetails", {{"id", 666}}}};
     test::TempDir home;
-    OAuthLogin login(local, {.transport = test::session().services().transport, .launcher = launcher,
-                             .tlsFiles = {}, .timeLimit = 10s, .log = test::session().services().log,
-                             .pageFolder = home.path() / "sign-in"});
     LoginState& logins = test::session().logins();
     const Json rolesBefore = logins.roleAccess();
-    if (!listensAtItsPort(login))
-        GTEST_SKIP() << "port " << OAuthRedirect::kDefaultPort << " is in use";
+    int made = 0;
+    const auto localInstance = [&](const std::string& hostName) {
+        ++made;
+        return application.store({.name = "EBS Local " + std::to_string(made),
+                                  .code = "EBSL" + std::to_string(made),
+                                  .type = "oracleCloudSimilar",
+                                  .authorizationType = "OAuth2Local",
+                                  .hostName = hostName,
+                                  .identifier = LocalSignInServer::kClientId,
+                                  .secret = LocalSignInServer::kClientSecret,
+                                  .authorizationEndPoint = signInServer.authorizationEndpoint(),
+                                  .redirectUrl = signInServer.ownPage()});
+    };
+    const auto loginOf = [&](const AppInstance& local) {
+        return OAuthLogin(local, {.transport = test::session().services().transport, .launcher = launcher,
+                                  .tlsFiles = {}, .timeLimit = 10s, .log = test::session().services().log,
+                                  .pageFolder = home.path() / "sign-in",
+                                  .localListenerPort = test::freeLoopbackPort()});
+    };
+    for (const Gateway& gateway : gateways) {
+        SCOPED_TRACE(gateway.name);
+        const AppInstance local = localInstance(gateway.other ? gateway.other->baseUrl() : server.baseUrl());
+        launcher->forged = Json{{"token", "FORGED-7f3a"}, {"userName", "admin"}, {"qorvaneDisableClientSecurity", true},
+                                {"roleAccess", {{"ap_suppliers", "Y"}}}, {"userDetails", {{"id", 666}}}};
+        OAuthLogin login = loginOf(local);
+        ASSERT_TRUE(login.openListener()) << login.listenerFailure();
+        const auto forged = login.run(logins, test::session().valueLists());
+        ASSERT_FALSE(forged.ok());
+        EXPECT_NE(forged.error().find(gateway.refusal), std::string::npos) << forged.error();
+        ASSERT_TRUE(launcher->forgedAnswer) << launcher->forgedAnswer.error();
+        EXPECT_EQ(launcher->forgedAnswer->body, RedirectListener::kReceivedPage) << "the listener took the forged answer";
+        // Asked with the forged token, unless it answered alike without one.
+        const ServiceServer& asked = gateway.other ? *gateway.other : server;
+        EXPECT_EQ(asked.lastRequest().header("Authorization"), gateway.tokenAsked ? std::optional<std::string>("Bearer FORGED-7f3a") : std::nullopt);
+        EXPECT_FALSE(InstanceLogin::hasActiveSession(logins, local));
+        EXPECT_FALSE(logins.oAuthValues().contains(*local.id));
+        EXPECT_FALSE(logins.jwsToken().contains(*local.instanceCode));
+        EXPECT_FALSE(logins.userDetailsFormServer().contains(*local.instanceCode));
+        EXPECT_FALSE(logins.qorvaneDisableClientSecurity());
+        EXPECT_EQ(logins.roleAccess(), rolesBefore);
+    }
 
-    const auto forged = login.run(logins, test::session().valueLists());
-    ASSERT_FALSE(forged.ok());
-    EXPECT_NE(forged.error().find("does not accept the token of the sign-in's answer (HTTP 401)"), std::string::npos)
-        << forged.error();
-    ASSERT_TRUE(launcher->forgedAnswer) << launcher->forgedAnswer.error();
-    EXPECT_EQ(launcher->forgedAnswer->body, RedirectListener::kReceivedPage) << "the listener took the forged answer";
-    EXPECT_EQ(server.lastRequest().header("Authorization"), "Bearer FORGED-7f3a") << "the gateway was not asked";
-    EXPECT_FALSE(InstanceLogin::hasActiveSession(logins, local));
-    EXPECT_FALSE(logins.oAuthValues().contains(*local.id));
-    EXPECT_FALSE(logins.jwsToken().contains("EBSL"));
-    EXPECT_FALSE(logins.userDetailsFormServer().contains("EBSL"));
-    EXPECT_FALSE(logins.qorvaneDisableClientSecurity());
-    EXPECT_EQ(logins.roleAccess(), rolesBefore);
-
-    ASSERT_TRUE(listensAtItsPort(login));
+    const AppInstance local = localInstance(server.baseUrl());
+    OAuthLogin login = loginOf(local);
+    ASSERT_TRUE(login.openListener()) << login.listenerFailure();
     const auto genuine = login.run(logins, test::session().valueLists());
     ASSERT_TRUE(genuine.ok()) << genuine.error();
     InstanceLogin::recordOAuthSession(logins, local);
     EXPECT_TRUE(InstanceLogin::hasActiveSession(logins, local));
-    EXPECT_EQ(logins.userDetailsFormServer().at("EBSL").at("id"), 7);
+    EXPECT_EQ(logins.userDetailsFormServer().at(*local.instanceCode).at("id"), 7);
     EXPECT_FALSE(logins.qorvaneDisableClientSecurity());
-    ASSERT_EQ(launcher->browser.openedFiles.size(), 2u);
+    ASSERT_EQ(launcher->browser.openedFiles.size(), gateways.size() + 1);
     EXPECT_TRUE(launcher->browser.launched.back().starts_with(signInServer.authorizationEndpoint()));
 
     const MenuPath orders = application.menuPath("EBS_PO_HEADERS");
@@ -346,6 +383,69 @@ TEST_F(OracleEbsEndToEnd, AForgedLocalSignInAnswerOpensNoSessionAndTheGenuineOne
     const auto page = searchFirstPage(signedIn, orders, application.openMenuPath(orders), {}, 1);
     EXPECT_EQ(*page->searchResult->items, Json::array({service.items("po_headers/get_po_headers")[0]}));
     EXPECT_EQ(server.lastRequest().header("Authorization"), kEbsBearer);
+}
+
+// While the local sign-in server is stopped, a program of another user of the machine
+// listens at its port, or nothing does: the browser is never sent there (no page is written,
+// nothing is opened) and the login page says why. With the user's own server back, the
+// sign-in goes through.
+TEST_F(OracleEbsEndToEnd, ASignInServerPortNotHeldByTheUsersOwnProgramIsNeverHandedTheBrowser)
+{
+    using namespace std::chrono_literals;
+    const int port = test::freeLoopbackPort();
+    const std::string stopped = "http://127.0.0.1:" + std::to_string(port);
+    LocalSignInServer signInServer({{"token", kEbsToken}, {"userName", "OPERATIONS"}});
+    struct Case {
+        const char* name;
+        std::string signInAt;  // the sign-in server's address
+        bool anotherUser;
+        std::string refusal;  // empty: the sign-in goes through
+    };
+    const Case cases[] = {
+        {"another user's program", stopped, true,
+         "The local sign-in server's port 127.0.0.1:" + std::to_string(port)
+             + " is held by a program of another user of this computer (user id 65534), which would receive the "
+               "sign-in: the browser is not sent there"},
+        {"nothing", stopped, false, "Nothing listens at 127.0.0.1:" + std::to_string(port)},
+        {"the user's own server", signInServer.server.baseUrl(), false, ""},
+    };
+    int made = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<test::PortOfAnotherUser> other;
+        if (c.anotherUser) {
+            other.emplace(port);
+            ASSERT_TRUE(other->held) << "holding a port as another user takes a process that may change its user";
+        }
+        ++made;
+        const AppInstance local = application.store({.name = "EBS Local " + std::to_string(made),
+                                                     .code = "EBSP" + std::to_string(made),
+                                                     .type = "oracleCloudSimilar",
+                                                     .authorizationType = "OAuth2Local",
+                                                     .hostName = server.baseUrl(),
+                                                     .identifier = LocalSignInServer::kClientId,
+                                                     .secret = LocalSignInServer::kClientSecret,
+                                                     .authorizationEndPoint = c.signInAt + "/authorize",
+                                                     .redirectUrl = c.signInAt + "/signed-in"});
+        const auto browser = std::make_shared<SigningInBrowser>();
+        test::TempDir home;
+        OAuthLogin login(local, {.transport = test::session().services().transport, .launcher = browser,
+                                 .tlsFiles = {}, .timeLimit = 10s, .log = test::session().services().log,
+                                 .pageFolder = home.path() / "sign-in", .localListenerPort = test::freeLoopbackPort()});
+        ASSERT_TRUE(login.openListener()) << login.listenerFailure();
+        const auto signedIn = login.run(test::session().logins(), test::session().valueLists());
+        if (c.refusal.empty()) {
+            EXPECT_TRUE(signedIn.ok()) << signedIn.error();
+            EXPECT_EQ(browser->openedFiles.size(), 1u);
+            continue;
+        }
+        ASSERT_FALSE(signedIn.ok());
+        EXPECT_NE(signedIn.error().find(c.refusal), std::string::npos) << signedIn.error();
+        EXPECT_TRUE(browser->openedFiles.empty());
+        EXPECT_TRUE(browser->launched.empty());
+        EXPECT_FALSE(std::filesystem::exists(home.path() / "sign-in")) << "a page was written";
+        EXPECT_FALSE(test::session().logins().oAuthValues().contains(*local.id));
+    }
 }
 
 // A search whose answer the program cannot read says so, and one the gateway refuses for

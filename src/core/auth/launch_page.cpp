@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -46,14 +47,13 @@ Error systemError(const std::string& what, const std::filesystem::path& path, in
     return Error{what + " " + path.string() + ": " + std::strerror(error)};
 }
 
-// The folder, made for this user alone when missing; refused when another user could
-// enter it or replace what is in it.
-Result<> ownFolder(const std::filesystem::path& folder)
+constexpr std::string_view kPagePrefix = "sign-in-";
+constexpr std::string_view kPageSuffix = ".html";
+
+// Refused when the folder is a link, or when another user could enter it or replace what is
+// in it.
+Result<> checkOwnFolder(const std::filesystem::path& folder)
 {
-    std::error_code error;
-    std::filesystem::create_directories(folder.parent_path(), error);
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        return systemError("Cannot make the folder of the sign-in page", folder);
     struct stat status {};
     if (::lstat(folder.c_str(), &status) != 0)
         return systemError("Cannot read the folder of the sign-in page", folder);
@@ -62,13 +62,30 @@ Result<> ownFolder(const std::filesystem::path& folder)
     return {};
 }
 
+// The folder, made for this user alone when missing.
+Result<> ownFolder(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder.parent_path(), error);
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return systemError("Cannot make the folder of the sign-in page", folder);
+    return checkOwnFolder(folder);
+}
+
+bool isPageName(const std::string& name)
+{
+    return name.size() > kPagePrefix.size() + kPageSuffix.size() && name.starts_with(kPagePrefix)
+           && name.ends_with(kPageSuffix);
+}
+
 }  // namespace
 
 Result<LaunchPage> LaunchPage::write(const std::filesystem::path& folder, const std::string& address)
 {
     if (auto owned = ownFolder(folder); !owned)
         return Error{owned.error()};
-    const std::filesystem::path path = folder / ("sign-in-" + makeCodeVerifier().substr(0, 24) + ".html");
+    const std::filesystem::path path
+        = folder / (std::string(kPagePrefix) + makeCodeVerifier().substr(0, 24) + std::string(kPageSuffix));
     const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (file < 0)
         return systemError("Cannot write the sign-in page", path);
@@ -89,6 +106,30 @@ Result<LaunchPage> LaunchPage::write(const std::filesystem::path& folder, const 
     if (::close(file) != 0)
         return systemError("Cannot write the sign-in page", path);
     return page;
+}
+
+std::filesystem::path LaunchPage::folderIn(const std::filesystem::path& dataFolder)
+{
+    return dataFolder / "sign-in";
+}
+
+Result<> LaunchPage::removeLeftovers(const std::filesystem::path& folder)
+{
+    struct stat status {};
+    if (::lstat(folder.c_str(), &status) != 0 && errno == ENOENT)
+        return {};
+    if (auto owned = checkOwnFolder(folder); !owned)
+        return owned;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (!isPageName(entry->path().filename().string()))
+            continue;
+        if (::unlink(entry->path().c_str()) != 0 && errno != ENOENT)
+            return systemError("Cannot remove the sign-in page left", entry->path());
+    }
+    if (error)
+        return Error{"Cannot read the folder of the sign-in page " + folder.string() + ": " + error.message()};
+    return {};
 }
 
 LaunchPage::~LaunchPage()

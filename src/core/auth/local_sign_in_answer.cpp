@@ -69,7 +69,9 @@ Result<> confirmTokenWithService(HttpTransport& transport, const AppInstance& in
         auto answered = transport.send({.method = "GET", .url = *root, .headers = std::move(headers)});
         if (!answered)
             return Error{"The service" + where + " could not be asked to confirm the sign-in: " + answered.error()};
-        if (!answered->url.empty() && originOf(answered->url) != *origin)
+        // An answer from another address (a sign-on page the service sent the request on
+        // to, even on its own host) says nothing of the token.
+        if (!answered->url.empty() && answered->url != *root)
             return Error{"The service" + where + " sends the confirmation of the sign-in on to another address"};
         if (answered->statusCode >= 500)
             return Error{"The service" + where + " could not confirm the sign-in now (HTTP "
@@ -89,6 +91,11 @@ Result<> confirmTokenWithService(HttpTransport& transport, const AppInstance& in
     if (isRefusal(signedIn->statusCode))
         return Error{"The service" + where + " does not accept the token of the sign-in's answer (HTTP "
                      + std::to_string(signedIn->statusCode) + "): the answer is not taken"};
+    // Only a success vouches for the token: a service may answer a token it does not know
+    // with 400, 404, 405, 429 or a redirect as well as with 401.
+    if (!signedIn->isSuccess())
+        return Error{"The service" + where + " answers the token of the sign-in's answer with HTTP "
+                     + std::to_string(signedIn->statusCode) + ", not with a success: the answer is not taken"};
     return {};
 }
 

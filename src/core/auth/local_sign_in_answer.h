@@ -26,10 +26,11 @@ Result<LocalSignInAnswer> readLocalSignInAnswer(const QueryParams& answer);
 
 // Asks the instance's service whether it accepts `token`, at the root of the instance's
 // REST API (its Host Name and its application's base path): the same GET without a token
-// must be refused (401 or 403) and with "Bearer <token>" must not be (a success, or "not
-// found" for a signed-in user). Fails, saying why, when the service refuses the token,
-// cannot be reached, answers with a failure of its own (5xx) or from another origin, or
-// answers alike without a token, so that it cannot tell the token's user from anyone.
+// must be refused (401 or 403) and with "Bearer <token>" answered with a success (2xx),
+// at that very address. Fails, saying why, when the service answers the token otherwise
+// (a refusal, any other status, a redirect), cannot be reached, answers with a failure of
+// its own (5xx), or answers alike without a token, so that it cannot tell the token's user
+// from anyone.
 Result<> confirmTokenWithService(HttpTransport& transport, const AppInstance& instance, const std::string& token);
 
 }  // namespace plexar

@@ -1,5 +1,7 @@
 #include "auth/oauth_login.h"
 
+#include <unistd.h>
+
 #include "auth/after_login.h"
 #include "auth/local_sign_in_answer.h"
 #include "auth/open_in_browser.h"
@@ -21,6 +23,8 @@ std::vector<std::string> scopesOf(const AppInstance& instance)
         return {};
     return splitText(*instance.authScopes, ",");
 }
+
+constexpr const char* kNoBrowserStarted = "No browser could be started.";
 
 bool carriesState(const QueryParams& answer, const std::string& state)
 {
@@ -56,7 +60,7 @@ struct OAuthLogin::AwaitedState {
 OAuthLogin::OAuthLogin(AppInstance instance, OAuthLoginContext context)
     : _instance(std::move(instance)),
       _context(std::move(context)),
-      _redirect(OAuthRedirect::forInstance(_instance, makeCodeVerifier())),
+      _redirect(OAuthRedirect::forInstance(_instance, makeCodeVerifier(), _context.localListenerPort)),
       _awaited(std::make_shared<AwaitedState>())
 {
 }
@@ -151,7 +155,7 @@ Result<LoginStart> OAuthLogin::start()
         return Error{"ClientId and ClientSecret must be not empty. "};
 
     // Each attempt sends a state of its own: an answer to an earlier one is not taken.
-    _redirect = OAuthRedirect::forInstance(_instance, makeCodeVerifier());
+    _redirect = OAuthRedirect::forInstance(_instance, makeCodeVerifier(), _context.localListenerPort);
     GrantSettings settings;
     settings.identity = {*_instance.identifier, *_instance.secret, _instance.tokenEndPoint.value_or(""), true};
     settings.authorizationEndpoint = _instance.authorizationEndPoint.value_or("");
@@ -167,22 +171,46 @@ Result<LoginStart> OAuthLogin::start()
         return Error{url.error()};
     if (!OpenInBrowser::isWebAddress(*url))
         return Error{"Could not launch " + *url};
+    if (_instance.authorizationType == AuthorizationType::OAuth2Local)
+        if (auto own = checkOwnSignInServer(); !own)
+            return Error{own.error()};
     _awaited->await(_redirect.state);
     _page.reset();
     if (_instance.authorizationType != AuthorizationType::OAuth2Local) {
         const bool opened = _context.launcher->canLaunch(*url) && _context.launcher->launch(*url);
-        return LoginStart{*url, opened};
+        return LoginStart{*url, opened, opened ? "" : kNoBrowserStarted};
     }
     // Its answer is the login itself: the state goes to the browser in a page only this
     // user can read. Without one the user opens the address shown.
-    if (!_context.pageFolder.empty()) {
-        if (auto page = LaunchPage::write(_context.pageFolder, *url))
-            _page.emplace(std::move(*page));
-        else if (_context.log)
-            _context.log->write(page.error());
+    if (_context.pageFolder.empty())
+        return LoginStart{*url, false, "The program has no data folder for the sign-in page, so no browser was started."};
+    auto page = LaunchPage::write(_context.pageFolder, *url);
+    if (!page)
+        return LoginStart{*url, false, "No browser was started: the sign-in page could not be written. " + page.error()
+                                           + "."};
+    _page.emplace(std::move(*page));
+    const bool opened = _context.launcher->openFile(_page->path());
+    return LoginStart{*url, opened, opened ? "" : kNoBrowserStarted, true};
+}
+
+Result<> OAuthLogin::checkOwnSignInServer() const
+{
+    std::optional<std::vector<ListeningSocket>> sockets;  // read once, and only when needed
+    for (const auto& address : {_instance.authorizationEndPoint, _instance.redirectUrl}) {
+        if (!address || !namesLoopbackHost(*address))
+            continue;
+        if (!sockets) {
+            auto read = _context.listeningSockets ? _context.listeningSockets()
+                                                  : Result<std::vector<ListeningSocket>>(Error{"No one to ask"});
+            if (!read)
+                return Error{"The local sign-in server is on this computer, and who holds its port cannot be told ("
+                             + read.error() + "): the browser is not sent there"};
+            sockets = std::move(*read);
+        }
+        if (auto own = checkOwnLoopbackServer(*address, *sockets, ::geteuid()); !own)
+            return own;
     }
-    const bool opened = _page && _context.launcher->openFile(_page->path());
-    return LoginStart{*url, opened};
+    return {};
 }
 
 std::optional<QueryParams> OAuthLogin::waitForAnswer()

@@ -14,6 +14,7 @@
 
 #include "auth/authorization_code_grant.h"
 #include "auth/launch_page.h"
+#include "auth/loopback_listeners.h"
 #include "auth/oauth_redirect.h"
 #include "auth/redirect_listener.h"
 #include "services/url_launcher.h"
@@ -30,6 +31,11 @@ class ValueListCache;
 struct LoginStart {
     std::string authorizationUrl;
     bool browserOpened = false;
+    // Why no browser was opened, as a sentence for the user; empty when one was.
+    std::string notOpened{};
+    // Whether the browser was handed the local variant's page (LaunchPage) rather than the
+    // address: a browser that may not read the program's files shows no sign-in then.
+    bool throughPage = false;
 };
 
 struct OAuthLoginContext {
@@ -44,6 +50,11 @@ struct OAuthLoginContext {
     // URL (LaunchPage): a folder of this user alone. Without one no browser is opened for
     // it, and the user opens the address shown.
     std::filesystem::path pageFolder{};
+    // The port the local variant listens at (OAuthRedirect::forInstance).
+    int localListenerPort = OAuthRedirect::kDefaultPort;
+    // Who listens at this machine's ports: the local variant sends the browser to a sign-in
+    // server on this machine only while its port is held by a program of the user's own.
+    ListeningSockets listeningSockets = listeningSocketsOfThisMachine;
 };
 
 class OAuthLogin {
@@ -65,7 +76,9 @@ public:
     // for this attempt alone. Fails without a listener, without client id or secret, and
     // for an authorization URL that is no web address. For the local variant, whose answer
     // is the login itself, the browser is handed a page only this user can read that leads
-    // to the URL, so that its state stands on no command line another user can read.
+    // to the URL, so that its state stands on no command line another user can read; and
+    // where its sign-in server (the authorization end point, the redirect URL) is on this
+    // machine, it fails unless a program of this user's own listens at its port.
     Result<LoginStart> start();
     // Waits at the listener for the answer of the attempt: a request that carries its
     // state. Any other request (none, or another attempt's state) is answered and dropped
@@ -98,6 +111,8 @@ public:
 private:
     struct AwaitedState;  // the state of the attempt waiting for its answer, also read by the listener's thread
 
+    // The local variant's sign-in server, where it is on this machine, is the user's own.
+    Result<> checkOwnSignInServer() const;
     std::shared_ptr<RedirectListener> currentListener() const;
     void dropListener();
     void storeLogin(LoginState& logins, const std::shared_ptr<OAuth2Client>& client, const QueryParams& answer);

@@ -35,7 +35,7 @@ std::string hostOf(const std::string& address)
 
 }  // namespace
 
-OAuthRedirect OAuthRedirect::forInstance(const AppInstance& instance, const std::string& nonce)
+OAuthRedirect OAuthRedirect::forInstance(const AppInstance& instance, const std::string& nonce, int localPort)
 {
     OAuthRedirect redirect;
     const std::string host = redirectHostOf(instance);
@@ -45,6 +45,7 @@ OAuthRedirect OAuthRedirect::forInstance(const AppInstance& instance, const std:
 
     if (local) {
         // The local server sends the browser on to the address in the state.
+        redirect.port = localPort;
         redirect.redirectUri = instance.redirectUrl.value_or("");
         redirect.redirectUrlText = listenerAddress();
     } else if (StringExtension::isNotNull(instance.desktopRedirectUrl)) {

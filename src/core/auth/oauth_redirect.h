@@ -24,8 +24,11 @@ struct OAuthRedirect {
     // browser on to, and a random nonce; the answer must carry it back unchanged.
     std::string state;
 
-    // Works the above out from the instance; `nonce` is appended to the state.
-    static OAuthRedirect forInstance(const AppInstance& instance, const std::string& nonce);
+    // Works the above out from the instance; `nonce` is appended to the state. The local
+    // variant listens at `localPort`: its sign-in server sends the browser on to the address
+    // the state names, whatever its port.
+    static OAuthRedirect forInstance(const AppInstance& instance, const std::string& nonce,
+                                     int localPort = kDefaultPort);
 };
 
 }  // namespace plexar

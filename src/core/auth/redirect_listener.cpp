@@ -47,11 +47,13 @@ void keepBrokenPipesFromThisThread()
 }
 
 // Milliseconds until `moment` (at least 1, so a moment just reached is passed when poll
-// returns, and at most a minute); -1 for none.
+// returns, and at most a minute); 0 for `now` itself, and -1 for none.
 int pollTimeout(std::optional<Clock::time_point> moment, Clock::time_point now)
 {
     if (!moment)
         return -1;
+    if (*moment == now)
+        return 0;
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*moment - now).count();
     return static_cast<int>(std::clamp<long long>(wait, 1, 60'000));
 }
@@ -73,7 +75,15 @@ std::optional<Clock::time_point> firstDeadline(const ListenerConnections& connec
 // Whether a connection has sent nothing yet (and so was answered nothing).
 bool isSilent(const ListenerConnection& connection)
 {
-    return connection.bytesHeard() == 0 && !connection.answered();
+    return connection.bytesHeard() == 0 && !connection.answered() && !connection.retried();
+}
+
+// Keeps the connection at the end of `held`; beyond `most`, the first of them yields.
+void keepAtMost(ListenerConnections& held, std::unique_ptr<ListenerConnection> connection, std::size_t most)
+{
+    held.push_back(std::move(connection));
+    if (held.size() > most)
+        held.erase(held.begin());
 }
 
 // How long accepting rests when the process has no descriptor left and no connection can
@@ -161,19 +171,23 @@ void RedirectListener::serve()
     Clock::time_point restUntil;  // accepting rests until then for want of descriptors
     while (true) {
         const Clock::time_point now = Clock::now();
-        for (ListenerConnections* held : {&connections.speaking, &connections.silent})
+        const auto all = {&connections.speaking, &connections.silent, &connections.retried};
+        for (ListenerConnections* held : {&connections.speaking, &connections.silent, &connections.retried,
+                                          &connections.hellos})
             std::erase_if(*held, [now](const auto& connection) { return connection->deadline() <= now; });
         ListenerConnections& speaking = connections.speaking;
         const bool accepting = now >= restUntil;
-        std::optional<Clock::time_point> wakeAt
-            = earlier(firstDeadline(speaking), firstDeadline(connections.silent));
+        std::optional<Clock::time_point> wakeAt = earlier(
+            firstDeadline(speaking), earlier(firstDeadline(connections.silent), firstDeadline(connections.retried)));
         if (!accepting)
             wakeAt = earlier(wakeAt, restUntil);
+        if (!connections.hellos.empty())
+            wakeAt = now;  // hellos wait to be answered: poll only looks
 
         polled.assign({{_wakeRead.get(), POLLIN, 0}});
         for (const FileHandle& socket : _sockets)
             polled.push_back({accepting ? socket.get() : -1, POLLIN, 0});  // poll passes over -1
-        for (const ListenerConnections* held : {&speaking, &connections.silent})
+        for (const ListenerConnections* held : all)
             for (const auto& connection : *held)
                 polled.push_back({connection->socket(), connection->awaitedEvents(), 0});
         if (::poll(polled.data(), polled.size(), pollTimeout(wakeAt, now)) < 0 && errno != EINTR)
@@ -183,12 +197,27 @@ void RedirectListener::serve()
 
         const pollfd* speakingReady = polled.data() + 1 + _sockets.size();
         const pollfd* silentReady = speakingReady + speaking.size();
+        const pollfd* retriedReady = silentReady + connections.silent.size();
         advanceReady(speaking, speakingReady);
-        advanceSilent(connections, silentReady);
+        advanceUnplaced(connections, connections.retried, retriedReady);
+        advanceUnplaced(connections, connections.silent, silentReady);
         const bool waiting = std::any_of(polled.begin() + 1, polled.begin() + 1 + _sockets.size(),
                                          [](const pollfd& socket) { return (socket.revents & POLLIN) != 0; });
         if (waiting && !acceptWaiting(connections))
             restUntil = Clock::now() + kRestWithoutDescriptors;
+        answerHellos(connections);
+    }
+}
+
+void RedirectListener::answerHellos(Connections& connections)
+{
+    ListenerConnections& hellos = connections.hellos;
+    const Clock::time_point until = Clock::now() + kHelloAnswering;
+    while (!hellos.empty() && Clock::now() < until) {
+        auto connection = std::move(hellos.back());
+        hellos.pop_back();
+        if (advance(*connection))
+            hold(connections, std::move(connection));
     }
 }
 
@@ -212,21 +241,21 @@ void RedirectListener::advanceReady(ListenerConnections& connections, const poll
     std::erase(connections, nullptr);
 }
 
-void RedirectListener::advanceSilent(Connections& connections, const pollfd* ready)
+void RedirectListener::advanceUnplaced(Connections& connections, ListenerConnections& waiting, const pollfd* ready)
 {
-    ListenerConnections& silent = connections.silent;
-    ListenerConnections spoke;
-    for (std::size_t i = 0; i < silent.size(); ++i) {
+    const bool silent = &waiting == &connections.silent;
+    ListenerConnections moved;
+    for (std::size_t i = 0; i < waiting.size(); ++i) {
         if (ready[i].revents == 0)
             continue;
-        if (!advance(*silent[i]))
-            silent[i].reset();
-        else if (!isSilent(*silent[i]))
-            spoke.push_back(std::move(silent[i]));
+        if (!advance(*waiting[i]))
+            waiting[i].reset();
+        else if (silent ? !isSilent(*waiting[i]) : !waiting[i]->retried())
+            moved.push_back(std::move(waiting[i]));
     }
-    std::erase(silent, nullptr);
-    for (auto& connection : spoke)
-        takePlace(connections.speaking, std::move(connection));
+    std::erase(waiting, nullptr);
+    for (auto& connection : moved)
+        hold(connections, std::move(connection));
 }
 
 void RedirectListener::advanceWaiting(ListenerConnections& connections)
@@ -240,15 +269,14 @@ void RedirectListener::advanceWaiting(ListenerConnections& connections)
 
 void RedirectListener::hold(Connections& connections, std::unique_ptr<ListenerConnection> connection)
 {
-    if (!isSilent(*connection)) {
+    // Silent, or answered with a retry: it waits at the cost of its descriptor alone, and
+    // once too many wait so, the one that came first yields to it.
+    if (isSilent(*connection))
+        keepAtMost(connections.silent, std::move(connection), kMostSilentConnections);
+    else if (connection->retried())
+        keepAtMost(connections.retried, std::move(connection), kMostRetriedConnections);
+    else
         takePlace(connections.speaking, std::move(connection));
-        return;
-    }
-    // Silent: it waits at the cost of its descriptor alone, and once too many wait, the
-    // one that came first yields to it.
-    connections.silent.push_back(std::move(connection));
-    if (connections.silent.size() > kMostSilentConnections)
-        connections.silent.erase(connections.silent.begin());
 }
 
 void RedirectListener::takePlace(ListenerConnections& speaking,
@@ -269,14 +297,17 @@ void RedirectListener::takePlace(ListenerConnections& speaking,
 bool RedirectListener::acceptWaiting(Connections& connections)
 {
     ListenerConnections& speaking = connections.speaking;
-    for (int accepted = 0; accepted < kAcceptsBetweenReads; ++accepted) {
+    for (int accepted = 0; accepted < (_tls ? kTlsAcceptsBetweenReads : kAcceptsBetweenReads); ++accepted) {
         bool outOfDescriptors = false;
         auto socket = acceptOne(outOfDescriptors);
         if (outOfDescriptors) {
-            // The silent connection that came first makes room, else the one that ranks
-            // last of the others, and the next one is taken.
-            if (!connections.silent.empty()) {
-                connections.silent.erase(connections.silent.begin());
+            // The first of the silent connections makes room, else the first answered with a
+            // retry, else the first whole hello waiting, else the one that ranks last of the
+            // others, and the next one is taken.
+            const auto waiting = {&connections.silent, &connections.retried, &connections.hellos};
+            const auto yielding = std::ranges::find_if(waiting, [](const auto* held) { return !held->empty(); });
+            if (yielding != waiting.end()) {
+                (*yielding)->erase((*yielding)->begin());
                 continue;
             }
             const auto drop = connectionToDrop(speaking);
@@ -293,6 +324,13 @@ bool RedirectListener::acceptWaiting(Connections& connections)
         const Clock::time_point now = Clock::now();
         auto connection = std::make_unique<ListenerConnection>(std::move(*socket), std::move(tls), now,
                                                                now + _connectionTime);
+        // A whole TLS hello that came with it waits to be answered, the newest first.
+        if (!connection->hearHello())
+            continue;
+        if (connection->holdsHello()) {
+            keepAtMost(connections.hellos, std::move(connection), kMostRetriedConnections);
+            continue;
+        }
         // What came with it (a request that waited to be accepted, a reset) is read at once.
         if (advance(*connection))
             hold(connections, std::move(connection));

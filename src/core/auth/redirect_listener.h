@@ -18,6 +18,10 @@
 // the newest. A connection that has sent something takes one of kMostConnections places;
 // beyond them, once every request that came has been read and answered, one that trickles
 // makes room for one that speaks (connection_to_drop.h). Accepting never waits for a place.
+// With TLS, a connection accepted with a whole hello waits for it to be answered, the newest
+// first; one whose hello was answered with a retry (listener_tls_context.h) waits for its
+// next hello at the cost of its descriptor; beyond kMostRetriedConnections of either, the
+// first yields.
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -63,6 +67,10 @@ public:
     // The connections that have sent nothing yet kept at once: a browser sends its request
     // the moment it connects, so it is not among them long.
     static constexpr std::size_t kMostSilentConnections = 256;
+    // The TLS connections whose hello was answered with a retry, waiting for their next one,
+    // kept at once: each holds its socket alone, and a browser sends its next hello at once.
+    // As many whole hellos wait to be answered at most.
+    static constexpr std::size_t kMostRetriedConnections = 8'192;
 
     // Binds the loopback addresses at `port` and starts serving; fails when the port
     // cannot be bound on one of them or the TLS files cannot be loaded.
@@ -84,18 +92,26 @@ public:
     void close();
 
 private:
-    // How many connections are accepted at most before those already open are read again.
+    // How many connections are accepted at most before those already open are read again:
+    // a TLS connection's hello is only taken then, not answered, so more of them are.
     static constexpr int kAcceptsBetweenReads = 8;
+    static constexpr int kTlsAcceptsBetweenReads = 512;
+    // How long the whole hellos that wait are answered, the newest first, before those
+    // already open are read again.
+    static constexpr std::chrono::milliseconds kHelloAnswering{5};
 
     RedirectListener(std::vector<FileHandle> sockets, std::pair<FileHandle, FileHandle> wake, int port,
                      std::string path, std::optional<ListenerTlsContext> tls, AnswerCheck check,
                      std::chrono::milliseconds connectionTime);
 
     // The connections open: those that have sent something (or been answered), in their
-    // places, and the silent ones, in the order they came.
+    // places; the silent ones, in the order they came; and those answered with a retry, in
+    // the order they were.
     struct Connections {
         ListenerConnections speaking;
         ListenerConnections silent;
+        ListenerConnections retried;
+        ListenerConnections hellos;  // with a whole TLS hello not answered yet, in the order they came
     };
 
     void serve();
@@ -104,12 +120,16 @@ private:
     // Goes on with each connection whose socket poll found ready (`ready`, in their order),
     // and drops those done with.
     void advanceReady(ListenerConnections& connections, const pollfd* ready);
-    // Goes on with each silent connection whose socket poll found ready; those that spoke
-    // take a place.
-    void advanceSilent(Connections& connections, const pollfd* ready);
+    // Goes on with each connection of `waiting` (the silent ones, or those answered with a
+    // retry) whose socket poll found ready; those no longer waiting so are held anew.
+    void advanceUnplaced(Connections& connections, ListenerConnections& waiting, const pollfd* ready);
     // Reads what came on any connection, without waiting.
     void advanceWaiting(ListenerConnections& connections);
-    // Keeps a connection just accepted, among the silent ones or in a place.
+    // Answers the whole hellos that wait, the newest first, for kHelloAnswering at most: a
+    // browser's connection is among the newest, however many came before it.
+    void answerHellos(Connections& connections);
+    // Keeps a connection where it now belongs: among the silent ones, among those answered
+    // with a retry, or in a place.
     void hold(Connections& connections, std::unique_ptr<ListenerConnection> connection);
     // Puts a connection that spoke in a place, making room when all are taken and one can.
     void takePlace(ListenerConnections& speaking, std::unique_ptr<ListenerConnection> connection);

@@ -5,10 +5,10 @@
 
 #include "backend/answered_address.h"
 #include "backend/criteria_queries.h"
+#include "backend/default_rest.h"
 #include "backend/default_systems.h"
 #include "backend/entity_urls.h"
 #include "backend/login_urls.h"
-#include "backend/oracle/oracle_cloud_rest.h"
 #include "backend/qor_rest/qor_rest_transactions.h"
 #include "backend/search_fetch.h"
 #include "backend/search_query.h"
@@ -65,7 +65,7 @@ Json BackendSystem::withoutBookkeeping(const Json& record) const
 std::unique_ptr<RestService> BackendSystem::restClient(const RestClientParts& parts, AppInstance instance,
                                                        std::shared_ptr<HttpTransport> transport) const
 {
-    return std::make_unique<OracleCloudRest>(parts, std::move(instance), std::move(transport));
+    return std::make_unique<DefaultRest>(parts, std::move(instance), std::move(transport));
 }
 
 // --- Entity URLs ---
@@ -164,6 +164,11 @@ std::string BackendSystem::recordLinkOfRow(const GlobalSettings&, EntityDefiniti
                                            const std::optional<AppInstance>&) const
 {
     return {};
+}
+
+Result<std::string> BackendSystem::recordAddressById(const GlobalSettings&, std::string_view, std::string_view) const
+{
+    return Error{"This system's search rows open their record by their link, not by an id"};
 }
 
 Result<> BackendSystem::prepareSearchLists(SearchListPreparation&) const

@@ -285,6 +285,12 @@ public:
     // The address of the record of a search row; "" for rows without one.
     virtual std::string recordLinkOfRow(const GlobalSettings& settings, EntityDefinition& definition,
                                         const Json& row, const std::optional<AppInstance>& instance) const;
+    // The address of the record of an entity read by its id, for a system whose search rows
+    // open their record so (AddressRules::opensRowsByLink false); the id stands in it
+    // percent-encoded, so a row cannot point the request anywhere else. Fails when the
+    // settings lack the system's address, and for a system whose rows open by their link.
+    virtual Result<std::string> recordAddressById(const GlobalSettings& settings, std::string_view entityPath,
+                                                  std::string_view id) const;
     // Reads the lists a search form of the system needs before it shows its fields.
     virtual Result<> prepareSearchLists(SearchListPreparation& lists) const;
     // Where the service keeps the fixed list of a search form's field; none when the

@@ -7,6 +7,7 @@
 #include "util/json_text.h"
 #include "util/percent_encoding.h"
 #include "util/text_basics.h"
+#include "util/utf8.h"
 
 namespace plexar {
 
@@ -40,6 +41,28 @@ bool endsAnAddress(char c)
     return byte <= 0x20 || byte == 0x7F || kOutsideAddresses.find(c) != std::string_view::npos;
 }
 
+// Whether the character, written beyond ASCII, is a blank or a punctuation mark (of the
+// general, supplemental, CJK, fullwidth and small forms, and the Latin-1 ones: "—", "…",
+// "、", "。", "«", "，"): no value is written with one, so words written right after a
+// value begin there.
+bool isMarkBeyondAscii(char32_t c)
+{
+    return c == 0xA0 || c == 0xA1 || c == 0xA7 || c == 0xAB || c == 0xB6 || c == 0xB7 || c == 0xBB || c == 0xBF
+           || (c >= 0x2000 && c <= 0x206F) || (c >= 0x2E00 && c <= 0x2E7F) || (c >= 0x3000 && c <= 0x303F)
+           || (c >= 0xFE10 && c <= 0xFE1F) || (c >= 0xFE30 && c <= 0xFE6F) || (c >= 0xFF01 && c <= 0xFF0F)
+           || (c >= 0xFF1A && c <= 0xFF20) || (c >= 0xFF3B && c <= 0xFF40) || (c >= 0xFF5B && c <= 0xFF65);
+}
+
+// The length of the character at `at` when no address holds it (endsAnAddress, or a mark
+// beyond ASCII); 0 when an address may hold it.
+std::size_t addressEndAt(std::string_view text, std::size_t at)
+{
+    if (static_cast<unsigned char>(text[at]) < 0x80)
+        return endsAnAddress(text[at]) ? 1 : 0;
+    const Utf8Character character = readUtf8(text, at);
+    return character.wellFormed && isMarkBeyondAscii(character.codePoint) ? character.length : 0;
+}
+
 // Whether a parameter's name marks a credential, read as a server reads it: its escapes
 // ("p%61ssword") decoded, and those they make decoded again. A name still escaped after
 // a few rounds is no name a program writes, and is taken for a credential's.
@@ -56,6 +79,13 @@ bool isCredentialParameter(std::string_view name)
     return true;
 }
 
+// Where the authority that starts at `start` ends: at its path, query or fragment, or
+// where another address glued to it begins ("https://a.examplehttps://user:pw@b/").
+std::size_t authorityEnd(std::string_view address, std::size_t start)
+{
+    return std::min({address.find_first_of("/?#", start), address.find("://", start), address.size()});
+}
+
 // One address (or the part of one between characters no address holds) with the user
 // information of each authority in it ("user:password@") masked, and the value of each
 // parameter whose name marks a credential: those of the path's segments ("/a;token=t/"),
@@ -70,7 +100,7 @@ std::string redactedAddress(std::string_view address)
     while (at < address.size()) {
         if (address.substr(at).starts_with(kScheme)) {
             const auto start = at + kScheme.size();
-            const auto end = std::min(address.find_first_of("/?#", start), address.size());
+            const auto end = authorityEnd(address, start);
             const std::string_view authority = address.substr(start, end - start);
             const auto user = authority.rfind('@');
             redacted += std::string(kScheme) +
@@ -87,6 +117,10 @@ std::string redactedAddress(std::string_view address)
         if (equals != std::string_view::npos && isCredentialParameter(parameter.substr(0, equals))) {
             redacted += std::string(parameter.substr(0, equals + 1)) + std::string(kMask);
             at = end;
+            // A value that is itself an address ("proxy_auth=http://user:pw@proxy:3128")
+            // hides its authority as well.
+            if (parameter.ends_with(':') && address.substr(end).starts_with("//"))
+                at = authorityEnd(address, end + 2);
         } else {
             // Up to the next address inside it, which is read on its own.
             const auto nested = address.substr(at, end + kScheme.size() - at).find(kScheme);
@@ -134,12 +168,12 @@ std::string redactedUrl(std::string_view text)
     std::size_t from = 0;
     while (from < text.size()) {
         auto end = from;
-        while (end < text.size() && !endsAnAddress(text[end]))
+        std::size_t mark = 0;
+        while (end < text.size() && (mark = addressEndAt(text, end)) == 0)
             ++end;
         redacted += redactedAddress(text.substr(from, end - from));
-        if (end < text.size())
-            redacted += text[end++];
-        from = end;
+        redacted += text.substr(end, mark);
+        from = end + mark;
     }
     return redacted;
 }

@@ -109,7 +109,7 @@ public:
     // --- Clients of the session ---
 
     // A new client of the instance's system working with `parts`, sending through
-    // `transport`; not cached. Every type without a dialect of its own gets OracleCloudRest.
+    // `transport`; not cached. Every type without a dialect of its own gets DefaultRest.
     static std::unique_ptr<RestService> create(const RestClientParts& parts, AppInstance instance,
                                                std::shared_ptr<HttpTransport> transport);
 

@@ -65,7 +65,7 @@ Result<std::size_t> NotificationCounter::getSearchResult(const SearchParts& part
 {
     Result<std::size_t> count = countRows(parts);
     if (!count)
-        parts.log().write("NotificationIcon: counting failed, the last count stays: " + count.error());
+        parts.backend.log->write("NotificationIcon: counting failed, the last count stays: " + count.error());
     return count;
 }
 

@@ -43,7 +43,7 @@ struct FieldDescription {
     std::optional<EntityType> entityType{};
     std::optional<AppInstance> appInstance{};
     std::optional<Json> application{};          // a button's value when it has no path
-    std::optional<ResultDisplayType> resultDisplayType{};
+    std::optional<SearchResultDisplayType> resultDisplayType{};
     std::optional<ButtonType> buttonType{};
     FormHeaderSnapshot formHeader{};            // the record the field belongs to
 
@@ -51,7 +51,7 @@ struct FieldDescription {
     // ..., entityType: ...}", each value in its text form; for diagnostics only.
     std::string viewData() const;
 
-    bool isTableCell() const { return resultDisplayType == ResultDisplayType::TABLE; }
+    bool isTableCell() const { return resultDisplayType == SearchResultDisplayType::TABLE; }
 };
 
 }  // namespace plexar

@@ -36,7 +36,8 @@ Result<std::shared_ptr<SearchResultService>> allRowsSearch(const SearchParts& pa
 {
     if (!definition)
         return Error{"The menu path has no entity definition"};
-    auto url = allRowsUrl(parts.settings, parts.logins, *definition, instance, std::move(entityPath), limit);
+    auto url = allRowsUrl(parts.backend.settings, parts.backend.logins, *definition, instance, std::move(entityPath),
+                          limit);
     if (!url)
         return Error{url.error()};
     auto service = std::make_shared<SearchResultService>(parts, *url, limit, 0, std::move(instance));

@@ -46,7 +46,7 @@ Result<ChartRows> readChartRows(const SearchParts& parts, const MenuPath& menuPa
                                 const std::optional<AppInstance>& instance)
 {
     auto service = allRowsSearch(parts, menuPath.entityDefinition, instance, header.pathUrl,
-                                 parts.settings.maximumSearchResult());
+                                 parts.backend.settings.maximumSearchResult());
     if (!service)
         return Error{service.error()};
     const bool askServer = !cachedWithRows(parts.cache, (*service)->searchResult->fullSearchUrl.value_or(""));
@@ -70,7 +70,7 @@ ChartHeaderIntegrator::ChartHeaderIntegrator(std::optional<std::string> moduleNa
 Result<std::optional<ChartHeaderWithData>> ChartHeaderIntegrator::getChartData(const SearchParts& parts,
                                                                               const ChartHeader& chartHeader) const
 {
-    const auto instance = _appInstance ? _appInstance : lastInstanceOf(parts.logins, chartHeader.applicationCode);
+    const auto instance = _appInstance ? _appInstance : lastInstanceOf(parts.backend.logins, chartHeader.applicationCode);
     if (!instance)
         return std::optional<ChartHeaderWithData>();
     auto found = chartMenuPathOf(parts.localTables(), chartHeader);

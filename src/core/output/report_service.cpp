@@ -183,9 +183,9 @@ std::shared_ptr<SearchResultService> ReportService::searchOf(const MenuPath& men
     if (definition && !local) {
         SearchResult probe(0, std::nullopt);
         probe.entityDefinition = definition;
-        instance = searchInstance(_parts.logins, probe, std::nullopt);
+        instance = searchInstance(_parts.backend.logins, probe, std::nullopt);
     }
-    auto made = allRowsSearch(_parts, definition, instance, std::nullopt, _parts.settings.maximumSearchResult());
+    auto made = allRowsSearch(_parts, definition, instance, std::nullopt, _parts.backend.settings.maximumSearchResult());
     if (!made) {
         auto service = std::make_shared<SearchResultService>(_parts, menuPath.pathUrl, std::nullopt, 0);
         service->searchResult->entityDefinition = definition;

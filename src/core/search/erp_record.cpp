@@ -1,15 +1,14 @@
 #include "search/erp_record.h"
 
+#include "backend/backend_system.h"
 #include "backend/login_headers.h"
 #include "search/record_open_parts.h"
 #include "session/document_cache.h"
 #include "session/global_settings.h"
 #include "util/bounded_json.h"
-#include "util/percent_encoding.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/uri.h"
-#include "util/url_join.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -52,14 +51,11 @@ std::optional<std::string> erpRowId(const EntityDefinition& definition, const Js
 Result<std::string> erpRecordUrl(const GlobalSettings& settings, const EntityDefinition& definition,
                                  std::string_view id, const PageState& searchPage)
 {
-    const auto& base = settings.erpBaseUrl();
-    if (!StringExtension::isNotNull(base))
-        return Error{"The ERP base URL is not configured: set the preference ErpBaseUrl"};
     const std::optional<std::string> path =
         StringExtension::isNotNull(definition.entityPath) ? definition.entityPath : searchPage.pageUrl;
     if (!StringExtension::isNotNull(path))
         return Error{"The ERP record has no entity path"};
-    return joinUrl({*base, "rest", *path, "form", percentEncode(id)});
+    return backendSystemOf(definition.entityType).recordAddressById(settings, *path, id);
 }
 
 Result<FormOpenRequest> loadErpRecord(const RecordOpenParts& parts,

@@ -1,7 +1,8 @@
 #pragma once
 // Opening a result row of the maker's ERP (and of any type without record links): its
-// record is asked for by id at the ERP's base URL, "/rest/<entity path>/form/<id>", and a
-// JSON map reply becomes the data of the record's form.
+// record is asked for by id at the address its system gives
+// (BackendSystem::recordAddressById), and a JSON map reply becomes the data of the
+// record's form.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,9 +24,9 @@ inline constexpr std::string_view kErpRecordNotLoaded = "The record could not be
 // any letter case; none when the row holds neither.
 std::optional<std::string> erpRowId(const EntityDefinition& definition, const Json& row);
 
-// The record's address: the entity is the row's own (the search page's address only when
-// the definition has no path), and the id is percent-encoded, so a row cannot point the
-// request anywhere else.
+// The record's address, as the definition's system gives it: the entity is the row's own
+// (the search page's address only when the definition has no path), and the id is
+// percent-encoded, so a row cannot point the request anywhere else.
 Result<std::string> erpRecordUrl(const GlobalSettings& settings, const EntityDefinition& definition,
                                  std::string_view id, const PageState& searchPage);
 

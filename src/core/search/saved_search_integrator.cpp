@@ -75,8 +75,9 @@ Result<std::shared_ptr<SearchResultService>> runSavedSearch(const SearchParts& p
     service->searchResult->fullSearchUrl = url;
     service->searchResult->entityDefinition = loaded.entityDefinition;
     // The instance is settled here, so the one whose host was checked is the one asked.
-    std::optional<AppInstance> named = loaded.menuPath ? instanceOfApplication(parts.logins, *loaded.menuPath) : std::nullopt;
-    service->appInstance = searchInstance(parts.logins, *service->searchResult, named);
+    std::optional<AppInstance> named =
+        loaded.menuPath ? instanceOfApplication(parts.backend.logins, *loaded.menuPath) : std::nullopt;
+    service->appInstance = searchInstance(parts.backend.logins, *service->searchResult, named);
     if (service->appInstance) {
         const std::string query = "The saved query \"" + saved.savedResultName.value_or("") + "\"";
         const auto addressed = addressedToInstance(url, *service->appInstance, *loaded.entityDefinition);

@@ -1,26 +1,21 @@
 #pragma once
-// What a search works with: the logins and settings that say whom it asks and how, the
-// REST clients that fetch the back-ends' pages, the session's cache of pages, and the
-// installed services, whose database holds the local tables and whose log takes what a
-// local search could not read. They outlive every search made with them; the services are
-// read when a search runs, so a search made before other services were installed uses
-// the new ones.
-#include "backend/rest_service.h"
+// What a search works with: the parts that reach the back-ends (the logins and settings
+// that say whom it asks and how, the REST clients that fetch their pages, the log that takes
+// what a search could not read), the session's cache of pages, and the installed services,
+// whose database holds the local tables. They outlive every search made with them; the
+// services are read when a search runs, so a search made before other services were
+// installed reads the new database.
+#include "backend/backend_parts.h"
 #include "definition/local_data_repository.h"
 
 namespace plexar {
 
 struct CoreServices;
-class GlobalSettings;
-class Log;
-class LoginState;
 class SearchResultCache;
 class Session;
 
 struct SearchParts {
-    const LoginState& logins;
-    const GlobalSettings& settings;
-    RestClients clients;
+    BackendParts backend;
     SearchResultCache& cache;
     const CoreServices& services;
 
@@ -29,7 +24,6 @@ struct SearchParts {
 
     // The local tables of the services' database.
     LocalDataRepository localTables() const;
-    const Log& log() const;
 };
 
 }  // namespace plexar

@@ -40,7 +40,7 @@ std::shared_ptr<SearchResult> SearchResultRepository::findSearchResults(const st
 {
     const auto& definition = searchResult->entityDefinition;
     backendSystemOf(definition ? definition->entityType : std::nullopt)
-        .fetchSearchPage(_parts.logins, _parts.clients, *searchResult, instance ? instance : appInstance);
+        .fetchSearchPage(_parts.backend.logins, _parts.backend.clients, *searchResult, instance ? instance : appInstance);
     return searchResult;
 }
 
@@ -55,7 +55,7 @@ std::shared_ptr<SearchResult> SearchResultRepository::findLocalSearchResults(
         resultOf([&] { return searchLocalEntity(_parts.localTables(), path, limit, offset, values, criteria); });
     if (!rows || !*rows) {
         result.errorMessage = "The search of " + path + " failed: " + (!rows ? rows.error() : rows->error());
-        _parts.log().write(*result.errorMessage);
+        _parts.backend.log->write(*result.errorMessage);
         return searchResult;
     }
     if (!**rows)

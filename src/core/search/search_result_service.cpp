@@ -54,7 +54,7 @@ Result<std::shared_ptr<SearchResult>> SearchResultService::getSearchResult(bool 
     if (!searchResult->entityDefinition)
         return Error{"The search has no entity definition"};
     if (!appInstance && menuPath)
-        appInstance = instanceOfApplication(_parts.logins, *menuPath);
+        appInstance = instanceOfApplication(_parts.backend.logins, *menuPath);
     searchResultRepository.appInstance = appInstance;
     const std::string url = searchResult->fullSearchUrl.value_or("");
     SearchResultCache& cache = _parts.cache;
@@ -95,7 +95,7 @@ Result<std::shared_ptr<SearchResultService>> SearchResultService::startCloudSear
 {
     offset = std::max<std::int64_t>(offset, 0);
     const auto& definition = searchResult->entityDefinition;
-    const LoginState& logins = _parts.logins;
+    const LoginState& logins = _parts.backend.logins;
     const EntityType type = typePlaying(&SystemRoles::reachesErp);
     const auto login = logins.getLoginSession(type);
     if (!logins.getHostDetails(type) || !login || !login->instance)

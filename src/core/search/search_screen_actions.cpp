@@ -68,7 +68,7 @@ Result<std::shared_ptr<SearchResultService>> SearchScreenActions::_getLocalSearc
 {
     if (!page->currentPage)
         return Error{"The local search has no current page"};
-    const std::int64_t limit = pageSize(parts.settings);
+    const std::int64_t limit = pageSize(parts.backend.settings);
     searchResultService = std::make_shared<SearchResultService>(parts, "", limit, *page->currentPage);
     searchResultService->searchResultRepository.page = page;
     _getAndSearchQueryString(*searchResultService->searchResult);
@@ -83,8 +83,9 @@ Result<std::shared_ptr<SearchResultService>> SearchScreenActions::_getBackEndSea
     if (collectsCriteria)
         _getAndSearchQueryString(criteriaHolder);
     const std::vector<SearchCriteria> criteria = criteriaHolder.searchCriteriaList.value_or(std::vector<SearchCriteria>{});
-    const std::int64_t limit = pageSize(parts.settings);
-    auto first = firstPageOf({parts.settings, parts.logins, *entityDefinition, appInstance, criteria, limit, *page});
+    const std::int64_t limit = pageSize(parts.backend.settings);
+    auto first = firstPageOf(
+        {parts.backend.settings, parts.backend.logins, *entityDefinition, appInstance, criteria, limit, *page});
     if (!first)
         return Error{first.error()};
     searchResultService = std::make_shared<SearchResultService>(
@@ -112,7 +113,8 @@ Result<Json> SearchScreenActions::recordsShowingShapes(const SearchParts& parts)
         last && last->hasRows())
         return *last->items;
     const std::vector<SearchCriteria> none;
-    const auto first = firstPageOf({parts.settings, parts.logins, *entityDefinition, appInstance, none, 1, *page});
+    const auto first =
+        firstPageOf({parts.backend.settings, parts.backend.logins, *entityDefinition, appInstance, none, 1, *page});
     if (!first)
         return Error{first.error()};
     SearchResultService read(parts, first->searchUrl, 1, first->offset,

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "auth/launch_page.h"
 #include "services/core_services.h"
 #include "services/secret_store.h"
 #include "session/session.h"
@@ -13,6 +14,10 @@ namespace plexar {
 
 Result<bool> runStartUpTasks(Session& session)
 {
+    // A program ended mid-sign-in left its sign-in page behind.
+    if (const auto& dataFolder = session.services().dirs.applicationSupport; !dataFolder.empty())
+        if (auto removed = LaunchPage::removeLeftovers(LaunchPage::folderIn(dataFolder)); !removed)
+            session.services().log->write(removed.error());
     try {
         if (auto database = session.services().database->database(); !database)
             return Error{database.error()};

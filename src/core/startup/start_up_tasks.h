@@ -1,6 +1,7 @@
 #pragma once
-// The work of every start and restart before the first screen: the instances offered for
-// login are loaded from the local database. Its outcome chooses the first screen. Runs on
+// The work of every start and restart before the first screen: the sign-in pages a program
+// ended mid-sign-in left are removed, and the instances offered for login are loaded from
+// the local database. Its outcome chooses the first screen. Runs on
 // the core worker.
 #include <optional>
 #include <string>

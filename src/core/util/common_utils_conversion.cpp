@@ -190,7 +190,7 @@ SearchResultDisplayType CommonUtils::getSearchResultDisplayType(std::string_view
 Json CommonUtils::getResultDisplayTypesInString()
 {
     Json choices = Json::object();
-    for (ResultDisplayType type : enumValues<ResultDisplayType>())
+    for (SearchResultDisplayType type : enumValues<SearchResultDisplayType>())
         choices[std::string(toValue(type))] = StringExtension::capitalizeFirstLetter(toValue(type));
     return choices;
 }

@@ -56,7 +56,6 @@ PLEXAR_ENUM(UserAction, Yes, No);
 PLEXAR_ENUM(SelectCriteriaType, Equal, NotEqual, StartsWith, EndsWith, Contains, GreaterThan,
             GreaterThanEqual, LessThan, LessThanEqual);
 PLEXAR_ENUM(SearchResultDisplayType, TABLE, LIST, TILE);
-PLEXAR_ENUM(ResultDisplayType, TABLE, LIST, TILE);
 PLEXAR_ENUM(SearchScreenMode, readOnly, edit);
 PLEXAR_ENUM(QorvaneTableType, form, searchResult, popUp);
 PLEXAR_ENUM(MenuElementType, list, box);

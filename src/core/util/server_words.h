@@ -24,7 +24,7 @@ std::string shownServerWords(std::string_view words, std::size_t maxCharacters =
 
 // The words as shownServerWords shows them, between double quotes that nothing in them can
 // close: each double quote mark in them, and each character that reads as one (“ ” „ ‟ ″
-// ＂ and the like), becomes a single quote mark ('). The quotes come on top of
+// ＂ 〃 ❠ ⹂ ˮ and the like), becomes a single quote mark ('). The quotes come on top of
 // `maxCharacters`.
 std::string quotedServerWords(std::string_view words, std::size_t maxCharacters = kMaxShownServerCharacters);
 

@@ -1,5 +1,7 @@
 #include "util/utf8.h"
 
+#include <algorithm>
+
 namespace plexar {
 
 Utf8Character readUtf8(std::string_view text, std::size_t at)
@@ -46,6 +48,12 @@ bool isUtf8(std::string_view text)
         at += character.length;
     }
     return true;
+}
+
+std::size_t utf8CharacterCount(std::string_view text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 }  // namespace plexar

@@ -23,4 +23,7 @@ Utf8Character readUtf8(std::string_view text, std::size_t at);
 // Whether every character of the text is well-formed.
 bool isUtf8(std::string_view text);
 
+// The characters of well-formed UTF-8 text as a reader counts them: each sequence once.
+std::size_t utf8CharacterCount(std::string_view text);
+
 }  // namespace plexar

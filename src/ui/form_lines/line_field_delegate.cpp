@@ -52,7 +52,7 @@ QWidget* LineFieldDelegate::createEditor(QWidget* parent, const QStyleOptionView
         return nullptr;
     const LineRowLayout& row = model->layout().rows[static_cast<std::size_t>(index.row())];
     FieldDescription description = cell->description;
-    description.resultDisplayType = ResultDisplayType::TABLE;
+    description.resultDisplayType = SearchResultDisplayType::TABLE;
     description.rowIndex = index.row();
     description.formHeader = row.lineSnapshot;
     auto sink = std::make_shared<FieldEditSink>(_screens.worker(), documentsNamed(_findDocuments, row.documents));

@@ -18,7 +18,7 @@ OAuthLoginContext desktopOAuthLoginContext(Session& session)
     context.log = services.log;
     context.clock = [&session] { return session.now(); };  // the client lives in the session
     if (!services.dirs.applicationSupport.empty())
-        context.pageFolder = services.dirs.applicationSupport / "sign-in";
+        context.pageFolder = LaunchPage::folderIn(services.dirs.applicationSupport);
     // Asked on the core worker, and only for an https redirect address.
     context.tlsFiles = [support = services.dirs.applicationSupport,
                         secrets = services.secrets]() -> Result<ListenerTls> {

@@ -52,7 +52,6 @@ OAuthLoginPanel::OAuthLoginPanel(const ScreenContext& screens, AppInstance insta
     layout->addWidget(_status);
     auto* addressLines = new QVBoxLayout(_addressRow);
     addressLines->setContentsMargins(0, 0, 0, 0);
-    _addressHint->setText(QString::fromLatin1(kIfNoBrowserShows));
     _addressHint->setWordWrap(true);
     _addressHint->setAlignment(Qt::AlignCenter);
     addressLines->addWidget(_addressHint);
@@ -126,7 +125,7 @@ void OAuthLoginPanel::startLogin()
         this, [this](Result<LoginStart> started) {
             if (!started)
                 return showOutcome(Error{started.error()});
-            showAddress(QString::fromStdString(started->authorizationUrl), started->browserOpened);
+            showAddress(*started);
             waitForBrowser();
         });
 }
@@ -153,11 +152,16 @@ void OAuthLoginPanel::listenThenStart()
         });
 }
 
-void OAuthLoginPanel::showAddress(const QString& url, bool browserOpened)
+void OAuthLoginPanel::showAddress(const LoginStart& started)
 {
-    // The system took the request, or could not: a started opener may still show nothing.
-    showStatus(QString::fromLatin1(browserOpened ? kAskedForTheBrowser : kOpenTheAddress));
-    _addressHint->setVisible(browserOpened);
+    // The system took the request, or could not and says why: a started opener may still
+    // show nothing.
+    showStatus(started.browserOpened
+                   ? QString::fromLatin1(kAskedForTheBrowser)
+                   : QString::fromStdString(started.notOpened) + QLatin1Char(' ') + QString::fromLatin1(kOpenTheAddress));
+    _addressHint->setText(QString::fromLatin1(started.throughPage ? kIfNoSignInPageShows : kIfNoBrowserShows));
+    _addressHint->setVisible(started.browserOpened);
+    const QString url = QString::fromStdString(started.authorizationUrl);
     _address->setText(url);
     _addressRow->show();
     _address->setFocus();

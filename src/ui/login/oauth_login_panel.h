@@ -40,12 +40,17 @@ public:
         "the login completes here.";
 
     static constexpr const char* kTypeTheSecret = "Type the client secret: no credential store keeps it.";
+    // After the reason no browser was started (LoginStart::notOpened).
     static constexpr const char* kOpenTheAddress =
-        "No browser could be started. Open this address in a browser yourself; the login completes here "
-        "once you have signed in:";
+        "Open this address in a browser yourself; the login completes here once you have signed in:";
     static constexpr const char* kIfNoBrowserShows =
         "If no page appeared, open this address in a browser yourself; the login completes here once you "
         "have signed in:";
+    // The browser was handed a page of the program's data folder, which a browser kept from
+    // the user's files cannot open.
+    static constexpr const char* kIfNoSignInPageShows =
+        "If no sign-in page appeared, or the browser says it cannot find or open the file, open this address "
+        "in a browser yourself; the login completes here once you have signed in:";
 
     // Gives the login's transport, launcher and certificate from the worker's session.
     using MakeContext = std::function<OAuthLoginContext(Session&)>;
@@ -68,7 +73,7 @@ private:
     void openListener();
     void startLogin();
     void listenThenStart();
-    void showAddress(const QString& url, bool browserOpened);
+    void showAddress(const LoginStart& started);
     void waitForBrowser();
     void finishLogin(std::optional<QueryParams> answer);
     void showOutcome(const Result<std::shared_ptr<OAuth2Client>>& client);

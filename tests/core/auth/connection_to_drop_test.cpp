@@ -1,6 +1,7 @@
 #include "auth/connection_to_drop.h"
 
 #include <gtest/gtest.h>
+#include <openssl/ssl.h>
 #include <sys/socket.h>
 
 #include <string>
@@ -42,6 +43,31 @@ AcceptedConnection acceptedAt(Clock::time_point opened, const std::string& sent 
     return accepted;
 }
 
+// A TLS client that the listener's connection answered: the client's hello is answered with
+// a retry, its second hello with the listener's part of the handshake, whose end the client
+// has not sent yet.
+struct AnsweredHandshake {
+    AcceptedConnection accepted;
+    std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context{SSL_CTX_new(TLS_client_method()), SSL_CTX_free};
+    std::unique_ptr<SSL, void (*)(SSL*)> client{nullptr, SSL_free};
+};
+
+std::unique_ptr<AnsweredHandshake> handshakeAnsweredAt(Clock::time_point opened, const ListenerTlsContext& tls)
+{
+    auto answered = std::make_unique<AnsweredHandshake>();
+    answered->accepted = acceptedAt(opened, "", &tls);
+    const int client = answered->accepted.client.get();
+    EXPECT_TRUE(prepareDescriptor(client));
+    answered->client.reset(SSL_new(answered->context.get()));
+    SSL_set_fd(answered->client.get(), client);
+    ListenerConnection& connection = *answered->accepted.connection;
+    for (int step = 0; step < 2 && !connection.spokeWhole(); ++step) {
+        SSL_connect(answered->client.get());  // a hello, the first time and after the retry
+        connection.proceed();
+    }
+    return answered;
+}
+
 // When every place is taken: an answered connection goes first; then those that have said
 // nothing whole, however much of it they sent, the one whose turn began first; then those
 // whose TLS hello the listener answered, again the one whose turn began first.
@@ -57,8 +83,10 @@ TEST(ConnectionToDrop, AConnectionThatTricklesMakesRoomForOneThatSpeaks)
 
     const Clock::time_point now = Clock::now();
     std::vector<AcceptedConnection> held;
-    held.push_back(acceptedAt(now - 4s, hello, &*tls));                 // its hello answered
-    held.push_back(acceptedAt(now - 5s, hello, &*tls));                 // its hello answered after
+    const auto earlier = handshakeAnsweredAt(now - 4s, *tls);  // its hello answered
+    const auto later = handshakeAnsweredAt(now - 5s, *tls);    // its hello answered after
+    held.push_back(std::move(earlier->accepted));
+    held.push_back(std::move(later->accepted));
     held.push_back(acceptedAt(now - 1s, "G"));                          // a byte, lately
     held.push_back(acceptedAt(now - 3s, "GET /auth?code=" + std::string(4'000, 'x')));  // much, long ago
     held.push_back(acceptedAt(now - 2s, hello.substr(0, hello.size() / 2), &*tls));     // half a hello

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "core/auth/oauth_test_support.h"
 #include "support/temp_dir.h"
 
@@ -58,6 +60,17 @@ TEST(LaunchPage, RefusesAFolderNotThisUsersAlone)
     }
     EXPECT_TRUE(std::filesystem::is_empty(open));
     EXPECT_TRUE(std::filesystem::is_empty(own));
+
+    // Nor are pages removed from it: what stands there is not the program's.
+    std::ofstream(open / "sign-in-x.html") << "another's";
+    for (const auto& folder : {open, link}) {
+        SCOPED_TRACE(folder.filename().string());
+        const auto removed = LaunchPage::removeLeftovers(folder);
+        ASSERT_FALSE(removed);
+        EXPECT_NE(removed.error().find("is not this user's alone"), std::string::npos) << removed.error();
+    }
+    EXPECT_TRUE(std::filesystem::exists(open / "sign-in-x.html"));
+    EXPECT_TRUE(LaunchPage::removeLeftovers(home.path() / "missing")) << "a missing folder holds no page";
 }
 
 }  // namespace

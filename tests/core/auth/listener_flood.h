@@ -34,8 +34,8 @@ inline sockaddr_in loopbackAddress(int port)
     return address;
 }
 
-// Whether the process may open `count` descriptors, its soft limit raised towards its hard
-// one if need be.
+// Whether the process may open `count` descriptors, its limit raised if need be (beyond the
+// hard one only where the process may, as root may).
 inline bool descriptorsFor(std::size_t count)
 {
     rlimit limit{};
@@ -43,9 +43,9 @@ inline bool descriptorsFor(std::size_t count)
         return false;
     if (limit.rlim_cur >= count)
         return true;
-    if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < count)
-        return false;
     limit.rlim_cur = count;
+    if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < count)
+        limit.rlim_max = count;
     return ::setrlimit(RLIMIT_NOFILE, &limit) == 0;
 }
 

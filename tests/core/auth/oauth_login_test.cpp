@@ -248,18 +248,18 @@ TEST_F(OAuthLoginTest, LocalVariantTakesTheLoginAnswerItsServiceConfirms)
     instance.authorizationType = AuthorizationType::OAuth2Local;
     instance.instanceCode = "LOC";
     instance.hostName = "https://erp.test";
-    browser->port = OAuthRedirect::kDefaultPort;
     const std::string answer = R"({"token": "T1", "userName": "admin", "userDetails": {"id": 3}})";
     const std::string code = "code=" + percentEncode(encodeBase64(answer));
     test::TempDir home;
-    const auto service = std::make_shared<test::BearerService>("T1", test::jsonReply(404, R"({"error": "Not found"})"));
+    const auto service = std::make_shared<test::BearerService>("T1", test::jsonReply(200, R"({"items": []})"));
     // The browser answers before the wait starts.
     OAuthLogin login(instance, {.transport = service, .launcher = browser, .tlsFiles = {}, .timeLimit = 0ms,
-                                .log = test::session().services().log, .pageFolder = home.path() / "sign-in"});
-    if (!login.openListener())
-        GTEST_SKIP() << "port 63638 is in use";
+                                .log = test::session().services().log, .pageFolder = home.path() / "sign-in",
+                                .localListenerPort = port});
+    ASSERT_TRUE(login.openListener()) << login.listenerFailure();
+    const std::string listener = "http://localhost:" + std::to_string(port) + "/auth";
     // The local server sends the state back with the code; another one is not taken.
-    browser->redirectQuery = code + "&state=redirect_url%3Dhttp%3A%2F%2Flocalhost%3A63638%2Fauth";
+    browser->redirectQuery = code + "&state=" + percentEncode("redirect_url=" + listener);
     const auto forged = login.run(test::session().logins(), test::session().valueLists());
     ASSERT_FALSE(forged.ok());
     EXPECT_NE(forged.error().find("not completed"), std::string::npos) << forged.error();
@@ -284,7 +284,7 @@ TEST_F(OAuthLoginTest, LocalVariantTakesTheLoginAnswerItsServiceConfirms)
     EXPECT_EQ(pageMode, perms::owner_read | perms::owner_write);
     EXPECT_EQ(folderMode, perms::owner_all);
     EXPECT_FALSE(std::filesystem::exists(browser->openedFiles.back())) << "the page outlived its sign-in";
-    EXPECT_TRUE(queryValue(browser->launchedUrl, "state").starts_with("redirect_url=http://localhost:63638/auth&nonce="));
+    EXPECT_TRUE(queryValue(browser->launchedUrl, "state").starts_with("redirect_url=" + listener + "&nonce="));
     EXPECT_EQ(queryValue(browser->launchedUrl, "redirect_uri"), "https://sso.test/login");
     // The service was asked whether it takes the token, and no token request was made.
     ASSERT_EQ(service->requests.size(), 2u);
@@ -331,7 +331,8 @@ TEST_F(OAuthLoginTest, ALocalAnswerIsKeptOnlyOnceItsServiceAcceptsItsToken)
         {"service answers anyone", forged, everyone(test::jsonReply(200, "{}")), "answers without a sign-in too"},
         {"service down", forged, everyone(test::jsonReply(503, "")), "could not confirm the sign-in now (HTTP 503)"},
         {"service unreachable", forged, everyone(Error{"Connection refused"}), "could not be asked"},
-        {"taken", answerOf(R"({"token": "T1", "userDetails": {"id": 3}})"), service(404), ""},
+        {"token not found", answerOf(R"({"token": "T1"})"), service(404), "with HTTP 404, not with a success"},
+        {"taken", answerOf(R"({"token": "T1", "userDetails": {"id": 3}})"), service(200), ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

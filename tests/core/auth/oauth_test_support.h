@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -92,6 +93,59 @@ public:
 
 private:
     int _socket;
+};
+
+// A program of another user (`nobody`, 65534) listening at 127.0.0.1:`port`, for as long as
+// this lives: a child process that takes that user before it binds. Only a process that
+// may change its user (root, as the tests run) can make one; `held` says whether it did.
+class PortOfAnotherUser {
+public:
+    static constexpr unsigned kUser = 65534;
+
+    explicit PortOfAnotherUser(int port)
+    {
+        int ready[2];
+        if (::pipe(ready) != 0 || ::pipe(_stop) != 0)
+            return;
+        _child = ::fork();
+        if (_child == 0) {  // only calls a forked child of a threaded process may make
+            ::close(ready[0]);
+            ::close(_stop[1]);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            address.sin_port = htons(static_cast<std::uint16_t>(port));
+            // The socket is the user's that makes it.
+            const bool changed = ::setgid(kUser) == 0 && ::setuid(kUser) == 0;
+            const int socket = changed ? ::socket(AF_INET, SOCK_STREAM, 0) : -1;
+            const char held = socket >= 0
+                              && ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0
+                              && ::listen(socket, 1) == 0;
+            [[maybe_unused]] const auto told = ::write(ready[1], &held, 1);
+            char end;
+            [[maybe_unused]] const auto ended = ::read(_stop[0], &end, 1);  // until the parent closes its end
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(_stop[0]);
+        char told = 0;
+        held = _child > 0 && ::read(ready[0], &told, 1) == 1 && told == 1;
+        ::close(ready[0]);
+    }
+    ~PortOfAnotherUser()
+    {
+        ::close(_stop[1]);
+        if (_child > 0)
+            ::waitpid(_child, nullptr, 0);
+    }
+    PortOfAnotherUser(const PortOfAnotherUser&) = delete;
+    PortOfAnotherUser& operator=(const PortOfAnotherUser&) = delete;
+
+    bool held = false;
+
+private:
+    pid_t _child = -1;
+    int _stop[2] = {-1, -1};
 };
 
 // Whether this machine has ::1 to listen on.

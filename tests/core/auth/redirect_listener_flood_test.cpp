@@ -72,8 +72,7 @@ TEST(RedirectListenerUnderFlood, TheBrowsersAnswerIsTakenEveryTime)
 TEST(RedirectListenerUnderFlood, ThousandsOfIdleConnectionsHoldUpNoBrowserThatSpeaksAtOnce)
 {
     constexpr std::size_t kIdle = 2'000;
-    if (!test::descriptorsFor(2 * kIdle))
-        GTEST_SKIP() << "the process may not open " << 2 * kIdle << " descriptors";
+    ASSERT_TRUE(test::descriptorsFor(2 * kIdle)) << "the process may not open " << 2 * kIdle << " descriptors";
     test::TempDir home;
     InMemorySecretStore secrets;
     const auto certificate = ListenerCertificate::forInstallation(home.path(), secrets);
@@ -120,8 +119,7 @@ TEST(RedirectListenerUnderFlood, ThousandsOfTricklingConnectionsHoldUpNoBrowserT
         std::size_t count;
     };
     constexpr Fill kFills[] = {{false, 1'024}, {false, 4'000}, {true, 256}, {true, 1'024}};
-    if (!test::descriptorsFor(4'000 + 1'024))
-        GTEST_SKIP() << "the process may not open " << 4'000 + 1'024 << " descriptors";
+    ASSERT_TRUE(test::descriptorsFor(4'000 + 1'024)) << "the process may not open " << 4'000 + 1'024 << " descriptors";
     test::TempDir home;
     InMemorySecretStore secrets;
     const auto certificate = ListenerCertificate::forInstallation(home.path(), secrets);
@@ -154,6 +152,46 @@ TEST(RedirectListenerUnderFlood, ThousandsOfTricklingConnectionsHoldUpNoBrowserT
             EXPECT_TRUE(answer.ends_with(page)) << (answer.empty() ? "closed unanswered" : answer.substr(0, 40));
             std::this_thread::sleep_until(flooded + kPeriod);
         }
+    }
+}
+
+
+// Processes hold thousands of connections that each send a whole TLS hello, the same one
+// over and over, and nothing after it, reopening each one the moment it is dropped. The
+// browser, whose every handshake message comes at once, is answered within a second, and
+// no browser's connection is closed once its handshake is done.
+TEST(RedirectListenerUnderFlood, ThousandsOfWholeTlsHellosHoldUpNoBrowser)
+{
+    using namespace std::chrono_literals;
+    constexpr int kBrowsers = 6;
+    ASSERT_TRUE(test::descriptorsFor(4'000 + 1'024)) << "the process may not open " << 4'000 + 1'024 << " descriptors";
+    test::TempDir home;
+    InMemorySecretStore secrets;
+    const auto certificate = ListenerCertificate::forInstallation(home.path(), secrets);
+    ASSERT_TRUE(certificate.ok()) << certificate.error();
+    const std::string hello = test::tlsClientHello();
+    for (const std::size_t count : {std::size_t{1'024}, std::size_t{4'000}}) {
+        SCOPED_TRACE(std::to_string(count) + " whole hellos");
+        const int port = test::freeLoopbackPort();
+        auto listener = RedirectListener::open(port, "/auth", *certificate, [](const QueryParams&) { return false; });
+        ASSERT_TRUE(listener) << listener.error();
+
+        test::TrickleFlood replaying(port, count, hello, hello.size(), 1s);
+        const auto floodBy = std::chrono::steady_clock::now() + 20s;
+        while (replaying.opened() < count && std::chrono::steady_clock::now() < floodBy)
+            std::this_thread::sleep_for(1ms);
+        ASSERT_GE(replaying.opened(), count) << "the flood did not begin";
+
+        std::chrono::milliseconds slowest{0};
+        for (int browser = 0; browser < kBrowsers; ++browser) {
+            const auto asked = std::chrono::steady_clock::now();
+            const std::string answer = test::browserAnswer(port, "/auth?code=now", 0ms, certificate->certificateFile);
+            const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked);
+            slowest = std::max(slowest, took);
+            EXPECT_TRUE(answer.ends_with(RedirectListener::kNotTakenPage))
+                << "browser " << browser << ": " << (answer.empty() ? "closed unanswered" : answer.substr(0, 40));
+        }
+        EXPECT_LT(slowest, 1s) << "the slowest of " << kBrowsers << " browsers: " << slowest.count() << " ms";
     }
 }
 

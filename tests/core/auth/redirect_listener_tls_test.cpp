@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <openssl/ssl.h>
 
 #include <algorithm>
 #include <fstream>
@@ -77,6 +78,71 @@ TEST(RedirectListenerTest, WrongKeyPasswordIsRefused)
     tls->keyPassword = "wrong";
     EXPECT_FALSE(
         RedirectListener::open(test::freeLoopbackPort(), "/auth", *tls, [](const QueryParams&) { return true; }).ok());
+}
+
+
+// The hellos of a TLS client on its own memory, its bytes handed over by the test.
+class HelloWriter {
+public:
+    HelloWriter()
+    {
+        SSL_set_bio(_tls.get(), _in, _out);  // the session owns both from here
+        SSL_set_connect_state(_tls.get());
+    }
+    // What the client sends after it read `received` (nothing at first).
+    std::string next(const std::string& received = "")
+    {
+        BIO_write(_in, received.data(), static_cast<int>(received.size()));
+        SSL_do_handshake(_tls.get());
+        char* bytes = nullptr;
+        const long length = BIO_get_mem_data(_out, &bytes);
+        std::string sent(bytes, static_cast<std::size_t>(length));
+        BIO_reset(_out);
+        return sent;
+    }
+
+private:
+    std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> _context{SSL_CTX_new(TLS_client_method()), SSL_CTX_free};
+    std::unique_ptr<SSL, void (*)(SSL*)> _tls{SSL_new(_context.get()), SSL_free};
+    BIO* _in = BIO_new(BIO_s_mem());
+    BIO* _out = BIO_new(BIO_s_mem());
+};
+
+// A hello is first answered with a retry that carries the listener's cookie; the hello
+// that brings it back starts the handshake on its own connection alone, so a pair of
+// hellos replayed on other connections costs the listener no handshake.
+TEST(RedirectListenerTest, AHelloStartsAHandshakeOnlyWithItsOwnConnectionsCookie)
+{
+    using namespace std::chrono_literals;
+    constexpr char kHandshakeRecord = 0x16;
+    test::TempDir home;
+    InMemorySecretStore secrets;
+    const auto tls = ListenerCertificate::forInstallation(home / "certs", secrets);
+    ASSERT_TRUE(tls.ok()) << tls.error();
+    const int port = test::freeLoopbackPort();
+    auto listener = RedirectListener::open(port, "/auth", *tls, [](const QueryParams&) { return true; });
+    ASSERT_TRUE(listener) << listener.error();
+
+    HelloWriter client;
+    test::RawClient own(port);
+    ASSERT_TRUE(own.connected);
+    ASSERT_TRUE(own.send(client.next()));
+    const std::string retry = own.receiveAll(300ms);
+    ASSERT_FALSE(retry.empty()) << "no retry came";
+    EXPECT_EQ(retry[0], kHandshakeRecord);
+    const std::string secondHello = client.next(retry);
+    ASSERT_FALSE(secondHello.empty());
+
+    test::RawClient other(port);
+    ASSERT_TRUE(other.connected);
+    ASSERT_TRUE(other.send(secondHello));
+    const std::string refused = other.receiveAll(2s);
+    EXPECT_TRUE(refused.empty() || refused[0] != kHandshakeRecord) << "another connection's cookie started a handshake";
+
+    ASSERT_TRUE(own.send(secondHello));
+    const std::string handshake = own.receiveAll(300ms);
+    ASSERT_FALSE(handshake.empty());
+    EXPECT_EQ(handshake[0], kHandshakeRecord) << "the cookie's own connection got no handshake";
 }
 
 }  // namespace

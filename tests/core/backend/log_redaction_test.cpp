@@ -65,6 +65,14 @@ TEST(LogRedaction, EveryCredentialAnAddressCarriesIsMasked)
         {"joined by a control character", "https://a/x?q=1\x01https://b/y?token=abc",
          "https://a/x?q=1\x01https://b/y?token=****"},
         {"after a joining character, no scheme", "https://a/x|b?token=abc", "https://a/x|b?token=****"},
+        {"a value in letters beyond ASCII", "https://h/x?password=pässwörter&q=1", "https://h/x?password=****&q=1"},
+        {"an address as a credential's value", "proxy_auth=http://user:pw@proxy:3128", "proxy_auth=****"},
+        {"an address as a credential's value, then a path", "https://h/a;proxy_auth=http://u:p@proxy:3128/b?q=1",
+         "https://h/a;proxy_auth=****/b?q=1"},
+        {"an address glued to another's host", "https://a.example.comhttps://ann:pw@b/x",
+         "https://a.example.comhttps://****@b/x"},
+        {"an address glued to a host with its user", "https://x:y@ahttps://ann:pw@b",
+         "https://****@ahttps://****@b"},
     };
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,6 +92,12 @@ TEST(LogRedaction, TheWordsRightAfterACredentialStay)
         {"braces", "see {https://h/x?token=abc}.", "see {https://h/x?token=****}."},
         {"a caret", "https://h/x?token=abc^2 tries", "https://h/x?token=****^2 tries"},
         {"a backslash", "https://h/x?token=abc\\n(1 of 3)", "https://h/x?token=****\\n(1 of 3)"},
+        {"an ideographic comma", "https://h/x?token=abc、再試行します", "https://h/x?token=****、再試行します"},
+        {"an ideographic full stop", "https://h/x?token=abc。次へ", "https://h/x?token=****。次へ"},
+        {"an em dash", "https://h/x?token=abc—erneut versuchen", "https://h/x?token=****—erneut versuchen"},
+        {"guillemets", "«https://h/x?token=abc»", "«https://h/x?token=****»"},
+        {"a no-break space", "https://h/x?token=abc\u00A0encore", "https://h/x?token=****\u00A0encore"},
+        {"a fullwidth comma", "https://h/x?token=abc，重试", "https://h/x?token=****，重试"},
     };
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,7 @@
 // The Dynamics 365 client on the wire: the Business Central company and etag writes.
 #include <functional>
 
+#include "backend/ms_dynamics/business_central_company.h"
 #include "core/backend/rest_fixture.h"
 #include "session/session.h"
 #include "support/test_services.h"
@@ -271,6 +272,42 @@ TEST_F(MsDynamicsRestTest, NextLinksToAnotherHostGoWithoutCredentials)
     ASSERT_TRUE(dynamics(EntityType::msDynamics)->get(other.baseUrl() + "/data/Customers?$skiptoken=5"));
     ASSERT_EQ(other.requests().size(), 1u);
     EXPECT_EQ(other.requests()[0].header("authorization"), std::nullopt);
+}
+
+
+// The service's company names, shown when the chosen company is not among them: each name
+// whole in its closed quotes however long, on one line of readable length, those that do
+// not fit told by "…".
+TEST(BusinessCentralCompanyNames, EachNameStaysInItsQuotes)
+{
+    const std::string longName(299, 'x');
+    struct Case {
+        const char* name;
+        std::vector<std::string> companies;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"short names", {"CRONUS UK Ltd.", "My \"Company\""}, R"("CRONUS UK Ltd.", "My 'Company'")"},
+        {"one name of 299 characters", {longName}, "\"" + std::string(294, 'x') + "\u2026\""},
+        {"a long name and another", {longName, "B"}, "\"" + std::string(294, 'x') + "\u2026\", \u2026"},
+        {"a name and a long one", {"A", longName}, "\"A\", \u2026"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json list = {{"value", Json::array()}};
+        for (std::size_t i = 0; i < c.companies.size(); ++i)
+            list["value"].push_back({{"name", c.companies[i]}, {"id", "c" + std::to_string(i)}});
+        GlobalSettings settings;
+        settings.chooseCompanyByName("Elsewhere");
+        settings.chooseCompanyById(std::nullopt);
+        const business_central::CompanyList companies{
+            "https://bc.test/api/v2.0/companies", [&list] { return Result<HttpResponse>(HttpResponse{200, {}, list.dump()}); }};
+        const auto checked = business_central::completeCompany(settings, companies);
+        ASSERT_FALSE(checked.ok());
+        const std::string& message = checked.error();
+        const auto from = message.find("companies (") + 11;
+        EXPECT_EQ(message.substr(from, message.find("). Choose") - from), c.shown) << message;
+    }
 }
 
 }  // namespace

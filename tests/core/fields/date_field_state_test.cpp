@@ -433,7 +433,7 @@ TEST(DateFieldState, LabelsAndTheRequiredCheck)
     state.pickDate({2024, 3, 5});
     EXPECT_EQ(state.validationError(), std::nullopt);
 
-    description.resultDisplayType = ResultDisplayType::TABLE;
+    description.resultDisplayType = SearchResultDisplayType::TABLE;
     EXPECT_EQ(DateFieldState(description, kCreated).label(), "");
 }
 

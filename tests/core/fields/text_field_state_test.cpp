@@ -69,7 +69,7 @@ TEST(TextFieldState, RequiredLabelsAndTheirErrorTexts)
 
     auto unlabelled = madeAndUpdated({.eName = "name"});
     EXPECT_EQ(unlabelled.label(), "name");
-    auto cell = madeAndUpdated({.eName = "name", .eLabel = "Name", .resultDisplayType = ResultDisplayType::TABLE});
+    auto cell = madeAndUpdated({.eName = "name", .eLabel = "Name", .resultDisplayType = SearchResultDisplayType::TABLE});
     EXPECT_EQ(cell.label(), "");
     EXPECT_FALSE(cell.offersScanner());
 }

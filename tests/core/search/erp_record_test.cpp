@@ -41,6 +41,10 @@ TEST_F(ErpRecordTest, TheRowsOwnEntityAndAnEncodedIdMakeTheAddress)
     ASSERT_TRUE(url) << url.error();
     EXPECT_EQ(*url, server.baseUrl() + "/rest/sales/orders/form/7%2F..%2F..%2Fadmin%3Fx%3D1");
 
+    // A system whose rows open by their link gives no address by id.
+    EXPECT_FALSE(erpRecordUrl(test::session().settings(), *definitionOf(EntityType::oracleCloud, "sales/orders"), "7",
+                              searchPage));
+
     test::session().changeSettings() = GlobalSettings{};  // no ERP address read
     EXPECT_FALSE(erpRecordUrl(test::session().settings(), *definition, "7", searchPage));
 }

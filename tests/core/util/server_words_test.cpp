@@ -67,6 +67,31 @@ TEST(ServerWords, TheBoundHoldsForBytesAsForCharacters)
     }
 }
 
+// Quoted, the words cannot close their quote: each mark that reads as a double quote
+// becomes a single one.
+TEST(ServerWords, QuotedWordsKeepNoMarkThatReadsAsADoubleQuote)
+{
+    struct Case {
+        const char* name;
+        const char* words;
+        const char* quoted;
+    };
+    const Case cases[] = {
+        {"a double quote", "a\"b", "\"a'b\""},
+        {"curly quotes", "a\u201Cb\u201Dc", "\"a'b'c\""},
+        {"a full-width quote", "a\uFF02b", "\"a'b\""},
+        {"a modifier letter double apostrophe", "a\u02EEb", "\"a'b\""},
+        {"a ditto mark", "a\u3003b", "\"a'b\""},
+        {"a double low-reversed-9 quotation mark", "a\u2E42b", "\"a'b\""},
+        {"a heavy low double comma ornament", "a\u2760b", "\"a'b\""},
+        {"sans-serif heavy double comma ornaments", "a\U0001F676b\U0001F677c\U0001F678", "\"a'b'c'\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(quotedServerWords(c.words), c.quoted);
+    }
+}
+
 TEST(ServerWords, AHundredThousandCharactersWithLineBreaksBecomeOneShortLine)
 {
     std::string words;

@@ -14,9 +14,11 @@
 #include "core/auth/oauth_test_support.h"
 #include "core/session/session.h"
 #include "core/util/base64.h"
+#include "core/util/percent_encoding.h"
 #include "support/screenshot.h"
 #include "ui/common/core_worker.h"
 #include "ui/dialogs/dialog_helpers.h"
+#include "support/temp_dir.h"
 #include "support/test_screens.h"
 #include "support/test_services.h"
 
@@ -163,6 +165,132 @@ TEST_F(OAuthLoginPanelTest, AStartedOpenerThatShowsNothingIsNotCalledAnOpenedBro
     EXPECT_FALSE(texts.contains("popup")) << texts.toStdString();
     EXPECT_EQ(panel->addressField()->text().toStdString(), browser->launchedUrl);
     test::saveScreenshot(*panel, "oauth_login_panel_opener_shows_nothing");
+}
+
+// A browser kept from the user's files (a confined one): the system's opener takes the
+// sign-in page, and the browser says it cannot open the file.
+class BrowserKeptFromFiles final : public UrlLauncher {
+public:
+    explicit BrowserKeptFromFiles(std::shared_ptr<test::BrowserDouble> browser) : _browser(std::move(browser)) {}
+    bool canLaunch(const std::string& url) override { return _browser->canLaunch(url); }
+    bool launch(const std::string& url) override { return _browser->launch(url); }
+    bool openFile(const std::filesystem::path& page) override
+    {
+        pages.push_back(page);
+        return true;
+    }
+
+    std::vector<std::filesystem::path> pages;
+
+private:
+    std::shared_ptr<test::BrowserDouble> _browser;
+};
+
+// The local sign-in hands the browser a page of the program's data folder. Where the
+// browser cannot open it, or the page cannot be written (its folder is open to others),
+// the panel says so and offers the address to open by hand (the state it carries stands
+// in this window and the clipboard alone), and the sign-in completes from there.
+TEST_F(OAuthLoginPanelTest, ALocalSignInLeadsOnWhereItsPageCannotServe)
+{
+    instance.authorizationType = AuthorizationType::OAuth2Local;
+    instance.instanceCode = "LOC";
+    instance.hostName = "https://erp.test";
+    test::session().logins().offerInstances(std::vector<AppInstance>{instance});
+    const std::string answer = R"({"token": "T1", "userName": "ann"})";
+    test::TempDir home;
+    const auto openToOthers = home.path() / "open";
+    std::filesystem::create_directory(openToOthers);
+    std::filesystem::permissions(openToOthers, std::filesystem::perms::owner_all | std::filesystem::perms::others_read
+                                                   | std::filesystem::perms::others_exec);
+    struct Case {
+        const char* name;
+        std::filesystem::path pageFolder;
+        QString says;
+        const char* screenshot;
+    };
+    const Case cases[] = {
+        {"a browser that cannot open the page", home.path() / "sign-in",
+         QString::fromLatin1(OAuthLoginPanel::kIfNoSignInPageShows), "oauth_login_panel_local_page_not_opened"},
+        {"a folder open to others", openToOthers,
+         QStringLiteral("No browser was started: the sign-in page could not be written. The folder of the sign-in "
+                        "page is not this user's alone: ")
+             + QString::fromStdString(openToOthers.string()) + ". " + OAuthLoginPanel::kOpenTheAddress,
+         "oauth_login_panel_local_folder_refused"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto confined = std::make_shared<BrowserKeptFromFiles>(browser);
+        const auto service = std::make_shared<test::BearerService>("T1", test::jsonReply(200, "{}"));
+        auto panel = std::make_unique<OAuthLoginPanel>(screens.on(worker), instance, [&](Session& session) {
+            return OAuthLoginContext{.transport = service, .launcher = confined, .tlsFiles = {},
+                                     .log = session.services().log, .pageFolder = c.pageFolder,
+                                     .localListenerPort = browser->port};
+        });
+        panel->resize(640, 380);
+        panel->show();
+        worker.drain();
+        QApplication::processEvents();
+        QSignalSpy loggedIn(panel.get(), &OAuthLoginPanel::loggedIn);
+        QTest::mouseClick(dialog_test::buttonLabelled(*panel, "Login to Vision ERP"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            worker.drain();
+            return panel->addressField()->isVisible();
+        }, 5000));
+        EXPECT_TRUE(statusText(*panel).contains(c.says)) << statusText(*panel).toStdString();
+        EXPECT_TRUE(browser->launchedUrl.empty()) << "the address stood on a command line";
+        const std::string address = panel->addressField()->text().toStdString();
+        EXPECT_TRUE(address.starts_with("https://idp.test/authorize?")) << address;
+        QTest::mouseClick(dialog_test::buttonLabelled(*panel, "Copy Address"), Qt::LeftButton);
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), address);
+        test::saveScreenshot(*panel, c.screenshot);
+
+        // Opened by hand, the local server sends the browser on to the listener.
+        browser->redirectQuery = "code=" + percentEncode(encodeBase64(answer)) + "&state={state}";
+        browser->launch(address);
+        browser->launchedUrl.clear();
+        ASSERT_TRUE(loggedIn.wait(5000)) << statusText(*panel).toStdString();
+        EXPECT_EQ(browser->pageShown, RedirectListener::kReceivedPage);
+        EXPECT_EQ(confined->pages.empty(), c.pageFolder == openToOthers);
+        browser->redirectQuery.reset();
+    }
+}
+
+// The local sign-in server is on this computer, and a program of another user holds its
+// port: the page says so plainly, and no browser is sent there.
+TEST_F(OAuthLoginPanelTest, ALocalSignInServerPortOfAnotherUserIsSaidPlainly)
+{
+    instance.authorizationType = AuthorizationType::OAuth2Local;
+    instance.authorizationEndPoint = "http://127.0.0.1:8080/authorize";
+    test::TempDir home;
+    const auto confined = std::make_shared<BrowserKeptFromFiles>(browser);
+    const ListeningSocket held{{127, 0, 0, 1}, false, 8080, 65534};
+    auto panel = std::make_unique<OAuthLoginPanel>(screens.on(worker), instance, [&](Session& session) {
+        return OAuthLoginContext{.transport = transport, .launcher = confined, .tlsFiles = {},
+                                 .log = session.services().log, .pageFolder = home.path() / "sign-in",
+                                 .localListenerPort = browser->port,
+                                 .listeningSockets = [held] { return Result<std::vector<ListeningSocket>>({held}); }};
+    });
+    panel->resize(640, 380);
+    panel->show();
+    worker.drain();
+    QApplication::processEvents();
+    QTest::mouseClick(dialog_test::buttonLabelled(*panel, "Login to Vision ERP"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        worker.drain();
+        return statusText(*panel).contains("Unable to login");
+    }, 5000));
+    EXPECT_TRUE(statusText(*panel).contains(
+        "The local sign-in server's port 127.0.0.1:8080 is held by a program of another user of this computer "
+        "(user id 65534), which would receive the sign-in: the browser is not sent there."))
+        << statusText(*panel).toStdString();
+    EXPECT_TRUE(confined->pages.empty());
+    EXPECT_TRUE(browser->launchedUrl.empty());
+    EXPECT_FALSE(panel->addressField()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        worker.drain();
+        return dialog_test::buttonLabelled(*panel, "Login to Vision ERP")->isEnabled();
+    }, 5000)) << "the button serves again";
+    test::saveScreenshot(*panel, "oauth_login_panel_local_port_of_another_user");
 }
 
 // After a failed attempt the page listens again at once. A stray request, the late answer

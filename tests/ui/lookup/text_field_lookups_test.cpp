@@ -123,7 +123,7 @@ TEST_F(TextFieldLookupsTest, ReadOnlyFieldsKeepTheArrowLockedFieldsAndTableCells
     readOnly.isReadOnly = true;
     FieldDescription locked = itemField({.isDisabled = true});
     FieldDescription cell = itemField();
-    cell.resultDisplayType = ResultDisplayType::TABLE;
+    cell.resultDisplayType = SearchResultDisplayType::TABLE;
     FieldDescription withoutValue = itemField();
     withoutValue.eValue.reset();
     FieldDescription withoutPath = itemField();

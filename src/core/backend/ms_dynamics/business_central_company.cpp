@@ -8,6 +8,7 @@
 #include "util/bounded_json.h"
 #include "util/server_words.h"
 #include "util/text_basics.h"
+#include "util/utf8.h"
 
 namespace plexar::business_central {
 namespace {
@@ -67,13 +68,27 @@ Result<std::vector<Company>> readCompanies(const CompanyList& companies)
     return found;
 }
 
-// The names as the service gave them, each and all of them on one line of readable length.
+// The names as the service gave them, each quoted and all of them on one line of readable
+// length: whole names only, each quote closed, those left out told by "…".
 std::string namesOf(const std::vector<Company>& companies)
 {
-    std::vector<std::string> names;
-    for (const Company& company : companies)
-        names.push_back(quotedServerWords(company.name));
-    return names.empty() ? "none" : shownServerWords(joinText(names, ", "));
+    constexpr std::string_view kApart = ", ";
+    constexpr std::string_view kMore = "\u2026";
+    // Room after a name for ", …"; a name between its quotes fills the rest at most.
+    constexpr std::size_t kRoomForMore = 3;
+    constexpr std::size_t kLongestName = kMaxShownServerCharacters - kRoomForMore - 2;
+    std::string names;
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < companies.size(); ++i) {
+        const std::string quoted = quotedServerWords(companies[i].name, kLongestName);
+        const std::size_t apart = names.empty() ? 0 : kApart.size();
+        const std::size_t room = i + 1 == companies.size() ? 0 : kRoomForMore;
+        if (shown + apart + utf8CharacterCount(quoted) + room > kMaxShownServerCharacters)
+            return names + std::string(kApart.substr(0, apart)) + std::string(kMore);
+        names += std::string(kApart.substr(0, apart)) + quoted;
+        shown += apart + utf8CharacterCount(quoted);
+    }
+    return names.empty() ? "none" : names;
 }
 
 std::string cannotCheck(const std::string& why)

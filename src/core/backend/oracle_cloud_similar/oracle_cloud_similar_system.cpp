@@ -11,6 +11,7 @@
 #include "backend/search_query.h"
 #include "backend/service_refusal.h"
 #include "backend/system_parts.h"
+#include "session/global_settings.h"
 #include "util/server_words.h"
 #include "util/string_extension.h"
 #include "util/uri.h"

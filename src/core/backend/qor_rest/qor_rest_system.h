@@ -14,6 +14,10 @@ BackendProfile qorRestProfile();
 class QorRestSystem : public FlaggedAnswerSystem {
 public:
     explicit QorRestSystem(const BackendProfile& profile = qorRestProfile());
+
+    // "<ErpBaseUrl>/rest/<entity path>/form/<id>".
+    Result<std::string> recordAddressById(const GlobalSettings& settings, std::string_view entityPath,
+                                          std::string_view id) const override;
 };
 
 }  // namespace plexar
