@@ -33,9 +33,11 @@ void BM_RebuildLineDocuments(benchmark::State& state)
     tab.entityDefinition = std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityPath = "lines"}));
     Json rows = rowsOfTab();
     const GlobalSettings settings;
-    LineDocuments::buildFormsForMultipleLines(settings, nullptr, tab, rows, nullptr);
+    int issued = 0;
+    const IssueLineId issue = [&issued] { return std::to_string(++issued); };
+    LineDocuments::buildFormsForMultipleLines(settings, nullptr, tab, rows, nullptr, issue);
     for (auto _ : state) {
-        LineDocuments::buildFormsForMultipleLines(settings, nullptr, tab, rows, nullptr);
+        LineDocuments::buildFormsForMultipleLines(settings, nullptr, tab, rows, nullptr, issue);
         benchmark::DoNotOptimize(tab.formLines->size());
     }
 }

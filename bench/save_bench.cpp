@@ -70,7 +70,7 @@ void BM_SaveChangedLinesThroughTheSaveWalk(benchmark::State& state)
                                         instance);
         state.ResumeTiming();
         const SaveOutcome saved = repository.saveCloudEntityDetails();
-        if (saved.parts.empty() || saved.parts.back().end != SaveEnd::landed) {
+        if (saved.parts.empty() || saved.parts.back().ended.end != SaveEnd::landed) {
             state.SkipWithError("a line was not saved");
             break;
         }

@@ -21,6 +21,7 @@
 #include "e2e/running_systems.h"
 #include "e2e/sap_service.h"
 #include "form/save_outcome.h"
+#include "form/user_edits.h"
 #include "session/session.h"
 #include "support/test_services.h"
 #include "util/string_extension.h"
@@ -46,6 +47,9 @@ struct LineCase {
     // The member that numbers a new record's lines, and the numbers its first two lines land with,
     // where the program numbers them.
     std::pair<std::string, std::vector<std::string>> newRecordLineNumbers = {};
+    // What a copy of a line takes anew (from `second`) before it is saved: a number the user
+    // gives each line, which no two lines share.
+    std::vector<std::string> retypedInCopy = {};
 };
 
 void PrintTo(const LineCase& row, std::ostream* out)
@@ -91,14 +95,14 @@ const std::vector<LineCase> kLineCases = {
      "LINES", "LINES", {{"ProcurementBU", "Vision Operations"}, {"Supplier", "Lee Supplies"}},
      {{"LineNumber", "1"}, {"Description", "Standing desk"}, {"Quantity", "3"}, {"Price", "410.5"}},
      {{"LineNumber", "2"}, {"Description", "Desk lamp"}, {"Quantity", "6"}},
-     {"Quantity", "7"}, kOracleOrders + "/300100/child/lines", {"POLineId"}},
+     {"Quantity", "7"}, kOracleOrders + "/300100/child/lines", {"POLineId"}, {}, {}, {}, {"LineNumber"}},
     {{"OracleCloudRequisition", runOracleCloud, "ORA_PURCHASE_REQUISITIONS", {{"Requisition", "REQ-400"}},
       {{"Requisition", "REQ-400"}}},
      "LINES", "LINES", {{"RequisitioningBU", "Vision Operations"}, {"Description", "Monitors"}},
      {{"LineNumber", "1"}, {"ItemDescription", "Monitor 27 inch"}, {"Quantity", "2"}, {"CurrencyCode", "USD"}},
      {{"LineNumber", "3"}, {"ItemDescription", "Monitor arm"}, {"Quantity", "2"}},
      {"Quantity", "3"}, kOracleRoot + "/purchaseRequisitions/400/child/lines",
-     {"RequisitionLineId", "LineStatus"}},
+     {"RequisitionLineId", "LineStatus"}, {}, {}, {}, {"LineNumber"}},
 };
 
 // Whether the line the service keeps holds every typed text (as the service keeps it).
@@ -230,6 +234,26 @@ std::vector<Json> changeLineAndSaveTwice(FormHeaderBloc& form, RunningSystem& sy
     return lines;
 }
 
+// The case's record found, opened and drawn, with the record as the service keeps it and the
+// lines it keeps of it.
+struct OpenedWithLines {
+    OpenRecord open;
+    Json record;
+    std::vector<Json> lines;
+};
+
+OpenedWithLines openWithLines(const LineCase& row)
+{
+    OpenedWithLines opened{.open = openFound(row.record), .record = nullptr, .lines = {}};
+    if (!opened.open.form)
+        return opened;
+    const std::string& path = row.record.menuPath;
+    opened.record = recordWith(opened.open.system->records(path), row.record.source);
+    opened.lines = opened.open.system->linesOf(path, opened.record);
+    drawForm(*opened.open.form);
+    return opened;
+}
+
 class AddedLine : public ::testing::TestWithParam<LineCase> {};
 
 // "Create New", the header and a first line typed, a second line added and typed: the
@@ -293,14 +317,13 @@ TEST_P(AddedLine, ALineAddedAndSavedIsChangedByTheNextSaveAndSentByNoOther)
 TEST_P(AddedLine, ALineAddedToAnOpenRecordLandsOnceUnderItWithOnlyWhatWasTyped)
 {
     const LineCase& row = GetParam();
-    OpenRecord open = openFound(row.record);
-    ASSERT_TRUE(open.form);
-    RunningSystem& system = *open.system;
+    const OpenedWithLines opened = openWithLines(row);
+    ASSERT_TRUE(opened.open.form);
+    RunningSystem& system = *opened.open.system;
     const std::string& path = row.record.menuPath;
-    FormHeaderBloc& form = *open.form;
-    const Json record = recordWith(system.records(path), row.record.source);
-    const std::vector<Json> linesBefore = system.linesOf(path, record);
-    drawForm(form);
+    FormHeaderBloc& form = *opened.open.form;
+    const Json& record = opened.record;
+    const std::vector<Json>& linesBefore = opened.lines;
     const std::size_t shownBefore = shownRows(form, row.openTab).values.size();
     ASSERT_EQ(shownBefore, linesBefore.size());
 
@@ -358,6 +381,59 @@ TEST_P(AddedLine, AChangedLineAndAnAddedLineLandInOneSave)
     ASSERT_EQ(lines.size(), count + 1) << linesText(lines);
     EXPECT_TRUE(holdsTyped(lines[0], {row.change})) << lines[0].dump();
     EXPECT_TRUE(holdsTyped(lines.back(), row.second)) << lines.back().dump();
+    EXPECT_EQ(system.server().unserved(), std::vector<std::string>{});
+}
+
+// "Duplicate Entity" on a line makes a new line of what the source shows and lets the user
+// change: none of the key the service gave the source, nor of what the service keeps or
+// hides. Saved (with nothing typed, but a number each line has of its own), it is created
+// once, under the record, with the source's values, and the source stays as it was.
+TEST_P(AddedLine, ADuplicatedLineLandsOnceWithoutTheSourcesKeyOrWhatTheServiceKeeps)
+{
+    const LineCase& row = GetParam();
+    const OpenedWithLines opened = openWithLines(row);
+    ASSERT_TRUE(opened.open.form);
+    ASSERT_FALSE(opened.lines.empty());
+    RunningSystem& system = *opened.open.system;
+    FormHeaderBloc& form = *opened.open.form;
+    const std::vector<Json>& linesBefore = opened.lines;
+    const Json source = shownRows(form, row.openTab).values.at(0);
+
+    const FormHeaderPtr shown = form.formHeaderService().formHeader;
+    pressRowMenu(form, row.openTab, 0, FormAction::duplicate);
+    EXPECT_TRUE(holdsUnsavedWork(*shown)) << "the copy is work leaving the record would drop";
+    const ShownRows copied = shownRows(form, row.openTab);
+    ASSERT_EQ(copied.values.size(), linesBefore.size() + 1);
+    for (const std::string& member : row.lineKey)
+        EXPECT_FALSE(StringExtension::isNotNull(copied.values.back().value(member, Json())))
+            << member << " in " << copied.values.back().dump();
+    if (!row.retypedInCopy.empty()) {  // the source's number, which the service refuses twice
+        pressSave(form);
+        EXPECT_NE(toldOf(form).color, kSuccessGreen) << toldOf(form).text;
+        EXPECT_TRUE(holdsUnsavedWork(*shown)) << "the refused copy is still to be saved";
+    }
+    Typed retyped;
+    for (const auto& [member, text] : row.second)
+        if (std::ranges::find(row.retypedInCopy, member) != row.retypedInCopy.end())
+            retyped.emplace_back(member, text);
+    typeLine(form, row.openTab, linesBefore.size(), retyped);
+
+    const std::size_t first = system.server().requests().size();
+    expectSaidSaved(form, system);
+    EXPECT_EQ(writesSince(system.server(), first), std::vector<std::string>{"POST " + row.linesOf});
+    const Json body = Json::parse(lastWrite(system.server()).body, nullptr, false);
+    for (const std::string& member : row.lineKey)
+        EXPECT_FALSE(body.contains(member)) << member << " sent: " << body.dump();
+    const std::vector<Json> lines = system.linesOf(row.record.menuPath, opened.record);
+    ASSERT_EQ(lines.size(), linesBefore.size() + 1) << linesText(lines);
+    EXPECT_EQ(std::vector<Json>(lines.begin(), lines.begin() + std::ptrdiff_t(linesBefore.size())), linesBefore);
+    EXPECT_NE(membersOf(lines.back(), row.lineKey), membersOf(linesBefore[0], row.lineKey)) << linesText(lines);
+    EXPECT_FALSE(holdsUnsavedWork(*shown));
+    for (const auto& [member, text] : row.first) {
+        if (source.contains(member) && std::ranges::find(row.retypedInCopy, member) == row.retypedInCopy.end()) {
+            EXPECT_EQ(textForm(lines.back().value(member, Json())), textForm(source[member])) << member;
+        }
+    }
     EXPECT_EQ(system.server().unserved(), std::vector<std::string>{});
 }
 

@@ -166,7 +166,7 @@ const std::vector<SaveAgainCase> kSaveAgainCases = {
      {"Buyer", "Lee, Pat"}, {"SupplierSite", "Lee US2"}, "Lee US2"},
     {{"ServiceNowIncident", runServiceNow, "SN_INCIDENTS", {},
       {{"number", "INC0010003"}}},
-     {"short_description", "Mail is down"}, {"urgency", "2"}, "2"},
+     {"short_description", "Mail is down"}, {"urgency", "1"}, "1"},
     {{"SalesforceAccount", runSalesforce, "SF_ACCOUNTS", {},
       {{"Id", "001Dn00000ABCDeIAH"}}},
      {"Phone", "(512) 757-6001"}, {"Industry", "Energy"}, "Energy"},

@@ -13,6 +13,7 @@
 #include "e2e/program_roads.h"
 #include "e2e/running_systems.h"
 #include "form/save_outcome.h"
+#include "form/user_edits.h"
 #include "session/session.h"
 #include "support/test_services.h"
 #include "util/value_text.h"
@@ -212,18 +213,22 @@ Typed emptied(const Typed& typed)
 class EmptiedRow : public ::testing::TestWithParam<EmptiedCase> {};
 
 // A row added, typed into and emptied again is as untouched as a row never typed into:
-// the save neither asks about its required fields nor sends it, alone or beside a change
-// to another line, which goes out as it would without it.
+// leaving the record does not ask about it, the save neither asks about its required fields
+// nor sends it, alone or beside a change to another line, which goes out as it would without
+// it, and it leaves the tab, as nothing of it remains.
 TEST_P(EmptiedRow, IsNeitherAskedAboutNorSent)
 {
     const EmptiedCase& row = GetParam();
     OpenRecord open = openFound(row.record);
     ASSERT_TRUE(open.form);
     FormHeaderBloc& form = *open.form;
+    const FormHeaderPtr shown = form.formHeaderService().formHeader;
     drawForm(form);
     ASSERT_FALSE(offersRowMenu(form, row.tab, 0, FormAction::delete_));
     const std::size_t added = addLine(form, row.tab, row.typed);
+    EXPECT_TRUE(holdsUnsavedWork(*shown)) << "typed";
     typeIntoLine(form, row.tab, added, emptied(row.typed));
+    EXPECT_FALSE(holdsUnsavedWork(*shown)) << "emptied again";
     const Json record = recordWith(open.system->records(row.record.menuPath), row.record.source);
     const std::vector<Json> lines = open.system->linesOf(row.record.menuPath, record);
     const std::size_t first = open.system->server().requests().size();
@@ -232,6 +237,8 @@ TEST_P(EmptiedRow, IsNeitherAskedAboutNorSent)
     pressSave(form, &questions);
     EXPECT_EQ(questions, std::vector<std::string>{});
     EXPECT_EQ(writesSince(open.system->server(), first), std::vector<std::string>{}) << lastWrite(open.system->server()).body;
+    EXPECT_FALSE(holdsUnsavedWork(*shown));
+    EXPECT_EQ(shownLineValues(form, row.tab).size(), added) << "the emptied row is gone";
 
     typeIntoLine(form, row.tab, 0, {row.change});
     pressSave(form, &questions);
@@ -241,15 +248,41 @@ TEST_P(EmptiedRow, IsNeitherAskedAboutNorSent)
     EXPECT_FALSE(writes[0].starts_with("POST")) << writes[0] << "\n" << lastWrite(open.system->server()).body;
     EXPECT_EQ(toldOf(form).color, kSuccessGreen) << toldOf(form).text;
     EXPECT_EQ(open.system->linesOf(row.record.menuPath, record).size(), lines.size());
+    EXPECT_FALSE(holdsUnsavedWork(*shown)) << "the change landed";
     EXPECT_EQ(open.system->server().unserved(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(LinePathsWithoutDelete, EmptiedRow, ::testing::ValuesIn(kEmptiedCases),
                          [](const ::testing::TestParamInfo<EmptiedCase>& info) { return info.param.record.system; });
 
-// Every line of a new order starts with the company typed into the order; the row added
-// and left empty is not sent, and the order lands with the one line filled.
-TEST(LineSave, EveryNewLineOfANewOrderStartsWithItsCompany)
+// A new line whose only text is "null" holds what the user typed: leaving the record asks
+// about it, and the save, which has no value of it to send, says so and keeps it.
+TEST(LineSave, ANewLineWhoseOnlyTextIsNullIsKeptAndTold)
+{
+    OpenRecord open = openFound(oracleCloudPurchaseOrder());
+    ASSERT_TRUE(open.form);
+    FormHeaderBloc& form = *open.form;
+    const FormHeaderPtr shown = form.formHeaderService().formHeader;
+    drawForm(form);
+    const std::size_t added = addLine(form, "LINES", {{"Description", "NULL"}});
+    EXPECT_TRUE(holdsUnsavedWork(*shown));
+    const std::size_t first = open.system->server().requests().size();
+    pressSave(form);
+    EXPECT_EQ(writesSince(open.system->server(), first), std::vector<std::string>{});
+    EXPECT_EQ(toldOf(form).color, kFailureDeepOrange);
+    EXPECT_NE(toldOf(form).text.find("line " + std::to_string(added + 1) +
+                                     " of Lines: not saved, it holds no value to send"),
+              std::string::npos)
+        << toldOf(form).text;
+    EXPECT_TRUE(holdsUnsavedWork(*shown));
+    EXPECT_EQ(shownLineValues(form, "LINES").size(), added + 1);
+}
+
+// Every line of a new order starts with the company typed into the order, and follows it
+// while the user types none into the line: a company changed before the save is the one the
+// lines show and are created under. The row added and left empty is not sent, and the order
+// lands with the one line filled.
+TEST(LineSave, EveryNewLineOfANewOrderFollowsItsCompany)
 {
     const FoundRecord found = financeOperationsPurchaseOrder();
     OpenRecord open = openFound(found);
@@ -259,23 +292,32 @@ TEST(LineSave, EveryNewLineOfANewOrderStartsWithItsCompany)
     const std::shared_ptr<FormHeaderBloc> form = open.road->createNew();
     ASSERT_TRUE(form);
     drawForm(*form);
-    typeInto(form->formHeaderService().formHeader, "dataAreaId", "usmf");
-    typeInto(form->formHeaderService().formHeader, "OrderVendorAccountNumber", "US-104");
+    const FormHeaderPtr order = form->formHeaderService().formHeader;
+    typeInto(order, "dataAreaId", "usmf");
+    typeInto(order, "OrderVendorAccountNumber", "US-104");
 
-    EXPECT_EQ(textForm(shownLineValues(*form, "LINES").at(0).value("dataAreaId", Json())), "usmf");
+    const auto companyOfLine = [&form](std::size_t index) {
+        return textForm(shownLineValues(*form, "LINES").at(index).value("dataAreaId", Json()));
+    };
+    EXPECT_EQ(companyOfLine(0), "usmf");
     typeIntoLine(*form, "LINES", 0, {{"ItemNumber", "D0003"}, {"OrderedPurchaseQuantity", "3"}});
     pressRowMenu(*form, "LINES", 0, FormAction::add);
-    EXPECT_EQ(textForm(shownLineValues(*form, "LINES").at(1).value("dataAreaId", Json())), "usmf");
+    EXPECT_EQ(companyOfLine(1), "usmf");
+    typeInto(order, "dataAreaId", "demf");
+    EXPECT_EQ(companyOfLine(0), "demf");
+    EXPECT_EQ(companyOfLine(1), "demf");
 
     std::vector<std::string> questions;
-    const FormHeaderPtr saved = pressSave(*form, &questions);
+    pressSave(*form, &questions);
     EXPECT_EQ(questions, std::vector<std::string>{});
     EXPECT_EQ(toldOf(*form).color, kSuccessGreen) << toldOf(*form).text;
     const std::vector<Json> made = notIn(system.records(found.menuPath), before);
     ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].value("dataAreaId", ""), "demf");
     const std::vector<Json> lines = system.linesOf(found.menuPath, made[0]);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].value("ItemNumber", ""), "D0003");
+    EXPECT_EQ(lines[0].value("dataAreaId", ""), "demf");
 }
 
 }  // namespace

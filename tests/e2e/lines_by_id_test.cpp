@@ -227,6 +227,57 @@ TEST_P(LinesById, AreAddedSavedChangedDeletedAndSavedAgain)
     EXPECT_EQ(system.server().unserved(), std::vector<std::string>{});
 }
 
+// Every row of a list the service answers holds a member named as the mark the program
+// once gave the rows of added lines.
+void markEveryListedRow(ServiceServer& server)
+{
+    server.alterAnswers([](const RecordedRequest& request, FakeReply& reply) {
+        Json body = Json::parse(reply.body, nullptr, false);
+        if (request.method != "GET" || !body.is_object())
+            return;
+        for (auto& [member, rows] : body.items())
+            if (rows.is_array())
+                for (Json& row : rows)
+                    if (row.is_object())
+                        row["qvNewElementId"] = "1";
+        reply.body = body.dump();
+    });
+}
+
+// A line the service sends is one of the record's lines, whatever it holds: saved with
+// nothing typed, nothing goes out; changed, it is changed where it is, never created again.
+TEST_P(LinesById, AServiceLineIsNeverTakenForAnAddedOne)
+{
+    const LinesCase& row = GetParam();
+    std::unique_ptr<RunningSystem> system = row.record.start();
+    markEveryListedRow(system->server());
+    const FoundRecord found{row.record.system, [&system] { return std::move(system); }, row.record.menuPath,
+                            row.record.criteria, row.record.source};
+    OpenRecord open = openFound(found);
+    ASSERT_TRUE(open.form);
+    FormHeaderBloc& form = *open.form;
+    drawForm(form);
+    const std::vector<ShownLine> lines = shownLines(form, row.tab);
+    ASSERT_FALSE(lines.empty());
+    for (const ShownLine& line : lines) {
+        EXPECT_EQ(line.life.state, LineState::existing) << line.values.dump();
+        EXPECT_EQ(line.values.value("qvNewElementId", Json()), "1") << "the service's value, shown as it is";
+    }
+
+    std::size_t sent = open.system->server().requests().size();
+    pressSave(form);
+    EXPECT_EQ(writesSince(open.system->server(), sent), std::vector<std::string>{});
+    EXPECT_EQ(toldOf(form).text, "Nothing was changed, so nothing was sent.");
+
+    typeIntoLine(form, row.tab, 0, {row.change});
+    sent = open.system->server().requests().size();
+    pressSave(form);
+    const std::vector<std::string> writes = writesSince(open.system->server(), sent);
+    ASSERT_EQ(writes.size(), 1u) << testing::PrintToString(writes);
+    EXPECT_FALSE(writes[0].starts_with("POST")) << writes[0];
+    EXPECT_EQ(toldOf(form).color, kSuccessGreen) << toldOf(form).text;
+}
+
 INSTANTIATE_TEST_SUITE_P(AnODataAndARestSystem, LinesById, ::testing::ValuesIn(kLinesCases),
                          [](const ::testing::TestParamInfo<LinesCase>& info) { return info.param.record.system; });
 

@@ -70,7 +70,7 @@ const std::vector<MadeCase> kMadeCases = {
      {"RequisitionLineId", "LineStatus"}, true},
     {{"ServiceNowIncident", runServiceNow, "SN_INCIDENTS", {}, {{"short_description", "Unable to connect to email"}}},
      {"sys_id"}, {{"short_description", "Printer jammed"}, {"caller_id", kServiceNowCaller}},
-     {"urgency", "2"}, "2", "number", {}},
+     {"urgency", "1"}, "1", "number", {}},
     {{"SalesforceAccount", runSalesforce, "SF_ACCOUNTS", {}, {{"Name", "Edge Communications"}}},
      {"Id"}, {{"Name", "Plexar Works"}}, {"Industry", "Energy"}, "Energy", "Id", {}},
     {{"QuickBooksCustomer", runQuickBooks, "QB_CUSTOMERS", {}, {{"Id", "1"}}},

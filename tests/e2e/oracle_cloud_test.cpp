@@ -277,7 +277,7 @@ TEST_F(OracleCloudEndToEnd, AChangedLineGoesOutWithItsNumbersAsNumbers)
     line->formData = row;
     *line->changedData = Json{{href, {{"Quantity", "12"}, {"Price", "260.5"}, {"Description", "Desk 42"}}}};
     const PartEnd ended =
-        FormHeaderRepositoryCloud(SaveRequestParts::of(test::session()), instance, *line).saveCloudEntityChangedData();
+        FormHeaderRepositoryCloud(SaveRequestParts::of(test::session()), instance, *line).saveCloudEntityChangedData().part.ended;
 
     EXPECT_EQ(ended.end, SaveEnd::landed) << ended.message;
     EXPECT_EQ(server.received().back(), "PATCH " + kOracleRoot + "/purchaseOrders/300100/child/lines/1");
@@ -318,7 +318,7 @@ TEST_F(OracleCloudEndToEnd, AChangedLineNumberMustNotBeAnotherLinesOfItsRecord)
         line->formData = second;
         *line->changedData = Json{{href, {{"LineNumber", change.lineNumber}, {"Quantity", "4"}}}};
         const PartEnd ended =
-            FormHeaderRepositoryCloud(SaveRequestParts::of(test::session()), instance, *line).saveCloudEntityChangedData();
+            FormHeaderRepositoryCloud(SaveRequestParts::of(test::session()), instance, *line).saveCloudEntityChangedData().part.ended;
 
         EXPECT_EQ(ended.end, change.end) << ended.message;
         const Json stored = service.children("purchaseRequisitions", "400", "lines");

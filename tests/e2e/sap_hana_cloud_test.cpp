@@ -157,7 +157,7 @@ TEST_F(SapHanaCloudEndToEnd, AChangeSavedFromAFormNamesTheVersionTheRecordWasRea
     const std::string readEtag = sap::etagOf(row);
     ++row.version;
     const PartEnd staleEnd =
-        FormHeaderRepositoryCloud(SaveRequestParts::of(test::session()), instance, *stale).saveCloudEntityChangedData();
+        FormHeaderRepositoryCloud(SaveRequestParts::of(test::session()), instance, *stale).saveCloudEntityChangedData().part.ended;
     const RecordedRequest refused = server.lastRequest();
     EXPECT_EQ(refused.method, "PATCH");
     EXPECT_EQ(refused.header("if-match"), readEtag);
@@ -170,7 +170,7 @@ TEST_F(SapHanaCloudEndToEnd, AChangeSavedFromAFormNamesTheVersionTheRecordWasRea
     const FormHeaderPtr fresh = readForChange();
     const std::string freshEtag = sap::etagOf(row);
     const PartEnd freshEnd =
-        FormHeaderRepositoryCloud(SaveRequestParts::of(test::session()), instance, *fresh).saveCloudEntityChangedData();
+        FormHeaderRepositoryCloud(SaveRequestParts::of(test::session()), instance, *fresh).saveCloudEntityChangedData().part.ended;
     EXPECT_EQ(server.lastRequest().header("if-match"), freshEtag);
     EXPECT_EQ(freshEnd.end, SaveEnd::landed) << freshEnd.message;
     EXPECT_EQ(row.data["Supplier"], "17300002");
@@ -178,7 +178,7 @@ TEST_F(SapHanaCloudEndToEnd, AChangeSavedFromAFormNamesTheVersionTheRecordWasRea
     // The version the service answered with is the one the next change names.
     *fresh->changedData = Json{{address, {{"Supplier", "17400001"}}}};
     const PartEnd nextEnd =
-        FormHeaderRepositoryCloud(SaveRequestParts::of(test::session()), instance, *fresh).saveCloudEntityChangedData();
+        FormHeaderRepositoryCloud(SaveRequestParts::of(test::session()), instance, *fresh).saveCloudEntityChangedData().part.ended;
     EXPECT_EQ(nextEnd.end, SaveEnd::landed) << nextEnd.message;
     EXPECT_EQ(row.data["Supplier"], "17400001");
 }

@@ -1,5 +1,6 @@
 #include "fields/field_edit.h"
 
+#include "form/user_edits.h"
 #include "formula/formula_field.h"
 #include "session/default_value_tokens.h"
 #include "util/object_values.h"
@@ -130,8 +131,9 @@ bool FieldEditOutcome::operator==(const FieldEditOutcome& other) const
 
 FieldEditOutcome applyFieldEdit(const FieldEditParts& parts, const FieldEdit& edit, const FieldDocuments& documents)
 {
-    if (documents.page && documents.formHeader && changesByUser(edit))
-        documents.page->changedByUser = true;
+    // What the field held is what the user's change is measured against.
+    if (documents.formHeader && changesByUser(edit))
+        noteUserEdit(*documents.formHeader, definitionOf(edit).name);
     if (edit.kind == FieldEditKind::leftText)
         return leaveText(parts, edit, documents);
     FormHeader* document = documents.formHeader.get();

@@ -8,6 +8,7 @@
 #include "backend/backend_system.h"
 #include "form/line_identity.h"
 #include "form/unfilled_row.h"
+#include "form/user_edits.h"
 #include "util/object_values.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
@@ -98,8 +99,7 @@ bool isEmptyLine(const FormHeader& line)
 
 bool createsLinesAfterRecord(const FormHeader& document)
 {
-    return document.formViewMode == FormViewMode::create &&
-           backendSystemOf(document.entityType()).profile().write.linesAfterRecord;
+    return isNewEntry(document) && backendSystemOf(document.entityType()).profile().write.linesAfterRecord;
 }
 
 ChangeTracking::ChangeTracking(const GlobalSettings& settings, Clock now, const AppInstance* appInstance,
@@ -120,21 +120,20 @@ std::string ChangeTracking::getSaveEntityPath(const FormHeader& document) const
 }
 
 std::optional<Json> ChangeTracking::getChangedValueForUpdateChangedDataFromFields(const FormHeader& document,
-                                                                                 Json* row)
+                                                                                 Json* row, bool asNew)
 {
     if (!row || row->is_null())
         return std::nullopt;
     if (!row->is_object())
         throw std::runtime_error("A row of the form data is not a map: " + textForm(*row));
     Json changes = Json::object();
-    if (document.formViewMode == FormViewMode::create) {
+    if (asNew) {
         if (!document.entityDefinition)
             throw std::runtime_error("A new record without entity definition cannot be saved");
         const auto& fields = document.entityDefinition->formFields;
-        // The id an added row keeps is never sent.
         if (!fields || fields->empty()) {
             for (const auto& [key, value] : row->items()) {
-                if (key != kLinksKey && isFilled(value) && !isAddedLineIdMember(key))
+                if (key != kLinksKey && isFilled(value))
                     changes[key] = value;
             }
         } else {
@@ -142,14 +141,16 @@ std::optional<Json> ChangeTracking::getChangedValueForUpdateChangedDataFromField
                 if (field.name == kLinksKey || isTrue(field.isNotPosted) || isTrue(field.isIntransient))
                     continue;
                 const auto value = row->find(field.name);
-                if (value != row->end() && isFilled(*value) && !isAddedLineIdMember(field.name))
+                if (value != row->end() && isFilled(*value))
                     changes[field.name] = *value;
             }
         }
     }
     if (document.formFields) {
         for (const MenuFormField& field : *document.formFields) {
-            if (field.isValueChanged && field.name != kLinksKey && field.textEditingController) {
+            // A field typed back to what it held is no change.
+            if (field.isValueChanged && field.name != kLinksKey && field.textEditingController &&
+                !isTypedBack(document, field)) {
                 const Json typed = withTypedText(row->value(field.name, Json()), *field.textEditingController);
                 changes[field.name] = typed;
                 (*row)[field.name] = typed;
@@ -161,6 +162,11 @@ std::optional<Json> ChangeTracking::getChangedValueForUpdateChangedDataFromField
 
 void ChangeTracking::updateChangedDataFromFields(FormHeader& document) const
 {
+    updateChangedData(document, isNewEntry(document));
+}
+
+void ChangeTracking::updateChangedData(FormHeader& document, bool asNew) const
+{
     document.changedData = std::make_shared<Json>(Json::object());
     Json& changedData = *document.changedData;
     const std::string savePath = getSaveEntityPath(document);
@@ -169,18 +175,19 @@ void ChangeTracking::updateChangedDataFromFields(FormHeader& document) const
         !(*data)["items"].empty()) {
         Json& items = (*data)["items"];
         if (items.size() == 1) {
-            const auto changes = getChangedValueForUpdateChangedDataFromFields(document, &items[0]);
+            const auto changes = getChangedValueForUpdateChangedDataFromFields(document, &items[0], asNew);
             if (changes && !changes->empty())
                 changedData[savePath] = *changes;
             return;
         }
         Json lines = Json::array();
         for (Json& line : items)
-            lines.push_back(getChangedValueForUpdateChangedDataFromFields(document, &line).value_or(nullptr));
+            lines.push_back(
+                getChangedValueForUpdateChangedDataFromFields(document, &line, asNew).value_or(nullptr));
         changedData[savePath] = std::move(lines);
         return;
     }
-    const auto changes = getChangedValueForUpdateChangedDataFromFields(document, data);
+    const auto changes = getChangedValueForUpdateChangedDataFromFields(document, data, asNew);
     if (changes && !changes->empty())
         changedData[savePath] = *changes;
 }
@@ -193,8 +200,7 @@ void ChangeTracking::updateChangedDataFromFieldsForSingleForm(FormHeader& docume
     if (document.formData && document.formData->is_object() && definition && definition->elementNames) {
         const auto& names = *definition->elementNames;
         for (const auto& [key, value] : document.formData->items()) {
-            if (!value.is_array() && isFilled(value) && !isAddedLineIdMember(key) &&
-                std::ranges::find(names, key) != names.end())
+            if (!value.is_array() && isFilled(value) && std::ranges::find(names, key) != names.end())
                 result[key] = value;
         }
     }
@@ -252,7 +258,7 @@ Json ChangeTracking::getAndSetChildFormData(FormHeader& document) const
 void ChangeTracking::_prepareChildLine(FormHeader& line) const
 {
     line.formViewMode = FormViewMode::create;
-    updateChangedDataFromFields(line);
+    updateChangedData(line, true);
     Json grandchildren = Json::object();
     if (line.childForms) {
         for (const auto& [key, grandchild] : *line.childForms) {
@@ -261,7 +267,7 @@ void ChangeTracking::_prepareChildLine(FormHeader& line) const
             grandchild->formViewMode = FormViewMode::create;
             Json values = Json::array();
             if (hasLines(*grandchild)) {
-                updateChangedDataFromFields(*grandchild);
+                updateChangedData(*grandchild, true);
                 for (const Json& value : *grandchild->changedData)
                     values.push_back(value);
             }

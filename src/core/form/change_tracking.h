@@ -2,7 +2,8 @@
 // What a save sends of a document: `changedData` rebuilt from the fields at the moment
 // of the save, {save path: change map} or, for a document with two or more lines in
 // formData["items"], {save path: [change map per line]}. A change map holds the edited
-// fields' texts; in create mode it also holds every filled value of the record. The
+// fields' texts; for a new entry (line_identity.h: isNewEntry, a line by its life) it also
+// holds every filled value of the record. The
 // single-form merge folds the document's posted elements and its child forms' lines into
 // one map under the same save path.
 #include <chrono>
@@ -37,12 +38,9 @@ public:
     // the definition ("" when there is none).
     std::string getSaveEntityPath(const FormHeader& document) const;
 
-    // The change map of one row (formData or one of its "items"); none for a null row.
-    // Edited texts are also written into the row. Throws std::runtime_error for a row
-    // that is not a map and for a document in create mode without entity definition.
-    static std::optional<Json> getChangedValueForUpdateChangedDataFromFields(const FormHeader& document,
-                                                                            Json* row);
-    // Replaces document.changedData by the change maps of its rows.
+    // Replaces document.changedData by the change maps of its rows. Edited texts are also
+    // written into the rows. Throws std::runtime_error for a row that is not a map and for a
+    // new entry without entity definition.
     void updateChangedDataFromFields(FormHeader& document) const;
     // The rebuild, then the single-form map of the document in its save path entry.
     void updateChangedDataFromFieldsForSingleForm(FormHeader& document) const;
@@ -55,6 +53,11 @@ public:
     Json getAndSetChildFormData(FormHeader& document) const;
 
 private:
+    // The change map of one row (formData or one of its "items"), every filled value of it
+    // included when the document goes out as a new entry (`asNew`); none for a null row.
+    static std::optional<Json> getChangedValueForUpdateChangedDataFromFields(const FormHeader& document, Json* row,
+                                                                            bool asNew);
+    void updateChangedData(FormHeader& document, bool asNew) const;
     void _prepareChildLine(FormHeader& line) const;
 
     const GlobalSettings& _settings;

@@ -5,6 +5,7 @@
 // shared objects: the document cache, the service of an open form and the screens
 // hold the same document through std::shared_ptr and see each other's changes.
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -104,7 +105,7 @@ struct FormHeader {
     static FormHeaderPtr allParams(AllParams params);
     // A copy with formData and formHeaderData of its own (top-level entries copied);
     // every other map, list and document is the same object as in the source.
-    // menuPath, formTabTitles, formExpanded and lineLife are not carried over.
+    // menuPath, formTabTitles, formExpanded, lineLife and textsBeforeEdits are not carried over.
     static FormHeaderPtr withCopy(const FormHeader& source);
 
     // The data handed to the JavaScript hooks, keys in a fixed order.
@@ -169,6 +170,10 @@ struct FormHeader {
     // A line of a tab's rows: which line it is and whether the service holds it yet. None
     // for a document that is no such line.
     std::optional<LineLife> lineLife;
+    // The fields the user changed, by name, each with the text it held before the user's first
+    // change of it (form/user_edits.h): what a change is measured against. Emptied once a
+    // save of the document lands. Not carried over by withCopy.
+    std::map<std::string, std::string> textsBeforeEdits;
     // A child form of a new record whose service takes the record with its rows: the
     // member of the record that carries them, as the service names the child collection
     // ("to_PurchaseOrderItem", "purchaseOrderLines", "lines"). None: the member is made

@@ -174,8 +174,6 @@ FormHeaderState FormHeaderBloc::saveAndTell()
     service.page->showProgress = false;
     if (!outcome)
         return brokenOff(outcome.error());
-    if (outcome->end() == SaveEnd::landed)
-        service.page->changedByUser = false;  // nothing typed is left unsaved
     return told(*outcome);
 }
 

@@ -6,6 +6,7 @@
 #include "backend/rest_service.h"
 #include "backend/backend_system.h"
 #include "form/created_record_address.h"
+#include "form/line_identity.h"
 #include "form/outgoing_data.h"
 #include "form/record_version.h"
 #include "form/reply_handling.h"
@@ -21,13 +22,8 @@ namespace plexar {
 
 namespace {
 
-enum class Method { post, put, patch };
-
-struct Request {
-    Method method = Method::patch;
-    std::string url;
-    Json body;
-};
+using Method = PartRequest::Method;
+using Request = PartRequest;
 
 // The map an entry sends: its changes, or its list of line changes under "items".
 std::optional<Json> entryMap(const Json& value)
@@ -48,21 +44,6 @@ bool updatesWithPut(const AppInstance* instance)
 bool isSetText(const std::optional<std::string>& text)
 {
     return StringExtension::isNotNull(text);
-}
-
-RestAnswer sendRequest(const RestClients& clients, const AppInstance* instance, const Request& request,
-                       const FormHeader& document)
-{
-    if (!instance)
-        return Error{"No back-end instance is logged in for this record"};
-    const auto client = clients.clientOf(*instance);
-    if (request.method == Method::post)
-        return client->post(request.url, request.body);
-    // A change names the version of the record that was read, so that a change made
-    // meanwhile by someone else is refused instead of overwritten.
-    const auto version = readVersion(document);
-    return request.method == Method::put ? client->putAsRead(request.url, request.body, version)
-                                         : client->patchAsRead(request.url, request.body, version);
 }
 
 // Where a change goes: the post URL of a view, the entity path when it is a URL, the
@@ -90,7 +71,7 @@ Result<Request> requestFor(const TokenSources& tokens, const FormHeader& documen
                            Json entry, const std::string& entityPath)
 {
     const GlobalSettings& settings = tokens.settings;
-    if (document.formViewMode == FormViewMode::create) {
+    if (isNewEntry(document)) {
         Json body = mergeChangedAndFormData(entry, document);
         updateQVConstants(tokens, body);
         auto sent =
@@ -113,10 +94,10 @@ Result<Request> requestFor(const TokenSources& tokens, const FormHeader& documen
 }
 
 // Ends the save: the entry cannot go out. The failures before it stay in the message.
-PartEnd heldBack(std::vector<std::string>& failures, std::string reason)
+RequestEnd heldBack(std::vector<std::string>& failures, std::string reason, bool created)
 {
     failures.push_back(std::move(reason));
-    return {.end = SaveEnd::heldBack, .message = joinText(failures, "\n")};
+    return {.part = {.ended = {.end = SaveEnd::heldBack, .message = joinText(failures, "\n")}, .created = created}};
 }
 
 // The request as the back-end reads it: some take numbers only as numbers.
@@ -140,7 +121,7 @@ FormHeaderRepositoryCloud::FormHeaderRepositoryCloud(SaveRequestParts parts,
     : _parts(std::move(parts)), _appInstance(appInstance), _formHeader(formHeader)
 {}
 
-PartEnd FormHeaderRepositoryCloud::saveCloudEntityChangedData()
+RequestEnd FormHeaderRepositoryCloud::saveCloudEntityChangedData()
 {
     if (!_formHeader.entityDefinition)
         return {};
@@ -150,63 +131,80 @@ PartEnd FormHeaderRepositoryCloud::saveCloudEntityChangedData()
     return saveRestData(sessionInstance ? &*sessionInstance : nullptr);
 }
 
-PartEnd FormHeaderRepositoryCloud::saveRestData(const AppInstance* instance)
+RequestEnd FormHeaderRepositoryCloud::saveRestData(const AppInstance* instance)
 {
     const bool nothingChanged = !_formHeader.changedData || _formHeader.changedData->empty();
-    if (nothingChanged && _formHeader.formViewMode != FormViewMode::create)
+    if (nothingChanged && !isNewEntry(_formHeader))
         return {};
     return _saveDataUsingRest(instance, _formHeader.entityPath);
 }
 
-PartEnd FormHeaderRepositoryCloud::_saveDataUsingRest(const AppInstance* instance,
-                                                      std::optional<std::string> entityPath)
+RequestEnd FormHeaderRepositoryCloud::_saveDataUsingRest(const AppInstance* instance,
+                                                         std::optional<std::string> entityPath)
 {
+    const bool creating = isNewEntry(_formHeader);
     if (!_formHeader.changedData || !_formHeader.changedData->is_object())
-        return {};
+        return {.part = {.created = creating}};
     // The entries are read from a copy: a reply may change the document.
     const Json changedData = *_formHeader.changedData;
     std::vector<std::string> failures;
     std::optional<std::string> savedLine;  // of the last request that landed
-    std::string address;                   // of the last request sent
-    std::optional<std::string> warning;
+    RequestEnd told{.part = {.created = creating}};
     for (const auto& [savePath, value] : changedData.items()) {
         if (!entityPath)
             entityPath = savePath;
         auto entry = entryMap(value);
         if (!entry)
-            return heldBack(failures, "The changes of " + savePath + " are not a record and were not sent");
+            return heldBack(failures, "The changes of " + savePath + " are not a record and were not sent", creating);
         auto made = requestFor(_parts.tokens, _formHeader, instance, std::move(*entry), *entityPath);
         if (!made)
-            return heldBack(failures, made.error());
+            return heldBack(failures, made.error(), creating);
         const Request request = typedFor(_formHeader, std::move(*made));
         if (auto refusal = refusedReportSql(request.body))
-            return heldBack(failures, std::move(*refusal));
-        if (request.method == Method::post && sendsNoValue(request.body))
-            continue;  // an empty record: nothing to send
-
-        const bool creating = _formHeader.formViewMode == FormViewMode::create;
-        const RestAnswer answer = sendRequest(_parts.clients, instance, request, _formHeader);
-        address = request.url.substr(0, request.url.find('?'));
-        PartEnd ended = examineAnswer(_parts.replies, _formHeader, answer, *entityPath, request.url);
+            return heldBack(failures, std::move(*refusal), creating);
+        const std::optional<RestAnswer> answer =
+            sendPartRequest(_parts.clients, instance, request, readVersion(_formHeader));
+        if (!answer)
+            continue;
+        told.address = request.url.substr(0, request.url.find('?'));
+        PartEnd ended = examineAnswer(_parts.replies, _formHeader, *answer, *entityPath, request.url);
         if (ended.end != SaveEnd::landed) {
             failures.push_back(std::move(ended.message));
             continue;
         }
         savedLine = std::move(ended.message);
-        const HttpResponse reply = answer->value_or(HttpResponse{});
+        const HttpResponse reply = (*answer)->value_or(HttpResponse{});
         if (const auto version = answeredVersion(_formHeader, reply))
             keepVersion(_formHeader, *version);
         if (creating && instance)
-            warning = addressCreatedRecord(_parts.tokens.settings, _formHeader, reply, *instance, request.url);
+            told.part.warning = addressCreatedRecord(_parts.tokens.settings, _formHeader, reply, *instance, request.url);
     }
-    if (!failures.empty())
-        return {.end = SaveEnd::refused, .message = joinText(failures, "\n"), .address = std::move(address)};
-    if (!savedLine)
-        return {};
-    return {.end = SaveEnd::landed,
-            .message = std::move(*savedLine),
-            .address = std::move(address),
-            .warning = std::move(warning)};
+    if (!failures.empty()) {
+        told.part.ended = {.end = SaveEnd::refused, .message = joinText(failures, "\n")};
+        told.part.warning.reset();
+    } else if (savedLine) {
+        told.part.ended = {.end = SaveEnd::landed, .message = std::move(*savedLine)};
+    }
+    return told;
+}
+
+std::optional<RestAnswer> sendPartRequest(const RestClients& clients, const AppInstance* instance,
+                                          const PartRequest& request, const std::optional<std::string>& readVersion)
+{
+    if (request.method == Method::post && sendsNoValue(request.body))
+        return std::nullopt;
+    if (!instance)
+        return RestAnswer(Error{"No back-end instance is logged in for this record"});
+    const auto client = clients.clientOf(*instance);
+    switch (request.method) {
+    case Method::post:
+        return client->post(request.url, request.body);
+    case Method::put:
+        return client->putAsRead(request.url, request.body, readVersion);
+    case Method::patch:
+        break;
+    }
+    return client->patchAsRead(request.url, request.body, readVersion);
 }
 
 std::string getFullUrl(const GlobalSettings& settings, const AppInstance* instance, const FormHeader& document)

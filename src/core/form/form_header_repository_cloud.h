@@ -49,18 +49,35 @@ public:
     FormHeaderRepositoryCloud(SaveRequestParts parts, const std::optional<AppInstance>& appInstance,
                               FormHeader& formHeader);
 
-    // Saves the document and tells how its request ended; a document without an entity
+    // Saves the document and tells what its request did; a document without an entity
     // definition, or without changes, sends nothing.
-    PartEnd saveCloudEntityChangedData();
+    RequestEnd saveCloudEntityChangedData();
 
 private:
-    PartEnd saveRestData(const AppInstance* instance);
-    PartEnd _saveDataUsingRest(const AppInstance* instance, std::optional<std::string> entityPath);
+    RequestEnd saveRestData(const AppInstance* instance);
+    RequestEnd _saveDataUsingRest(const AppInstance* instance, std::optional<std::string> entityPath);
 
     SaveRequestParts _parts;
     const std::optional<AppInstance>& _appInstance;
     FormHeader& _formHeader;
 };
+
+// One request of a part of a save: a new record posted, or the changes of one put or patched.
+struct PartRequest {
+    enum class Method { post, put, patch };
+    Method method = Method::patch;
+    std::string url;
+    Json body;
+};
+
+// Sends the request with the client of `instance`. A change names the version of the record
+// that was read (`readVersion`), so that a change made meanwhile by someone else is refused
+// instead of overwritten. Nothing is sent, and none is returned, for a record to post whose
+// body holds no value a client sends (sendsNoValue): that is no record the user made (a line
+// emptied again of what was typed into it), which no save sends. Without an instance the
+// request fails unsent.
+std::optional<RestAnswer> sendPartRequest(const RestClients& clients, const AppInstance* instance,
+                                          const PartRequest& request, const std::optional<std::string>& readVersion);
 
 // The collection URL of the document's entity on the instance ("" without a definition).
 std::string getFullUrl(const GlobalSettings& settings, const AppInstance* instance, const FormHeader& document);

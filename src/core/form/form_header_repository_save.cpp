@@ -1,7 +1,8 @@
 // The save walk of a back-end document: the document is posted first, then each child
 // form (or each of its lines, one after another), then each of its own lines. Every part
-// decides for itself whether it may be posted, whether it is a new record and whether it
-// goes out as one merged single-form post. The walk waits for every post in order and
+// decides for itself whether it may be posted, whether it goes out as a new entry (a line by
+// its life alone, line_identity.h: isNewEntry) and whether it goes out as one merged
+// single-form post. The walk waits for every post in order and
 // gathers how each part ended into the save's outcome. Each part's end is written into
 // that part; the top document then reports the save as failed when a part failed, as it
 // does for a filled new part that may not be posted.
@@ -23,21 +24,13 @@
 #include "form/save_outcome.h"
 #include "form/saved_record_line.h"
 #include "form/unfilled_row.h"
+#include "form/user_edits.h"
 #include "session/session_clock.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
 
 namespace plexar {
 namespace {
-
-// A line the user added, or a document whose first line is one.
-bool isAddedPart(const FormHeader& document)
-{
-    if (document.isAddedLine())
-        return true;
-    return document.formLines && !document.formLines->empty() && document.formLines->front() &&
-           document.formLines->front()->isAddedLine();
-}
 
 // A document that is, or holds, a line the user added.
 bool holdsAddedLines(const FormHeader& document)
@@ -48,18 +41,22 @@ bool holdsAddedLines(const FormHeader& document)
             }));
 }
 
+// A part its path takes no new entries of, or no changes: a line by its life, any other
+// document by its form's mode.
 bool isForbidden(const FormHeader& document)
 {
     const auto& definition = document.entityDefinition;
     if (!definition)
         return false;
+    if (document.lineLife)
+        return (document.lineLife->isAdded() ? definition->allowPost : definition->allowPatch) == 0;
     return (definition->allowPost == 0 && document.formViewMode == FormViewMode::create) ||
            (definition->allowPatch == 0 && document.formViewMode == FormViewMode::update);
 }
 
 bool isSingleFormPost(const FormHeader& document)
 {
-    if (document.formViewMode == FormViewMode::create)
+    if (isNewEntry(document))
         return true;
     if (document.menuPath && document.menuPath->enableSingleFormSubmission == 1)
         return true;
@@ -185,18 +182,13 @@ public:
         if (isForbidden(document)) {
             // A part the user filled in as new (a line added) that the service takes no new
             // entries of is not sent, and the save does not say it was.
-            if (&document != _repository.formHeader.get() && document.formViewMode == FormViewMode::create &&
-                !isUnfilledRow(document))
-                _outcome.parts.push_back({.name = partLabel(document),
-                                          .isRecord = false,
-                                          .end = SaveEnd::heldBack,
-                                          .message = "not saved, new entries are not allowed here",
-                                          .place = placeOf(document, "")});
+            if (&document != _repository.formHeader.get() && isNewEntry(document) && !isUnfilledRow(document))
+                _outcome.parts.push_back(
+                    {.name = partLabel(document),
+                     .ended = {.end = SaveEnd::heldBack, .message = "not saved, new entries are not allowed here"},
+                     .place = placeOf(document, "")});
             return;
         }
-        if (document.formViewMode == FormViewMode::update && isAddedPart(document))
-            document.formViewMode = FormViewMode::create;
-
         if (isSingleFormPost(document)) {
             const bool linesFollow = createsLinesAfterRecord(document);
             _tracking.updateChangedDataFromFieldsForSingleForm(document);
@@ -205,10 +197,12 @@ public:
                 document.entityDefinition = changedCopy(
                     document.entityDefinition, [](EntityDefinition& copy) { copy.singleFormSubmissionEnabled = false; });
             if (end == SaveEnd::landed) {
-                if (linesFollow)
+                if (linesFollow) {
                     createLinesOf(document);
-                else
+                } else {
                     forgetLinesCreatedWith(document);
+                    forgetUserEdits(document, true);  // what it carried is the service's now
+                }
             }
             return;  // the merged post carried the child forms
         }
@@ -225,6 +219,7 @@ public:
         if (document.formLines) {
             for (const FormHeaderPtr& line : *document.formLines)
                 walkLine(document, line, std::nullopt);
+            dropEmptiedLines(document);
         }
     }
 
@@ -256,6 +251,20 @@ private:
                 takeRecordKeys(*line, record);
             walkLine(child, line, placeOnForm(tab, row));
         }
+        dropEmptiedLines(child);
+    }
+
+    // The lines the user added, typed into and emptied again leave the tab: nothing of them
+    // remains. A tab keeps one row to type a line into.
+    void dropEmptiedLines(FormHeader& tab) const
+    {
+        std::vector<const FormHeader*> emptied;
+        for (const FormHeaderPtr& line : *tab.formLines)
+            if (line && line->isAddedLine() && !line->textsBeforeEdits.empty() && isUnfilledRow(*line))
+                emptied.push_back(line.get());
+        for (const FormHeader* line : emptied)
+            if (tab.formLines->size() > 1)
+                takeLineOutOfTab(_addressing, tab, *line);
     }
 
     // A line of a tab (at `place` on the form, where it is known): the save tells how many
@@ -285,7 +294,6 @@ private:
                 const FormHeaderPtr& line = (*child->formLines)[row];
                 if (!line || isUnfilledRow(*line))
                     continue;
-                line->formViewMode = FormViewMode::create;
                 takeRecordKeys(*line, record);
                 walkLine(*child, line, placeOnForm(key, row));
             }
@@ -305,49 +313,46 @@ private:
         try {
             walk(part);
         } catch (const std::exception& error) {
-            const PartEnd broken{.end = SaveEnd::refused, .message = error.what()};
-            writePartEnd(part, broken);
-            _outcome.parts.push_back({.name = partLabel(part),
-                                      .isRecord = false,
-                                      .end = broken.end,
-                                      .message = broken.message,
-                                      .place = placeOf(part, broken.message)});
+            PartOutcome broken{.name = partLabel(part),
+                               .ended = {.end = SaveEnd::refused, .message = error.what()},
+                               .place = placeOf(part, error.what())};
+            writePartEnd(part, broken.ended);
+            _outcome.parts.push_back(std::move(broken));
         }
     }
 
     // Sends the document's changes, adds how that ended to the outcome and tells it.
     SaveEnd post(FormHeader& document)
     {
-        const bool created = document.formViewMode == FormViewMode::create;
         // A document that is (or holds) an added line is reached once per line sharing it: its
         // create goes out once in a save.
-        const bool guarded = created && holdsAddedLines(document);
+        const bool guarded = isNewEntry(document) && holdsAddedLines(document);
         if (guarded && !_sentNew.insert(&document).second)
             return SaveEnd::nothingSent;
-        PartEnd ended = FormHeaderRepositoryCloud(_repository.parts.save, _repository.appInstance, document)
-                            .saveCloudEntityChangedData();
-        if (guarded && ended.end == SaveEnd::heldBack)
+        RequestEnd sent = FormHeaderRepositoryCloud(_repository.parts.save, _repository.appInstance, document)
+                              .saveCloudEntityChangedData();
+        PartOutcome& part = sent.part;
+        if (guarded && part.ended.end == SaveEnd::heldBack)
             _sentNew.erase(&document);
-        if (created && ended.end == SaveEnd::landed)
+        if (part.created && part.ended.end == SaveEnd::landed)
             _created.insert(&document);
-        writePartEnd(document, ended);
-        if (&document == _repository.formHeader.get())
-            _outcome.warning = std::move(ended.warning);
+        writePartEnd(document, part.ended);
         // A line without a name of its own is named by its own address (where it was sent),
         // never by its record's.
-        const bool isLine = &document == _line;
-        const bool byAddress = isLine && !StringExtension::isNotNull(document.name) && !ended.address.empty();
-        PartOutcome part{.name = byAddress ? ended.address : partLabel(document),
-                       .isRecord = &document == _repository.formHeader.get(),
-                       .end = ended.end,
-                       .message = std::move(ended.message),
-                       .isLine = isLine,
-                       .created = created};
-        if (part.failed() && part.message.empty())
-            part.message = "not saved";
-        part.place = placeOf(document, part.failed() ? part.message : "");
+        part.isLine = &document == _line;
+        part.isRecord = &document == _repository.formHeader.get();
+        const bool byAddress = part.isLine && !StringExtension::isNotNull(document.name) && !sent.address.empty();
+        part.name = byAddress ? sent.address : partLabel(document);
+        // A new entry the user filled that holds no value a client sends ("null" typed alone)
+        // is no record yet, and the save says so.
+        if (part.created && part.ended.end == SaveEnd::nothingSent && !isUnfilledRow(document))
+            part.ended = {.end = SaveEnd::heldBack, .message = "not saved, it holds no value to send"};
+        if (part.failed() && part.ended.message.empty())
+            part.ended.message = "not saved";
+        part.place = placeOf(document, part.failed() ? part.ended.message : "");
+        const SaveEnd end = part.ended.end;
         _outcome.parts.push_back(std::move(part));
-        return ended.end;
+        return end;
     }
 
     // The place of the line at `row` of the record's child form `tab`, on the tab of the
@@ -390,7 +395,7 @@ SaveOutcome FormHeaderRepository::saveCloudEntityDetails()
 {
     if (!formHeader)
         return {};
-    const bool creates = formHeader->formViewMode == FormViewMode::create;
+    const bool creates = isNewEntry(*formHeader);
     SaveWalk walk(*this);
     walk.walk(*formHeader);
     SaveOutcome outcome = walk.outcome();
@@ -398,9 +403,9 @@ SaveOutcome FormHeaderRepository::saveCloudEntityDetails()
     // A record made, or one whose lines changed, is shown as the service holds it now: the
     // values it gives (a number, an order's total) and the lines it keeps.
     const bool linesLanded = std::ranges::any_of(
-        outcome.parts, [](const PartOutcome& part) { return part.isLine && part.end == SaveEnd::landed; });
+        outcome.parts, [](const PartOutcome& part) { return part.isLine && part.ended.end == SaveEnd::landed; });
     if (outcome.failedParts().empty()) {
-        if (creates && own && own->end == SaveEnd::landed)
+        if (creates && own && own->ended.end == SaveEnd::landed)
             readBackCreatedRecord(*this);
         else if (!creates && linesLanded)
             readBackSavedRecord(*this);

@@ -15,6 +15,7 @@
 #include "form/local_records_tables.h"
 #include "form/save_outcome.h"
 #include "form/saved_record_line.h"
+#include "form/user_edits.h"
 #include "services/secret_store.h"
 #include "util/log.h"
 #include "store/db_connection.h"
@@ -185,6 +186,7 @@ void acceptSaved(FormHeader& document, const std::optional<Json>& saved)
 {
     if (!saved)
         return;
+    forgetUserEdits(document);
     document.formData = withNumericId(*saved);
     if (document.formData->contains("items") && (*document.formData)["items"].is_array())
         for (Json& item : (*document.formData)["items"])
@@ -307,7 +309,7 @@ SaveOutcome FormHeaderRepositoryLocal::saveLocalEntity(const LocalDataRepository
         return {};
     SaveOutcome saved = SaveOutcome::ofRecord(SaveEnd::landed, savedLocalRecordLine(document, headerIsNew));
     // Asked after the write: the store knows by then whether it kept the secrets.
-    saved.warning = givesSecret(instanceRow) ? local.secrets().warning() : std::nullopt;
+    saved.parts.front().warning = givesSecret(instanceRow) ? local.secrets().warning() : std::nullopt;
     writeSaveOutcome(document, saved);
     return saved;
 }

@@ -6,7 +6,6 @@
 
 #include "backend/backend_system.h"
 #include "backend/rest_service.h"
-#include "form/line_identity.h"
 #include "session/default_value_tokens.h"
 #include "util/bounded_json.h"
 #include "util/object_values.h"
@@ -111,7 +110,7 @@ Json mergeChangedAndFormData(const Json& changes, const FormHeader& document)
     const BackendSystem& system = backendSystemOf(document.entityType());
     if (document.formData && document.formData->is_object()) {
         for (const auto& [key, value] : document.formData->items()) {
-            if (isMarkerKey(key, system) || isAddedLineIdMember(key) || !isSet(value))
+            if (isMarkerKey(key, system) || !isSet(value))
                 continue;
             mergeFormValue(result, key, value, system);
         }

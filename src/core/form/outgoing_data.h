@@ -13,8 +13,7 @@ namespace plexar {
 // The body of a new record: the set form values (line values at the top level, as text),
 // then the changes (a change replaces a form value), then the default value of each form
 // field that is posted and has no usable value yet. Marker keys (the record's version,
-// "dataDefinition", "links") and the id an added row keeps (form/line_identity.h) are left
-// out. An object value goes as the document's service takes it (its write rules): as the object
+// "dataDefinition", "links") are left out. An object value goes as the document's service takes it (its write rules): as the object
 // (a QuickBooks phone), as the id of a reference (ServiceNow), or its members among the
 // record's own.
 Json mergeChangedAndFormData(const Json& changes, const FormHeader& document);

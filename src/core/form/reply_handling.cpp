@@ -6,6 +6,8 @@
 #include "backend/service_refusal.h"
 #include "backend/backend_system.h"
 #include "form/document_system.h"
+#include "form/line_identity.h"
+#include "form/user_edits.h"
 #include "form/load_completion.h"
 #include "form/saved_record_line.h"
 #include "session/session.h"
@@ -66,16 +68,19 @@ void applyLinks(const BackendSystem& system, FormHeader& document, const Json& r
 }
 
 // The record as the back-end answered it: values it computed, update mode, its own link.
-// What was typed is saved now: the next save sends what is typed after it.
+// What was typed is saved now: what the document holds is the service's, and the next save
+// sends what is typed after it.
 void updateFormDataAfterPost(FormHeader& document, const Json& replyMap)
 {
     // A line the user added holds the record the service made of it (its key, its version),
     // so that a later save changes that record (line_identity.h: takeCreatedLine).
-    if (document.formViewMode == FormViewMode::create && document.isAddedLine() && replyMap.is_object()) {
+    const bool created = isNewEntry(document);
+    if (created && document.isAddedLine() && replyMap.is_object()) {
         if (!document.formData || !document.formData->is_object())
             document.formData = Json::object();
         document.formData->update(replyMap);
     }
+    forgetUserEdits(document);
     if (document.formFields) {
         for (MenuFormField& field : *document.formFields) {
             field.isValueChanged = false;
@@ -91,10 +96,13 @@ void updateFormDataAfterPost(FormHeader& document, const Json& replyMap)
         }
     }
     // A record just created takes its address from the reply (its "self" link, else
-    // created_record_address.h); a record changed keeps the address it was changed at.
-    if (document.formViewMode == FormViewMode::create)
+    // created_record_address.h); a record changed keeps the address it was changed at. A
+    // line's life moves once the walk has its answer (takeCreatedLine); any other document
+    // is one the service holds now.
+    if (created)
         document.entityPath.reset();
-    document.formViewMode = FormViewMode::update;
+    if (!document.lineLife)
+        document.formViewMode = FormViewMode::update;
     applyLinks(backendSystemOf(&document), document, replyMap);
 }
 
@@ -148,7 +156,7 @@ PartEnd logBusinessErrorFromRestReturn(const ReplyParts& parts, FormHeader& docu
                                       replyMap.empty() ? Json(replyText) : replyMap);
     } else if (isExaminedStatus(statusCode) && statusCode != 405) {
         // The form tells the line once the whole save is done.
-        const bool created = document.formViewMode == FormViewMode::create;
+        const bool created = isNewEntry(document);
         const Json answered = answeredRecord(document, replyMap, replyText);
         updateFormDataAfterPost(document, answered);
         return {.end = SaveEnd::landed, .message = savedRecordLine(document, answered, created)};

@@ -45,7 +45,7 @@ void putRowsInFormOrder(const EntityDefinition* child, Json& answer)
 
 RestCloudParts RestCloudParts::of(Session& session)
 {
-    return RestCloudParts{BackendParts::of(session), localData(session), session.ids(), session.clock()};
+    return RestCloudParts{BackendParts::of(session), localData(session)};
 }
 
 RestCloud::RestCloud(RestCloudParts parts, RestCloudDocument& formHeader, RestCloudDocument* childFormHeader,

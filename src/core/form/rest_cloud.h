@@ -24,19 +24,15 @@
 
 namespace plexar {
 
-class IssuedIds;
 class Session;
-class SessionClock;
 
 // What a load reads with: the back-end's parts (the logins whose instances and headers it
 // uses, the settings of the entity URLs, the REST clients that send its reads, the log that
-// takes what a read could not use), the local tables of the menu paths and local links,
-// and the ids and clock a new line's id is issued at. They outlive the load.
+// takes what a read could not use) and the local tables of the menu paths and local links.
+// They outlive the load.
 struct RestCloudParts {
     BackendParts backend;
     LocalDataRepository localTables;
-    IssuedIds& ids;
-    const SessionClock& clock;
 
     // The session's.
     static RestCloudParts of(Session& session);

@@ -12,12 +12,9 @@
 #include "backend/request_origin.h"
 #include "backend/rest_replies.h"
 #include "backend/backend_system.h"
-#include "form/line_identity.h"
 #include "form/rest_cloud.h"
 #include "form/rest_cloud_support.h"
-#include "session/issued_ids.h"
 #include "session/login_state.h"
-#include "session/session_clock.h"
 #include "util/string_extension.h"
 #include "util/uri.h"
 #include "util/url_join.h"
@@ -160,8 +157,9 @@ Result<Json> RestCloud::_getFormDataUnderParentRecord(std::optional<std::string>
     if (items != answer.end() && items->is_array() && !items->empty())
         return answer;
 
-    // No child rows yet: one line added, pre-filled from the parent record, so that what is
-    // typed into it is added under the record; left empty it is no line.
+    // No child rows yet: one row pre-filled from the parent record, for a line to be added
+    // under the record (the tab is new, so its line is an added one, line_identity.h);
+    // left empty it is no line.
     if (_childFormHeader)
         _childFormHeader->header.formViewMode = FormViewMode::create;
     const Json& parentData = _formHeader.header.formData ? *_formHeader.header.formData : Json::object();
@@ -173,7 +171,6 @@ Result<Json> RestCloud::_getFormDataUnderParentRecord(std::optional<std::string>
                                    !parentData[*from].is_null();
             line[field.name] = inherited ? parentData[*from] : Json();
         }
-    startAddedLine(line, _parts.ids.getNextUniqueId(_parts.clock.now()));
     answer["items"] = Json::array({std::move(line)});
     return answer;
 }

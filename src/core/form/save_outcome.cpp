@@ -51,7 +51,7 @@ std::string landedLines(const SaveOutcome& outcome)
     std::size_t added = 0;
     std::size_t changed = 0;
     for (const PartOutcome& part : outcome.parts)
-        if (part.isLine && part.end == SaveEnd::landed)
+        if (part.isLine && part.ended.end == SaveEnd::landed)
             ++(part.created ? added : changed);
     std::string told;
     const auto tell = [&told](std::size_t count, std::string_view done) {
@@ -63,35 +63,36 @@ std::string landedLines(const SaveOutcome& outcome)
     return told;
 }
 
-// How the whole save ended for its record, and the line the user reads of it; a save that
-// sent nothing, without one.
-PartEnd endOf(const SaveOutcome& outcome)
+// The end of the record as the whole save leaves it, and the line the user reads of it; a
+// save that sent nothing, without one.
+PartEnd recordEndOf(const SaveOutcome& outcome)
 {
     const PartOutcome* own = outcome.record();
     const std::vector<const PartOutcome*> failed = outcome.failedParts();
     if (!failed.empty()) {
         // The record's own failure stays first in the message, then each part refused, once.
-        std::string message =
-            own && own->failed() && !own->message.empty() ? own->message : "Not every part of the document was saved";
+        std::string message = own && own->failed() && !own->ended.message.empty()
+                                  ? own->ended.message
+                                  : "Not every part of the document was saved";
         for (const PartOutcome* part : failed)
-            message += "\n" + (part->place ? part->place->shown() : part->name) + ": " + part->message;
+            message += "\n" + (part->place ? part->place->shown() : part->name) + ": " + part->ended.message;
         return {.end = SaveEnd::refused, .message = std::move(message)};
     }
     if (own && own->failed())
-        return {.end = own->end, .message = own->message};
+        return own->ended;
     const std::string lines = landedLines(outcome);
     if (!lines.empty()) {
-        const bool ownLanded = own && !own->message.empty();
-        return {.end = SaveEnd::landed, .message = (ownLanded ? own->message : outcome.savedRecord) + lines};
+        const bool ownLanded = own && !own->ended.message.empty();
+        return {.end = SaveEnd::landed, .message = (ownLanded ? own->ended.message : outcome.savedRecord) + lines};
     }
     if (own)
-        return {.end = SaveEnd::landed, .message = own->message};
+        return {.end = SaveEnd::landed, .message = own->ended.message};
     // A save of its child forms alone tells the first that landed.
-    const auto landed =
-        std::ranges::find_if(outcome.parts, [](const PartOutcome& part) { return part.end == SaveEnd::landed; });
+    const auto landed = std::ranges::find_if(
+        outcome.parts, [](const PartOutcome& part) { return part.ended.end == SaveEnd::landed; });
     if (landed == outcome.parts.end())
         return {};
-    return {.end = SaveEnd::landed, .message = landed->message};
+    return landed->ended;
 }
 
 // What a save that sent nothing tells: why, where its record says; else that nothing had
@@ -99,8 +100,8 @@ PartEnd endOf(const SaveOutcome& outcome)
 std::string nothingSentText(const SaveOutcome& outcome)
 {
     for (const PartOutcome& part : outcome.parts)
-        if (part.isRecord && part.end == SaveEnd::nothingSent && !part.message.empty())
-            return "Nothing was sent: " + part.message + ".";
+        if (part.isRecord && part.ended.end == SaveEnd::nothingSent && !part.ended.message.empty())
+            return "Nothing was sent: " + part.ended.message + ".";
     return "Nothing was changed, so nothing was sent.";
 }
 
@@ -122,12 +123,12 @@ std::string LinePlace::shown() const
 
 SaveOutcome SaveOutcome::ofRecord(SaveEnd end, std::string message)
 {
-    return {.parts = {{.name = "", .isRecord = true, .end = end, .message = std::move(message)}}};
+    return {.parts = {{.name = "", .isRecord = true, .ended = {.end = end, .message = std::move(message)}}}};
 }
 
 SaveEnd SaveOutcome::end() const
 {
-    return endOf(*this).end;
+    return recordEndOf(*this).end;
 }
 
 std::vector<const PartOutcome*> SaveOutcome::failedParts() const
@@ -142,8 +143,14 @@ std::vector<const PartOutcome*> SaveOutcome::failedParts() const
 const PartOutcome* SaveOutcome::record() const
 {
     const auto own = std::ranges::find_if(
-        parts, [](const PartOutcome& part) { return part.isRecord && part.end != SaveEnd::nothingSent; });
+        parts, [](const PartOutcome& part) { return part.isRecord && part.ended.end != SaveEnd::nothingSent; });
     return own == parts.end() ? nullptr : &*own;
+}
+
+std::optional<std::string> SaveOutcome::warning() const
+{
+    const PartOutcome* own = record();
+    return own ? own->warning : std::nullopt;
 }
 
 void writePartEnd(FormHeader& part, const PartEnd& ended)
@@ -156,13 +163,13 @@ void writePartEnd(FormHeader& part, const PartEnd& ended)
 
 void writeSaveOutcome(FormHeader& record, const SaveOutcome& outcome)
 {
-    writePartEnd(record, endOf(outcome));
+    writePartEnd(record, recordEndOf(outcome));
 }
 
 FormOutcome toldOutcome(const SaveOutcome& outcome)
 {
     using Channel = FormOutcome::Channel;
-    const PartEnd ended = endOf(outcome);
+    const PartEnd ended = recordEndOf(outcome);
     const SaveEnd end = ended.end;
     const std::string& message = ended.message;
     switch (end) {
@@ -178,9 +185,10 @@ FormOutcome toldOutcome(const SaveOutcome& outcome)
     case SaveEnd::landed:
         break;
     }
-    if (outcome.warning && usable(*outcome.warning))  // what the user must know, apart from what was saved
+    // What the user must know, apart from what was saved.
+    if (const auto warning = outcome.warning(); warning && usable(*warning))
         return {end, Channel::formMessage, usable(message) ? message : "Update action is completed.", kWarningAmber,
-                outcome.warning};
+                warning};
     if (!usable(message))
         return {end, Channel::snackBar, "Update is successfully completed. ", kSuccessGreen};
     return {end, Channel::formMessage, message, kSuccessGreen};  // the record saved, in one line

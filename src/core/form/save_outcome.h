@@ -14,7 +14,7 @@
 
 namespace plexar {
 
-// How one part of a save (the record, one of its child forms or lines) ended.
+// What became of one part of a save (the record, one of its child forms or lines).
 enum class SaveEnd {
     landed,       // the back-end took it
     refused,      // it went out and failed: refused, not answered, or broken off
@@ -22,14 +22,13 @@ enum class SaveEnd {
     nothingSent,  // it had nothing to send
 };
 
-// How the request of one part ended, as the request tells it; and how a whole save ended
-// for its record, with the line the user reads of it.
+// How one part of a save ended (the record, one of its child forms or lines; the record also
+// as the whole save leaves it): the one home of a part's end and of the words of it.
 struct PartEnd {
     SaveEnd end = SaveEnd::nothingSent;
-    std::string message;  // the record saved ("Saved: Order 12"), or why the part was not saved
-    std::string address{};  // where its last request went, without its query; empty when none went
-    std::optional<std::string> warning{};  // what the user must know of a part that landed
+    std::string message{};  // the part saved ("Saved: Order 12"), or why it was not saved
 
+    bool failed() const { return end == SaveEnd::refused || end == SaveEnd::heldBack; }
     bool operator==(const PartEnd&) const = default;
 };
 
@@ -49,16 +48,26 @@ struct LinePlace {
 // One part of a save (the record, one of its child forms or lines) and how it ended, sent
 // or not: what the save's outcome lists of it.
 struct PartOutcome {
-    std::string name;       // the part as the user reads it: its name, else its entity path
+    std::string name{};     // the part as the user reads it: its name, else its entity path
     bool isRecord = false;  // the record the form shows, not one of its child forms or lines
-    SaveEnd end = SaveEnd::nothingSent;
-    std::string message;    // the record saved ("Saved: Order 12"), or why the part was not saved
+    PartEnd ended{};
     bool isLine = false;    // one of the record's lines (a row of one of its tabs)
     bool created = false;   // it went out as a new entry
     std::optional<LinePlace> place{};  // a line of one of the record's tabs: where it stands there
+    // What the user must know of a part that landed: a secret the store could not keep, the
+    // address of a record created that the answer gave and the save could not take.
+    std::optional<std::string> warning{};
 
-    bool failed() const { return end == SaveEnd::refused || end == SaveEnd::heldBack; }
+    bool failed() const { return ended.failed(); }
     bool operator==(const PartOutcome&) const = default;
+};
+
+// What the request of one part did: the part's outcome as far as the request knows it (how
+// it ended, whether it went out as a new entry, what the user must know of it; its name and
+// place are the save's to give), and where it went.
+struct RequestEnd {
+    PartOutcome part{};
+    std::string address{};  // where its last request went, without its query; empty when none went
 };
 
 // What a save did: every part it sent or held back, in the order it handled them.
@@ -66,12 +75,9 @@ struct SaveOutcome {
     std::vector<PartOutcome> parts{};
     // The record as a save of its lines alone names it ("Saved: Purchase Order 4500000003").
     std::string savedRecord{};
-    // What the user must know of a save that went through: a secret the store could not keep,
-    // the address of a record created that the answer gave and the save could not take.
-    std::optional<std::string> warning{};
 
     // A save whose record alone ended so: one that stopped before it sent anything, or
-    // that broke off (`message` says why).
+    // that broke off (`message` says why), or a record saved on its own.
     static SaveOutcome ofRecord(SaveEnd end, std::string message);
 
     // How the save ended as a whole: refused when a child form or line was not saved, else
@@ -81,10 +87,11 @@ struct SaveOutcome {
     std::vector<const PartOutcome*> failedParts() const;
     // The record's own part; none when the record sent nothing.
     const PartOutcome* record() const;
+    // What the user must know of a save that went through: its record's warning.
+    std::optional<std::string> warning() const;
 };
 
-// Writes how the request of one part ended into that part, where peers, hooks and the
-// form read it: landed makes it updated, refused updateFailed, held back
+// Writes how one part ended into that part, where peers, hooks and the form read it: landed makes it updated, refused updateFailed, held back
 // validationFailedForSave, each with the request's message; a part that sent nothing keeps
 // the status it had.
 void writePartEnd(FormHeader& part, const PartEnd& ended);

@@ -4,16 +4,17 @@
 #include <string_view>
 
 #include "form/line_identity.h"
+#include "form/user_edits.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
 
 namespace plexar {
 namespace {
 
-using GivenMember = std::function<bool(std::string_view)>;
+using GivenMember = std::function<bool(std::string_view, const Json&)>;
 
-// Whether the data holds no value but links, the id of an added row and the members the
-// program gave it (`given`).
+// Whether the data holds no value but links and the members the program gave it or that
+// hold nothing the user chose (`given`).
 bool holdsNoValue(const Json& data, const GivenMember& given)
 {
     if (data.is_null())
@@ -25,28 +26,33 @@ bool holdsNoValue(const Json& data, const GivenMember& given)
         return std::ranges::all_of(*items, [&given](const Json& row) { return holdsNoValue(row, given); });
     return std::ranges::all_of(data.items(), [&given](const auto& member) {
         const Json& value = member.value();
-        return member.key() == "links" || isAddedLineIdMember(member.key()) || value.is_null() ||
-               !StringExtension::isNotNull(textForm(value)) || given(member.key());
+        return member.key() == "links" || value.is_null() || !StringExtension::isNotNull(textForm(value)) ||
+               given(member.key(), value);
     });
 }
 
-// A new entry's keys are the program's, not the user's: it takes them from the record it
-// belongs to (an order's company and number), or the service gives them.
-GivenMember keysOfNewEntry(const FormHeader& document)
+// What of a row counts for nothing the user chose: a new entry's keys, which the program
+// takes from the record it belongs to (an order's company and number) or the service gives,
+// and a switch that is off, as a switch not yet touched is.
+GivenMember givenMembersOf(const FormHeader& document)
 {
-    if (document.formViewMode != FormViewMode::create || !document.formFields)
-        return [](std::string_view) { return false; };
-    return [&fields = *document.formFields](std::string_view member) {
-        return std::ranges::any_of(
-            fields, [&](const MenuFormField& field) { return field.name == member && field.isPrimaryKey == true; });
+    if (!document.formFields)
+        return [](std::string_view, const Json&) { return false; };
+    const bool isNew = isNewEntry(document);
+    return [&fields = *document.formFields, isNew](std::string_view member, const Json& value) {
+        return std::ranges::any_of(fields, [&](const MenuFormField& field) {
+            if (field.name != member)
+                return false;
+            return (isNew && field.isPrimaryKey == true) || isSwitchOff(field, value);
+        });
     };
 }
 
-// A field the user typed into counts while it holds a text: one typed into and emptied
-// again is as if it had never been typed into.
+// A field the user typed into counts while it holds what the user typed: one typed into and
+// emptied again, or a box ticked and unticked again, is as if it had never been touched.
 bool holdsTypedText(const MenuFormField& field)
 {
-    return field.isValueChanged && StringExtension::isNotNull(field.textEditingController);
+    return changesHeldValue(field, std::nullopt);
 }
 
 void visitFilledLines(const FormHeader& document, const std::function<void(const FormHeader&)>& visit)
@@ -64,7 +70,7 @@ bool isUnfilledRow(const FormHeader& document)
 {
     if (document.formFields && std::ranges::any_of(*document.formFields, holdsTypedText))
         return false;
-    return holdsNoValue(document.formData.value_or(Json()), keysOfNewEntry(document));
+    return holdsNoValue(document.formData.value_or(Json()), givenMembersOf(document));
 }
 
 void forEachFilledPart(const FormHeader& document, const std::function<void(const FormHeader&)>& visit)

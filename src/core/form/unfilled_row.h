@@ -10,9 +10,10 @@
 namespace plexar {
 
 // Whether no field of the document holds a typed text (a field typed into and emptied
-// again holds none) and its data (each of its rows, for a tab of rows) holds no value but
-// the id of an added row (line_identity.h) and links; the keys of a new entry, which the
-// program fills in itself, do not count.
+// again holds none, a box ticked and unticked again neither; any text typed, "null" too,
+// does: user_edits.h) and its data (each of its rows, for a tab of rows) holds no value but
+// links; the keys of a new entry (line_identity.h: isNewEntry), which the program fills in
+// itself, and switches left off do not count.
 bool isUnfilledRow(const FormHeader& document);
 
 // Visits the parts of a record that a save sends: the record, each child form the user

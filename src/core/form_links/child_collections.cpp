@@ -104,10 +104,15 @@ void ChildCollections::addButtonChildElements(const RecordLinkContext& context, 
         .collectionKey = key, .name = name, .title = title.value_or(lastPartCapitalised(name)), .rowTitles = {}};
     auto lines = std::make_shared<FormHeaderList>();
     const BackendSystem& system = backendSystemOf(collection->entityType());
-    for (const Json& row : rowsOf(*collection)) {
-        FormHeaderPtr line = FormHeader::withEntityDefinition(collection->entityDefinition, lineValuesOfRow(row));
+    const Json rows = rowsOf(*collection);
+    // A row keeps the life of the line it stood for (an added line's, which its row menu
+    // made with it); a row no line stood for is one the service holds.
+    const PreviousLines previous({}, *collection, rows.size());
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const Json& row = rows[index];
+        FormHeaderPtr line = FormHeader::withEntityDefinition(collection->entityDefinition, row);
         line->parentFormCopy = collection->parentFormCopy;
-        line->lineLife = lineLifeOfRow({}, *collection, row);
+        line->lineLife = lineLifeOfRow({}, *collection, row, previous.of(index, row).get(), false, nullptr);
         if (row.is_object() && row.contains("links") && row["links"].is_array())
             for (const Json& link : row["links"])
                 if (link.is_object() && link.value("rel", Json()) == "self" && link.contains("href"))

@@ -15,7 +15,7 @@ std::optional<FormTabView> separateScreenForm(const CellSources& sources, const 
     if (!collection)
         return std::nullopt;
     Json rows = ChildCollections::rowsOf(*collection);
-    LineRows::prepare(sources.tokens.settings, context.appInstance ? &*context.appInstance : nullptr, *document, rows,
+    LineRows::prepare(sources.tokens, context.appInstance ? &*context.appInstance : nullptr, *document, rows,
                       context.parentFormHeader.get());
     FormTabView tab{.title = context.formTabTitle, .label = panel.title, .body = TabBodyKind::multipleEntity};
     for (const Json& row : rows)

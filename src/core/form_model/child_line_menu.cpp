@@ -6,9 +6,7 @@
 #include "form_model/line_permissions.h"
 #include "form_model/new_line_values.h"
 #include "form_model/line_menu_parts.h"
-#include "session/issued_ids.h"
 #include "session/login_state.h"
-#include "session/session_clock.h"
 
 namespace plexar {
 namespace {
@@ -32,6 +30,22 @@ void markCollectionNew(const FormHeaderPtr& record, const FormHeader& child)
         (*entry.formLines)[0]->formData = child.formData;
         (*entry.formLines)[0]->formViewMode = FormViewMode::create;
     }
+}
+
+// The row joins the collection's rows; while the collection's lines stand for its rows, the
+// row's line joins them as an added line known by `id`, which the collection's lines drawn
+// anew keep (form/line_identity.h).
+void addRowOfAddedLine(FormHeader& collection, Json row, std::string id)
+{
+    Json& items = (*collection.formData)["items"];
+    const bool inStep = collection.formLines && collection.formLines->size() == items.size();
+    items.push_back(row);
+    if (!inStep)
+        return;
+    FormHeaderPtr line = FormHeader::withEntityDefinition(collection.entityDefinition, std::move(row));
+    line->parentFormCopy = collection.parentFormCopy;
+    line->lineLife = LineLife{.id = std::move(id), .state = LineState::added};
+    collection.formLines->push_back(std::move(line));
 }
 
 }  // namespace
@@ -75,13 +89,11 @@ Result<> ActionForFormLines::addRow(const TokenSources& tokens, FormAction actio
     auto made = updateNewLineValues(tokens, action);
     if (!made)
         return Error{made.error()};
-    Json& row = *made;
-    startAddedLine(row, tokens.ids.getNextUniqueId(tokens.clock.now()));
     if (!child.formData || !child.formData->is_object())
         return {};
     Json& data = *child.formData;
     if (data.contains("items") && data["items"].is_array())
-        data["items"].push_back(std::move(row));
+        addRowOfAddedLine(child, std::move(*made), lineIdsOf(tokens.ids, tokens.clock)());
     if (action != FormAction::add)
         return {};
     data.erase("error");
@@ -89,6 +101,8 @@ Result<> ActionForFormLines::addRow(const TokenSources& tokens, FormAction actio
         Json& items = data["items"];
         for (std::size_t i = items.size(); i-- > 0;)
             if (isOnlyError(items[i])) {
+                if (child.formLines && child.formLines->size() == items.size())
+                    child.formLines->erase(child.formLines->begin() + static_cast<std::ptrdiff_t>(i));
                 items.erase(i);
                 break;
             }

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "backend/backend_system.h"
-#include "form/line_identity.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -145,8 +144,6 @@ void EntityFormUtils::createMappedEntityFormFieldsList(FormHeader& formHeader, c
         } else {
             field = std::make_shared<MenuFormField>(
                 key, MenuFormFieldAttributes{.label = getCapitalWords(key)});
-            if (isAddedLineIdMember(key))
-                field->isReadonly = true;
         }
         const std::string name = sectionOfKey(key);
         field->fieldGroup = name;
@@ -182,8 +179,6 @@ void EntityFormUtils::createNonFormPageFields(FormHeader& formHeader, const Json
         const std::string name = toLowerText(key) == "links" ? kLinksSection : kReferenceSection;
         auto field = std::make_shared<MenuFormField>(
             key, MenuFormFieldAttributes{.label = getCapitalWords(key), .fieldGroup = name});
-        if (isAddedLineIdMember(key))
-            field->isReadonly = true;
         covered.insert(key);
         section(name).push_back(std::move(field));
     }

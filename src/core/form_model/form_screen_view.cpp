@@ -48,7 +48,7 @@ void fillBuiltBody(Session& session, FormTabView& tab, const FormHeaderPtr& docu
     if (body->kind == TabBodyKind::multipleEntity) {
         Json rows = body->rows;
         const FormHeader* parent = request.form && request.form != document ? request.form.get() : nullptr;
-        LineRows::prepare(session.settings(), request.appInstance ? &*request.appInstance : nullptr, *document, rows,
+        LineRows::prepare(cellSources.tokens, request.appInstance ? &*request.appInstance : nullptr, *document, rows,
                           parent);
         for (const auto& row : rows)
             tab.rows.push_back(row);

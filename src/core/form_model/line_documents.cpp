@@ -47,38 +47,6 @@ RowPath selfLinkOf(const Json& row)
     return result;
 }
 
-// The previous lines of a tab, found by the line a row stands for (line_identity.h).
-class PreviousLines {
-public:
-    explicit PreviousLines(FormHeaderList lines) : _lines(std::move(lines))
-    {
-        for (const auto& line : _lines) {
-            _ids.push_back(line && line->lineLife ? std::optional(line->lineLife->id) : std::nullopt);
-            if (_ids.back())
-                _byId.emplace(*_ids.back(), line);
-        }
-    }
-
-    // The previous line of the row at `index`, which names its line by `named` where it
-    // names it; a row naming none takes the line at its place while the rows are as many as
-    // the lines were.
-    FormHeaderPtr of(std::size_t rowCount, std::size_t index, const std::optional<std::string>& named) const
-    {
-        if (named)
-            if (auto found = _byId.find(*named); found != _byId.end())
-                return found->second;
-        if (_lines.size() != rowCount || index >= _lines.size())
-            return nullptr;
-        const auto& positional = _ids[index];
-        return named && positional && positional != named ? nullptr : _lines[index];
-    }
-
-private:
-    FormHeaderList _lines;
-    std::vector<std::optional<std::string>> _ids;
-    std::unordered_map<std::string, FormHeaderPtr> _byId;  // the first line of each id
-};
-
 // An empty row value takes what the previous line of the row shows.
 Json valueFromPreviousLine(const FormHeader* previous, const std::string& key)
 {
@@ -196,11 +164,9 @@ std::shared_ptr<ChildFormMap> childFormsForRow(const ChildFormMap& childForms, s
     return result;
 }
 
-FormHeaderPtr lineForRow(const FormHeader& tab, const RowPath& rowPath, const Json& storedRow, LineLife life,
+FormHeaderPtr lineForRow(const FormHeader& tab, const RowPath& rowPath, const Json& row, LineLife life,
                          const FormHeader* previous, FieldsForKeys& fieldForKey, DefinedLineFields& definedFields)
 {
-    // The id an added row keeps is the line's life now, no value of it.
-    const Json row = lineValuesOfRow(storedRow);
     std::vector<MenuFormField> fields;
     fields.reserve(row.size());
     const Json dataDefinition = row.value("dataDefinition", Json::object());
@@ -247,13 +213,12 @@ FormHeaderPtr lineForRow(const FormHeader& tab, const RowPath& rowPath, const Js
     line->formData = std::move(data);
     line->changedData = std::make_shared<Json>(Json::object());
     line->lineLife = std::move(life);
-    if (line->isAddedLine()) {
-        line->formViewMode = FormViewMode::create;
-        // A row added on the screen has no address of its own: it is made in the
-        // collection the tab's rows were read from, the record's own lines.
-        if (!rowPath.path && tab.fullEntityPath && tab.fullEntityPath->starts_with("http"))
-            line->fullEntityPath = tab.fullEntityPath;
-    }
+    if (previous)  // what the user changed in the line is still measured against what it held
+        line->textsBeforeEdits = previous->textsBeforeEdits;
+    // An added line has no address of its own: it is made in the collection the tab's rows
+    // were read from, the record's own lines.
+    if (line->isAddedLine() && !rowPath.path && tab.fullEntityPath && tab.fullEntityPath->starts_with("http"))
+        line->fullEntityPath = tab.fullEntityPath;
     return line;
 }
 
@@ -261,36 +226,36 @@ FormHeaderPtr lineForRow(const FormHeader& tab, const RowPath& rowPath, const Js
 class LineBuilder {
 public:
     LineBuilder(const GlobalSettings& settings, const AppInstance* appInstance, const FormHeader& formHeader,
-                const FormHeader* parentFormHeader)
+                const FormHeader* parentFormHeader, IssueLineId issue)
         : _settings(settings), _appInstance(appInstance), _addressing{.settings = &settings, .appInstance = appInstance},
           _formHeader(formHeader), _fieldForKey(*formHeader.entityDefinition),
           _definedFields(_fieldForKey),
           _parentIsNew(parentFormHeader && parentFormHeader->formViewMode == FormViewMode::create),
+          _rowsAreNew(_parentIsNew || formHeader.formViewMode == FormViewMode::create),
+          _issue(std::move(issue)),
           _pathNamingLines(pathNamingLines(formHeader))
     {}
 
-    // The line a row of the tab stands for.
-    std::optional<std::string> namedLineIdOf(const Json& row) const
-    {
-        return namedLineIdOfRow(_addressing, _formHeader, row);
-    }
-
-    // The line document of the row at `index`; `previous` is the line it had before.
-    FormHeaderPtr lineOf(std::size_t index, Json& row, const FormHeader* previous)
+    // The line document of the row at `index`; `previous` is the line it stood for before,
+    // and `life` what it is when the program knows it already (a line the user adds).
+    FormHeaderPtr lineOf(std::size_t index, Json& row, const FormHeader* previous,
+                         std::optional<LineLife> life = std::nullopt)
     {
         if (_parentIsNew && _formHeader.childForms)
             for (const auto& [key, child] : *_formHeader.childForms)
                 if (child)
                     LineDocuments::updateDataUsingExistingParent(child->parentFormCopy.lock().get(), row);
-        // Known by the row as it stands now, the record's values written into it.
-        LineLife life = lineLifeOfRow(_addressing, _formHeader, row);
+        // An existing line is known by the row as it stands now, the record's values written
+        // into it.
+        if (!life)
+            life = lineLifeOfRow(_addressing, _formHeader, row, previous, _rowsAreNew, _issue);
 
         RowPath rowPath = _pathNamingLines ? RowPath{_pathNamingLines, _pathNamingLines} : selfLinkOf(row);
         if (auto address = backendSystemOf(_formHeader.entityType())
                                .addressOfLine(_settings, _appInstance, *_formHeader.entityDefinition, row))
             rowPath.path = address;
 
-        auto line = lineForRow(_formHeader, rowPath, row, std::move(life), previous, _fieldForKey, _definedFields);
+        auto line = lineForRow(_formHeader, rowPath, row, std::move(*life), previous, _fieldForKey, _definedFields);
         if (_formHeader.childForms && !_formHeader.childForms->empty())
             line->childForms = childFormsForRow(*_formHeader.childForms, index, row);
         return line;
@@ -304,39 +269,45 @@ private:
     FieldsForKeys _fieldForKey;
     DefinedLineFields _definedFields;
     bool _parentIsNew;
+    bool _rowsAreNew;  // the service holds none of the tab's rows: the tab or its record is not made yet
+    IssueLineId _issue;
     std::optional<std::string> _pathNamingLines;
 };
 
 }  // namespace
 
 void LineDocuments::buildFormsForMultipleLines(const GlobalSettings& settings, const AppInstance* appInstance,
-                                               FormHeader& formHeader, Json& rows, const FormHeader* parentFormHeader)
+                                               FormHeader& formHeader, Json& rows, const FormHeader* parentFormHeader,
+                                               const IssueLineId& issue)
 {
-    const PreviousLines previous(formHeader.formLines ? *formHeader.formLines : FormHeaderList{});
+    const std::size_t rowCount = rows.is_array() ? rows.size() : 0;
+    const PreviousLines previous({.settings = &settings, .appInstance = appInstance}, formHeader, rowCount);
     formHeader.formLines = std::make_shared<FormHeaderList>();
     if (!formHeader.entityDefinition || !rows.is_array())
         return;
-    LineBuilder builder(settings, appInstance, formHeader, parentFormHeader);
+    LineBuilder builder(settings, appInstance, formHeader, parentFormHeader, issue);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         Json& row = rows[i];
         if (row.is_object())
-            formHeader.formLines->push_back(
-                builder.lineOf(i, row, previous.of(rows.size(), i, builder.namedLineIdOf(row)).get()));
+            formHeader.formLines->push_back(builder.lineOf(i, row, previous.of(i, row).get()));
     }
 }
 
-void LineDocuments::appendLineOfLastRow(const GlobalSettings& settings, const AppInstance* appInstance,
-                                        FormHeader& formHeader, const FormHeader* parentFormHeader)
+void LineDocuments::appendAddedLine(const GlobalSettings& settings, const AppInstance* appInstance,
+                                    FormHeader& formHeader, Json row, const std::string& id,
+                                    const FormHeader* parentFormHeader, const IssueLineId& issue)
 {
-    if (!formHeader.entityDefinition || !formHeader.formLines || !formHeader.formData ||
-        !formHeader.formData->is_object() || !formHeader.formData->contains("items"))
+    if (!formHeader.entityDefinition || !formHeader.formData || !formHeader.formData->is_object())
         return;
-    Json& rows = formHeader.formData->at("items");
-    if (!rows.is_array() || rows.empty() || !rows.back().is_object() ||
-        formHeader.formLines->size() + 1 != rows.size())
-        return;
-    LineBuilder builder(settings, appInstance, formHeader, parentFormHeader);
-    formHeader.formLines->push_back(builder.lineOf(rows.size() - 1, rows.back(), nullptr));
+    Json& rows = (*formHeader.formData)["items"];
+    if (!rows.is_array())
+        rows = Json::array();
+    if (!formHeader.formLines || formHeader.formLines->size() != rows.size())
+        buildFormsForMultipleLines(settings, appInstance, formHeader, rows, parentFormHeader, issue);
+    rows.push_back(std::move(row));
+    LineBuilder builder(settings, appInstance, formHeader, parentFormHeader, issue);
+    formHeader.formLines->push_back(
+        builder.lineOf(rows.size() - 1, rows.back(), nullptr, LineLife{.id = id, .state = LineState::added}));
 }
 
 void LineDocuments::buildFormsForMultipleFormFields(const std::vector<FieldOrData>& list, FormHeader& formHeader)

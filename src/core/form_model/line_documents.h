@@ -11,6 +11,7 @@
 #include "definition/app_instance.h"
 #include "definition/menu_form_field.h"
 #include "form/form_header.h"
+#include "form/line_identity.h"
 #include "session/session_state.h"
 #include "util/json.h"
 
@@ -24,21 +25,22 @@ public:
     // line). Needs the tab document's entity definition: without one no line is built.
     // When the parent document is new, values changed in it are written into the rows.
     //
-    // Each line knows its life (form/line_identity.h): added while its row keeps the id of
-    // an added line, else existing. The previous line of a row is the one of the same line
-    // id: the same added id, "self" link or address. Only when the number of rows did not
-    // change does a row without such a match fall back to the line at its position, for
-    // what was typed into it.
+    // Each row's line finds the line it stood for before (form/line_identity.h: an added
+    // line at its place, any other by the record its row names) and keeps its life and what
+    // was typed into it. A row new to a tab whose rows the service does not hold yet (the
+    // tab or its record is not made yet) is an added line with an id from `issue`; any other
+    // is an existing line.
     static void buildFormsForMultipleLines(const GlobalSettings& settings, const AppInstance* appInstance,
-                                           FormHeader& formHeader, Json& rows,
-                                           const FormHeader* parentFormHeader);
+                                           FormHeader& formHeader, Json& rows, const FormHeader* parentFormHeader,
+                                           const IssueLineId& issue);
 
-    // Appends the line document of the last of the tab's "items" when it is the one row
-    // without a line yet (a row just added), leaving the other lines, and what was typed
-    // in them, as they are. Appends nothing when the rows and the lines do not match so:
-    // the tab's lines are then built anew from its rows when it is drawn (LineRows::prepare).
-    static void appendLineOfLastRow(const GlobalSettings& settings, const AppInstance* appInstance,
-                                    FormHeader& formHeader, const FormHeader* parentFormHeader);
+    // The row of a line the user adds, known by `id`, joins the end of the tab's "items"
+    // (made a list when it is none), and its line document the tab's lines, as an added
+    // line; the other lines, and what was typed in them, stay as they are (built first from
+    // the rows where they do not match them).
+    static void appendAddedLine(const GlobalSettings& settings, const AppInstance* appInstance,
+                                FormHeader& formHeader, Json row, const std::string& id,
+                                const FormHeader* parentFormHeader, const IssueLineId& issue);
 
     // One line document holding the given fields (the same objects) and the last map
     // as its form data.

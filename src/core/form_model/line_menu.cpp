@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/backend_system.h"
 #include "definition/local_data_repository.h"
 #include "form/line_identity.h"
 #include "form_model/line_actions.h"
@@ -21,8 +22,9 @@ constexpr std::string_view kChildPathsSql =
     "SELECT * FROM menu_path WHERE path_url <> parent_path_url AND (parent_path_code = ? OR parent_path_code = ?)";
 
 // Without defined fields the clicked row's keys are copied: "id" emptied, "error" dropped,
-// the other values kept on duplicate and emptied on add.
-Json copyOfRowKeys(const Json& row, FormAction action)
+// the record's values kept on duplicate and emptied on add; what is no value of the record
+// (its keys, links and version, the audit values the service keeps) is never copied.
+Json copyOfRowKeys(const Json& row, FormAction action, const BackendSystem& system)
 {
     Json values = Json::object();
     if (!row.is_object())
@@ -31,7 +33,8 @@ Json copyOfRowKeys(const Json& row, FormAction action)
         const std::string lower = toLowerText(key);
         if (lower == "error")
             continue;
-        values[key] = lower == "id" ? Json() : action == FormAction::duplicate ? value : Json("");
+        const bool copied = action == FormAction::duplicate && system.recordMember(key, value, row) == RecordMember::value;
+        values[key] = lower == "id" ? Json() : copied ? value : Json("");
     }
     return values;
 }
@@ -75,8 +78,9 @@ Json& itemsOf(FormHeader& tab)
     return data["items"];
 }
 
-// The new row joins the tab's rows with a line document of its own; the rows before it
-// keep theirs, with what was typed in them. The row the menu was opened on stays as it is.
+// The new row joins the tab's rows as the row of an added line, with a line document of its
+// own and an id never given before; the rows before it keep their lines, with what was typed
+// in them. The row the menu was opened on stays as it is.
 Result<> addRow(const LineMenuParts& parts, const LineMenuSelection& selection)
 {
     FormHeader& tab = *selection.tabDocument;
@@ -87,13 +91,13 @@ Result<> addRow(const LineMenuParts& parts, const LineMenuSelection& selection)
     auto links = LineMenu::childLinks(parts.localTables, parts.tokens, *tab.entityDefinition);
     if (!links)
         return Error{links.error()};
-    Json& items = itemsOf(tab);
+    itemsOf(tab);
     tab.formData->erase("error");
     if (!links->empty())
         row["links"] = std::move(*links);
-    items.push_back(std::move(row));
-    LineDocuments::appendLineOfLastRow(parts.tokens.settings, selection.appInstance, tab,
-                                       selection.parentDocument.get());
+    const IssueLineId issue = lineIdsOf(parts.tokens.ids, parts.tokens.clock);
+    LineDocuments::appendAddedLine(parts.tokens.settings, selection.appInstance, tab, std::move(row), issue(),
+                                   selection.parentDocument.get(), issue);
     return {};
 }
 
@@ -122,14 +126,8 @@ std::optional<std::size_t> positionOf(const FormHeader* tab, const FormHeader& l
 // The line leaves the tab: its document, and the row of its tab that stands for it.
 void takeOutOfTab(const LineMenuParts& parts, const LineMenuSelection& selection)
 {
-    FormHeader& tab = *selection.tabDocument;
-    const FormHeader& line = *selection.lineDocument;
-    if (tab.formLines)
-        std::erase_if(*tab.formLines, [&](const FormHeaderPtr& shown) { return shown.get() == &line; });
-    if (!line.lineLife)
-        return;
     const LineAddressing addressing{.settings = &parts.tokens.settings, .appInstance = selection.appInstance};
-    dropRowOfLine(addressing, tab, line.lineLife->id);
+    takeLineOutOfTab(addressing, *selection.tabDocument, *selection.lineDocument);
 }
 
 // A line the user added that the service does not hold yet is no record of the service:
@@ -181,9 +179,9 @@ Result<Json> LineMenu::newRow(const TokenSources& tokens, const LineMenuSelectio
             return Error{made.error()};
         values = std::move(*made);
     } else {
-        values = copyOfRowKeys(row, selection.action);
+        const FormHeaderPtr& tab = selection.tabDocument;
+        values = copyOfRowKeys(row, selection.action, backendSystemOf(tab ? tab->entityType() : std::nullopt));
     }
-    startAddedLine(values, tokens.ids.getNextUniqueId(tokens.clock.now()));
     return values;
 }
 

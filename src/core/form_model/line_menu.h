@@ -1,9 +1,9 @@
 #pragma once
 // The row menus of a line list: add a row, duplicate it, delete it or rebuild the entity
-// definition from it. Adding and duplicating happen on the screen only: the new row is the
-// row of an added line (form/line_identity.h), gets foreign keys from the owning record and
-// child links of its menu path, joins the tab's "items" and is posted when the record is
-// saved. Every choice ends by redrawing the tab.
+// definition from it. Adding and duplicating happen on the screen only: the new row gets
+// foreign keys from the owning record and child links of its menu path, joins the tab's
+// "items" as the row of an added line (form/line_identity.h) and is posted when the record
+// is saved. Every choice ends by redrawing the tab.
 #include <functional>
 #include <optional>
 
@@ -40,9 +40,8 @@ public:
     static void popupMenuOnSelectForLines(const LineMenuParts& parts, const LineMenuSelection& selection,
                                           FormNavigator& navigator, const std::function<void()>& redraw);
 
-    // The new row of an add or duplicate, before it joins the tab (exposed for the
-    // embedded child collections, which add rows the same way); its defaults' tokens and
-    // its new id come from `tokens`.
+    // The new row of an add or duplicate, before it joins the tab; its defaults' tokens come
+    // from `tokens`.
     static Result<Json> newRow(const TokenSources& tokens, const LineMenuSelection& selection);
 
     // One child link per child menu path of the tab's entity ("href", "kind", "name", "rel"),

@@ -1,10 +1,12 @@
 #include "form_model/line_rows.h"
 
+#include "form/line_identity.h"
 #include "form_model/line_collection.h"
 #include "form_model/line_documents.h"
 #include "form_model/line_menu.h"
 #include "form_model/line_permissions.h"
 #include "form_model/new_line_values.h"
+#include "session/default_value_tokens.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -12,22 +14,18 @@
 namespace plexar {
 namespace {
 
-// Each line of a new record is added too: it is created with the record or after it. It
-// shows the keys it shares with the record as the record holds them now (an order's company
-// typed after the first line was made), unless the user typed them into the line.
-void startAsLineOfNewRecord(FormHeader& line, const FormHeader& record)
+// A line of a new record shows the keys it shares with the record as the record holds them
+// now (an order's company, typed or changed after the line was made), unless the user typed
+// them into the line.
+void takeKeysOfNewRecord(FormHeader& line, const FormHeader& record)
 {
-    line.formViewMode = FormViewMode::create;
-    if (line.lineLife)
-        line.lineLife->state = LineState::added;
     if (!line.formFields)
         return;
     for (MenuFormField& field : *line.formFields) {
-        if (field.isValueChanged || !sharesRecordKey(field, record) ||
-            StringExtension::isNotNull(field.textEditingController))
+        if (field.isValueChanged || !sharesRecordKey(field, record))
             continue;
         const Json value = foreignKeyValueForAll(field.name, &record);
-        if (!StringExtension::isNotNull(value))
+        if (!StringExtension::isNotNull(value) || field.textEditingController == textForm(value))
             continue;
         field.textEditingController = textForm(value);
         if (!line.formData || !line.formData->is_object())
@@ -47,16 +45,17 @@ bool holdsNoRows(const FormHeader& tab)
 
 }  // namespace
 
-void LineRows::prepare(const GlobalSettings& settings, const AppInstance* appInstance, FormHeader& tabDocument,
+void LineRows::prepare(const TokenSources& tokens, const AppInstance* appInstance, FormHeader& tabDocument,
                        Json& rows, const FormHeader* parentDocument)
 {
     const std::size_t rowCount = rows.is_array() ? rows.size() : 0;
     if (LineCollection::needsRebuild(tabDocument, parentDocument, rowCount))
-        LineDocuments::buildFormsForMultipleLines(settings, appInstance, tabDocument, rows, parentDocument);
+        LineDocuments::buildFormsForMultipleLines(tokens.settings, appInstance, tabDocument, rows, parentDocument,
+                                                  lineIdsOf(tokens.ids, tokens.clock));
     if (parentDocument && parentDocument->formViewMode == FormViewMode::create && tabDocument.formLines)
         for (const FormHeaderPtr& line : *tabDocument.formLines)
             if (line)
-                startAsLineOfNewRecord(*line, *parentDocument);
+                takeKeysOfNewRecord(*line, *parentDocument);
 }
 
 void LineRows::choose(const LineMenuParts& parts, const LineRowChoice& choice, FormNavigator& navigator,

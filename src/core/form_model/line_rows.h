@@ -17,6 +17,7 @@
 namespace plexar {
 
 struct LineMenuParts;
+struct TokenSources;
 
 // One choice from a row menu of a line collection.
 struct LineRowChoice {
@@ -35,11 +36,12 @@ public:
     LineRows() = delete;
 
     // Rebuilds the tab's line documents from `rows` when the collection's rule asks for it
-    // (a rebuild matches rows to their previous lines by record, never by position after
-    // the count changed); otherwise leaves them, and what was typed in them, alone.
-    static void prepare(const GlobalSettings& settings, const AppInstance* appInstance, FormHeader& tabDocument,
-                        Json& rows,
-                        const FormHeader* parentDocument);
+    // (a rebuild finds the line each row stood for, line_identity.h); otherwise leaves them,
+    // and what was typed in them, alone.
+    // An added line's id comes from the ids of `tokens`; a line of a new record shows the
+    // record's keys it shares, as the record holds them now, unless the user typed them.
+    static void prepare(const TokenSources& tokens, const AppInstance* appInstance, FormHeader& tabDocument,
+                        Json& rows, const FormHeader* parentDocument);
 
     // Runs the choice on the row's line document, then `redraw`. A position without a
     // line document does nothing and does not redraw.

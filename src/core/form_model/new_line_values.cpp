@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "backend/backend_system.h"
+#include "form_model/field_cells.h"
 #include "form_model/typed_value.h"
 #include "formula/formula_field.h"
 #include "session/default_value_tokens.h"
@@ -16,8 +18,22 @@ Json foreignKeyOrEmpty(const MenuFormField& field, const ForeignKeyLookup& forei
     return value.is_null() ? Json("") : value;
 }
 
+// Whether a copy of a line carries the field's value of `row`: what the new line shows and
+// lets the user change, never a key of the line's own (the service gives it, or the user
+// types it anew), nor a hidden, read-only or service-kept value, nor what is no value of the
+// record (its id, links or version).
+bool isCarriedIntoCopy(const MenuFormField& field, const Json& row, const FormHeader* lineDocument)
+{
+    if (field.isPrimaryKey == true)
+        return false;
+    const std::optional<EntityType> type = lineDocument ? lineDocument->entityType() : std::nullopt;
+    if (backendSystemOf(type).recordMember(field.name, row.value(field.name, Json()), row) != RecordMember::value)
+        return false;
+    return !lineDocument || FieldCells::isTypedOnNewRecord(*lineDocument, field);
+}
+
 Result<Json> valueOf(const TokenSources& tokens, const MenuFormField& field, const Json& row, FormAction action,
-                     const ForeignKeyLookup& foreignKey, const FormHeaderPtr& formulaDocument)
+                     const ForeignKeyLookup& foreignKey, const FormHeaderPtr& lineDocument)
 {
     const bool isForeignKey = field.isForeignKey == true;
     if (!row.is_object() || !row.contains(field.name))
@@ -25,12 +41,14 @@ Result<Json> valueOf(const TokenSources& tokens, const MenuFormField& field, con
     if (field.isNotCopied == true || (action != FormAction::duplicate && !isForeignKey))
         return Json("");
     if (StringExtension::isNotNull(field.fieldFormula)) {
-        auto result = FormulaField{.menuFormField = field, .formHeader = formulaDocument}.getValueFromFieldFormula(
+        auto result = FormulaField{.menuFormField = field, .formHeader = lineDocument}.getValueFromFieldFormula(
             tokens, FormAction::onDuplicate);
         if (!result)
             return Error{result.error()};
         return *result ? Json(**result) : Json();
     }
+    if (!isForeignKey && !isCarriedIntoCopy(field, row, lineDocument.get()))
+        return Json("");
     const Json& value = row[field.name];
     if (isForeignKey && !StringExtension::isNotNull(value))
         return foreignKeyOrEmpty(field, foreignKey);
@@ -40,11 +58,11 @@ Result<Json> valueOf(const TokenSources& tokens, const MenuFormField& field, con
 }  // namespace
 
 Result<Json> newLineValues(const TokenSources& tokens, const std::vector<MenuFormField>& fields, const Json& row,
-                           FormAction action, const ForeignKeyLookup& foreignKey, FormHeaderPtr formulaDocument)
+                           FormAction action, const ForeignKeyLookup& foreignKey, FormHeaderPtr lineDocument)
 {
     Json values = Json::object();
     for (const MenuFormField& field : fields) {
-        auto value = valueOf(tokens, field, row, action, foreignKey, formulaDocument);
+        auto value = valueOf(tokens, field, row, action, foreignKey, lineDocument);
         if (!value)
             return Error{value.error()};
         values[field.name] = std::move(*value);

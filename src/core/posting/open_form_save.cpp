@@ -136,12 +136,8 @@ void OpenFormSaver::saveTabByTab()
                                                                                &definition, {.entityPath = savePath})
                                                      .value_or("");
         }
-        tellRequestEnd(form,
-                       examineAnswer(_parts.replies, form,
-                                     sendRecord(_parts, _parts.tokens.logins.getAppInstance(type), create, url, *data,
-                                                readVersion(form)),
-                                     savePath, url),
-                       failures);
+        sendAndTell(_parts, _parts.tokens.logins.getAppInstance(type), form, recordRequest(create, url, *data),
+                    readVersion(form), savePath, failures);
         return true;
     });
 }
@@ -212,12 +208,8 @@ void OpenFormSaver::saveChangedLines()
             url = entityPath;
             body = system.lineChangeAsSent(std::move(changes));
         }
-        tellRequestEnd(form,
-                       examineAnswer(_parts.replies, form,
-                                     sendRecord(_parts, _parts.tokens.logins.getAppInstance(login), create, url, body,
-                                                version),
-                                     entityPath, url, ProcessingFailureMeaning::omitted),
-                       failures);
+        sendAndTell(_parts, _parts.tokens.logins.getAppInstance(login), form, recordRequest(create, url, body),
+                    version, entityPath, failures, ProcessingFailureMeaning::omitted);
         return true;
     });
 }

@@ -47,14 +47,9 @@ void _saveChangedData(const SaveRequestParts& parts, const std::optional<AppInst
                                                                    .entityPath = form.entityPath,
                                                                    .parentFullEntityPath = parentFullPath}))
                 url = std::move(*createUrl);
-        const Json body = create ? mergeChangedAndFormData(changes, form) : changes;
-        if (create && sendsNoValue(body))
-            return true;  // an empty record: nothing to send
-        tellRequestEnd(form,
-                       examineAnswer(parts.replies, form,
-                                     sendRecord(parts, instance, create, url, body, readVersion(form)), entityPath,
-                                     url),
-                       failures);
+        sendAndTell(parts, instance, form,
+                    recordRequest(create, url, create ? mergeChangedAndFormData(changes, form) : changes),
+                    readVersion(form), entityPath, failures);
         return true;
     });
 }
@@ -77,13 +72,8 @@ void _saveChangedDataAsRecords(const SaveRequestParts& parts, const std::optiona
             body = mergeChangedAndFormData(changes, form);
         }
         updateTopLevelQVConstants(parts.tokens, body);
-        if (create && sendsNoValue(body))
-            return true;  // an empty record: nothing to send
-        tellRequestEnd(form,
-                       examineAnswer(parts.replies, form,
-                                     sendRecord(parts, instance, create, url, body, readVersion(form)), entityPath,
-                                     url),
-                       failures);
+        sendAndTell(parts, instance, form, recordRequest(create, url, std::move(body)), readVersion(form), entityPath,
+                    failures);
         return true;
     });
 }
@@ -128,14 +118,22 @@ bool hasSomethingToSend(const FormHeader& form)
     return (form.changedData && !form.changedData->empty()) || form.formViewMode == FormViewMode::create;
 }
 
-RestAnswer sendRecord(const SaveRequestParts& parts, const std::optional<AppInstance>& instance, bool create,
-                      const std::string& url,
-                      const Json& body, const std::optional<std::string>& readVersion)
+PartRequest recordRequest(bool create, std::string url, Json body)
 {
-    if (!instance)
-        return Error{"No back-end instance is logged in for this record"};
-    const auto client = parts.clients.clientOf(*instance);
-    return create ? client->post(url, body) : client->patchAsRead(url, body, readVersion);
+    return {.method = create ? PartRequest::Method::post : PartRequest::Method::patch,
+            .url = std::move(url),
+            .body = std::move(body)};
+}
+
+void sendAndTell(const SaveRequestParts& parts, const std::optional<AppInstance>& instance, FormHeader& form,
+                 PartRequest request, const std::optional<std::string>& readVersion, const std::string& entityPath,
+                 std::vector<std::string>& failures, ProcessingFailureMeaning processingFailure)
+{
+    const std::optional<RestAnswer> answer =
+        sendPartRequest(parts.clients, instance ? &*instance : nullptr, request, readVersion);
+    if (answer)
+        tellRequestEnd(form, examineAnswer(parts.replies, form, *answer, entityPath, request.url, processingFailure),
+                       failures);
 }
 
 void saveFormAndPartsAtOwnRecords(const SaveRequestParts& parts, const AppInstance* instance,

@@ -12,6 +12,7 @@
 #include "form/form_header.h"
 #include "form/form_header_repository_cloud.h"
 #include "form/open_forms.h"
+#include "form/request_outcome.h"
 #include "form/save_outcome.h"
 #include "util/json.h"
 
@@ -46,10 +47,16 @@ void tellRequestEnd(FormHeader& form, const PartEnd& ended, std::vector<std::str
 // Whether the form has something to send: changes, or a record still to create.
 bool hasSomethingToSend(const FormHeader& form);
 
-// POSTs a new record, or PATCHes changes of the record read at `readVersion` through the
-// instance's client (RestService::patchAsRead).
-RestAnswer sendRecord(const SaveRequestParts& parts, const std::optional<AppInstance>& instance, bool create,
-                      const std::string& url, const Json& body, const std::optional<std::string>& readVersion);
+// POSTs a new record (`create`), or PATCHes changes of the record read at `readVersion`
+// (sendPartRequest), and tells how that ended (tellRequestEnd): the reply examined as one of
+// `entityPath`. A new record that holds no value is not sent and tells nothing.
+void sendAndTell(const SaveRequestParts& parts, const std::optional<AppInstance>& instance, FormHeader& form,
+                 PartRequest request, const std::optional<std::string>& readVersion, const std::string& entityPath,
+                 std::vector<std::string>& failures,
+                 ProcessingFailureMeaning processingFailure = ProcessingFailureMeaning::stated);
+
+// The request of a new record (`create`: POST) or of the changes of one (PATCH).
+PartRequest recordRequest(bool create, std::string url, Json body);
 
 // Calls `send(savePath, recordKey, changes)` for every record of two-level changed data, in order,
 // until it returns false. A record whose changes are no map is not sent, and said so.

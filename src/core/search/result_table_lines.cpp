@@ -103,21 +103,22 @@ SavedLines saveChangedLines(Session& session, FormHeader& document, const std::o
         FormHeader& line = *(*document.formLines)[at];
         if (!hasChanges(line))
             continue;
-        PartEnd part{.end = SaveEnd::heldBack, .message = std::string(kLineWithoutLink)};
+        PartOutcome part{.ended = {.end = SaveEnd::heldBack, .message = std::string(kLineWithoutLink)}};
         if (line.entityPath)  // the line is a copy no hook or peer reads: its end is told alone
             part = FormHeaderRepositoryCloud(SaveRequestParts::of(session), appInstance, line)
-                       .saveCloudEntityChangedData();
-        if (part.end == SaveEnd::landed)
+                       .saveCloudEntityChangedData()
+                       .part;
+        PartEnd& ended = part.ended;
+        if (ended.end == SaveEnd::landed)
             line.changedData = std::make_shared<Json>(Json::object());
-        else if (part.end == SaveEnd::nothingSent)  // a changed line that could not go out
-            part.end = SaveEnd::refused;
-        if (part.end != SaveEnd::landed && part.message.empty())
-            part.message = "Not saved";
+        else if (ended.end == SaveEnd::nothingSent)  // a changed line that could not go out
+            ended.end = SaveEnd::refused;
+        if (ended.end != SaveEnd::landed && ended.message.empty())
+            ended.message = "Not saved";
         saved.lines.push_back(at);
-        saved.outcome.parts.push_back({.name = "Line " + std::to_string(at + 1),
-                                       .end = part.end,
-                                       .message = std::move(part.message),
-                                       .isLine = true});
+        part.name = "Line " + std::to_string(at + 1);
+        part.isLine = true;
+        saved.outcome.parts.push_back(std::move(part));
     }
     return saved;
 }

@@ -44,9 +44,6 @@ struct PageState {
     // The line the user added last, by its tab and row, until its lines are drawn again:
     // they then open it for typing.
     std::optional<std::pair<std::string, std::size_t>> lineToType{};
-    // The user changed a value on the page since its record was loaded or last saved: a
-    // value the program filled in itself does not count.
-    bool changedByUser = false;
 };
 
 }  // namespace plexar

@@ -13,6 +13,7 @@
 
 #include "core/form/form_header_bloc.h"
 #include "core/form/form_screen_utils.h"
+#include "core/form/user_edits.h"
 #include "core/form_model/form_commands.h"
 #include "core/form_model/form_screen_rules.h"
 #include "core/form_model/form_tab_documents.h"
@@ -431,7 +432,11 @@ void EntityFormScreen::askBeforeClosing(std::function<void(bool mayClose)> answe
     QPointer<QWidget> typing = _focusedLast;
     commitPendingEdit(*this);
     _screens.worker().call<bool>(
-        [side = _side](Session&) { return side->bloc && side->bloc->formHeaderService().page->changedByUser; }, this,
+        [side = _side](Session&) {
+            const FormHeaderPtr& record = side->bloc ? side->bloc->formHeaderService().formHeader : nullptr;
+            return record && holdsUnsavedWork(*record);
+        },
+        this,
         [this, typing, answer = std::move(answer)](bool changed) {
             const bool mayClose =
                 !changed || QorDialog::confirmAction(this, tr("Unsaved Changes"),

@@ -149,8 +149,8 @@ void SearchResultTableView::saveChanges()
         this, [this](const SavedLines& done) {
             for (std::size_t at = 0; at < done.lines.size(); ++at) {
                 const PartOutcome& part = done.outcome.parts[at];
-                const bool landed = part.end == SaveEnd::landed;
-                const std::string& text = !part.message.empty() ? part.message : std::string("Saved");
+                const bool landed = part.ended.end == SaveEnd::landed;
+                const std::string& text = !part.ended.message.empty() ? part.ended.message : std::string("Saved");
                 _linesModel->setOutcome(done.lines[at], landed, QString::fromStdString(text));
             }
             const FormOutcome told = toldOutcome(done.outcome);

@@ -35,7 +35,7 @@ TEST_F(DynamicsSave, ANewPurchaseOrderIsCreatedFromItsFormAndTheFormShowsTheOutc
 
     ASSERT_TRUE(saved) << saved.error();
     ASSERT_EQ(saved->parts.size(), 1u);
-    EXPECT_EQ(saved->parts[0].end, SaveEnd::landed);
+    EXPECT_EQ(saved->parts[0].ended.end, SaveEnd::landed);
     // The create, then the record read back as the service holds it.
     EXPECT_EQ(server.received(),
               (std::vector<std::string>{"POST /data/PurchaseOrderHeadersV2",

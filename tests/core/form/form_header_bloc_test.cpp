@@ -148,51 +148,45 @@ TEST_F(FormHeaderBlocTest, AFinishedSaveIsToldOnTheWorker)
                            "Nothing was changed, so nothing was sent.", kCancelledBlueGrey}));
     EXPECT_EQ(test::session().formMessages().text(), "Nothing was changed, so nothing was sent.");
 
-    repository->saveOutcome = {.parts = {{.name = "Order", .isRecord = true, .end = SaveEnd::landed,
-                                          .message = "Saved: Order 12"}}};
+    repository->saveOutcome = {.parts = {{.name = "Order", .isRecord = true,
+                                          .ended = {SaveEnd::landed, "Saved: Order 12"}}}};
     bloc->add(FormHeaderEvent::update);
     EXPECT_EQ(test::session().formMessages().text(), "Saved: Order 12");
 }
 
 // Whether a save went through is read from its own outcome, never from the status the last
-// save left in the record: only a save that landed clears the unsaved-changes mark, and the
-// updated state says how the save at hand ended. A save that sends nothing after one that
-// landed saves nothing typed since.
-TEST_F(FormHeaderBlocTest, TheUnsavedChangesMarkFollowsTheSaveAtHand)
+// save left in the record: the updated state says how the save at hand ended. A save that
+// sends nothing after one that landed saves nothing typed since.
+TEST_F(FormHeaderBlocTest, TheUpdatedStateTellsHowTheSaveAtHandEnded)
 {
     using enum SaveEnd;
-    const PartOutcome order{.name = "Order", .isRecord = true, .end = landed, .message = "Saved: Order 12"};
-    const PartOutcome line{.name = "Line 2", .end = refused, .message = "Item is blocked", .isLine = true};
+    const PartOutcome order{.name = "Order", .isRecord = true, .ended = {landed, "Saved: Order 12"}};
+    const PartOutcome line{.name = "Line 2", .ended = {refused, "Item is blocked"}, .isLine = true};
     struct Case {
         const char* what;
         FormHeaderStatus left;  // by the last save
         SaveOutcome outcome;    // of this one
         const char* deniedAt;   // the hook that denies this save
-        bool markAfter;
         SaveEnd end;
     };
     const Case cases[] = {
-        {"landed", FormHeaderStatus::loaded, {.parts = {order}}, "none", false, landed},
-        {"a line refused", FormHeaderStatus::loaded, {.parts = {order, line}}, "none", true, refused},
-        {"landed after a refused one", FormHeaderStatus::updateFailed, {.parts = {order}}, "none", false, landed},
-        {"nothing sent after a landed one", FormHeaderStatus::updated, {}, "none", true, nothingSent},
+        {"landed", FormHeaderStatus::loaded, {.parts = {order}}, "none", landed},
+        {"a line refused", FormHeaderStatus::loaded, {.parts = {order, line}}, "none", refused},
+        {"landed after a refused one", FormHeaderStatus::updateFailed, {.parts = {order}}, "none", landed},
+        {"nothing sent after a landed one", FormHeaderStatus::updated, {}, "none", nothingSent},
         {"nothing sent, and why, after a landed one", FormHeaderStatus::updated,
-         SaveOutcome::ofRecord(nothingSent, "the form does not save records of this system"), "none", true,
-         nothingSent},
-        {"denied by a hook after a landed one", FormHeaderStatus::updated, {.parts = {order}}, "beforePatch", true,
+         SaveOutcome::ofRecord(nothingSent, "the form does not save records of this system"), "none", nothingSent},
+        {"denied by a hook after a landed one", FormHeaderStatus::updated, {.parts = {order}}, "beforePatch",
          heldBack},
     };
-    PageState& page = *bloc->formHeaderService().page;
     // The save writes its end into the record as the program's save does.
     repository->onSave = [this] { writeSaveOutcome(*document, repository->saveOutcome); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         document->status = c.left;
-        page.changedByUser = true;
         repository->saveOutcome = c.outcome;
         denyAt(c.deniedAt);
         bloc->add(FormHeaderEvent::update);
-        EXPECT_EQ(page.changedByUser, c.markAfter);
         ASSERT_TRUE(states.back().outcome);
         EXPECT_EQ(states.back().outcome->end, c.end);
     }

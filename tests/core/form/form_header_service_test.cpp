@@ -133,7 +133,7 @@ TEST_F(FormHeaderServiceTest, ASaveThatDidNotLandWholeDropsTheKeptCopy)
         onEveryRead = [](FormHeader& read) { read.formData = Json{{"total", 3}}; };
         const Load opened = load(EntityType::oracleCloud, FormHeaderEvent::fetch);
         (*opened.document->formData)["total"] = 4;
-        repository->saveOutcome = {.parts = {{.name = "Lines", .end = end, .message = "refused"}}};
+        repository->saveOutcome = {.parts = {{.name = "Lines", .ended = {end, "refused"}}}};
         ASSERT_TRUE(opened.service->saveFormHeaderData());
         EXPECT_EQ(test::session().documents().find("rec/1"), nullptr);
         EXPECT_EQ(*load(EntityType::oracleCloud, FormHeaderEvent::get).document->formData, (Json{{"total", 3}}));

@@ -289,7 +289,7 @@ TEST_F(LocalRecords, AnInstanceSavedWithoutACredentialStoreSaysItsSecretsAreNotK
                                                          {"user_name", "ana"}, {"password", "s3cret"}});
     save(made);
     ASSERT_EQ(made->status, FormHeaderStatus::updated) << made->statusMessage.value_or("");
-    EXPECT_EQ(saved.warning, test::KeyringlessSecretStore::kWarning);
+    EXPECT_EQ(saved.warning(), test::KeyringlessSecretStore::kWarning);
 
     const FormHeaderPtr without = document("app_instance", {{"id", nullptr}, {"type", "serviceNow"},
                                                             {"instance_name", "Desk 2"}, {"instance_code", "DESK_2"},
@@ -297,7 +297,7 @@ TEST_F(LocalRecords, AnInstanceSavedWithoutACredentialStoreSaysItsSecretsAreNotK
                                                             {"sequence", 2}, {"host_name", "https://h"}});
     save(without);
     ASSERT_EQ(without->status, FormHeaderStatus::updated) << without->statusMessage.value_or("");
-    EXPECT_EQ(saved.warning, std::nullopt) << "no secret given, nothing to say of them";
+    EXPECT_EQ(saved.warning(), std::nullopt) << "no secret given, nothing to say of them";
 }
 
 // A running keyring that refuses the secret says so only once it was given it: the notice
@@ -315,7 +315,7 @@ TEST_F(LocalRecords, AnInstanceWhoseSecretTheStoreRefusedSaysSoAfterItsSave)
                                                          {"password", "s3cret"}});
     save(made);
     ASSERT_EQ(made->status, FormHeaderStatus::updated) << made->statusMessage.value_or("");
-    EXPECT_EQ(saved.warning, test::KeyringlessSecretStore::kWarning);
+    EXPECT_EQ(saved.warning(), test::KeyringlessSecretStore::kWarning);
 }
 
 // Its requests and role access need a token login: the form says how such an instance

@@ -17,8 +17,8 @@ struct MergeCase {
 };
 
 const MergeCase kMergeCases[] = {
-    {"markers_the_added_line_id_and_empty_values_stay_out",
-     {{"qvNewElementId", "7"}, {"@odata.etag", "W/1"}, {"dataDefinition", {{"a", 1}}}, {"links", Json::array()},
+    {"markers_and_empty_values_stay_out",
+     {{"@odata.etag", "W/1"}, {"dataDefinition", {{"a", 1}}}, {"links", Json::array()},
       {"Empty", ""}, {"Nothing", nullptr}, {"Gone", "NULL"}, {"Quantity", 5}},
      Json::object(), {}, {{"Quantity", "5"}}, EntityType::msDynamics},
     {"a_change_replaces_the_form_value", {{"Description", "Chairs"}}, {{"Description", "Desks"}}, {},

@@ -72,7 +72,7 @@ protected:
     PartEnd save(FormHeader& document, const std::optional<AppInstance>& chosen)
     {
         PartEnd part =
-            FormHeaderRepositoryCloud(SaveRequestParts::of(test::session()), chosen, document).saveCloudEntityChangedData();
+            FormHeaderRepositoryCloud(SaveRequestParts::of(test::session()), chosen, document).saveCloudEntityChangedData().part.ended;
         writePartEnd(document, part);
         return part;
     }

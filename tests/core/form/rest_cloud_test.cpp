@@ -255,13 +255,11 @@ TEST_F(RestCloudTest, CollectionUnderTheParentWithoutRowsBecomesOnePrefilledLine
                            instance(EntityType::serviceNow, AuthorizationType::basic));
     ASSERT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(server.requests()[0].path, "/table/incident/9/task");
+    // The tab is new: the line of its row is an added one (line_identity.h), what is typed
+    // into it is added.
     EXPECT_EQ(childHeader.formViewMode, FormViewMode::create);
     ASSERT_EQ(data["items"].size(), 1u);
-    const Json& line = data["items"][0];
-    const LineLife life = lineLifeOfRow({}, childHeader, line);
-    EXPECT_EQ(life.state, LineState::added) << "a line added: what is typed into it is added";
-    EXPECT_FALSE(life.id.empty());
-    EXPECT_EQ(lineValuesOfRow(line), Json::parse(R"({"cur": "EUR", "other": null, "x": null})"));
+    EXPECT_EQ(data["items"][0], Json::parse(R"({"cur": "EUR", "other": null, "x": null})"));
 }
 
 TEST_F(RestCloudTest, RowsInFormOrderAndOnlyItemsWithoutAChildDocument)

@@ -33,7 +33,7 @@ TEST(SaveOutcomeTest, APartsEndIsWrittenIntoItsStatus)
 
 PartOutcome line(std::string name, SaveEnd end, std::string message, bool created = false)
 {
-    return {.name = std::move(name), .end = end, .message = std::move(message), .isLine = true, .created = created};
+    return {.name = std::move(name), .ended = {end, std::move(message)}, .isLine = true, .created = created};
 }
 
 // A line at `row` of the Lines tab; refused on `field` where it names one.
@@ -46,7 +46,7 @@ PartOutcome lineAt(std::size_t row, SaveEnd end, std::string message, std::strin
 
 PartOutcome record(SaveEnd end, std::string message)
 {
-    return {.name = "Order", .isRecord = true, .end = end, .message = std::move(message)};
+    return {.name = "Order", .isRecord = true, .ended = {end, std::move(message)}};
 }
 
 // What the user reads is made from the outcome alone, whatever the record held before: a
@@ -75,7 +75,7 @@ TEST(SaveOutcomeTest, WhatTheUserReadsIsMadeFromTheOutcome)
         {"lines alone", {.parts = {line("a", landed, "x", true), line("b", landed, "y"), line("c", landed, "z")},
                          .savedRecord = "Saved: Order 12"},
          {landed, C::formMessage, "Saved: Order 12, 1 line added, 2 lines changed", kSuccessGreen}},
-        {"a child form alone", {.parts = {{.name = "Notes", .end = landed, .message = "Saved: Note 3"}}},
+        {"a child form alone", {.parts = {{.name = "Notes", .ended = {landed, "Saved: Note 3"}}}},
          {landed, C::formMessage, "Saved: Note 3", kSuccessGreen}},
         {"record refused", {.parts = {record(refused, "Action Message : Quantity must be positive (Bad Request)")}},
          {refused, C::formMessage, "Quantity must be positive (Bad Request)\nError in completing the last action.",
@@ -105,10 +105,10 @@ TEST(SaveOutcomeTest, WhatTheUserReadsIsMadeFromTheOutcome)
 
     // A save that went through with a caveat tells it apart, first, in the warning colour.
     SaveOutcome kept = SaveOutcome::ofRecord(landed, "");
-    kept.warning = "The keyring did not keep the password";
+    kept.parts[0].warning = "The keyring did not keep the password";
     EXPECT_EQ(toldOutcome(kept), (FormOutcome{landed, C::formMessage, "Update action is completed.", kWarningAmber,
                                               "The keyring did not keep the password"}));
-    kept.parts[0].message = "Created: Purchase Order 4500000003";
+    kept.parts[0].ended.message = "Created: Purchase Order 4500000003";
     EXPECT_EQ(toldOutcome(kept).text, "Created: Purchase Order 4500000003");
     EXPECT_EQ(toldOutcome(kept).wholeText(),
               "The keyring did not keep the password\nCreated: Purchase Order 4500000003");

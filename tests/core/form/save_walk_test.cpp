@@ -120,14 +120,14 @@ TEST_F(SaveWalkTest, EveryPartIsPostedInOrderAndAFailedLineFailsTheSave)
     // The outcome tells every part in the order it was handled.
     std::vector<std::pair<std::string, SaveEnd>> ends;
     for (const PartOutcome& part : saved.parts)
-        ends.emplace_back(part.name, part.end);
+        ends.emplace_back(part.name, part.ended.end);
     using enum SaveEnd;
     EXPECT_EQ(ends, (std::vector<std::pair<std::string, SaveEnd>>{{"order", landed}, {"notes", landed},
                                                                   {"line1", landed}, {"line2", refused},
                                                                   {"line3", landed}, {"own1", refused},
                                                                   {"own2", landed}}));
     EXPECT_TRUE(saved.parts[0].isRecord);
-    EXPECT_NE(saved.parts[3].message.find("rejected line2"), std::string::npos) << saved.parts[3].message;
+    EXPECT_NE(saved.parts[3].ended.message.find("rejected line2"), std::string::npos) << saved.parts[3].ended.message;
     // A line of a tab stands at its row there; a refused one names the field its refusal names.
     EXPECT_EQ(saved.parts[2].place, (LinePlace{.tab = "lines", .tabLabel = "Order Lines", .row = 0}));
     EXPECT_EQ(saved.parts[3].place, (LinePlace{.tab = "lines", .tabLabel = "Order Lines", .row = 1, .field = "v"}));
@@ -268,6 +268,41 @@ TEST_F(SaveWalkTest, EachLineOfAChildFormTakesTheChildsOwnDocumentsFirst)
     save(top);
     EXPECT_EQ((*line->childForms)["serials"], shared);
     EXPECT_EQ(posts(), (std::vector<std::string>{"order:update", "line1:update", "serials:update", "other:update"}));
+}
+
+// A line's life alone decides how it goes out, whatever mode its form was left in: an
+// existing line is changed at its own address, an added one is created and is an existing
+// line from then on, which the next save no longer creates.
+TEST_F(SaveWalkTest, ALinesLifeAloneDecidesHowItGoesOut)
+{
+    struct Case {
+        const char* what;
+        LineState life;
+        FormViewMode mode;
+        std::vector<std::string> posts;
+    };
+    const Case cases[] = {
+        {"existing, its form in create mode", LineState::existing, FormViewMode::create, {"line:update"}},
+        {"added, its form in update mode", LineState::added, FormViewMode::update, {"line:create"}},
+    };
+    for (const Case& c : cases) {
+        auto top = part("order");
+        top->formFields->clear();
+        auto lines = part("lines");
+        auto line = part("line", {.entityPath = "line"});
+        line->formViewMode = c.mode;
+        line->lineLife = LineLife{.id = "L", .state = c.life};
+        lines->formLines->push_back(line);
+        (*top->childForms)["lines"] = lines;
+        const std::size_t before = posts().size();
+        save(top);
+        save(top);
+        const std::vector<std::string> all = posts();
+        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), c.posts)
+            << c.what;
+        EXPECT_EQ(line->lineLife->state, LineState::existing) << c.what;
+        EXPECT_EQ(line->formViewMode, c.mode) << c.what;
+    }
 }
 
 // A line the user added that two parts of the record share is created once in a save, also

@@ -23,7 +23,10 @@ protected:
                                 {.entityType = EntityType::oracleCloud,
                                  .formFields = std::make_shared<std::vector<MenuFormField>>(std::vector{
                                      MenuFormField("qty"), MenuFormField("note", {.isNotCopied = true}),
-                                     MenuFormField("order_id", {.isForeignKey = true})})})));
+                                     MenuFormField("order_id", {.isForeignKey = true}),
+                                     MenuFormField("line_id", {.isPrimaryKey = true}),
+                                     MenuFormField("secret", {.isHidden = true}),
+                                     MenuFormField("status", {.isReadonly = true})})})));
         collection->formData = Json{{"items", Json::array({{{"error", "old"}}, row})}, {"error", "old"}};
         record = FormHeader::withEntity("orders/1", std::make_shared<EntityDefinition>());
         (*record->childForms)["orders-lines"] = FormHeader::noParams();
@@ -38,7 +41,7 @@ protected:
                                    .parentFormHeader = owner, .page = page});
     }
 
-    Json row = {{"qty", 4}, {"note", "n"}, {"order_id", ""},
+    Json row = {{"qty", 4}, {"note", "n"}, {"order_id", ""}, {"line_id", 2}, {"secret", "s"}, {"status", "Closed"},
                 {"links", Json::array({{{"rel", "child"}, {"href", "/c"}}, {{"rel", "self"}, {"href", "/l/2"}}})}};
     FormHeaderPtr collection, record, owner;
     std::shared_ptr<PageState> page = std::make_shared<PageState>();  // of the form screen
@@ -55,7 +58,7 @@ TEST_F(ChildLineMenuTest, AddNewLineDropsTheErrorAndMarksTheCollectionNew)
     const Json& added = items[1];
     EXPECT_EQ(added["qty"], "");
     EXPECT_EQ(added["order_id"], "O-1");
-    EXPECT_EQ(lineLifeOfRow({}, *collection, added).state, LineState::added);
+    EXPECT_FALSE(added.contains("qvNewElementId"));
     EXPECT_FALSE(collection->formData->contains("error"));
     EXPECT_EQ(collection->formViewMode, FormViewMode::create);
     const auto& entry = (*record->childForms)["orders-lines"];
@@ -64,12 +67,15 @@ TEST_F(ChildLineMenuTest, AddNewLineDropsTheErrorAndMarksTheCollectionNew)
     EXPECT_EQ(cubit.state().kind, ShowFormStateKind::loaded);
 }
 
-TEST_F(ChildLineMenuTest, CopyLineKeepsValuesButNotTheNotCopiedOnes)
+// A copied line keeps what it shows and lets the user change, and the record's keys: not
+// what is marked not copied, its own key, nor what is hidden or read-only.
+TEST_F(ChildLineMenuTest, CopyLineKeepsWhatTheUserChangesAndTheRecordsKeys)
 {
     auto parentCopy = FormHeader::withData(Json{{"order_id", "FROM-COPY"}});
     collection->parentFormCopy = parentCopy;
     const Json copied = *menu().updateNewLineValues(TokenSources::of(test::session()), FormAction::duplicate);
-    EXPECT_EQ(copied, Json({{"qty", 4}, {"note", ""}, {"order_id", "FROM-COPY"}}));
+    EXPECT_EQ(copied, Json({{"qty", 4}, {"note", ""}, {"order_id", "FROM-COPY"}, {"line_id", ""}, {"secret", ""},
+                            {"status", ""}}));
     EXPECT_TRUE(collection->formData->contains("error"));  // only adding clears errors
 }
 

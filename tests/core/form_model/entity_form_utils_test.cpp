@@ -83,18 +83,6 @@ TEST(EntityFormUtilsTest, TheBackEndsBookkeepingIsNoFieldOfARecordOrItsReadOnlyP
     }
 }
 
-TEST(EntityFormUtilsTest, TheIdOfAnAddedRowIsAReadOnlyReference)
-{
-    EntityFormUtils utils;
-    FormHeader document;
-    const Json row = {{"qvNewElementId", "12"}, {"qty", 2}};
-    utils.createMappedEntityFormFieldsList(document, row);
-    const auto& reference = utils.mappedFormFields.at("REFERENCE");
-    ASSERT_EQ(reference.size(), 2u);
-    EXPECT_EQ(reference[0]->isReadonly, true) << reference[0]->name;
-    EXPECT_FALSE(reference[1]->isReadonly.has_value());
-}
-
 TEST(EntityFormUtilsTest, DocumentFieldsAreListedThemselvesOnlyWhenTheListIsComplete)
 {
     EntityFormUtils utils;

@@ -20,6 +20,21 @@ ChangeTracking trackingIn(FormHeaderPtr top)
                           [] { return test::session().now(); }, nullptr, std::move(top));
 }
 
+// The tab's lines built anew from `rows`, an added line's id issued by the session.
+void build(FormHeader& tab, Json& rows, const FormHeader* parent = nullptr, const AppInstance* instance = nullptr)
+{
+    LineDocuments::buildFormsForMultipleLines(test::session().settings(), instance, tab, rows, parent,
+                                              lineIdsOf(test::session().ids(), test::session().clock()));
+}
+
+std::vector<LineLife> livesOf(const FormHeader& tab)
+{
+    std::vector<LineLife> lives;
+    for (const FormHeaderPtr& line : *tab.formLines)
+        lives.push_back(line->lineLife.value_or(LineLife{}));
+    return lives;
+}
+
 Json selfLink(const std::string& href, const std::string& name)
 {
     return {{"rel", "self"}, {"href", href}, {"name", name}};
@@ -52,7 +67,7 @@ TEST(LineDocumentsTest, EachRowBecomesALineDocument)
          {{"qty", "3"}, {"dataDefinition", {{"qty", {{"readonly", true}}}}}},
          {{"qty", 4}, {"dataDefinition", {{"qty", {{"readonly", "yes"}}}}}, {"qvNewElementId", "9"}},
          nullptr});
-    LineDocuments::buildFormsForMultipleLines(test::session().settings(), nullptr, tab, rows, nullptr);
+    build(tab, rows);
 
     ASSERT_EQ(tab.formLines->size(), 3u);
     const FormHeader& first = *(*tab.formLines)[0];
@@ -80,14 +95,13 @@ TEST(LineDocumentsTest, EachRowBecomesALineDocument)
     EXPECT_EQ((*second.formFields)[0].isReadonly, true);
     EXPECT_EQ((*second.formFields)[0].isDisabled, true);
 
-    // A row the user added is an added line, known by the id its row keeps, which is no
-    // value of the line.
+    // Whatever a row of the service holds, its line is one the service holds: a member that
+    // once marked added rows is a value like any other.
     const FormHeader& third = *(*tab.formLines)[2];
     EXPECT_NE((*third.formFields)[0].isReadonly, true);
-    EXPECT_EQ(third.formViewMode, FormViewMode::create);
-    EXPECT_EQ(third.lineLife, (LineLife{.id = "9", .state = LineState::added}));
-    EXPECT_FALSE(third.formData->contains("qvNewElementId"));
-    EXPECT_EQ(third.formFields->size(), 2u);
+    EXPECT_EQ(third.lineLife->state, LineState::existing);
+    EXPECT_EQ(third.formData->at("qvNewElementId"), "9");
+    EXPECT_EQ(third.formFields->size(), 3u);
     EXPECT_EQ(third.formData->at("qty"), 4);  // shown as its own text, a value keeps its type
 }
 
@@ -96,7 +110,7 @@ TEST(LineDocumentsTest, CycleCountLinesAreNamedByTheirTabsPath)
     FormHeader tab = tabOf(EntityType::oracleCloud);
     tab.entityPath = "cycleCountTransactions-countLines";
     Json rows = Json::array({{{"qty", 1}, {"links", Json::array({selfLink("/l/1", "one")})}}});
-    LineDocuments::buildFormsForMultipleLines(test::session().settings(), nullptr, tab, rows, nullptr);
+    build(tab, rows);
     ASSERT_EQ(tab.formLines->size(), 1u);
     EXPECT_EQ((*tab.formLines)[0]->entityPath, "cycleCountTransactions-countLines");
     EXPECT_EQ((*tab.formLines)[0]->entityDefinition->entityName, "cycleCountTransactions-countLines");
@@ -109,7 +123,7 @@ TEST(LineDocumentsTest, DynamicsRowsTakeTheirPathFromTheHostAndKeys)
     test::editable(tab.entityDefinition).formFields =
         test::appended(tab.entityDefinition->formFields, MenuFormField("LineNum", {.isPrimaryKey = true}));
     Json rows = Json::array({{{"LineNum", "L5"}, {"links", Json::array({selfLink("/ignored", "Line 5")})}}});
-    LineDocuments::buildFormsForMultipleLines(test::session().settings(), &instance, tab, rows, nullptr);
+    build(tab, rows, nullptr, &instance);
     ASSERT_EQ(tab.formLines->size(), 1u);
     EXPECT_EQ((*tab.formLines)[0]->entityPath, "https://fo.example/data/lines(LineNum='L5')");
     EXPECT_EQ((*tab.formLines)[0]->entityDefinition->entityName, "Line 5");
@@ -141,7 +155,7 @@ TEST(LineDocumentsTest, DynamicsRowsReadUnderTheirRecordAreRecordsThere)
         test::editable(tab.entityDefinition).formFields =
             test::appended(tab.entityDefinition->formFields, MenuFormField("LineNum", {.isPrimaryKey = true}));
         Json rows = Json::array({row});
-        LineDocuments::buildFormsForMultipleLines(test::session().settings(), &instance, tab, rows, nullptr);
+        build(tab, rows, nullptr, &instance);
         ASSERT_EQ(tab.formLines->size(), 1u);
         EXPECT_EQ((*tab.formLines)[0]->entityPath, record);
     }
@@ -154,7 +168,7 @@ TEST(LineDocumentsTest, SapRowsAreSavedToTheRecordTheirMetadataNames)
     FormHeader tab = tabOf(EntityType::sapHanaCloud);
     Json rows = Json::array({{{"__metadata", {{"uri", item}, {"etag", "W/\"2\""}}}, {"qty", 5}},
                              {{"__metadata", {{"type", "A_ItemType"}}}, {"qty", 6}}});
-    LineDocuments::buildFormsForMultipleLines(test::session().settings(), nullptr, tab, rows, nullptr);
+    build(tab, rows);
     ASSERT_EQ(tab.formLines->size(), 2u);
     EXPECT_EQ((*tab.formLines)[0]->entityPath, item);
     EXPECT_FALSE((*tab.formLines)[1]->entityPath.has_value());  // no address, none made up
@@ -166,19 +180,19 @@ TEST(LineDocumentsTest, RebuildKeepsTypedTextOfTheSameRecordOnly)
     Json rows = Json::array({{{"qty", 1}, {"note", ""}, {"links", Json::array({selfLink("/l/1", "a")})}},
                              {{"qty", 2}, {"note", ""}, {"links", Json::array({selfLink("/l/2", "b")})}},
                              {{"qty", 3}, {"note", ""}, {"links", Json::array({selfLink("/l/3", "c")})}}});
-    LineDocuments::buildFormsForMultipleLines(test::session().settings(), nullptr, tab, rows, nullptr);
+    build(tab, rows);
     for (std::size_t i = 0; i < 3; ++i)
         (*(*tab.formLines)[i]->formFields)[1].textEditingController = "typed " + std::to_string(i + 1);
 
     // Same rows again: every line keeps its own typed text.
-    LineDocuments::buildFormsForMultipleLines(test::session().settings(), nullptr, tab, rows, nullptr);
+    build(tab, rows);
     EXPECT_EQ(textOf(*(*tab.formLines)[1], "note"), "typed 2");
 
     // A value the user changed stays, and stays a change to save, over the row's own value;
     // the row's other values are the record's, not changes.
     (*(*tab.formLines)[0]->formFields)[0].textEditingController = "9";
     (*(*tab.formLines)[0]->formFields)[0].isValueChanged = true;
-    LineDocuments::buildFormsForMultipleLines(test::session().settings(), nullptr, tab, rows, nullptr);
+    build(tab, rows);
     const FormHeader& changed = *(*tab.formLines)[0];
     EXPECT_EQ(textOf(changed, "qty"), "9");
     trackingIn(nullptr).updateChangedDataFromFields(*(*tab.formLines)[0]);
@@ -188,16 +202,16 @@ TEST(LineDocumentsTest, RebuildKeepsTypedTextOfTheSameRecordOnly)
 
     // The middle row removed: the last row keeps its own text, not the removed row's.
     rows.erase(1);
-    LineDocuments::buildFormsForMultipleLines(test::session().settings(), nullptr, tab, rows, nullptr);
+    build(tab, rows);
     ASSERT_EQ(tab.formLines->size(), 2u);
     EXPECT_EQ((*tab.formLines)[1]->formData->at("note"), "typed 3");
 
     // Rows without identity after a removal take nothing from other lines.
     Json plain = Json::array({{{"note", ""}}, {{"note", ""}}, {{"note", ""}}});
-    LineDocuments::buildFormsForMultipleLines(test::session().settings(), nullptr, tab, plain, nullptr);
+    build(tab, plain);
     (*(*tab.formLines)[1]->formFields)[0].textEditingController = "removed row's";
     plain.erase(1);
-    LineDocuments::buildFormsForMultipleLines(test::session().settings(), nullptr, tab, plain, nullptr);
+    build(tab, plain);
     EXPECT_EQ((*tab.formLines)[1]->formData->at("note"), "");
 
     // And a save of that line posts nothing of the removed row.
@@ -206,13 +220,70 @@ TEST(LineDocumentsTest, RebuildKeepsTypedTextOfTheSameRecordOnly)
     EXPECT_EQ(jsonText(*kept.changedData).find("removed row's"), std::string::npos) << jsonText(*kept.changedData);
 }
 
+// An added line's row holds only its values: the line built anew from it finds the added
+// line at its place and keeps its id and what was typed into it, while the rows are the
+// lines' (a row added after it by another road included); rows the service gave in their
+// place are its lines, whatever they hold.
+TEST(LineDocumentsTest, AnAddedLineIsFoundAtItsPlaceWhileItsRowIsThere)
+{
+    FormHeader tab = tabOf();
+    tab.formData = Json{{"items", Json::array({{{"qty", 1}, {"links", Json::array({selfLink("/l/1", "a")})}}})}};
+    build(tab, (*tab.formData)["items"]);
+    LineDocuments::appendAddedLine(test::session().settings(), nullptr, tab, Json{{"qty", ""}}, "A1", nullptr,
+                                   lineIdsOf(test::session().ids(), test::session().clock()));
+    Json& rows = (*tab.formData)["items"];
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1], (Json{{"qty", ""}}));
+    MenuFormField& typed = (*(*tab.formLines)[1]->formFields)[0];
+    typed.textEditingController = "5";
+    typed.isValueChanged = true;
+    const std::vector<LineLife> expected = {{.id = "/l/1", .state = LineState::existing},
+                                            {.id = "A1", .state = LineState::added}};
+    EXPECT_EQ(livesOf(tab), expected);
+
+    build(tab, rows);
+    EXPECT_EQ(livesOf(tab), expected);
+    EXPECT_EQ(textOf(*(*tab.formLines)[1], "qty"), "5");
+
+    rows.push_back({{"qty", 7}});  // a row no line stood for, in a tab the service holds
+    build(tab, rows);
+    ASSERT_EQ(tab.formLines->size(), 3u);
+    EXPECT_EQ((*tab.formLines)[1]->lineLife, expected[1]);
+    EXPECT_EQ(textOf(*(*tab.formLines)[1], "qty"), "5");
+    EXPECT_EQ((*tab.formLines)[2]->lineLife->state, LineState::existing);
+
+    Json read = Json::array({{{"qty", 1}, {"links", Json::array({selfLink("/l/1", "a")})}},
+                             {{"qty", 9}, {"qvNewElementId", "A1"}}});
+    build(tab, read);
+    for (const LineLife& life : livesOf(tab))
+        EXPECT_EQ(life.state, LineState::existing) << life.id;
+}
+
+// The lines of a record not made yet are added lines, each with an id of its own that the
+// lines built anew keep.
+TEST(LineDocumentsTest, TheLinesOfANewRecordAreAddedWithIdsOfTheirOwn)
+{
+    FormHeader tab = tabOf();
+    FormHeader record;
+    record.formViewMode = FormViewMode::create;
+    Json rows = Json::array({{{"qty", 1}}, {{"qty", 1}}});
+    build(tab, rows, &record);
+    const std::vector<LineLife> lives = livesOf(tab);
+    ASSERT_EQ(lives.size(), 2u);
+    EXPECT_EQ(lives[0].state, LineState::added);
+    EXPECT_EQ(lives[1].state, LineState::added);
+    EXPECT_NE(lives[0].id, lives[1].id);
+    build(tab, rows, &record);
+    EXPECT_EQ(livesOf(tab), lives);
+}
+
 TEST(LineDocumentsTest, ChildFormsAreCutToTheRowsItem)
 {
     FormHeader tab = tabOf();
     auto child = FormHeader::withData(Json{{"items", Json::array({{{"qty", 1}, {"x", 9}}, {{"qty", 2}}})}});
     (*tab.childForms)["orders-lines-detail"] = child;
     Json rows = Json::array({{{"qty", 1}}, {{"qty", 2}}, {{"qty", 3}}});
-    LineDocuments::buildFormsForMultipleLines(test::session().settings(), nullptr, tab, rows, nullptr);
+    build(tab, rows);
     const auto& firstChild = (*(*tab.formLines)[0]->childForms)["orders-lines-detail"];
     EXPECT_EQ(firstChild->formData->at("items"), Json::array({{{"qty", 1}, {"x", nullptr}}}));
     const auto& thirdChild = (*(*tab.formLines)[2]->childForms)["orders-lines-detail"];
@@ -226,16 +297,13 @@ TEST(LineDocumentsTest, ChildFormsAreCutToTheRowsItem)
     parentCopy->formFields->push_back(MenuFormField("untouched", {.textEditingController = "no"}));
     child->parentFormCopy = parentCopy;
     FormHeader parent;
-    LineDocuments::buildFormsForMultipleLines(test::session().settings(), nullptr, tab, rows, &parent);
+    build(tab, rows, &parent);
     EXPECT_FALSE(rows[0].contains("order_id"));  // the parent is no new record
     parent.formViewMode = FormViewMode::create;
-    LineDocuments::buildFormsForMultipleLines(test::session().settings(), nullptr, tab, rows, &parent);
+    build(tab, rows, &parent);
     EXPECT_EQ(rows[0]["order_id"], "O-7");
     EXPECT_FALSE(rows[0].contains("untouched"));
     EXPECT_EQ((*tab.formLines)[2]->formData->at("order_id"), "O-7");
-    // Each line is known by its row as the row stands now, the record's values written in.
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        EXPECT_EQ((*tab.formLines)[i]->lineLife->id, lineLifeOfRow({}, tab, rows[i]).id) << i;
 }
 
 TEST(LineDocumentsTest, FieldRecordsAndAMapMakeOneLine)

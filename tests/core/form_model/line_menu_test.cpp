@@ -6,7 +6,6 @@
 
 #include "backend/rest_service.h"
 #include "core/form/local_records_fixture.h"
-#include "form/line_identity.h"
 #include "form_model/line_actions.h"
 #include "recording_navigator.h"
 #include "session/session.h"
@@ -61,9 +60,11 @@ TEST_F(LineMenuTest, RowsWithoutDefinedFieldsCopyTheClickedRowsKeys)
     EXPECT_EQ(added["id"], nullptr);
     EXPECT_EQ(added["qty"], "");
     EXPECT_FALSE(added.contains("ERROR"));
-    const LineLife addedLine = lineLifeOfRow({}, *tab, added);
+    // The row holds the line's values alone; its line is an added one.
+    EXPECT_EQ(added, (Json{{"id", nullptr}, {"qty", ""}, {"order_id", ""}}));
+    ASSERT_EQ(tab->formLines->size(), tab->formData->at("items").size());
+    const LineLife addedLine = tab->formLines->back()->lineLife.value_or(LineLife{});
     EXPECT_EQ(addedLine.state, LineState::added);
-    EXPECT_EQ(lineValuesOfRow(added), (Json{{"id", nullptr}, {"qty", ""}, {"order_id", ""}}));
     EXPECT_FALSE(tab->formData->contains("error"));
     // The row the menu was opened on stays what it was.
     EXPECT_EQ(*line->formData, clicked);
@@ -72,7 +73,8 @@ TEST_F(LineMenuTest, RowsWithoutDefinedFieldsCopyTheClickedRowsKeys)
     Json copied = choose(FormAction::duplicate);
     EXPECT_EQ(copied["qty"], 3);
     EXPECT_EQ(copied["id"], nullptr);
-    EXPECT_NE(lineLifeOfRow({}, *tab, copied).id, addedLine.id);
+    EXPECT_TRUE(tab->formLines->back()->isAddedLine());
+    EXPECT_NE(tab->formLines->back()->lineLife->id, addedLine.id);
 }
 
 TEST_F(LineMenuTest, DefinedFieldsFollowTheCopyAndForeignKeyRules)

@@ -6,6 +6,7 @@
 
 #include "recording_navigator.h"
 #include "definition/changed_copy.h"
+#include "session/default_value_tokens.h"
 #include "session/session.h"
 #include "form_model/line_menu_parts.h"
 #include "support/test_services.h"
@@ -25,7 +26,7 @@ protected:
         for (int line = 1; line <= 2; ++line)
             rows.push_back({{"qty", line}, {"links", {{{"rel", "self"}, {"href", "/l/" + std::to_string(line)}}}}});
         tab->formData = Json{{"items", rows}};
-        LineRows::prepare(test::session().settings(), nullptr, *tab, rows, nullptr);
+        LineRows::prepare(TokenSources::of(test::session()), nullptr, *tab, rows, nullptr);
     }
 
     FormHeaderPtr tab;
@@ -37,11 +38,11 @@ TEST_F(LineRowsTest, DrawingAgainKeepsLinesUntilTheRowCountChanges)
 {
     ASSERT_EQ(tab->formLines->size(), 2u);
     const FormHeaderList before = *tab->formLines;
-    LineRows::prepare(test::session().settings(), nullptr, *tab, rows, nullptr);
+    LineRows::prepare(TokenSources::of(test::session()), nullptr, *tab, rows, nullptr);
     EXPECT_EQ(*tab->formLines, before);
 
     rows.push_back({{"qty", 3}});
-    LineRows::prepare(test::session().settings(), nullptr, *tab, rows, nullptr);
+    LineRows::prepare(TokenSources::of(test::session()), nullptr, *tab, rows, nullptr);
     ASSERT_EQ(tab->formLines->size(), 3u);
     EXPECT_NE((*tab->formLines)[0], before[0]);
     EXPECT_EQ(textForm((*(*tab->formLines)[1]->formData)["qty"]), "2");
@@ -64,8 +65,8 @@ TEST_F(LineRowsTest, ARowChoiceRunsOnItsOwnLineOrNotAtAll)
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[2]["qty"], 2);
     ASSERT_EQ(tab->formLines->size(), 3u);
-    EXPECT_NE((*tab->formLines)[1]->formViewMode, FormViewMode::create);
-    EXPECT_EQ((*tab->formLines)[2]->formViewMode, FormViewMode::create);
+    EXPECT_FALSE((*tab->formLines)[1]->isAddedLine());
+    EXPECT_TRUE((*tab->formLines)[2]->isAddedLine());
 }
 
 // A row added by the menu gets a line of its own; the tab's other lines, and what the user
@@ -79,7 +80,7 @@ TEST_F(LineRowsTest, AnAddedRowLeavesTheOtherLinesAsTheyWere)
     LineRows::choose(LineMenuParts::of(test::session()),
                      {.tabDocument = tab, .index = 0, .action = FormAction::add, .row = rows[0]}, navigator, [] {});
     Json shown = (*tab->formData)["items"];
-    LineRows::prepare(test::session().settings(), nullptr, *tab, shown, nullptr);
+    LineRows::prepare(TokenSources::of(test::session()), nullptr, *tab, shown, nullptr);
 
     ASSERT_EQ(tab->formLines->size(), 3u);
     EXPECT_EQ((*tab->formLines)[0], before[0]);
@@ -87,7 +88,7 @@ TEST_F(LineRowsTest, AnAddedRowLeavesTheOtherLinesAsTheyWere)
     EXPECT_EQ((*(*tab->formLines)[0]->formFields)[0].textEditingController, "7");
     EXPECT_TRUE((*(*tab->formLines)[0]->formFields)[0].isValueChanged);
     const FormHeader& added = *(*tab->formLines)[2];
-    EXPECT_EQ(added.formViewMode, FormViewMode::create);
+    EXPECT_TRUE(added.isAddedLine());
     EXPECT_EQ(added.formData->value("qty", Json()), "");
 }
 
@@ -132,7 +133,7 @@ TEST_F(LineRowsTest, ACollectionWithoutRowsTakesAFirstLineWhereLinesMayBeMade)
     ASSERT_EQ(items.size(), 1u) << empty->formData->dump();
     EXPECT_EQ(items[0].value("qty", Json()), "");
     Json shown = items;
-    LineRows::prepare(test::session().settings(), nullptr, *empty, shown, nullptr);
+    LineRows::prepare(TokenSources::of(test::session()), nullptr, *empty, shown, nullptr);
     ASSERT_EQ(empty->formLines->size(), 1u);
     EXPECT_TRUE((*empty->formLines)[0]->isAddedLine());
     EXPECT_EQ(page->lineToType, (std::pair<std::string, std::size_t>{"LINES", 0}));

@@ -42,11 +42,12 @@ TEST(RequiredFieldsTest, ARowNobodyFilledIsNotChecked)
     const std::vector<MenuFormField> lineFields = {MenuFormField("LineNumber", {.label = "Line", .isRequired = true}),
                                                    MenuFormField("Quantity", {.isRequired = true})};
     const Json empty = {{"LineNumber", nullptr}, {"Quantity", ""}, {"links", Json::array()}};
-    const Json added = {{"LineNumber", ""}, {"Quantity", ""}, {"qvNewElementId", "7"}};
+    const Json added = {{"LineNumber", ""}, {"Quantity", ""}};
     auto document = documentWith({MenuFormField("order", {.isRequired = true})}, {{"order", "PO-1"}});
     auto tab = documentWith(lineFields, {{"items", {empty, added}}});
     auto emptyLine = documentWith(lineFields, empty);
     auto addedLine = documentWith(lineFields, added);
+    addedLine->lineLife = LineLife{.id = "7", .state = LineState::added};
     tab->formLines->push_back(emptyLine);
     tab->formLines->push_back(addedLine);
     (*document->childForms)["LINES"] = tab;

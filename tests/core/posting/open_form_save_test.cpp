@@ -75,18 +75,22 @@ TEST_F(OpenFormSaveTest, DynamicsCreatesGoWhereEachKindWantsThem)
     }
 }
 
-// A new line whose every value is empty is no line: nothing is posted for it.
+// A new line whose every value is empty is no line: nothing is posted for it, whether its
+// record's system saves it at its own record or as one record with the form.
 TEST_F(OpenFormSaveTest, ANewLineWithoutAValueIsNotPosted)
 {
-    const AppInstance dynamics = logIn(EntityType::msDynamics);
-    auto parent = form(EntityType::msDynamics, "SalesOrderHeadersV2", FormViewMode::update, Json::object());
-    (*parent->childForms)["lines"] = form(EntityType::msDynamics, "SalesOrderLines", FormViewMode::create,
-                                          {{"lines", {{"0", {{"Quantity", ""}, {"ItemNumber", nullptr}}}}}});
-    openForms = {{"Basics", parent}};
+    for (const EntityType type : {EntityType::msDynamics, EntityType::serviceNow}) {
+        const AppInstance chosen = logIn(type);
+        auto parent = form(type, "SalesOrderHeadersV2", FormViewMode::update, Json::object());
+        (*parent->childForms)["lines"] = form(type, "SalesOrderLines", FormViewMode::create,
+                                              {{"lines", {{"0", {{"Quantity", ""}, {"ItemNumber", nullptr}}}}}});
+        openForms = {{"Basics", parent}};
+        const std::size_t before = server.received().size();
 
-    saveOpen(*parent, dynamics);
+        saveOpen(*parent, chosen);
 
-    EXPECT_EQ(server.received(), std::vector<std::string>{});
+        EXPECT_EQ(server.received().size(), before) << testing::PrintToString(server.received());
+    }
 }
 
 TEST_F(OpenFormSaveTest, ServiceNowSendsItsLinesAndChildFormsAfterItsOwnChanges)

@@ -78,10 +78,10 @@ TEST_F(ResultTableLinesTest, ChangedLinesAreSavedOneByOneWithTheirOwnOutcome)
     EXPECT_EQ(saved.lines, (std::vector<std::size_t>{0, 1, 3})) << "the unchanged line is not sent";
     const std::vector<PartOutcome>& parts = saved.outcome.parts;
     ASSERT_EQ(parts.size(), 3u);
-    EXPECT_EQ(parts[0].end, SaveEnd::landed) << parts[0].message;
-    EXPECT_EQ(parts[1].end, SaveEnd::refused);
-    EXPECT_EQ(parts[2].end, SaveEnd::heldBack);
-    EXPECT_EQ(parts[2].message, kLineWithoutLink);
+    EXPECT_EQ(parts[0].ended.end, SaveEnd::landed) << parts[0].ended.message;
+    EXPECT_EQ(parts[1].ended.end, SaveEnd::refused);
+    EXPECT_EQ(parts[2].ended.end, SaveEnd::heldBack);
+    EXPECT_EQ(parts[2].ended.message, kLineWithoutLink);
     // What the user reads: each line not saved, once, by its place in the table.
     const std::string told = toldOutcome(saved.outcome).text;
     EXPECT_TRUE(told.starts_with("Not every part of the document was saved\nLine 2: ")) << told;

@@ -68,7 +68,7 @@ protected:
     FormTabView tabView(bool hideRowActions = false)
     {
         Json rows = (*tab->formData)["items"];
-        LineRows::prepare(test::session().settings(), nullptr, *tab, rows, nullptr);
+        LineRows::prepare(TokenSources::of(test::session()), nullptr, *tab, rows, nullptr);
         FormTabView view{.title = {"Lines", "lines", std::nullopt}, .body = TabBodyKind::multipleEntity};
         for (const Json& row : rows)
             view.rows.push_back(row);

@@ -45,6 +45,8 @@
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/dialogs/qor_dialog.h"
 #include "ui/field_widgets/generic_form_field.h"
+#include "ui/form_lines/form_lines_view.h"
+#include "ui/form_lines/line_row_list.h"
 #include "ui/home/home_page.h"
 #include "ui/home/main_screen_controller.h"
 #include "ui/home/main_window.h"
@@ -63,11 +65,16 @@ struct AskingSystem {
     const char* pathCode;
     const char* field;  // a header field of the record, typed into
     const char* typed;  // a value neither of the two records holds
+    const char* linesTab;   // the tab of the record's lines
+    const char* lineField;  // a field of a line, typed into
+    // A copy of a line is refused as it is: it names the number of the line it was copied
+    // from, which the user gives each line. Else the service numbers the lines itself.
+    bool copyRefused;
 };
 
 constexpr AskingSystem kAskingSystems[] = {
-    {"Sap", "SAP", true, "SAP_PURCHASE_ORDERS", "Supplier", "17400001"},
-    {"OracleCloud", "ORACLE", false, "ORA_PURCHASE_ORDERS", "Buyer", "Lee, Morgan"},
+    {"Sap", "SAP", true, "SAP_PURCHASE_ORDERS", "Supplier", "17400001", "Purchase Order Item", "Material", false},
+    {"OracleCloud", "ORACLE", false, "ORA_PURCHASE_ORDERS", "Buyer", "Lee, Morgan", "LINES", "Description", true},
 };
 
 enum class QuestionAnswer { keepByReturn, keepByClick, discardByClick };
@@ -213,6 +220,55 @@ protected:
         settle();
         EXPECT_EQ(input->toPlainText().toStdString(), GetParam().typed);
         return input;
+    }
+
+    // The first result's record opened beside the list, its lines tab clicked and the entry
+    // of that text chosen in its first line's row menu, which adds a line: the record, and
+    // how many lines it showed before. No record, and a test failure, where none was added.
+    std::pair<EntityFormScreen*, qsizetype> firstRecordWithLineAddedBy(SearchResultScreen& results,
+                                                                       const QString& entry)
+    {
+        doubleClickRow(results, 0);
+        EntityFormScreen* record = recordBeside(results);
+        FormLinesView* lines = record ? clickTab(*record, QString::fromUtf8(GetParam().linesTab)) : nullptr;
+        if (!lines) {
+            ADD_FAILURE() << "no lines of the first result beside the list";
+            return {nullptr, 0};
+        }
+        const qsizetype before = lines->listView()->panels().size();
+        chooseFromRowMenu(*lines, 0, entry);
+        if (shownLines(*record)->listView()->panels().size() != before + 1) {
+            ADD_FAILURE() << entry.toStdString() << " added no line";
+            return {nullptr, 0};
+        }
+        return {record, before};
+    }
+
+    // The roads that drop the record beside the results on the window: the back arrow,
+    // another result opened by a double-click and by Return, the window's close.
+    using Road = std::pair<const char*, std::function<void()>>;
+    std::vector<Road> roadsFrom(SearchResultScreen& results)
+    {
+        return {
+            {"the back arrow", [this, &results] { pressBack(results); }},
+            {"another result's double-click", [this, &results] { doubleClickRow(results, 1); }},
+            {"Return on another result", [this, &results] { returnOnRow(results, Qt::Key_Down); }},
+            {"the window's close", [this] { test::closeByTitleBar(*window); }},
+        };
+    }
+
+    // Each road from the results taken, its question answered "Keep Editing" by Return and by
+    // a click in turn; `kept` checks after each what the record kept.
+    void keepEditingOnEveryRoad(SearchResultScreen& results, const std::function<void()>& kept)
+    {
+        bool byKeyboard = true;
+        for (const auto& [road, take] : roadsFrom(results)) {
+            SCOPED_TRACE(road);
+            expectAskedOnce(answering(byKeyboard ? QuestionAnswer::keepByReturn : QuestionAnswer::keepByClick, take));
+            byKeyboard = !byKeyboard;
+            ASSERT_TRUE(window->isVisible());
+            kept();
+        }
     }
 
     // Takes the road, each question it raises answered as `answer` says; how they showed.
@@ -451,27 +507,16 @@ TEST_P(RecordBesideResultsRoad, TypedChangesAskOnEveryRoadAndKeepEditingKeepsThe
     ASSERT_TRUE(typed);
     shot(*window, QStringLiteral("typed"));
 
-    const std::pair<const char*, std::function<void()>> roads[] = {
-        {"the back arrow", [&] { pressBack(results); }},
-        {"another result's double-click", [&] { doubleClickRow(results, 1); }},
-        {"Return on another result", [&] { returnOnRow(results, Qt::Key_Down); }},
-        {"the window's close", [&] { test::closeByTitleBar(*window); }},
-    };
     const QPointer<SearchResultScreen> shown = &results;
     const QPointer<EntityFormScreen> kept = record;
-    bool byKeyboard = true;
-    for (const auto& [road, take] : roads) {
-        SCOPED_TRACE(road);
-        expectAskedOnce(answering(byKeyboard ? QuestionAnswer::keepByReturn : QuestionAnswer::keepByClick, take));
-        byKeyboard = !byKeyboard;
-        ASSERT_TRUE(window->isVisible());
+    keepEditingOnEveryRoad(results, [&] {
         ASSERT_EQ(window->navigator().top(), shown);
         ASSERT_TRUE(kept);
         EXPECT_EQ(recordBeside(results), record);
         EXPECT_EQ(typed->toPlainText().toStdString(), GetParam().typed);
         EXPECT_EQ(QApplication::focusWidget(), typed);
         EXPECT_EQ(results.list()->currentIndex().row(), 0);  // the row of the record beside
-    }
+    });
     shot(*window, QStringLiteral("kept"));
 
     walkResultsInDialog([&](QDialog& dialog, SearchResultScreen& inDialog) {
@@ -765,6 +810,65 @@ TEST_P(RecordBesideResultsRoad, TheSessionsEndAsksAndKeepEditingCancelsIt)
     }
     EXPECT_TRUE(answering(QuestionAnswer::keepByClick, [&] { test::closeByTitleBar(*window); }).empty());
     EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(test::writesSince(*server, 0), std::vector<std::string>{});
+}
+
+// A line duplicated by its row menu is work leaving the record would drop, though nothing
+// was typed: every road asks, and "Keep Editing" keeps the copy. Saved, it asks no more; a
+// copy the service refused is still asked about.
+TEST_P(RecordBesideResultsRoad, ADuplicatedLineIsAskedAboutOnEveryRoad)
+{
+    SearchResultScreen& results = resultsInWindow();
+    const auto [record, before] = firstRecordWithLineAddedBy(results, QStringLiteral("Duplicate Entity"));
+    ASSERT_TRUE(record);
+    shot(*window, QStringLiteral("duplicated"));
+
+    keepEditingOnEveryRoad(results, [&] {
+        ASSERT_EQ(recordBeside(results), record);
+        EXPECT_EQ(shownLines(*record)->listView()->panels().size(), before + 1) << "the copy is kept";
+    });
+    EXPECT_EQ(test::writesSince(*server, 0), std::vector<std::string>{});
+
+    QTest::mouseClick(record->saveButton(), Qt::LeftButton);
+    settle();
+    shot(*window, QStringLiteral("duplicate_saved"));
+    const bool asks = GetParam().copyRefused;
+    EXPECT_EQ(message(*record).contains(QStringLiteral("Error in completing the last action.")), asks)
+        << message(*record).toStdString();
+    const std::vector<AskedQuestion> asked = answering(QuestionAnswer::keepByClick, [&] { pressBack(results); });
+    if (asks)
+        expectAskedOnce(asked);
+    else
+        EXPECT_TRUE(asked.empty());
+}
+
+// A row added, typed into and emptied again holds nothing: its save sends nothing, the row
+// leaves the tab, and leaving the record asks nothing.
+TEST_P(RecordBesideResultsRoad, NothingIsAskedAfterASaveThatSentNothing)
+{
+    SearchResultScreen& results = resultsInWindow();
+    const auto [record, before] = firstRecordWithLineAddedBy(results, QStringLiteral("Add New Entity"));
+    ASSERT_TRUE(record);
+    QPlainTextEdit* input = nullptr;
+    for (GenericFormField* field :
+         shownLines(*record)->listView()->panels().back()->findChildren<GenericFormField*>(GetParam().lineField))
+        input = field->findChild<QPlainTextEdit*>();
+    ASSERT_TRUE(input) << GetParam().lineField;
+    test::scrollIntoView(*input);
+    test::clickInto(*input);
+    test::typeIntoFocus(QStringLiteral("x"));
+    QTest::keyClick(input, Qt::Key_Backspace);
+    settle();
+    EXPECT_EQ(input->toPlainText(), QString());
+
+    QTest::mouseClick(record->saveButton(), Qt::LeftButton);
+    settle();
+    shot(*window, QStringLiteral("nothing_sent"));
+    EXPECT_EQ(message(*record), QStringLiteral("Nothing was changed, so nothing was sent."));
+    EXPECT_EQ(shownLines(*record)->listView()->panels().size(), before) << "the emptied row is gone";
+    const QPointer<EntityFormScreen> left = record;
+    EXPECT_TRUE(answering(QuestionAnswer::keepByClick, [&] { doubleClickRow(results, 1); }).empty());
+    EXPECT_FALSE(left);
     EXPECT_EQ(test::writesSince(*server, 0), std::vector<std::string>{});
 }
 
