@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   g++ lld cmake ninja-build pkgconf ccache make
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-declarative-dev qt6-charts-dev qt6-svg-dev qt6-multimedia-dev poppler-utils
+  qt6-base-dev qt6-base-private-dev qt6-declarative-dev qt6-charts-dev qt6-svg-dev qt6-multimedia-dev poppler-utils
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev zlib1g-dev libssl-dev
   libzxing-dev libcpp-httplib-dev qtkeychain-qt6-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good

@@ -439,6 +439,60 @@ TEST_P(AddedLine, ADuplicatedLineLandsOnceWithoutTheSourcesKeyOrWhatTheServiceKe
 
 INSTANTIATE_TEST_SUITE_P(EveryBundledSystemWithLines, AddedLine, ::testing::ValuesIn(kLineCases), lineCaseName);
 
+class FirstLine : public ::testing::TestWithParam<LineCase> {};
+
+// A new order saved without lines: its lines tab says it has none and offers "Add New
+// Entity", which adds a line to type into; the save creates that line once, under the
+// order, and a save after it sends nothing.
+TEST_P(FirstLine, IsAddedToARecordSavedWithoutLinesAndLandsOnce)
+{
+    const LineCase& row = GetParam();
+    OpenRecord open = openFound(row.record);
+    ASSERT_TRUE(open.form);
+    RunningSystem& system = *open.system;
+    const std::string& path = row.record.menuPath;
+    const std::vector<Json> before = system.records(path);
+    const std::shared_ptr<FormHeaderBloc> form = open.road->createNew();
+    ASSERT_TRUE(form && form->state().kind == FormHeaderStateKind::loaded);
+    drawForm(*form);
+    for (const auto& [field, text] : row.header)
+        typeInto(form->formHeaderService().formHeader, field, text);
+    expectSaidSaved(*form, system);
+    const std::vector<Json> made = notIn(system.records(path), before);
+    ASSERT_EQ(made.size(), 1u);
+    ASSERT_EQ(system.linesOf(path, made[0]), std::vector<Json>{});
+
+    drawForm(*form);
+    ViewDocuments documents;
+    const FormTabView empty = showTab(*form, row.openTab, documents);
+    EXPECT_EQ(empty.body, TabBodyKind::noElements);
+    EXPECT_EQ(empty.text, "No elements defined for " + row.openTab);
+    EXPECT_EQ(pressAddFirstLine(*form, row.openTab), std::vector<std::string>{});
+    const ShownRows added = shownRows(*form, row.openTab);
+    ASSERT_EQ(added.titles, std::vector<std::string>{"LineSeq 1 - New line"});
+    for (const std::string& member : row.lineKey)
+        EXPECT_FALSE(StringExtension::isNotNull(added.values[0].value(member, Json()))) << added.values[0].dump();
+
+    const std::size_t first = system.server().requests().size();
+    typeLine(*form, row.openTab, 0, row.first);
+    expectSaidSaved(*form, system);
+    const std::vector<std::string> writes = writesSince(system.server(), first);
+    ASSERT_EQ(writes.size(), 1u) << testing::PrintToString(writes);
+    EXPECT_TRUE(writes[0].starts_with("POST ")) << writes[0];
+    const std::vector<Json> lines = system.linesOf(path, made[0]);
+    ASSERT_EQ(lines.size(), 1u) << linesText(lines);
+    EXPECT_TRUE(holdsTyped(lines[0], row.first)) << lines[0].dump();
+
+    const std::size_t saved = system.server().requests().size();
+    pressSave(*form);
+    EXPECT_EQ(writesSince(system.server(), saved), std::vector<std::string>{}) << lastWrite(system.server()).body;
+    EXPECT_EQ(system.linesOf(path, made[0]), lines);
+    EXPECT_EQ(system.server().unserved(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(OrdersOfSapAndOracleCloud, FirstLine, ::testing::Values(kLineCases[0], kLineCases[3]),
+                         lineCaseName);
+
 // SAP's item numbers have five digits. A first item given the highest leaves no number for
 // the item added after it: the save says so and sends nothing, whatever number was typed.
 TEST(AddedSapLine, AnItemTheNumberingCannotNumberIsRefusedBeforeTheSaveSendsIt)

@@ -109,6 +109,69 @@ TEST_P(CreateNewAfterSearch, MakesOneRecordWithTheKeyTheServiceGivesAndWhatTheUs
     }
 }
 
+// A criterion of a field the customers keep as an object read as one value (an email,
+// {"Address": …}) goes into the new record in that shape, as a change sends it: the shape
+// the records the search found hold, else that of a customer read for it.
+struct ShapedCase {
+    std::string name;
+    std::map<std::string, std::string> searched;
+    bool found = false;
+};
+
+void PrintTo(const ShapedCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class CreateNewAfterSearchOnQuickBooks : public ::testing::TestWithParam<ShapedCase> {};
+
+TEST_P(CreateNewAfterSearchOnQuickBooks, CarriesAnObjectCriterionInTheShapeTheRecordsKeep)
+{
+    const ShapedCase& row = GetParam();
+    const std::unique_ptr<RunningSystem> system = runQuickBooks();
+    const std::vector<Json> before = system->records("QB_CUSTOMERS");
+    const MenuPath path = system->application.menuPath("QB_CUSTOMERS");
+    SearchRoad road(system->instance, path, system->application.openMenuPath(path));
+    const SearchRunOutcome searched = road.session.run(session(), SearchButton::search, row.searched);
+    ASSERT_FALSE(searched.failed) << searched.message.value_or("");
+    ASSERT_EQ(searched.page.has_value(), row.found) << searched.message.value_or("");
+
+    const std::shared_ptr<FormHeaderBloc> form = road.createNew(row.searched);
+    ASSERT_TRUE(form);
+    drawForm(*form);
+    typeInto(form->formHeaderService().formHeader, "DisplayName", "Plexar Birds");
+    const FormHeaderPtr saved = pressSave(*form);
+    ASSERT_EQ(saved->status, FormHeaderStatus::updated) << saved->statusMessage.value_or("") << "\n"
+                                                        << lastWrite(system->server()).body;
+    const std::vector<Json> made = notIn(system->records("QB_CUSTOMERS"), before);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].value("PrimaryEmailAddr", Json()), (Json{{"Address", row.searched.at("PrimaryEmailAddr")}}))
+        << lastWrite(system->server()).body;
+}
+
+// Where no customer can be read to show the shapes, Create New says why and opens nothing.
+TEST(CreateNewAfterAnEmptySearchOnQuickBooks, SaysWhyWhenNoCustomerCanBeRead)
+{
+    const std::unique_ptr<RunningSystem> system = runQuickBooks();
+    const MenuPath path = system->application.menuPath("QB_CUSTOMERS");
+    SearchRoad road(system->instance, path, system->application.openMenuPath(path));
+    const std::map<std::string, std::string> searched = {{"PrimaryEmailAddr", "owls@plexar.example"}};
+    ASSERT_FALSE(road.session.run(session(), SearchButton::search, searched).page);
+    system->server().alterAnswers([](const RecordedRequest&, FakeReply& reply) {
+        reply = ServiceServer::json(503, {{"fault", "Service Unavailable"}});
+    });
+
+    const Result<FormOpenRequest> request = road.session.newRecord(session(), searched);
+    ASSERT_FALSE(request);
+    EXPECT_NE(request.error().find("503"), std::string::npos) << request.error();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Searches, CreateNewAfterSearchOnQuickBooks,
+    ::testing::Values(ShapedCase{"FoundTheCustomer", {{"Id", "1"}, {"PrimaryEmailAddr", "Birds@Intuit.com"}}, true},
+                      ShapedCase{"FoundNothing", {{"PrimaryEmailAddr", "owls@plexar.example"}}, false}),
+    [](const ::testing::TestParamInfo<ShapedCase>& info) { return info.param.name; });
+
 INSTANTIATE_TEST_SUITE_P(EveryBundledSystem, CreateNewAfterSearch, ::testing::ValuesIn(kSearchedCases),
                          [](const ::testing::TestParamInfo<SearchedCase>& info) { return info.param.name; });
 

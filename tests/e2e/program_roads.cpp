@@ -190,7 +190,7 @@ std::shared_ptr<FormHeaderBloc> SearchRoad::open(const Json& row)
 
 std::shared_ptr<FormHeaderBloc> SearchRoad::createNew(const std::map<std::string, std::string>& typed)
 {
-    return opened(session.newRecord(typed));
+    return opened(session.newRecord(test::session(), typed));
 }
 
 std::vector<std::string> tabTitles(FormHeaderBloc& form)
@@ -339,6 +339,27 @@ std::vector<std::string> pressRowMenu(FormHeaderBloc& form, const std::string& t
         if (entry.starts_with("confirm ") && question != navigator.questions.end())
             entry += ": " + *question++;
     return told;
+}
+
+std::vector<std::string> pressAddFirstLine(FormHeaderBloc& form, const std::string& title)
+{
+    ViewDocuments documents;
+    const FormTabView tab = showTab(form, title, documents);
+    const std::optional<FieldDocuments> shown = documents.find(tab.documents);
+    if (!tab.takesFirstLine || !shown) {
+        ADD_FAILURE() << "The tab " << title << " offers no first line: " << tab.text;
+        return {};
+    }
+    RecordingNavigator navigator;
+    if (!LineRows::addFirst(LineMenuParts::of(test::session()),
+                            {.tabDocument = shown->formHeader,
+                             .parentDocument = shown->enclosingFormHeader(),
+                             .formTabTitle = tab.title,
+                             .appInstance = form.formHeaderService().appInstance,
+                             .page = shown->page},
+                            navigator))
+        ADD_FAILURE() << "No first line was added to " << title;
+    return navigator.log;
 }
 
 FormHeaderPtr save(FormHeaderBloc& form)

@@ -117,6 +117,9 @@ std::vector<Json> shownLineValues(FormHeaderBloc& form, const std::string& title
 // what the screen showed: each question ("confirm <title>: <words>"), sheet and page closed.
 std::vector<std::string> pressRowMenu(FormHeaderBloc& form, const std::string& title, std::size_t index,
                                       FormAction action, std::vector<UserAction> answers = {});
+// "Add New Entity" of the tab of that title without rows pressed, as its no-elements body
+// offers it; a test failure when the tab does not offer it. Gives what the screen showed.
+std::vector<std::string> pressAddFirstLine(FormHeaderBloc& form, const std::string& title);
 // Whether the row menu of the line at `index` of the tab of that title offers the entry
 // enabled.
 bool offersRowMenu(FormHeaderBloc& form, const std::string& title, std::size_t index, FormAction action);

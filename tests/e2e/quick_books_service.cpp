@@ -58,6 +58,20 @@ std::optional<Json> refusedShape(const std::string& entity, const Json& body)
     return std::nullopt;
 }
 
+// A query names a reference by the id in its "value" (CustomerRef = '1') and an object of
+// one member by that member (PrimaryEmailAddr = 'Birds@Intuit.com').
+std::optional<std::string> queriedText(const Json& row, const std::string& field)
+{
+    const auto found = row.find(field);
+    if (found != row.end() && found->is_object()) {
+        if (found->contains("value"))
+            return textForm((*found)["value"]);
+        if (found->size() == 1)
+            return textForm(found->front());
+    }
+    return memberText(row, field);
+}
+
 }  // namespace
 
 const std::map<std::string, std::string>& quickBooksEntities()
@@ -136,7 +150,7 @@ Json QuickBooksService::query(const std::string& text) const
     const std::size_t most = query->limit.value_or(100);
     Json all = Json::array();
     for (const Json& row : records.all(entity->second))
-        if (query->filter.selects(row))
+        if (query->filter.selects(row, queriedText))
             all.push_back(row);
     Json rows = Json::array();
     for (std::size_t i = start; i < all.size() && rows.size() < most; ++i)

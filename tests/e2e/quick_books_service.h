@@ -1,7 +1,8 @@
 #pragma once
 // QuickBooks' accounting API played on a ServiceServer: the company's realm in the path,
 // queries in the "query" parameter at "query" (e2e/query_languages.h: WHERE, then
-// STARTPOSITION and MAXRESULTS in that order; no LIMIT), records at "<entity>/<id>", a
+// STARTPOSITION and MAXRESULTS in that order; no LIMIT; a reference compared by its id, an
+// object of one member by that member), records at "<entity>/<id>", a
 // bearer token, rows in "QueryResponse" under the entity's name, a record under its
 // entity's name, and XML unless the request asks for JSON. A write is a POST to the
 // entity: without Id it creates, with Id it updates the record whose SyncToken it names

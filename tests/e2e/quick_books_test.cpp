@@ -13,9 +13,11 @@
 #include <optional>
 #include <vector>
 
+#include "admin/app_config_model.h"
 #include "backend/entity_urls.h"
 #include "backend/rest_service.h"
 #include "backend/backend_system.h"
+#include "backend/quick_books/quick_books_system.h"
 #include "e2e/end_to_end_test.h"
 #include "e2e/program_roads.h"
 #include "e2e/quick_books_service.h"
@@ -380,6 +382,42 @@ TEST_F(QuickBooksEndToEnd, EveryTypedCriterionReachesTheServiceAsOneLiteral)
                            .offersNotEqual = false,
                            .percentWidens = true,
                            .lookupPath = std::nullopt});
+}
+
+// A sign-in whose answer names no company: no company is taken for granted. The search
+// says what is missing and asks the service nothing, and so does Create New after it; the
+// company entered in Settings serves the next search at once, and is forgotten once
+// cleared there.
+TEST_F(QuickBooksEndToEnd, WithoutACompanyFromTheSignInSearchesUseTheOneSetInSettings)
+{
+    const AppInstance unnamed = application.logInWithToken(
+        {.name = "QuickBooks Sandbox", .code = "QBS", .type = "quickBooks", .hostName = server.baseUrl()},
+        kQuickBooksToken, Json::object());
+    const MenuPath customers = application.menuPath("QB_CUSTOMERS");
+    SearchRoad road(unnamed, customers, application.openMenuPath(customers));
+    const auto searchAsked = [&](const std::map<std::string, std::string>& typed) {
+        const std::size_t before = server.requests().size();
+        const SearchRunOutcome run = road.session.run(session(), SearchButton::search, typed);
+        EXPECT_NE(run.message.value_or("").find(kNoQuickBooksCompany), std::string::npos) << run.message.value_or("");
+        EXPECT_FALSE(run.page);
+        return server.requests().size() - before;
+    };
+    EXPECT_EQ(searchAsked({}), 0u);
+    const std::map<std::string, std::string> email = {{"PrimaryEmailAddr", "owls@plexar.example"}};
+    EXPECT_EQ(searchAsked(email), 0u);
+    const Result<FormOpenRequest> created = road.session.newRecord(session(), email);
+    ASSERT_FALSE(created);
+    EXPECT_NE(created.error().find(kNoQuickBooksCompany), std::string::npos) << created.error();
+
+    saveSettings(session().prefs(), session().changeSettings(), {{"QuickBookDefaultCompany", " " + kQuickBooksRealm}});
+    const SearchRunOutcome found = road.session.run(session(), SearchButton::search, {});
+    saveSettings(session().prefs(), session().changeSettings(), {{"QuickBookDefaultCompany", ""}});
+    ASSERT_TRUE(found.page) << found.message.value_or("");
+    EXPECT_EQ(found.page->rows, service.records.all("Customer"));
+    EXPECT_EQ(server.lastRequest().path, kQuickBooksCompany + "/query");
+
+    EXPECT_FALSE(session().prefs().contains("QuickBookDefaultCompany"));
+    EXPECT_EQ(searchAsked({}), 0u);
 }
 
 }  // namespace

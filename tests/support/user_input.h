@@ -4,13 +4,13 @@
 // keys go to whichever widget has the focus.
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QScrollArea>
 #include <QSpontaneKeyEvent>
 #include <QWheelEvent>
 #include <QTest>
 #include <QWidget>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace plexar::test {
 
@@ -81,11 +81,12 @@ inline void pickFromDropDown(QComboBox& choices, const QString& value)
 }
 
 // The close button of the window's title bar pressed: the window system asks the window to
-// close, and the window may refuse.
+// close through the platform's queue of window events, as every platform does (and where
+// Qt drops the request of a window a modal dialog blocks), and the window may refuse.
 inline void closeByTitleBar(QWidget& window)
 {
-    QCloseEvent close;
-    QApplication::sendEvent(window.windowHandle(), &close);
+    QWindowSystemInterface::handleCloseEvent(window.windowHandle());
+    QWindowSystemInterface::flushWindowSystemEvents();
 }
 
 // Types `text` into the widget with the focus, whichever that is, in place of what it held.

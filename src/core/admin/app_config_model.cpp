@@ -3,6 +3,7 @@
 #include "backend/default_systems.h"
 #include "services/preference_store.h"
 #include "session/session_state.h"
+#include "util/text_basics.h"
 
 namespace plexar {
 namespace {
@@ -28,6 +29,7 @@ constexpr Setting kSettings[] = {
     {"DefaultEmployeeName", InputType::textField, "", Group::Settings},
     {"DefaultEmployeeId", InputType::number, "", Group::Settings},
     {"DefaultOrganizationCode", InputType::textField, "", Group::Settings},
+    {"QuickBookDefaultCompany", InputType::textField, "QuickBooks Company", Group::Settings},
     {"ShowOnlyDefinedTabsOracle", InputType::switchField, "Show Only Defined Tabs - Oracle", Group::Settings},
     {"ShowOnlyDefinedTabsSap", InputType::switchField, "Show Only Defined Tabs - SAP", Group::Settings},
     {"ShowOnlyDefinedTabsEbs", InputType::switchField, "Show Only Defined Tabs - EBS", Group::Settings},
@@ -120,6 +122,7 @@ namespace {
 
 constexpr const char* kCompanyName = "D365bcCompanyName";
 constexpr const char* kCompanyId = "D365bcCompanyId";
+constexpr const char* kQuickBookCompany = "QuickBookDefaultCompany";
 
 }  // namespace
 
@@ -180,6 +183,8 @@ void saveSettings(PreferenceStore& store, GlobalSettings& settings, const Json& 
 {
     const Json changes = withCompanyPairTogether(changedValues);
     applyCompanyChoice(settings, changes);
+    if (const auto realm = changes.find(kQuickBookCompany); realm != changes.end())
+        settings.chooseQuickBookCompany(realm->is_string() ? std::string(trimText(realm->get<std::string>())) : "");
     for (const auto& [key, value] : changes.items()) {
         if (value.is_null() || (value.is_string() && value.get_ref<const std::string&>().empty())) {
             if (store.contains(key))

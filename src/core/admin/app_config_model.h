@@ -1,5 +1,5 @@
 #pragma once
-// The user settings the settings screen edits: 22 keys of the preference store, each a
+// The user settings the settings screen edits: 23 keys of the preference store, each a
 // field named by its key, in screen order, and the button that opens the administrator
 // actions. Nothing here has a default value: a key not in the store shows no value.
 #include <optional>
@@ -16,7 +16,7 @@ class GlobalSettings;
 struct AppConfigModel {
     static constexpr std::string_view kAppActions = "App Actions";
 
-    // The 22 settings.
+    // The 23 settings.
     static FormFields settings();
     // The settings and the "App Actions" button.
     static FormFields getAllFormFields();
@@ -42,8 +42,9 @@ StoredSettings readSettings(const PreferenceStore& store, const GlobalSettings& 
 // it; a boolean is stored as "true"/"false", a number or a list as its JSON text, a text
 // as it is. The Business Central company (D365bcCompanyName, D365bcCompanyId) is one
 // choice: both are written together, the one not changed cleared when only the other
-// changed, and take effect at once in `settings`, since every Business Central request
-// reads them; the other settings are read at the next start.
+// changed. That company and the QuickBooks company (QuickBookDefaultCompany, for instances
+// whose sign-in names none) take effect at once in `settings`, since every request of their
+// systems reads them; the other settings are read at the next start.
 void saveSettings(PreferenceStore& store, GlobalSettings& settings, const Json& changedValues);
 
 }  // namespace plexar

@@ -97,6 +97,9 @@ struct WriteRules {
     // `linesAfterRecord` each row created on its own once the record exists.
     bool linesNamedByService = false;
     bool linesAfterRecord = false;
+    // Its records keep some fields as objects that travel whole (an email {"Address": …}):
+    // a text carried into a new record takes the shape the entity's records hold its field in.
+    bool keepsFieldShapes = false;
     // The login whose instance saves the system's open forms when it is not that of the
     // form's own type.
     std::optional<EntityType> openFormLogin{};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "util/string_extension.h"
 #include "util/typed_field_texts.h"
@@ -106,15 +107,17 @@ void TextFieldState::typed(const std::string& text)
         _definition->textEditingController = text;
         _definition->isValueChanged = true;
     }
+    _typedSinceLeft = true;
 }
 
-FieldEdit TextFieldState::leave(const std::string& text) const
+FieldEdit TextFieldState::leave(const std::string& text)
 {
+    const bool typedHere = std::exchange(_typedSinceLeft, false);
     return FieldEdit{.kind = FieldEditKind::leftText,
                      .fieldName = _fieldName,
                      .definition = _definition,
                      .text = text,
-                     .valueChanged = !_isReadOnly && _definition && _definition->isValueChanged,
+                     .valueChanged = !_isReadOnly && _definition && _definition->isValueChanged && typedHere,
                      .readOnly = _isReadOnly,
                      .formName = _formName,
                      .rowIndex = _rowIndex};

@@ -40,9 +40,11 @@ public:
     // The user typed: the definition is marked changed unless the field is read-only.
     void typed(const std::string& text);
 
-    // The edit for leaving the field: the text written when the user changed it, and
-    // always the formula. A read-only field never writes its text.
-    FieldEdit leave(const std::string& text) const;
+    // The edit for leaving the field: the text written when the user changed it since the
+    // control was made or last left (a definition changed before, by a save that landed
+    // since, say, is not changed again by passing through), and always the formula. A
+    // read-only field never writes its text.
+    FieldEdit leave(const std::string& text);
 
     // What to type in place of a text the user typed that the field's kind cannot read (a
     // number field's "12,5"; util/typed_field_texts.h); none for any other text.
@@ -68,6 +70,7 @@ private:
     bool _isRequired = false;
     bool _isLocked = false;
     bool _labelBeside = false;
+    bool _typedSinceLeft = false;
     std::string _fieldName;
     std::string _label;
     std::optional<Json> _initialValue;

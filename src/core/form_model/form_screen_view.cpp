@@ -44,6 +44,7 @@ void fillBuiltBody(Session& session, FormTabView& tab, const FormHeaderPtr& docu
     const auto body = cubit.getFormWidget();
     tab.body = body->kind;
     tab.text = body->noElementsText;
+    tab.takesFirstLine = body->kind == TabBodyKind::noElements && LineRows::takesFirstLine(*document, tab.title);
     if (body->kind == TabBodyKind::multipleEntity) {
         Json rows = body->rows;
         const FormHeader* parent = request.form && request.form != document ? request.form.get() : nullptr;

@@ -28,6 +28,7 @@ struct FormTabView {
     std::string label{};                  // the capitalised name
     TabBodyKind body = TabBodyKind::noElements;
     std::string text{};                   // the no-elements text, or why the load failed
+    bool takesFirstLine = false;          // lines without rows: "Add New Entity" adds the first
     bool pending = false;                 // a child tab waiting for its header to be saved
     bool loadFailed = false;              // a child tab whose load failed: it waits too
     bool failed = false;                  // the body could not be built

@@ -4,9 +4,11 @@
 #include "form_model/line_collection.h"
 #include "form_model/line_documents.h"
 #include "form_model/line_menu.h"
+#include "form_model/line_permissions.h"
 #include "form_model/new_line_values.h"
-#include "util/string_extension.h"
 #include "session/default_value_tokens.h"
+#include "util/string_extension.h"
+#include "util/text_basics.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -30,6 +32,15 @@ void takeKeysOfNewRecord(FormHeader& line, const FormHeader& record)
             line.formData = Json::object();
         (*line.formData)[field.name] = value;
     }
+}
+
+// A collection whose list of rows is empty.
+bool holdsNoRows(const FormHeader& tab)
+{
+    if (!tab.formData || !tab.formData->is_object())
+        return false;
+    const auto rows = tab.formData->find("items");
+    return rows != tab.formData->end() && rows->is_array() && rows->empty();
 }
 
 }  // namespace
@@ -68,6 +79,36 @@ void LineRows::choose(const LineMenuParts& parts, const LineRowChoice& choice, F
             .page = choice.page.get(),
         },
         navigator, redraw);
+}
+
+bool LineRows::takesFirstLine(const FormHeader& tabDocument, const FormTabTitle& title)
+{
+    const auto& definition = tabDocument.entityDefinition;
+    return holdsNoRows(tabDocument) && toLowerText(title.name.value_or("")) != "actions" && definition &&
+           definition->formFields && !definition->formFields->empty() && checkCreateNewEnabled(tabDocument);
+}
+
+bool LineRows::addFirst(const LineMenuParts& parts, const LineRowChoice& choice, FormNavigator& navigator)
+{
+    const FormHeaderPtr& tab = choice.tabDocument;
+    if (!tab || !takesFirstLine(*tab, choice.formTabTitle))
+        return false;
+    LineMenu::popupMenuOnSelectForLines(parts,
+                                        {
+                                            .appInstance = choice.appInstance ? &*choice.appInstance : nullptr,
+                                            .tabDocument = tab,
+                                            .lineDocument = FormHeader::withEntity(tab->entityPath, tab->entityDefinition),
+                                            .formTabTitle = choice.formTabTitle,
+                                            .menuPath = tab->menuPath.get(),
+                                            .parentDocument = choice.parentDocument,
+                                            .action = FormAction::add,
+                                            .row = Json::object(),
+                                            .page = choice.page.get(),
+                                        },
+                                        navigator, nullptr);
+    if (choice.page)
+        LineCollection::lineAdded(*choice.page, choice.formTabTitle.name.value_or(""), *tab);
+    return true;
 }
 
 }  // namespace plexar

@@ -47,6 +47,14 @@ public:
     // line document does nothing and does not redraw.
     static void choose(const LineMenuParts& parts, const LineRowChoice& choice, FormNavigator& navigator,
                        const std::function<void()>& redraw);
+
+    // Whether the tab is a collection of lines without rows that takes new lines (a record
+    // saved without lines): its no-elements text comes with "Add New Entity".
+    static bool takesFirstLine(const FormHeader& tabDocument, const FormTabTitle& title);
+    // "Add New Entity" on such a tab: its first line is added as a row menu adds one, from
+    // the tab's own definition, and the next drawing opens it for typing. Whether it was
+    // added; a tab that takes no first line is left alone.
+    static bool addFirst(const LineMenuParts& parts, const LineRowChoice& choice, FormNavigator& navigator);
 };
 
 }  // namespace plexar

@@ -1,5 +1,7 @@
 #include "search/search_screen_actions.h"
 
+#include <algorithm>
+
 #include "backend/backend_system.h"
 #include "backend/search_query.h"
 #include "session/global_settings.h"
@@ -96,6 +98,35 @@ Result<std::shared_ptr<SearchResultService>> SearchScreenActions::_getBackEndSea
     if (auto fetched = searchResultService->getSearchResult(); !fetched)
         return Error{fetched.error()};
     return searchResultService;
+}
+
+Result<Json> SearchScreenActions::recordsShowingShapes(const SearchParts& parts) const
+{
+    const auto typedText = [](const Json& value) {
+        return value.is_string() && !value.get_ref<const std::string&>().empty();
+    };
+    const Json* typed = searchFormHeader && searchFormHeader->formData ? &*searchFormHeader->formData : nullptr;
+    if (!entityDefinition || !backendSystemOf(entityDefinition->entityType).profile().write.keepsFieldShapes ||
+        !typed || !typed->is_object() || std::ranges::none_of(*typed, typedText))
+        return Json::array();
+    if (const SearchResult* last = searchResultService ? searchResultService->searchResult.get() : nullptr;
+        last && last->hasRows())
+        return *last->items;
+    const std::vector<SearchCriteria> none;
+    const auto first =
+        firstPageOf({parts.backend.settings, parts.backend.logins, *entityDefinition, appInstance, none, 1, *page});
+    if (!first)
+        return Error{first.error()};
+    SearchResultService read(parts, first->searchUrl, 1, first->offset,
+                             first->serviceHasInstance ? appInstance : std::nullopt);
+    read.searchResult->fullSearchUrl = first->fullSearchUrl;
+    read.searchResult->entityDefinition = entityDefinition;
+    const auto fetched = read.getSearchResult();
+    if (!fetched)
+        return Error{fetched.error()};
+    if (!(*fetched)->hasRows() && (*fetched)->errorMessage)
+        return Error{*(*fetched)->errorMessage};
+    return (*fetched)->items.value_or(Json::array());
 }
 
 }  // namespace plexar

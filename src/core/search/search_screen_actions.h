@@ -52,8 +52,15 @@ public:
 
     // A copy of the search document for a new record of the entity, in create mode: the
     // new form starts from the values typed into the search form, on a new form's page
-    // (`opened`).
-    Result<FormHeaderPtr> completeNewRecordAction(PageState& opened) const;
+    // (`opened`). A typed text takes the shape its field has in the first of `records` (of
+    // the entity: recordsShowingShapes) that holds it: an object read as one value holds
+    // the text in its shown member (util/object_values.h); else the text stays a text.
+    Result<FormHeaderPtr> completeNewRecordAction(PageState& opened, const Json& records = Json::array()) const;
+    // Records of the entity showing the shapes its fields have, where its system keeps them
+    // (WriteRules::keepsFieldShapes) and a text was typed into the search form: the rows the
+    // last search found, else the entity's first record, read for it without criteria.
+    // None elsewhere. Fails when that record cannot be read.
+    Result<Json> recordsShowingShapes(const SearchParts& parts) const;
     // The menu_path row of the entity (the path and module matched exactly, else the
     // first row whose path and module contain them) with the local "Menu Path"
     // definition its form opens with. Fails when no row stores a definition.

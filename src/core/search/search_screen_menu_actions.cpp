@@ -9,6 +9,7 @@
 #include "form/menu_path_repository.h"
 #include "form_model/field_cells.h"
 #include "util/identifier_labels.h"
+#include "util/object_values.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -28,9 +29,21 @@ std::string upperSnake(std::string text)
     return text;
 }
 
+// The text in the shape the field has in the first record holding it: an object read as
+// one value holds the text in its shown member; any other value leaves it a text.
+Json inShapeOf(const Json& records, const std::string& field, const std::string& text)
+{
+    for (const Json& record : records) {
+        const Json held = record.is_object() ? record.value(field, Json()) : Json();
+        if (!held.is_null())
+            return shownMember(held) ? withTypedText(held, text) : Json(text);
+    }
+    return text;
+}
+
 }  // namespace
 
-Result<FormHeaderPtr> SearchScreenActions::completeNewRecordAction(PageState& opened) const
+Result<FormHeaderPtr> SearchScreenActions::completeNewRecordAction(PageState& opened, const Json& records) const
 {
     if (!entityDefinition || !searchFormHeader || !searchFormHeader->entityDefinition)
         return Error{"The search has no entity definition to create a record of"};
@@ -39,8 +52,9 @@ Result<FormHeaderPtr> SearchScreenActions::completeNewRecordAction(PageState& op
     FormHeaderPtr record = FormHeader::withCopy(*searchFormHeader);
     // A new record: every field of the entity, holding what was typed into the search form
     // where the new record's form shows the field for typing, and nothing else: a key the
-    // service gives, a value it keeps, a hidden field are the service's to fill. The search
-    // form's fields and change maps stay the search form's.
+    // service gives, a value it keeps, a hidden field are the service's to fill. A text is
+    // carried in the shape the entity's records keep the field in (an email {"Address": …}).
+    // The search form's fields and change maps stay the search form's.
     const Json typed = record->formData && record->formData->is_object() ? *record->formData : Json::object();
     auto definition = std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*searchFormHeader->entityDefinition));
     record->entityDefinition = definition;
@@ -49,7 +63,9 @@ Result<FormHeaderPtr> SearchScreenActions::completeNewRecordAction(PageState& op
     const std::vector<MenuFormField>& defined = definition->formFields ? *definition->formFields : noFields;
     const auto carried = [&](const MenuFormField& field) {
         const Json value = typed.value(field.name, Json());
-        return value.is_null() || !FieldCells::isTypedOnNewRecord(*record, field) ? Json() : value;
+        if (value.is_null() || !FieldCells::isTypedOnNewRecord(*record, field))
+            return Json();
+        return value.is_string() ? inShapeOf(records, field.name, value.get<std::string>()) : value;
     };
     auto fields = std::make_shared<std::vector<MenuFormField>>();
     for (MenuFormField field : defined) {

@@ -239,11 +239,14 @@ std::string SearchScreenSession::addToFavourite(const LocalDataRepository& data)
     return std::string(trimText(getCapitalWords(path).value_or(path))) + " is added to favourite";
 }
 
-Result<FormOpenRequest> SearchScreenSession::newRecord(const std::map<std::string, std::string>& typed)
+Result<FormOpenRequest> SearchScreenSession::newRecord(Session& session, const std::map<std::string, std::string>& typed)
 {
     takeCriteria(typed);
+    const auto records = actions.recordsShowingShapes(SearchParts::of(session));
+    if (!records)
+        return Error{records.error()};
     PageState opened;
-    auto record = actions.completeNewRecordAction(opened);
+    auto record = actions.completeNewRecordAction(opened, *records);
     if (!record)
         return Error{record.error()};
     const EntityDefinition& definition = *actions.entityDefinition;

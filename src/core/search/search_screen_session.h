@@ -83,8 +83,9 @@ public:
     std::string clearCriteria();
     // "<Entity Path> is added to favourite" only when the saved row has an id above 0.
     std::string addToFavourite(const LocalDataRepository& data) const;
-    // The new record's form starts from the values given, as a search would take them.
-    Result<FormOpenRequest> newRecord(const std::map<std::string, std::string>& typed);
+    // The new record's form starts from the values given, as a search would take them,
+    // each text in the shape the entity's records keep its field in (recordsShowingShapes).
+    Result<FormOpenRequest> newRecord(Session& session, const std::map<std::string, std::string>& typed);
     // The form of a new chart_header record of the entity; fails with the invalid-path
     // text when the charts have no local menu path.
     Result<FormOpenRequest> newChartDefinition(Session& session) const;

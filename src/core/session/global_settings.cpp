@@ -147,4 +147,9 @@ void GlobalSettings::chooseCompanyById(std::optional<std::string> id)
     _instanceCompanyId = std::move(id);
 }
 
+void GlobalSettings::chooseQuickBookCompany(std::string realm)
+{
+    _quickBookDefaultCompany = std::move(realm);
+}
+
 }  // namespace plexar

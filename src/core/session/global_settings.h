@@ -44,7 +44,8 @@ public:
     // The company chosen for the instance, for back-ends whose URLs name one.
     const std::optional<std::string>& instanceCompanyId() const { return _instanceCompanyId; }
     const std::string& instanceCompanyName() const { return _instanceCompanyName; }
-    // The QuickBooks company (realm) of URLs when the instance names none.
+    // The QuickBooks company (realm) of URLs when the instance's sign-in names none, as the
+    // user set it; empty until then: no company is taken for granted.
     const std::string& quickBookDefaultCompany() const { return _quickBookDefaultCompany; }
     std::optional<bool> dataSyncStatus() const { return _dataSyncStatus; }
     const std::string& plexarVersion() const { return _plexarVersion; }
@@ -85,6 +86,8 @@ public:
     // The company chosen for the instance, by its name or by its id (none forgets the id).
     void chooseCompanyByName(std::string name);
     void chooseCompanyById(std::optional<std::string> id);
+    // The QuickBooks company set for instances whose sign-in names none (empty: none).
+    void chooseQuickBookCompany(std::string realm);
 
 private:
     void readCompany(const PreferenceStore& store);
@@ -105,7 +108,7 @@ private:
     std::optional<std::string> _defaultEmployeeName; // "DefaultEmployeeName"
     std::optional<std::string> _instanceCompanyId;   // "D365bcCompanyId"
     std::string _instanceCompanyName = "CRONUS UK Ltd.";  // "D365bcCompanyName"
-    std::string _quickBookDefaultCompany = "9130350000000000000";  // "QuickBookDefaultCompany"
+    std::string _quickBookDefaultCompany;            // "QuickBookDefaultCompany"
     std::optional<bool> _dataSyncStatus;             // "PathSyncStatus"
     std::string _plexarVersion = "1.0.0+1";
     std::optional<std::string> _webBaseUrl;          // "WebBaseUrl"

@@ -3,10 +3,10 @@
 // (the tests' main builds one too), and the owner of the launchers of the screens, of
 // everything the screens share on the screen thread (SharedScreenParts) and of the error
 // boundary's reporting, of the ring that shows which control has the focus and of the rules
-// of the keyboard and the wheel: the focus comes back after a dialog, Return presses a
-// button, a page's scroll area passes the focus to what it holds, and the wheel changes a
-// value only in the control with the focus. Nothing of it outlives the run or exists
-// before it.
+// of the keyboard, the wheel and the window system: the focus comes back after a dialog,
+// Return presses a button, a page's scroll area passes the focus to what it holds, the
+// wheel changes a value only in the control with the focus, and the title bar's close
+// reaches a window under a modal dialog. Nothing of it outlives the run or exists before it.
 #include <QApplication>
 #include <memory>
 
@@ -18,6 +18,7 @@
 #include "ui/common/screen_launchers.h"
 #include "ui/common/scroll_areas_pass_focus.h"
 #include "ui/common/shared_screen_parts.h"
+#include "ui/common/title_bar_closes.h"
 #include "ui/common/wheel_needs_focus.h"
 
 namespace plexar {
@@ -49,6 +50,7 @@ private:
     ReturnPressesButtons _returnPressesButtons;
     ScrollAreasPassFocus _scrollAreasPassFocus;
     WheelNeedsFocus _wheelNeedsFocus;
+    TitleBarCloses _titleBarCloses;
 };
 
 }  // namespace plexar

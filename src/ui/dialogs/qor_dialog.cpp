@@ -74,40 +74,25 @@ UserAction QorDialog::showDialogMessage(QWidget* parent, const QString& message,
 }
 
 UserAction QorDialog::confirmAction(QWidget* parent, const QString& title, const QString& message,
-                                    const QString& yesLabel, const QString& noLabel)
+                                    const QString& yesLabel, const QString& noLabel, YesChoice yesChoice)
 {
+    const bool discards = yesChoice == YesChoice::discardsWork;
     DialogFrame dialog(parent);
     dialog.addTitle(title);
     dialog.body()->addWidget(plainText(message, &dialog));
     auto* buttons = new QHBoxLayout;
-    auto* yes = DialogFrame::colouredButton(yesLabel, kGreen, &dialog);
-    auto* no = DialogFrame::colouredButton(noLabel, kDeepOrange, &dialog);
+    auto* yes = DialogFrame::colouredButton(yesLabel, discards ? kDestructiveRed : kGreen, &dialog);
+    auto* no = DialogFrame::colouredButton(noLabel, discards ? kGreen : kDeepOrange, &dialog);
     buttons->addStretch();
     buttons->addWidget(yes);
     buttons->addWidget(no);
     dialog.body()->addLayout(buttons);
     QObject::connect(yes, &QPushButton::clicked, &dialog, &QDialog::accept);
     QObject::connect(no, &QPushButton::clicked, &dialog, &QDialog::reject);
-    return dialog.exec() == QDialog::Accepted ? UserAction::Yes : UserAction::No;
-}
-
-UserAction QorDialog::confirmDiscard(QWidget* parent, const QString& title, const QString& message,
-                                     const QString& discardLabel, const QString& keepLabel)
-{
-    DialogFrame dialog(parent);
-    dialog.addTitle(title);
-    dialog.body()->addWidget(plainText(message, &dialog));
-    auto* buttons = new QHBoxLayout;
-    auto* discard = DialogFrame::colouredButton(discardLabel, kDestructiveRed, &dialog);
-    auto* keep = DialogFrame::colouredButton(keepLabel, kGreen, &dialog);
-    keep->setDefault(true);
-    buttons->addStretch();
-    buttons->addWidget(discard);
-    buttons->addWidget(keep);
-    dialog.body()->addLayout(buttons);
-    QObject::connect(discard, &QPushButton::clicked, &dialog, &QDialog::accept);
-    QObject::connect(keep, &QPushButton::clicked, &dialog, &QDialog::reject);
-    keep->setFocus(Qt::OtherFocusReason);
+    if (discards) {
+        no->setDefault(true);
+        no->setFocus(Qt::OtherFocusReason);
+    }
     return dialog.exec() == QDialog::Accepted ? UserAction::Yes : UserAction::No;
 }
 

@@ -34,16 +34,18 @@ public:
     static UserAction showDialogMessage(QWidget* parent, const QString& message, QWidget* child = nullptr,
                                         std::optional<QString> titleMessage = std::nullopt);
 
+    // What the yes choice does to the user's work.
+    enum class YesChoice {
+        plain,         // yes drawn green, no deep orange
+        discardsWork,  // yes drawn as the destructive choice, no the default and focused one,
+                       // so that Return, like Esc, keeps the work
+    };
+
     // Yes only when the yes button closed the dialog; any other close is No.
     static UserAction confirmAction(QWidget* parent, const QString& title, const QString& message,
                                     const QString& yesLabel = QStringLiteral("Yes"),
-                                    const QString& noLabel = QStringLiteral("No"));
-
-    // Whether to throw away what the user typed: `discardLabel` drawn as the destructive
-    // choice, `keepLabel` the default and focused one, so that Return, like Esc, keeps the
-    // work. Yes only when the discard button closed the dialog.
-    static UserAction confirmDiscard(QWidget* parent, const QString& title, const QString& message,
-                                     const QString& discardLabel, const QString& keepLabel);
+                                    const QString& noLabel = QStringLiteral("No"),
+                                    YesChoice yesChoice = YesChoice::plain);
 
     // One key/value row per entry of the map, in its order, as selectable text; its
     // "Close" button in the header colour of `scheme`.

@@ -1,5 +1,6 @@
 #include "ui/form_lines/line_field_delegate.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -139,7 +140,14 @@ bool LineFieldDelegate::eventFilter(QObject* watched, QEvent* event)
         if (auto* text = qobject_cast<TextFieldWithScanner*>(editor->fieldControl()))
             text->giveUpTyping();
         event->accept();
+        const auto* view = qobject_cast<QAbstractItemView*>(parent());
+        const QModelIndex edited = view ? view->indexAt(editor->geometry().center()) : QModelIndex();
         emit closeEditor(editor, RevertModelCache);
+        // What the cell handed on before, as the focus left it for a while (a question asked
+        // over the record), is the line's: the cell shows what the line holds, which a save
+        // sends, not what it held when the edit began.
+        if (edited.isValid())
+            showWhatTheLineHolds(*const_cast<QAbstractItemModel*>(edited.model()), edited);
         return true;
     }
     return false;

@@ -3,8 +3,9 @@
 // hands its edits to the row's line document on the core worker; what the line then holds
 // is written back into the table: a pick at once, a text once the cell is left. Tab and
 // Shift+Tab in the control end the cell's edit and go on to the next or last cell;
-// Ctrl+Tab and Ctrl+Shift+Tab end it and leave the table (`tableLeft`); Escape gives the
-// edit up, and the line keeps what it held.
+// Ctrl+Tab and Ctrl+Shift+Tab end it and leave the table (`tableLeft`); Escape gives up
+// what was typed since the control last handed its text on (as the focus left it), and
+// the cell shows what the line holds.
 #include <QStyledItemDelegate>
 #include <memory>
 

@@ -446,10 +446,11 @@ void EntityFormScreen::askBeforeClosing(std::function<void(bool mayClose)> answe
         this,
         [this, typing, answer = std::move(answer)](bool changed) {
             const bool mayClose =
-                !changed || QorDialog::confirmDiscard(this, tr("Unsaved Changes"),
-                                                      tr("The changes you made to this record are not saved. "
-                                                         "Discard them?"),
-                                                      tr("Discard"), tr("Keep Editing")) == UserAction::Yes;
+                !changed || QorDialog::confirmAction(this, tr("Unsaved Changes"),
+                                                     tr("The changes you made to this record are not saved. "
+                                                        "Discard them?"),
+                                                     tr("Discard"), tr("Keep Editing"),
+                                                     QorDialog::YesChoice::discardsWork) == UserAction::Yes;
             _asking = false;
             if (!mayClose && typing)
                 typing->setFocus(Qt::OtherFocusReason);  // back to where the user was typing

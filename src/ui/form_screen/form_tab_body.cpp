@@ -2,8 +2,11 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/form_model/line_menu_parts.h"
+#include "core/form_model/line_rows.h"
 #include "ui/field_widgets/field_edit_sink.h"
 #include "ui/field_widgets/generic_form_field.h"
 #include "ui/form_screen/form_message_bar.h"
@@ -11,6 +14,7 @@
 #include "ui/form_screen/record_link_buttons.h"
 #include "ui/form_screen/single_record_view.h"
 #include "ui/form_lines/form_lines_view.h"
+#include "ui/form_lines/screen_form_navigator.h"
 #include "ui/shell/status_views.h"
 
 namespace plexar {
@@ -60,13 +64,49 @@ FormTabBody::FormTabBody(const ScreenContext& screens, const FormTabView& tab, F
         layout->addWidget(_lines, 1);
         break;
     case TabBodyKind::noElements:
-        layout->addWidget(new StatusText(QString::fromStdString(tab.text), screens.textStyles(), 0, this), 1);
+        if (!tab.takesFirstLine) {
+            layout->addWidget(new StatusText(QString::fromStdString(tab.text), screens.textStyles(), 0, this), 1);
+            return;
+        }
+        layout->addStretch(1);
+        layout->addWidget(new StatusText(QString::fromStdString(tab.text), screens.textStyles(), 0, this));
+        layout->addWidget(firstLineButton(screens, tab, findDocuments, appInstance), 0, Qt::AlignHCenter);
+        layout->addStretch(1);
         return;
     }
     // The bar floats over the body, so a message stays in view while the user works on.
     _messageBar = FormMessageBar::overBody(
         screens, this, _device.deviceWidth.value_or(1024),
         tab.document ? tab.document->searchResultDisplayType : SearchResultDisplayType::LIST);
+}
+
+QPushButton* FormTabBody::firstLineButton(const ScreenContext& screens, const FormTabView& tab,
+                                          const FindViewDocuments& findDocuments,
+                                          const std::optional<AppInstance>& appInstance)
+{
+    auto* button = new QPushButton(tr("Add New Entity"), this);
+    button->setObjectName(QStringLiteral("addFirstLine"));
+    button->setCursor(Qt::PointingHandCursor);
+    connect(button, &QPushButton::clicked, this, [this, screens, findDocuments, id = tab.documents, title = tab.title,
+                                                  appInstance] {
+        auto navigator = std::make_shared<ScreenFormNavigator>(screens, this, [] {});
+        screens.worker().call<bool>(
+            [findDocuments, id, title, appInstance, navigator](Session& session) {
+                const std::optional<FieldDocuments> shown = findDocuments(id);
+                return shown && LineRows::addFirst(LineMenuParts::of(session),
+                                                   {.tabDocument = shown->formHeader,
+                                                    .parentDocument = shown->enclosingFormHeader(),
+                                                    .formTabTitle = title,
+                                                    .appInstance = appInstance,
+                                                    .page = shown->page},
+                                                   *navigator);
+            },
+            this, [this](bool added) {
+                if (added)
+                    emit linesChanged();
+            });
+    });
+    return button;
 }
 
 QWidget* FormTabBody::sectionList(const ScreenContext& screens, const FormTabView& tab,

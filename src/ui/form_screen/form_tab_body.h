@@ -2,7 +2,8 @@
 // The body of one form tab, drawn from what the core worker made of it: the sections or
 // the step form of a one-record body, the sections of a read-only page, the line
 // collection of a many-row body, the pending card of a child tab that waits for its
-// header, or the no-elements text. The message bar floats over its lower right. Field
+// header, or the no-elements text, with "Add New Entity" below it on lines that have no
+// rows but take new ones. The message bar floats over its lower right. Field
 // edits go to the tab's live document on the worker, found there by the tab's number; the
 // record links of a cell press on the worker too.
 #include <QWidget>
@@ -10,6 +11,8 @@
 #include "core/form_links/record_link_place.h"
 #include "core/form_model/form_screen_view.h"
 #include "ui/common/screen_context.h"
+
+class QPushButton;
 
 namespace plexar {
 
@@ -44,6 +47,10 @@ signals:
     void viewChosen(FormDisplayType type);
 
 private:
+    // "Add New Entity" of a lines tab without rows: its first line is added on the worker,
+    // and the tab is drawn again with it, opened for typing.
+    QPushButton* firstLineButton(const ScreenContext& screens, const FormTabView& tab,
+                                 const FindViewDocuments& findDocuments, const std::optional<AppInstance>& appInstance);
     QWidget* sectionList(const ScreenContext& screens, const FormTabView& tab, const FindViewDocuments& findDocuments,
                          const RecordLinkPlace& links);
 

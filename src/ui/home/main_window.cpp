@@ -1,11 +1,17 @@
 #include "ui/home/main_window.h"
 
 #include <QCloseEvent>
+#include <QDialog>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QSessionManager>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
+#include <memory>
+#include <optional>
 #include <utility>
 
 #include "core/session/session.h"
@@ -64,6 +70,7 @@ MainWindow::MainWindow(const ScreenContext& screens, QWidget* parent) : QMainWin
     _navigator = new ScreenNavigator(this);
     setCentralWidget(_navigator);
     new SignInAgain(screens, this);  // lives as long as the window, across restarts
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::askAtSessionEnd, Qt::DirectConnection);
     restart();
 }
 
@@ -109,6 +116,10 @@ void MainWindow::showDrawer(QWidget* context)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (std::exchange(_closeAgreed, false)) {
+        // The dialogs open over the window go with it, their records agreed to go.
+        for (QDialog* dialog : findChildren<QDialog*>())
+            if (dialog->isVisible())
+                dialog->done(QDialog::Rejected);
         QMainWindow::closeEvent(event);
         return;
     }
@@ -122,6 +133,28 @@ void MainWindow::closeEvent(QCloseEvent* event)
             window->close();
         });
     });
+}
+
+void MainWindow::askAtSessionEnd(QSessionManager& manager)
+{
+    if (!manager.allowsInteraction())
+        return;  // nothing may be asked
+    // The session manager waits for the answer: the questions are asked before this returns.
+    auto agreed = std::make_shared<std::optional<bool>>();
+    QEventLoop answered;
+    askScreensWithin(*this, [agreed, loop = QPointer<QEventLoop>(&answered)](bool mayClose) {
+        *agreed = mayClose;
+        if (loop)
+            loop->quit();
+    });
+    if (!agreed->has_value())
+        answered.exec();
+    if (!agreed->value_or(false)) {
+        manager.cancel();  // the user keeps editing: the session does not end
+        return;
+    }
+    manager.release();
+    _closeAgreed = true;  // the session's end closes the window without asking again
 }
 
 void MainWindow::restart()

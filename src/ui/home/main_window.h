@@ -6,8 +6,12 @@
 // MainScreenController. Over whatever is open, the window leads the user to sign in again
 // when an OAuth2 sign-in ends (SignInAgain). Closed or restarted by the user, or sent home
 // by its drawer, it first asks every open record that holds typed changes, wherever it is
-// (askScreensWithin), and keeps them all while one is kept.
+// (askScreensWithin), and keeps them all while one is kept. The desktop session's end asks
+// the same where the session manager lets the program ask, and is cancelled while a record
+// is kept.
 #include <QMainWindow>
+
+class QSessionManager;
 
 #include "ui/common/screen_context.h"
 
@@ -44,6 +48,8 @@ protected:
 
 private:
     void buildRoot();
+    // The session manager asks the program to keep its data before the session ends.
+    void askAtSessionEnd(QSessionManager& manager);
 
     ScreenContext _screens;
     ScreenNavigator* _navigator = nullptr;

@@ -177,7 +177,7 @@ void EntitySearchScreen::runMenuAction(FormAction action)
                     return session.newChartDefinition(core);
                 if (action == FormAction::configEntity)
                     return session.entityConfiguration(localData(core));
-                return session.newRecord(typed);
+                return session.newRecord(core, typed);
             },
             this, [this](Result<FormOpenRequest> open) {
                 if (!open)

@@ -43,11 +43,19 @@
 #include "ui/search_screen/search_result_nav_bar.h"
 #include "ui/search_screen/search_result_table_view.h"
 #include "ui/search_screen/search_result_tile_view.h"
+#include "ui/shell/loading_views.h"
 
 namespace plexar {
 namespace {
 
 constexpr int kListPaneWidth = 400;
+
+QWidget* nothingBeside()
+{
+    auto* placeholder = new QLabel(QObject::tr("No element selected"));
+    placeholder->setAlignment(Qt::AlignCenter);
+    return placeholder;
+}
 
 // An icon button of the bar, in the header text colour of `scheme`.
 QToolButton* barButton(const ColorScheme& scheme, const QString& name, const QString& icon, const QString& tooltip)
@@ -114,9 +122,7 @@ SearchResultScreen::SearchResultScreen(const ScreenContext& screens, SearchScree
     panes->addWidget(_divider, 0, Qt::AlignTop);
     panes->addWidget(_rightPanel, 1);
     new QVBoxLayout(_rightPanel);
-    auto* placeholder = new QLabel(tr("No element selected"));
-    placeholder->setAlignment(Qt::AlignCenter);
-    showInRightPanel(placeholder);
+    showInRightPanel(nothingBeside());
     addSelectActions(layout, page.selectActions);
     layout->addLayout(panes, 1);
     _displayType = page.displayType;
@@ -236,10 +242,15 @@ void SearchResultScreen::openRowWith(int row, std::optional<FormOpenEvent> first
                                     shown = _pagesShown](bool mayClose) {
         if (!screen || shown != _pagesShown)
             return;
-        if (mayClose)
-            loadRowToOpen(row, firstEvent);
-        else
+        if (!mayClose) {
             markRowBeside();
+            return;
+        }
+        // The record agreed to go goes now: nothing is typed into it while the next one
+        // loads, and a road taken meanwhile finds nothing to ask about.
+        showInRightPanel(new plain::ShowCircularProgressIndicator(std::nullopt));
+        _rowBeside.reset();
+        loadRowToOpen(row, firstEvent);
     });
 }
 
@@ -250,6 +261,7 @@ void SearchResultScreen::markRowBeside()
 
 void SearchResultScreen::loadRowToOpen(int row, std::optional<FormOpenEvent> firstEvent)
 {
+    const int load = ++_rowsLoaded;
     _screens.worker().call<Result<FormOpenRequest>>(
         [request = _request, data = _model->row(row), searchPage = _page.searchPage, firstEvent](Session& session) {
             Result<FormOpenRequest> record =
@@ -260,12 +272,17 @@ void SearchResultScreen::loadRowToOpen(int row, std::optional<FormOpenEvent> fir
             return record;
         },
         this,
-        [this, row, ownRecord = !firstEvent, shown = _pagesShown](Result<FormOpenRequest> open) {
+        [this, row, ownRecord = !firstEvent, shown = _pagesShown, load](Result<FormOpenRequest> open) {
+            const bool beside = showsTwoPanes();
+            if (beside && load != _rowsLoaded)
+                return;  // a record asked for later takes the place beside the list
             if (!open) {
+                if (beside)
+                    showInRightPanel(nothingBeside());
                 showBottomSheet(_screens.look(), this, QString::fromStdString(open.error()));
                 return;
             }
-            if (showsTwoPanes()) {
+            if (beside) {
                 QWidget* form = _screens.launchers().formScreen(_screens, *open, true);
                 // The row's card beside it shows what a save of the row's own record left.
                 if (auto* record = qobject_cast<EntityFormScreen*>(form); record && ownRecord)
@@ -284,7 +301,13 @@ void SearchResultScreen::showInRightPanel(QWidget* content)
 {
     QLayout* panel = _rightPanel->layout();
     while (QLayoutItem* item = panel->takeAt(0)) {
-        delete item->widget();
+        // Off the panel at once, deleted once the call that replaces it (the answer of its
+        // own question, it may be) has returned.
+        if (QWidget* shown = item->widget()) {
+            shown->hide();
+            shown->setParent(nullptr);
+            shown->deleteLater();
+        }
         delete item;
     }
     panel->addWidget(content);

@@ -113,6 +113,7 @@ private:
     bool _showResultList = true;
     int _pagesShown = 0;  // a row's number names the same record only on the page it was opened from
     std::optional<int> _rowBeside;  // the row of the page shown whose record is beside the list
+    int _rowsLoaded = 0;            // the records asked for; only the last one asked goes beside the list
     SearchResultDisplayType _displayType = SearchResultDisplayType::LIST;
     SearchResultTileView* _tiles = nullptr;
     SearchResultTableView* _table = nullptr;

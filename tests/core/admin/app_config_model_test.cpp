@@ -14,9 +14,9 @@ namespace {
 TEST(AppConfigModel, SettingsComeInTheirBoxesInScreenOrder)
 {
     const FormFields fields = AppConfigModel::getAllFormFields();
-    ASSERT_EQ(fields.size(), 23u);
+    ASSERT_EQ(fields.size(), 24u);
     EXPECT_EQ(fields.front().name, "ApplicationName");
-    EXPECT_EQ(fields[21].name, "ConfigImportLocal");
+    EXPECT_EQ(fields[22].name, "ConfigImportLocal");
     EXPECT_EQ(fields.back().name, "App Actions");
     EXPECT_EQ(fields.back().inputType, InputType::button);
 
@@ -29,7 +29,7 @@ TEST(AppConfigModel, SettingsComeInTheirBoxesInScreenOrder)
         sizes.push_back(box.fields.size());
     }
     EXPECT_EQ(headings, (std::vector<std::string>{"Display", "Settings", "Interface", "Dynamics 365", "Actions"}));
-    EXPECT_EQ(sizes, (std::vector<std::size_t>{8, 6, 6, 2, 1}));
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{8, 7, 6, 2, 1}));
     // The Interface box keeps list order around the Dynamics 365 fields.
     EXPECT_EQ(boxes[2].fields[2].name, "JavaScriptUrl");
 }
@@ -44,9 +44,10 @@ TEST(AppConfigModel, FieldsCarryTheirLabelsChoicesAndLookups)
     EXPECT_FALSE(fields[0].label);  // the control labels it by its key
     for (const MenuFormField& field : fields)
         EXPECT_EQ(field.isReadonly.value_or(false), field.name == "InstalledApplicationCount") << field.name;
-    EXPECT_EQ(fields[16].selectPathCodeFieldName, "name");
-    EXPECT_EQ(fields[17].selectPathCodeFieldName, "id");
-    EXPECT_EQ(fields[17].applicationCode, "MsDynamicsBusiness");
+    EXPECT_EQ(fields[11].label, "QuickBooks Company");
+    EXPECT_EQ(fields[17].selectPathCodeFieldName, "name");
+    EXPECT_EQ(fields[18].selectPathCodeFieldName, "id");
+    EXPECT_EQ(fields[18].applicationCode, "MsDynamicsBusiness");
 }
 
 TEST(AppConfigModel, ReadsStoredTextsAndLeavesMissingKeysEmpty)
@@ -58,7 +59,7 @@ TEST(AppConfigModel, ReadsStoredTextsAndLeavesMissingKeysEmpty)
     EXPECT_EQ(stored.formData["PathSyncStatus"], "true");
     EXPECT_EQ(stored.formData["SearchResultLimit"], "50");
     EXPECT_TRUE(stored.formData["ApplicationName"].is_null());
-    EXPECT_EQ(stored.formData.size(), 23u);
+    EXPECT_EQ(stored.formData.size(), 24u);
     EXPECT_EQ(stored.fields[4].textEditingController, "50");
     EXPECT_FALSE(stored.fields[0].defaultValue);
 }

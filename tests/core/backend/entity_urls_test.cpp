@@ -144,6 +144,23 @@ TEST_F(BackEndUrls, RealmComesFromTheLoginAndIsEncoded)
               std::string(kHost) + "v3/company/12%2034/Item");
 }
 
+// The company of a sign-in that names none (or an empty one) is the one set in Settings;
+// without that, no company is taken for granted and the entity has no address.
+TEST_F(BackEndUrls, WithoutARealmFromTheLoginTheCompanySetServesAndNoneGivesNoAddress)
+{
+    const EntityDefinition definition = EntityDefinition::noParams(
+        {.entityPath = "Item", .entityModule = "v3", .entityType = ET::quickBooks});
+    instance.oauthResponseParameters = {{"realmId", ""}};
+    EXPECT_EQ(Urls::getFullEntityUrl(test::session().settings(), &instance, &definition),
+              std::string(kHost) + "v3/company/4620816365/Item");
+    test::readIntoSettings(test::session(), {{"QuickBookDefaultCompany", ""}});
+    for (const Json& answered : {Json::object(), Json{{"realmId", nullptr}}, Json{{"realmId", " "}}}) {
+        instance.oauthResponseParameters = answered;
+        EXPECT_EQ(Urls::getFullEntityUrl(test::session().settings(), &instance, &definition), std::nullopt)
+            << answered.dump();
+    }
+}
+
 TEST_F(BackEndUrls, PathPrefixOfInstanceApplication)
 {
     QorvaneApplication application;

@@ -233,7 +233,8 @@ std::string childUrl(const BackendSystem& system)
 
 std::string moduleUrl(const BackendSystem& system)
 {
-    const AppInstance instance = instanceAt("h");
+    AppInstance instance = instanceAt("h");
+    instance.oauthResponseParameters = {{"realmId", "1"}};  // the company a sign-in may name
     const auto url = system.moduleFormUrl(GlobalSettings(), {.host = "h", .module = "m", .prefix = "pre", .path = "p"},
                                           &instance);
     if (!url)

@@ -137,6 +137,17 @@ TEST(TextFieldState, LeavingHandsOnTheTextOnlyWhenAnEditableFieldWasTyped)
     EXPECT_EQ(edit.definition->textEditingController, "x");
     EXPECT_EQ(edit.formName, "orders");
     EXPECT_EQ(edit.rowIndex, 2);
+    EXPECT_FALSE(state.leave("x").valueChanged) << "left again, nothing typed since";
+
+    // A control made over a definition changed before (and saved since) hands nothing on
+    // until it is typed into.
+    FieldDescription changedBefore = description;
+    changedBefore.entityFormField->textEditingController = "x";
+    changedBefore.entityFormField->isValueChanged = true;
+    auto remade = madeAndUpdated(changedBefore);
+    EXPECT_FALSE(remade.leave("x").valueChanged);
+    remade.typed("xy");
+    EXPECT_TRUE(remade.leave("xy").valueChanged);
 
     FieldDescription readOnly = description;
     readOnly.isReadOnly = true;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "recording_navigator.h"
+#include "definition/changed_copy.h"
 #include "session/default_value_tokens.h"
 #include "session/session.h"
 #include "form_model/line_menu_parts.h"
@@ -89,6 +90,54 @@ TEST_F(LineRowsTest, AnAddedRowLeavesTheOtherLinesAsTheyWere)
     const FormHeader& added = *(*tab->formLines)[2];
     EXPECT_TRUE(added.isAddedLine());
     EXPECT_EQ(added.formData->value("qty", Json()), "");
+}
+
+// A collection without rows takes a first line where its lines may be made, and only
+// there; "Add New Entity" on it adds one row with a line of its own, opened for typing.
+TEST_F(LineRowsTest, ACollectionWithoutRowsTakesAFirstLineWhereLinesMayBeMade)
+{
+    const auto emptied = [&](Json data, std::optional<std::int64_t> allowed = std::nullopt) {
+        auto empty = FormHeader::withEntity(tab->entityPath, tab->entityDefinition);
+        if (allowed)
+            empty->entityDefinition = changedCopy(tab->entityDefinition, [&](EntityDefinition& definition) {
+                definition.allowPost = allowed;
+                definition.allowPatch = allowed;
+            });
+        empty->formData = std::move(data);
+        return empty;
+    };
+    const FormTabTitle lines{.name = "LINES"};
+    const struct {
+        const char* name;
+        FormHeaderPtr document;
+        FormTabTitle title;
+        bool takes;
+    } cases[] = {
+        {"no rows", emptied({{"items", Json::array()}, {"count", 0}}), lines, true},
+        {"rows", tab, lines, false},
+        {"not a collection", emptied(Json::object()), lines, false},
+        {"the actions", emptied({{"items", Json::array()}}), {.name = "Actions"}, false},
+        {"lines not made here", emptied({{"items", Json::array()}}, 0), lines, false},
+        {"lines made here", emptied({{"items", Json::array()}}, 1), lines, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LineRows::takesFirstLine(*c.document, c.title), c.takes) << c.name;
+
+    const FormHeaderPtr empty = cases[0].document;
+    auto page = std::make_shared<PageState>();
+    EXPECT_FALSE(LineRows::addFirst(LineMenuParts::of(test::session()),
+                                    {.tabDocument = tab, .formTabTitle = lines, .page = page}, navigator));
+    ASSERT_TRUE(LineRows::addFirst(LineMenuParts::of(test::session()),
+                                   {.tabDocument = empty, .formTabTitle = lines, .page = page}, navigator));
+    const Json& items = (*empty->formData)["items"];
+    ASSERT_EQ(items.size(), 1u) << empty->formData->dump();
+    EXPECT_EQ(items[0].value("qty", Json()), "");
+    Json shown = items;
+    LineRows::prepare(TokenSources::of(test::session()), nullptr, *empty, shown, nullptr);
+    ASSERT_EQ(empty->formLines->size(), 1u);
+    EXPECT_TRUE((*empty->formLines)[0]->isAddedLine());
+    EXPECT_EQ(page->lineToType, (std::pair<std::string, std::size_t>{"LINES", 0}));
+    EXPECT_EQ(navigator.log, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 // one is, and a date takes a typed date.
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QPointer>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
@@ -21,6 +24,7 @@
 #include "session/local_data.h"
 #include "support/screenshot.h"
 #include "support/user_input.h"
+#include "ui/dialogs/dialog_helpers.h"
 #include "ui/form_screen/form_menu.h"
 #include "ui/form_screen/form_message_bar.h"
 #include "ui/search_screen/search_criteria_form.h"
@@ -227,6 +231,53 @@ TEST_F(InstanceFormByMouse, TheWheelOverTheFormsControlsScrollsAndSavesNothingEl
     EXPECT_EQ(rows[0]["type"], "oracleCloud");
     EXPECT_EQ(rows[0]["rest_type_code"], "oracle");
     EXPECT_EQ(rows[0]["authorization_type"], "OAuth2");
+}
+
+// The questions asked while `road` runs, each answered "Keep Editing"; their texts.
+QStringList questionsAsked(const std::function<void()>& road)
+{
+    QStringList asked;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* question = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!question || !question->isVisible())
+            return;
+        asked << dialog_test::labelTexts(*question).join(" / ");
+        question->done(QDialog::Rejected);
+    });
+    watch.start(0);
+    road();
+    return asked;
+}
+
+// An OAuth2 instance saved with the last typed field still focused is saved: the back
+// arrow asks nothing and goes back.
+TEST_F(InstanceFormByMouse, TheBackArrowAsksNothingAfterASaveThatLanded)
+{
+    EntityFormScreen* form = createNewInstance(kWalkSchemes.front());
+    ASSERT_TRUE(form);
+    scrollThroughForm(*form, [this] { settle(); });
+    clickAndType(*form, "instance_name", QStringLiteral("Signed"));
+    clickAndType(*form, "sequence", QStringLiteral("1"));
+    clickAndPick(*form, "type", QStringLiteral("msDynamicsBusiness"));
+    clickAndPick(*form, "rest_type_code", QStringLiteral("d365bc"));
+    clickAndPick(*form, "authorization_type", QStringLiteral("OAuth2"));
+    for (const char* name : {"host_name", "authorization_end_point", "token_end_point", "identifier"})
+        clickAndType(*form, name, QStringLiteral("https://erp.example/") + QLatin1String(name));
+    ASSERT_EQ(fieldHolding(QApplication::focusWidget())->objectName(), "identifier");
+
+    clickInto(*form->saveButton());
+    settle();
+    const auto* told = form->findChild<FormMessageBar*>();
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->message(), "Created: App Instance Signed");
+    test::saveScreenshot(*window, "form_mouse_instance_saved");
+    const QStringList asked = questionsAsked([&] {
+        clickInto(*form->findChild<QToolButton*>(QStringLiteral("formBack")));
+        settle();
+    });
+    EXPECT_TRUE(asked.isEmpty()) << asked.join(" | ").toStdString();
+    EXPECT_NE(window->navigator().top(), form);
 }
 
 using InstanceSearchByMouse = InstanceScreensFixture;

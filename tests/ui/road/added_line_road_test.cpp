@@ -3,12 +3,15 @@
 // row typed into in the lines' table, the Save button clicked. The line is created once,
 // under the record, with what was typed, and the form says it was saved. One OData system
 // (SAP) and one REST system (Oracle Cloud), against the in-process services of the
-// end-to-end tests. The lines of a new order show the company typed into the order.
+// end-to-end tests. An order saved without lines offers "Add New Entity" on its empty lines
+// tab, by mouse and by keyboard. The lines of a new order show the company typed into the
+// order.
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -24,6 +27,7 @@
 #include "e2e/finance_operations_service.h"
 #include "e2e/oracle_cloud_service.h"
 #include "e2e/sap_service.h"
+#include "support/focus_walk.h"
 #include "support/screenshot.h"
 #include "support/user_input.h"
 #include "ui/common/widgets/qor_expansion_tile.h"
@@ -102,6 +106,54 @@ protected:
         return {};
     }
 
+    // An order made without lines through "Create New" of the menu path's search, its
+    // fields typed and saved, then found by `key` and opened on screen with its lines tab
+    // clicked; none when it was not made.
+    std::unique_ptr<EntityFormScreen> savedWithoutLines(test::BundledApplication& application,
+                                                        const AppInstance& instance, const std::string& pathCode,
+                                                        const std::map<std::string, std::string>& order,
+                                                        const std::string& key, const QString& linesTab)
+    {
+        const MenuPath path = application.menuPath(pathCode);
+        test::SearchRoad road(instance, path, test::BundledApplication::openMenuPath(path));
+        const std::shared_ptr<FormHeaderBloc> form = road.createNew();
+        if (!form)
+            return nullptr;
+        test::drawForm(*form);
+        for (const auto& [field, text] : order)
+            test::typeInto(form->formHeaderService().formHeader, field, text);
+        const FormHeaderPtr saved = test::pressSave(*form);
+        const Json made = saved->formData ? saved->formData->value(key, Json()) : Json();
+        if (made.is_null()) {
+            ADD_FAILURE() << "the order was not made: " << saved->statusMessage.value_or("");
+            return nullptr;
+        }
+        auto screen = openFound(application, instance, pathCode, {{key, textForm(made)}});
+        if (!screen)
+            return nullptr;
+        QTabBar* bar = screen->tabs()->tabBar();
+        for (int index = 0; index < bar->count(); ++index)
+            if (bar->tabText(index).compare(linesTab, Qt::CaseInsensitive) == 0)
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        settle();
+        return screen;
+    }
+
+    // The "Add New Entity" of the shown tab, below its words that it has no lines.
+    static QPushButton* firstLineButton(EntityFormScreen& screen)
+    {
+        auto* button = screen.tabs()->currentWidget()->findChild<QPushButton*>("addFirstLine");
+        if (!button) {
+            ADD_FAILURE() << "the tab offers no first line";
+            return nullptr;
+        }
+        for (const QLabel* words : screen.tabs()->currentWidget()->findChildren<QLabel*>())
+            if (words->text().startsWith("No elements defined for "))
+                return button;
+        ADD_FAILURE() << "the tab does not say that it has no lines";
+        return button;
+    }
+
     static constexpr const char* kFinanceToken = "fo-access-token";
 
     // The form Create New of the Finance and Operations orders' search opens, shown at
@@ -115,7 +167,7 @@ protected:
             kFinanceToken);
         const MenuPath path = application.menuPath("D365_PURCHASE_ORDERS");
         test::SearchRoad road(instance, path, test::BundledApplication::openMenuPath(path));
-        const auto request = road.session.newRecord({});
+        const auto request = road.session.newRecord(test::session(), {});
         if (!request) {
             ADD_FAILURE() << request.error();
             return nullptr;
@@ -186,6 +238,72 @@ TEST_F(AddedLineRoad, ALineAddedToAnOpenOraclePurchaseOrderIsCreatedUnderIt)
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1], (Json{{"LineNumber", 2}, {"Description", "Desk lamp"}, {"Quantity", 6}, {"POLineId", 3}}));
     EXPECT_EQ(service.server.unserved(), std::vector<std::string>{});
+}
+
+// A new SAP order saved without items, opened: its items tab says it has none and offers
+// "Add New Entity"; clicked, it shows the first item, which is typed into and created
+// once, under the order, by the next Save.
+TEST_F(AddedLineRoad, AFirstItemIsAddedByMouseToASapOrderSavedWithoutItems)
+{
+    test::sap::SapService service;
+    test::BundledApplication application("SAP");
+    const AppInstance instance = logInToSap(application, service.server.baseUrl());
+    const std::string items = "API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrderItem";
+    const std::size_t before = service.set(items).rows.size();
+    auto screen = savedWithoutLines(application, instance, "SAP_PURCHASE_ORDERS",
+                                    {{"CompanyCode", "1710"}, {"PurchaseOrderType", "NB"}, {"Supplier", "17300002"}},
+                                    "PurchaseOrder", "Purchase Order Item");
+    ASSERT_TRUE(screen);
+    QPushButton* add = firstLineButton(*screen);
+    ASSERT_TRUE(add);
+    test::saveScreenshot(*screen, "first_line_sap_1_none");
+
+    test::clickInto(*add);
+    settle();
+    FormLinesView* lines = shownLines(*screen);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(rowTitles(*lines), QStringList{"LineSeq 1 - New line"});
+    test::saveScreenshot(*screen, "first_line_sap_2_added");
+    typeIntoRow(*screen, 0, {{"Material", "TG12"}, {"Quantity", "4"}, {"Plant", "1710"}});
+    QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
+    settle();
+
+    expectSaidSaved(*screen);
+    ASSERT_EQ(service.set(items).rows.size(), before + 1);
+    const Json made = service.set(items).rows.back().data;
+    EXPECT_EQ(made.value("Material", Json()), "TG12") << made.dump();
+    EXPECT_EQ(made.value("PurchaseOrderItem", Json()), "10") << made.dump();
+    EXPECT_EQ(service.server.unserved(), std::vector<std::string>{});
+}
+
+// The same on an Oracle Cloud order, by keyboard: Tab from the tab bar reaches "Add New
+// Entity" and Space presses it; the keyboard goes on in the line it added.
+TEST_F(AddedLineRoad, AFirstLineIsAddedByKeyboardToAnOracleOrderSavedWithoutLines)
+{
+    test::OracleCloudService service;
+    test::BundledApplication application("ORACLE");
+    const AppInstance instance = logInToOracle(application, service.server.baseUrl());
+    auto screen = savedWithoutLines(application, instance, "ORA_PURCHASE_ORDERS",
+                                    {{"ProcurementBU", "Vision Operations"}, {"Supplier", "Lee Supplies"}},
+                                    "OrderNumber", "LINES");
+    ASSERT_TRUE(screen);
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    screen->tabs()->tabBar()->setFocus(Qt::TabFocusReason);
+    settle();
+    QWidget* add = test::tabUntil([](QWidget& stop) { return stop.objectName() == "addFirstLine"; }, [this] { settle(); });
+    ASSERT_TRUE(add);
+    test::saveScreenshot(*screen, "first_line_oracle_1_none");
+
+    QTest::keyClick(add, Qt::Key_Space);
+    settle();
+    FormLinesView* lines = shownLines(*screen);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(rowTitles(*lines), QStringList{"LineSeq 1 - New line"});
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_TRUE(focused && lines->isAncestorOf(focused))
+        << "the keyboard is on " << test::focusStopName(focused).toStdString();
+    test::saveScreenshot(*screen, "first_line_oracle_2_added");
 }
 
 // A new Finance and Operations order: the company typed into the order, then its lines tab

@@ -9,6 +9,9 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
 #include <QScopeGuard>
 #include <QTest>
 #include <QVBoxLayout>
@@ -24,6 +27,9 @@
 #include "e2e/sap_service.h"
 #include "support/focus_walk.h"
 #include "support/screenshot.h"
+#include "support/user_input.h"
+#include "ui/common/screen_navigator.h"
+#include "ui/dialogs/dialog_helpers.h"
 #include "ui/common/widgets/qor_expansion_tile.h"
 #include "ui/field_widgets/generic_form_field.h"
 #include "ui/field_widgets/text_field_with_scanner.h"
@@ -277,6 +283,61 @@ TEST_P(LineTableRoad, CellsAreTypedIntoAsInASpreadsheetAndTheListAndTheSaveAgree
     for (std::size_t at = before; at < sent.size(); ++at)
         EXPECT_EQ(sent[at].body.find("99"), std::string::npos) << sent[at].body;
     shot("4_saved");
+}
+
+// A question asked over a cell being typed into (the record's back arrow) hands the cell's
+// text to its line; "Keep Editing" goes back to the cell, and Escape then ends the edit
+// with the cell showing what its line holds: what Save sends is what the cell shows.
+TEST_P(LineTableRoad, EscapeAfterKeepEditingLeavesTheCellShowingWhatTheSaveSends)
+{
+    const LinesRoad& road = GetParam();
+    open();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(switchView(*screen, QStringLiteral("viewDataInTabularFormat")));
+    // The record on a page of its own above another, as the program shows it.
+    ScreenNavigator pages;
+    pages.resize(1200, 800);
+    pages.push([] { return new QWidget; });
+    pages.push([this] { return screen.get(); });
+    const auto giveBack = qScopeGuard([&] {
+        pages.removeWidget(screen.get());
+        screen->setParent(nullptr);
+    });
+    pages.show();
+    settle();
+
+    clickCell(0, road.numberColumn);
+    typeKeys(QStringLiteral("9"));
+    ASSERT_EQ(editedText(), "9");
+    QStringList asked;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* question = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QPushButton* keep = question ? dialog_test::buttonLabelled(*question, QStringLiteral("Keep Editing")) : nullptr;
+        if (!keep)
+            return;
+        asked << dialog_test::labelTexts(*question).join(" / ");
+        QTest::mouseClick(keep, Qt::LeftButton);
+    });
+    watch.start(0);
+    test::clickInto(*screen->findChild<QToolButton*>(QStringLiteral("formBack")));
+    settle();
+    watch.stop();
+    ASSERT_EQ(asked.size(), 1);
+    QApplication::setActiveWindow(screen->window());
+    EXPECT_EQ(editedText(), "9") << "Keep Editing went back to the cell being typed into";
+    press(Qt::Key_Escape);
+    const QString shown = cellText(0, road.numberColumn);
+    shot("escaped_after_keep_editing");
+
+    QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
+    settle();
+    expectSaidSaved(*screen);
+    const Json held = firstLineHeld();
+    EXPECT_EQ(QString::fromStdString(textForm(held.value(road.name == "Sap" ? "OrderQuantity" : "Quantity", Json()))),
+              shown)
+        << held.dump();
+    EXPECT_EQ(cellText(0, road.numberColumn), shown);
 }
 
 // The row menu is there in the table, behind the button before the row and as the row's

@@ -10,6 +10,7 @@
 // whose report shows a record beside its results. On an OData and a REST system, against
 // the in-process services.
 #include <QCoreApplication>
+#include <QSessionManager>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -18,8 +19,12 @@
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <private/qguiapplication_p.h>
+#include <private/qsessionmanager_p.h>
+#include <qpa/qplatformsessionmanager.h>
 
 #include <chrono>
+#include <future>
 #include <functional>
 #include <memory>
 #include <string>
@@ -674,6 +679,137 @@ TEST_P(RecordBesideResultsRoad, RoadsThatReplaceTheWindowsScreensGoOnDiscardOrWh
             EXPECT_FALSE(record);
         }
     shot(*window, QStringLiteral("discarded_for_another_dashboard"));
+    EXPECT_EQ(test::writesSince(*server, 0), std::vector<std::string>{});
+}
+
+// Discard takes the record off the panel at once: while the next one loads nothing of the
+// discarded one can be typed into, and a road taken meanwhile (Return on another result)
+// asks nothing more. The record asked for last is the one shown.
+TEST_P(RecordBesideResultsRoad, DiscardTakesTheRecordAwayAtOnceAndTheLastResultAskedForShows)
+{
+    SearchResultScreen& results = resultsInWindow();
+    doubleClickRow(results, 0);
+    const QPointer<EntityFormScreen> discarded = recordBeside(results);
+    ASSERT_TRUE(typeIntoRecord(discarded));
+
+    // The worker is held once "Discard" is clicked: the next record waits behind it.
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    QStringList asked;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* question = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QPushButton* discard = question ? dialog_test::buttonLabelled(*question, QStringLiteral("Discard")) : nullptr;
+        if (!discard)
+            return;
+        asked << dialog_test::labelTexts(*question).join(" / ");
+        QTest::mouseClick(discard, Qt::LeftButton);
+        worker.post([released](Session&) { released.wait(); });
+    });
+    watch.start(0);
+    QListView* list = results.list();
+    test::doubleClickInto(*list->viewport(), list->visualRect(list->model()->index(1, 0)).center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !asked.isEmpty() && !recordBeside(results); }, 5000))
+        << "the discarded record stays beside the list";
+    EXPECT_TRUE(!discarded || !discarded->isVisible());
+    shot(*window, QStringLiteral("discarded_while_loading"));
+
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    release.set_value();
+    settle();
+    EXPECT_EQ(asked.size(), 1) << asked.join(" | ").toStdString();
+    EntityFormScreen* shown = recordBeside(results);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(results.list()->currentIndex().row(), 0);
+    // The first result's record, as the service holds it: nothing of what was typed.
+    auto* field = shown->findChild<GenericFormField*>(GetParam().field);
+    ASSERT_TRUE(field);
+    const auto* input = field->findChild<QPlainTextEdit*>();
+    ASSERT_TRUE(input);
+    EXPECT_NE(input->toPlainText().toStdString(), GetParam().typed);
+    EXPECT_EQ(test::writesSince(*server, 0), std::vector<std::string>{});
+}
+
+// The title bar's close of the window, sent as the window system sends it, asks while a
+// record typed into is open in the results dialog over the window: "Keep Editing" keeps
+// the window, the dialog and what was typed; "Discard" closes them all and sends nothing.
+TEST_P(RecordBesideResultsRoad, TheTitleBarsCloseAsksOverTheResultsDialog)
+{
+    walkResultsInDialog([&](QDialog& dialog, SearchResultScreen& inDialog) {
+        doubleClickRow(inDialog, 0);
+        QPlainTextEdit* typed = typeIntoRecord(recordBeside(inDialog));
+        ASSERT_TRUE(typed);
+        expectAskedOnce(answering(QuestionAnswer::keepByReturn, [&] { test::closeByTitleBar(*window); }));
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(typed->toPlainText().toStdString(), GetParam().typed);
+        shot(dialog, QStringLiteral("kept_by_title_bar"));
+
+        expectAskedOnce(answering(QuestionAnswer::discardByClick, [&] { test::closeByTitleBar(*window); }));
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_FALSE(window->isVisible());
+    });
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(test::writesSince(*server, 0), std::vector<std::string>{});
+}
+
+// The desktop session's end as the program meets it: the session manager's request to keep
+// the program's data, sent through the platform's session manager, which here lets the
+// program ask and notes whether the end was cancelled.
+class SessionEnd final : public QPlatformSessionManager {
+public:
+    SessionEnd() : QPlatformSessionManager(QString(), QString())
+    {
+        QSessionManager* manager = QGuiApplicationPrivate::instance()->session_manager;
+        _held = static_cast<QSessionManagerPrivate*>(QObjectPrivate::get(manager));
+        _platform = std::exchange(_held->platformSessionManager, this);
+    }
+    ~SessionEnd() override { _held->platformSessionManager = _platform; }
+
+    bool allowsInteraction() override { return true; }
+    void cancel() override { cancelled = true; }
+    void release() override { released = true; }
+
+    bool cancelled = false;
+    bool released = false;
+
+private:
+    QSessionManagerPrivate* _held;
+    QPlatformSessionManager* _platform;
+};
+
+// The session's end asks of a record typed into: "Keep Editing" cancels the end and keeps
+// what was typed, "Discard" lets it go on, and the window then closes without asking again.
+// Nothing typed, nothing is asked and the end goes on.
+TEST_P(RecordBesideResultsRoad, TheSessionsEndAsksAndKeepEditingCancelsIt)
+{
+    SearchResultScreen& results = resultsInWindow();
+    doubleClickRow(results, 0);
+    {
+        SessionEnd untyped;
+        EXPECT_TRUE(answering(QuestionAnswer::keepByClick, [&] { untyped.appCommitData(); }).empty());
+        EXPECT_FALSE(untyped.cancelled);
+    }
+    QPlainTextEdit* typed = typeIntoRecord(recordBeside(results));
+    ASSERT_TRUE(typed);
+    {
+        SessionEnd kept;
+        expectAskedOnce(answering(QuestionAnswer::keepByReturn, [&] { kept.appCommitData(); }));
+        EXPECT_TRUE(kept.cancelled);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(typed->toPlainText().toStdString(), GetParam().typed);
+    }
+    {
+        SessionEnd discarded;
+        expectAskedOnce(answering(QuestionAnswer::discardByClick, [&] { discarded.appCommitData(); }));
+        EXPECT_FALSE(discarded.cancelled);
+        EXPECT_TRUE(discarded.released);
+    }
+    EXPECT_TRUE(answering(QuestionAnswer::keepByClick, [&] { test::closeByTitleBar(*window); }).empty());
+    EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(test::writesSince(*server, 0), std::vector<std::string>{});
 }
 

@@ -20,6 +20,7 @@
 #include "support/screenshot.h"
 #include "support/test_screens.h"
 #include "support/test_services.h"
+#include "support/user_input.h"
 #include "ui/admin_screens/field_text.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
@@ -136,6 +137,27 @@ TEST_F(AppConfigScreenTest, SavingWritesTheChangedFieldsAsTextsAndRemovesCleared
     EXPECT_EQ(store.getString("ShowBackGroundImage"), "0");
     EXPECT_EQ(store.getString("DefaultEmployeeName"), "Ann");
     EXPECT_EQ(store.getString("SearchResultLimit"), "25");
+}
+
+// The QuickBooks company typed into Settings and saved serves the instances whose sign-in
+// names none at once; cleared and saved, it is forgotten.
+TEST_F(AppConfigScreenTest, TheQuickBooksCompanyTypedAndSavedServesAtOnce)
+{
+    AppConfigScreen& screen = open();
+    EXPECT_EQ(fieldText(*screen.field("QuickBookDefaultCompany")), "");
+    test::clickInto(*controlOf<TextFieldWithScanner>(screen, "QuickBookDefaultCompany")->editor());
+    type(screen, "QuickBookDefaultCompany", "9341452");
+    test::saveScreenshot(navigator, "settings_quick_books_company");
+    test::clickInto(*screen.saveButton());
+    settle();
+    EXPECT_EQ(store.getString("QuickBookDefaultCompany"), "9341452");
+    EXPECT_EQ(test::session().settings().quickBookDefaultCompany(), "9341452");
+
+    type(screen, "QuickBookDefaultCompany", "");
+    test::clickInto(*screen.saveButton());
+    settle();
+    EXPECT_FALSE(store.contains("QuickBookDefaultCompany"));
+    EXPECT_EQ(test::session().settings().quickBookDefaultCompany(), "");
 }
 
 TEST_F(AppConfigScreenTest, TheAppActionsButtonOpensTheActions)

@@ -8,6 +8,7 @@
 #include "backend/system_parts.h"
 #include "session/session.h"
 #include "util/percent_encoding.h"
+#include "util/text_basics.h"
 #include "util/url_join.h"
 #include "util/value_text.h"
 
@@ -16,12 +17,18 @@ namespace {
 
 using namespace profile_parts;
 
-std::string quickBooksRealm(const AppInstance& instance, const GlobalSettings& settings)
+// The company (realm) the instance's records belong to: the one its sign-in named
+// ("realmId"), else the one set in Settings; none without either, for no company is taken
+// for granted.
+std::optional<std::string> quickBooksRealm(const AppInstance& instance, const GlobalSettings& settings)
 {
     const Json& loginValues = instance.oauthResponseParameters;
-    if (loginValues.is_object() && loginValues.contains("realmId"))
-        return percentEncode(textForm(loginValues.at("realmId")));
-    return percentEncode(settings.quickBookDefaultCompany());
+    const Json named = loginValues.is_object() ? loginValues.value("realmId", Json()) : Json();
+    if (!named.is_null() && !trimText(textForm(named)).empty())
+        return textForm(named);
+    if (!trimText(settings.quickBookDefaultCompany()).empty())
+        return settings.quickBookDefaultCompany();
+    return std::nullopt;
 }
 
 // The rows of a query response: its one list, named after the queried entity ("Customer",
@@ -81,7 +88,8 @@ QuickBooksSystem::QuickBooksSystem()
           .probe = kCloudProbe,
           .write = {.createsAtEntityUrl = true,
                     .answersWithRecord = true,
-                    .linesNamedByService = true},
+                    .linesNamedByService = true,
+                    .keepsFieldShapes = true},
           .session = {.redirectHost = "localhost"},
           .navigation = {.applicationType = ApplicationType::QuickBooks, .standardFiles = kQuickBooksFiles},
           .lookup = {.lovByQuery = true, .lookupQuery = "?query=SELECT+*+from+"}})
@@ -94,18 +102,21 @@ std::unique_ptr<RestService> QuickBooksSystem::restClient(const RestClientParts&
     return std::make_unique<QuickBooksRest>(parts, std::move(instance), std::move(transport));
 }
 
-// "<host>/<module>/company/<realm>/<prefix>/<path>"; none without the instance.
+// "<host>/<module>/company/<realm>/<prefix>/<path>"; none without the instance or its company.
 std::optional<std::string> QuickBooksSystem::moduleFormUrl(const GlobalSettings& settings, const EntityUrlParts& parts,
                                                            const AppInstance* instance) const
 {
-    if (!instance)
+    const auto realm = instance ? quickBooksRealm(*instance, settings) : std::nullopt;
+    if (!realm)
         return std::nullopt;
-    return joinUrl(
-        {parts.host, parts.module, "company", quickBooksRealm(*instance, settings), parts.prefix, parts.path});
+    return joinUrl({parts.host, parts.module, "company", percentEncode(*realm), parts.prefix, parts.path});
 }
 
+// A search of an instance without a company says what is missing, and asks nothing.
 Result<FirstPage> QuickBooksSystem::firstSearchPage(const SearchQueryInputs& inputs) const
 {
+    if (inputs.appInstance && !quickBooksRealm(*inputs.appInstance, inputs.settings))
+        return Error{std::string(kNoQuickBooksCompany)};
     return queryLanguageFirstPage(inputs);
 }
 

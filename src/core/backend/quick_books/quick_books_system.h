@@ -7,6 +7,10 @@
 
 namespace plexar {
 
+inline constexpr std::string_view kNoQuickBooksCompany =
+    "The QuickBooks sign-in named no company, and none is set: enter the company's id as "
+    "\"QuickBooks Company\" in Settings, then search again";
+
 class QuickBooksSystem final : public BackendSystem {
 public:
     QuickBooksSystem();
